@@ -1,0 +1,74 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Engine;
+
+// A component of a scene object. Hooks run in this order: Awake (at once when added to an
+// active object, else on first activation), OnEnable, Start (before the first update), then
+// Update / FixedUpdate / LateUpdate each frame, OnDisable, OnDestroy.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return m_gameObject; }
+    Transform* transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    // Starts a routine owned by this component; its first step runs inside this call.
+    // Refused (empty handle, log line) while the object is inactive.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    Ref<Component> GetRef() { return Ref<Component>(this); }
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class RoutineScheduler;
+
+    void TrackRoutine(const RoutineHandle& h) { m_routines.push_back(h); }
+    void UntrackRoutine(const RoutineHandle& h);
+    void RunAwake();
+    void Activate();
+    void Deactivate();
+    void RunDestroy();
+
+    GameObject* m_gameObject = nullptr;
+    std::vector<RoutineHandle> m_routines;
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_started = false;
+    bool m_active = false;  // enabled hook ran and disable hook has not
+    bool m_isTransform = false;
+    int32_t m_updateSlot = -1;
+};
+
+} // namespace engine

@@ -1,0 +1,229 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+uint32_t g_nextEngineId = 1;
+// Tolerance for the fixed-step catch-up, so rounding in the summed frame times never drops
+// or adds a step at a boundary.
+constexpr double kStepTolerance = 1e-7;
+} // namespace
+
+Engine::Engine(std::shared_ptr<IClock> clock) : m_id(g_nextEngineId++), m_previous(g_current) {
+    if (!clock) {
+        auto manual = std::make_shared<ManualClock>();
+        m_manualClock = manual.get();
+        clock = std::move(manual);
+    }
+    m_clock = std::move(clock);
+    if (!m_manualClock) m_manualClock = dynamic_cast<ManualClock*>(m_clock.get());
+    m_lastRealtime = m_clock->RealtimeSeconds();
+    m_time.realtimeSinceStartup = m_lastRealtime;
+    g_current = this;
+    m_scheduler = std::make_unique<RoutineScheduler>(m_id);
+}
+
+Engine::~Engine() {
+    m_scheduler->StopAll();
+    // Destroy every object (hooks run while the engine is still current).
+    std::vector<GameObject*> roots = RootObjects();
+    for (GameObject* go : roots) GameObject::DestroyImmediate(go);
+    m_scheduler->StopAll();
+    m_pendingDestroy.clear();
+    m_graveyard.clear();
+    m_objects.clear();
+    m_scheduler.reset();
+    g_current = m_previous;
+}
+
+Engine* Engine::Current() { return g_current; }
+
+void Engine::RegisterObject(std::shared_ptr<GameObject> object) {
+    uint64_t id = object->InstanceId();
+    m_objects.emplace(id, std::move(object));
+}
+
+void Engine::UnregisterObject(GameObject* object) {
+    auto it = m_objects.find(object->InstanceId());
+    if (it == m_objects.end()) return;
+    m_graveyard.push_back(std::move(it->second));
+    m_objects.erase(it);
+}
+
+void Engine::Bury(std::shared_ptr<Object> object) { m_graveyard.push_back(std::move(object)); }
+
+void Engine::QueueDestroy(std::shared_ptr<Object> object) { m_pendingDestroy.push_back(std::move(object)); }
+
+void Engine::AddBehaviour(Component* c) {
+    if (c->m_updateSlot >= 0) return;
+    c->m_updateSlot = static_cast<int32_t>(m_behaviours.size());
+    m_behaviours.push_back(c);
+    ++m_behaviourCount;
+}
+
+void Engine::RemoveBehaviour(Component* c) {
+    if (c->m_updateSlot < 0) return;
+    m_behaviours[static_cast<size_t>(c->m_updateSlot)] = nullptr;
+    c->m_updateSlot = -1;
+    --m_behaviourCount;
+}
+
+void Engine::QueueStart(Component* c) { m_pendingStart.emplace_back(c); }
+
+void Engine::CompactBehaviours() {
+    if (m_behaviours.size() == m_behaviourCount) return;
+    size_t out = 0;
+    for (Component* c : m_behaviours) {
+        if (!c) continue;
+        c->m_updateSlot = static_cast<int32_t>(out);
+        m_behaviours[out++] = c;
+    }
+    m_behaviours.resize(out);
+}
+
+template <class F>
+void Engine::ForEachBehaviour(F&& f) {
+    // Components enabled during the pass join from the next pass.
+    const size_t n = m_behaviours.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = m_behaviours[i]) f(c);
+}
+
+void Engine::RunPendingStarts() {
+    while (!m_pendingStart.empty()) {
+        auto pending = std::move(m_pendingStart);
+        m_pendingStart.clear();
+        for (auto& ref : pending) {
+            Component* c = ref.Get();
+            if (!c || c->m_started || !c->m_active) continue;
+            c->m_started = true;
+            c->Start();
+        }
+    }
+}
+
+void Engine::RunDeferredDestroys() {
+    while (!m_pendingDestroy.empty()) {
+        auto pending = std::move(m_pendingDestroy);
+        m_pendingDestroy.clear();
+        for (auto& obj : pending) {
+            if (obj->IsDestroyed()) continue;
+            if (auto* go = dynamic_cast<GameObject*>(obj.get())) GameObject::DestroyImmediate(go);
+            else if (auto* c = dynamic_cast<Component*>(obj.get())) GameObject::DestroyImmediate(c);
+        }
+    }
+}
+
+void Engine::Step(double realDelta) {
+    if (realDelta < 0) realDelta = 0;
+    if (m_manualClock) m_manualClock->Advance(realDelta);
+    double now = m_clock->RealtimeSeconds();
+    m_lastRealtime = now;
+    m_time.realtimeSinceStartup = now;
+    ++m_time.frameCount;
+
+    m_time.unscaledDeltaTime = static_cast<float>(realDelta);
+    m_time.unscaledTime += realDelta;
+    double capped = std::min(realDelta, static_cast<double>(m_time.maximumDeltaTime));
+    double scaled = capped * m_time.timeScale;
+    m_time.deltaTime = static_cast<float>(scaled);
+    m_time.time += scaled;
+
+    RunPendingStarts();
+
+    // Fixed steps catch up with scaled time; none while the time scale is 0.
+    const double step = m_time.fixedDeltaTime;
+    while (static_cast<double>(m_time.fixedStepCount + 1) * step <= m_time.time + kStepTolerance) {
+        ++m_time.fixedStepCount;
+        m_time.fixedTime = static_cast<double>(m_time.fixedStepCount) * step;
+        m_time.inFixedStep = true;
+        ForEachBehaviour([](Component* c) { c->FixedUpdate(); });
+        for (size_t i = 0; i < m_fixedHooks.size(); ++i) m_fixedHooks[i].second();
+        m_scheduler->ResumeFixedStep();
+        m_time.inFixedStep = false;
+        RunPendingStarts();
+    }
+
+    ForEachBehaviour([](Component* c) {
+        if (c->m_started) c->Update();
+    });
+    m_scheduler->ResumeFrame(m_time.time, m_time.realtimeSinceStartup);
+    ForEachBehaviour([](Component* c) {
+        if (c->m_started) c->LateUpdate();
+    });
+    if (m_draw) m_draw();
+    m_scheduler->ResumeEndOfFrame();
+    RunDeferredDestroys();
+    CompactBehaviours();
+    m_graveyard.clear();
+}
+
+void Engine::StepFrames(int frames, double realDelta) {
+    for (int i = 0; i < frames; ++i) Step(realDelta);
+}
+
+void Engine::Tick() { Step(m_clock->RealtimeSeconds() - m_lastRealtime); }
+
+void Engine::RunRealtime(const std::function<bool()>& keepGoing) {
+    using namespace std::chrono;
+    auto next = steady_clock::now();
+    while (!m_quit && keepGoing()) {
+        Tick();
+        int fps = m_time.targetFrameRate > 0 ? m_time.targetFrameRate : 30;
+        next += duration_cast<steady_clock::duration>(duration<double>(1.0 / fps));
+        std::this_thread::sleep_until(next);
+    }
+}
+
+int Engine::AddFixedStepHook(std::function<void()> hook) {
+    int id = m_nextHookId++;
+    m_fixedHooks.emplace_back(id, std::move(hook));
+    return id;
+}
+
+void Engine::RemoveFixedStepHook(int id) {
+    std::erase_if(m_fixedHooks, [id](auto& h) { return h.first == id; });
+}
+
+void Engine::Pause(bool paused) {
+    ForEachBehaviour([paused](Component* c) { c->OnApplicationPause(paused); });
+}
+
+void Engine::Quit() {
+    if (m_quit) return;
+    ForEachBehaviour([](Component* c) { c->OnApplicationQuit(); });
+    m_quit = true;
+}
+
+std::vector<GameObject*> Engine::RootObjects() const {
+    std::vector<GameObject*> out;
+    for (auto& [id, go] : m_objects) {
+        (void)id;
+        if (!go->IsDestroyed() && !go->transform()->parent()) out.push_back(go.get());
+    }
+    return out;
+}
+
+std::vector<GameObject*> Engine::AllObjects() const {
+    std::vector<GameObject*> out;
+    for (auto& [id, go] : m_objects) {
+        (void)id;
+        if (!go->IsDestroyed()) out.push_back(go.get());
+    }
+    return out;
+}
+
+void Engine::DestroySceneObjects() {
+    for (GameObject* go : RootObjects())
+        if (!go->persistent()) GameObject::DestroyImmediate(go);
+}
+
+} // namespace engine

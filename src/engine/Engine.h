@@ -1,0 +1,137 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Ref.h"
+#include "engine/RoutineScheduler.h"
+
+namespace engine {
+
+class GameObject;
+class Component;
+class Object;
+
+struct TimeState {
+    double time = 0;                  // scaled game time
+    double unscaledTime = 0;
+    double realtimeSinceStartup = 0;
+    double fixedTime = 0;
+    float deltaTime = 0;              // scaled, capped by maximumDeltaTime
+    float unscaledDeltaTime = 0;
+    float fixedDeltaTime = 0.04f;
+    float maximumDeltaTime = 0.3f;
+    float timeScale = 1;
+    int targetFrameRate = 30;
+    int64_t frameCount = 0;
+    int64_t fixedStepCount = 0;
+    bool inFixedStep = false;
+};
+
+// The engine runtime: owns the scene objects and routines and runs the frame loop. One is
+// current at a time (tests make their own); everything reaches it through Current().
+class Engine {
+public:
+    explicit Engine(std::shared_ptr<IClock> clock = nullptr);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+    uint32_t Id() const { return m_id; }
+
+    RoutineScheduler& Scheduler() { return *m_scheduler; }
+    const TimeState& Time() const { return m_time; }
+    IClock& Clock() const { return *m_clock; }
+
+    void SetTimeScale(float scale) { m_time.timeScale = scale < 0 ? 0 : scale; }
+    void SetFixedDeltaTime(float step) { if (step > 0) m_time.fixedDeltaTime = step; }
+    void SetMaximumDeltaTime(float step) { if (step > 0) m_time.maximumDeltaTime = step; }
+    void SetTargetFrameRate(int fps) { m_time.targetFrameRate = fps; }
+
+    // Runs one frame that took realDelta seconds of real time. A manual clock (the default)
+    // is advanced by that much first.
+    void Step(double realDelta);
+    void StepFrames(int frames, double realDelta);
+    // Runs one frame measured on the clock (for a real-time loop).
+    void Tick();
+    // Runs frames paced at the target frame rate until keepGoing answers false or Quit.
+    void RunRealtime(const std::function<bool()>& keepGoing);
+
+    // Called after each fixed step's FixedUpdate calls (physics and triggers hook in here).
+    int AddFixedStepHook(std::function<void()> hook);
+    void RemoveFixedStepHook(int id);
+    // Called once per frame after LateUpdate (drawing, when a window is open).
+    void SetDrawHook(std::function<void()> hook) { m_draw = std::move(hook); }
+
+    void Pause(bool paused);
+    void Quit();
+    bool QuitRequested() const { return m_quit; }
+
+    // Root objects in creation order.
+    std::vector<GameObject*> RootObjects() const;
+    std::vector<GameObject*> AllObjects() const;
+    template <class T>
+    T* FindObjectOfType() const {
+        for (auto& [id, go] : m_objects) {
+            (void)id;
+            if (auto* c = FindIn<T>(go.get())) return c;
+        }
+        return nullptr;
+    }
+    // Destroys every root object that does not survive scene loads.
+    void DestroySceneObjects();
+    size_t BehaviourCount() const { return m_behaviourCount; }
+
+    // Internal wiring for objects and components.
+    void RegisterObject(std::shared_ptr<GameObject> object);
+    void UnregisterObject(GameObject* object);
+    void QueueDestroy(std::shared_ptr<Object> object);
+    void Bury(std::shared_ptr<Object> object);
+    void AddBehaviour(Component* c);
+    void RemoveBehaviour(Component* c);
+    void QueueStart(Component* c);
+
+private:
+    template <class T>
+    static T* FindIn(GameObject* go);
+    void RunPendingStarts();
+    void RunDeferredDestroys();
+    void CompactBehaviours();
+    template <class F>
+    void ForEachBehaviour(F&& f);
+
+    uint32_t m_id;
+    Engine* m_previous;
+    std::shared_ptr<IClock> m_clock;
+    ManualClock* m_manualClock = nullptr;
+    std::unique_ptr<RoutineScheduler> m_scheduler;
+    TimeState m_time;
+    double m_lastRealtime = 0;
+    std::map<uint64_t, std::shared_ptr<GameObject>> m_objects;
+    std::vector<Component*> m_behaviours;
+    size_t m_behaviourCount = 0;
+    std::vector<Ref<Component>> m_pendingStart;
+    std::vector<std::shared_ptr<Object>> m_pendingDestroy;
+    std::vector<std::shared_ptr<Object>> m_graveyard;
+    std::vector<std::pair<int, std::function<void()>>> m_fixedHooks;
+    int m_nextHookId = 1;
+    std::function<void()> m_draw;
+    bool m_quit = false;
+};
+
+} // namespace engine
+
+#include "engine/GameObject.h"
+
+namespace engine {
+template <class T>
+T* Engine::FindIn(GameObject* go) {
+    if (!go->activeInHierarchy() || go->IsDestroyed()) return nullptr;
+    return go->GetComponent<T>();
+}
+} // namespace engine

@@ -1,0 +1,144 @@
+#include "engine/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+GameObject::GameObject(Token, std::string name) : m_name(std::move(name)) {}
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    Engine* engine = Engine::Current();
+    if (!engine) {
+        Log::Error("GameObject::Create without an engine");
+        return nullptr;
+    }
+    auto go = std::make_shared<GameObject>(Token{}, std::move(name));
+    GameObject* raw = go.get();
+    engine->RegisterObject(std::move(go));
+    auto t = std::make_shared<Transform>();
+    raw->m_transform = t.get();
+    t->m_gameObject = raw;
+    t->m_isTransform = true;
+    t->m_awoken = true;
+    raw->m_components.push_back(std::move(t));
+    if (parent) {
+        raw->m_transform->SetParent(parent, false);
+    }
+    return raw;
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Log::Error("A layer must be between 0 and 31: " + std::to_string(layer));
+        return;
+    }
+    m_layer = layer;
+}
+
+void GameObject::Attach(std::shared_ptr<Component> component) {
+    Component* c = component.get();
+    c->m_gameObject = this;
+    m_components.push_back(std::move(component));
+    if (m_activeInHierarchy) {
+        c->RunAwake();
+        if (c->m_enabled && !c->IsDestroyed()) c->Activate();
+    }
+}
+
+void GameObject::SetActive(bool active) {
+    if (m_activeSelf == active) return;
+    m_activeSelf = active;
+    RefreshActiveInHierarchy();
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    Transform* p = m_transform->parent();
+    bool should = m_activeSelf && (!p || p->gameObject()->m_activeInHierarchy);
+    if (should != m_activeInHierarchy) SetActiveInHierarchy(should);
+}
+
+void GameObject::SetActiveInHierarchy(bool active) {
+    if (IsDestroyed()) return;
+    m_activeInHierarchy = active;
+    // Copy: hooks may add components or children.
+    auto comps = m_components;
+    for (auto& c : comps) {
+        if (c->IsDestroyed() || c->m_gameObject != this) continue;
+        if (active) {
+            c->RunAwake();
+            if (c->m_enabled && m_activeInHierarchy && !c->IsDestroyed()) c->Activate();
+        } else {
+            c->Deactivate();
+            c->StopAllRoutines();
+        }
+    }
+    auto children = m_transform->children();
+    for (Transform* child : children) {
+        GameObject* go = child->gameObject();
+        if (go->m_activeSelf && go->m_activeInHierarchy != active && !go->IsDestroyed())
+            go->SetActiveInHierarchy(active);
+    }
+}
+
+void GameObject::Destroy(GameObject* object) {
+    if (!object || object->IsDestroyed() || object->m_destroyPending) return;
+    object->m_destroyPending = true;
+    if (Engine* e = Engine::Current()) e->QueueDestroy(object->shared_from_this());
+}
+
+void GameObject::Destroy(Component* component) {
+    if (!component || component->IsDestroyed()) return;
+    if (dynamic_cast<Transform*>(component)) {
+        Log::Error("A transform cannot be destroyed apart from its object");
+        return;
+    }
+    if (Engine* e = Engine::Current()) e->QueueDestroy(component->shared_from_this());
+}
+
+void GameObject::DestroyImmediate(GameObject* object) {
+    if (object && !object->IsDestroyed()) object->DestroyNow();
+}
+
+void GameObject::DestroyImmediate(Component* component) {
+    if (!component || component->IsDestroyed()) return;
+    if (dynamic_cast<Transform*>(component)) {
+        Log::Error("A transform cannot be destroyed apart from its object");
+        return;
+    }
+    GameObject* go = component->m_gameObject;
+    component->RunDestroy();
+    if (go) go->RemoveComponent(component);
+}
+
+void GameObject::RemoveComponent(Component* component) {
+    auto it = std::find_if(m_components.begin(), m_components.end(),
+                           [&](auto& c) { return c.get() == component; });
+    if (it == m_components.end()) return;
+    if (Engine* e = Engine::Current()) e->Bury(*it);
+    m_components.erase(it);
+}
+
+void GameObject::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    object->m_transform->root()->gameObject()->m_persistent = true;
+}
+
+void GameObject::DestroyNow() {
+    if (IsDestroyed()) return;
+    if (m_activeInHierarchy) SetActiveInHierarchy(false);
+    MarkDestroyed();
+    auto children = m_transform->children();
+    for (Transform* child : children) child->gameObject()->DestroyNow();
+    for (auto it = m_components.rbegin(); it != m_components.rend(); ++it) (*it)->RunDestroy();
+    m_transform->DetachFromParent();
+    if (Engine* e = Engine::Current()) {
+        for (auto& c : m_components) e->Bury(c);
+        e->UnregisterObject(this);
+    }
+}
+
+} // namespace engine

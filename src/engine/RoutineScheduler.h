@@ -1,0 +1,73 @@
+#pragma once
+#include <coroutine>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Routine.h"
+
+namespace engine {
+
+class Component;
+
+struct RoutineState {
+    Routine::Handle top;
+    std::coroutine_handle<> current;  // the innermost routine of the nested stack
+    Component* owner = nullptr;       // the owner stops its routines before it goes away
+    uint32_t index = 0;
+    uint32_t generation = 0;          // 0 while the slot is free
+    WaitKind wait = WaitKind::None;
+    double deadline = 0;
+    const std::function<bool()>* predicate = nullptr;
+    KeepWaitingInstruction* custom = nullptr;
+    RoutineHandle target;
+    bool running = false;
+    bool stopRequested = false;
+};
+
+// Owns every running routine of one engine and resumes them at the frame loop's points.
+class RoutineScheduler {
+public:
+    explicit RoutineScheduler(uint32_t engineId);
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    // Runs the first step at once; returns an empty handle when the routine ended in it.
+    RoutineHandle Start(Component* owner, Routine routine);
+    void Stop(const RoutineHandle& handle);
+    bool IsRunning(const RoutineHandle& handle) const;
+    Component* OwnerOf(const RoutineHandle& handle) const;
+
+    void ResumeFixedStep();
+    void ResumeFrame(double gameTime, double realTime);
+    void ResumeEndOfFrame();
+    void StopAll();
+
+    size_t RunningCount() const { return m_running; }
+
+    // Called by the awaiters inside a resume.
+    void Register(RoutineState* state);
+
+    double GameTime() const;
+    double RealTime() const;
+
+private:
+    struct Entry {
+        uint32_t index;
+        uint32_t generation;
+    };
+    RoutineState* Live(const Entry& e) const;
+    void Resume(RoutineState* state);
+    void Finish(RoutineState* state);
+    void ResumeList(std::vector<Entry>& list, std::vector<Entry>& scratch, bool frameList,
+                    double gameTime, double realTime);
+
+    uint32_t m_engineId;
+    std::vector<std::unique_ptr<RoutineState>> m_slots;
+    std::vector<uint32_t> m_free;
+    std::vector<Entry> m_frame, m_fixed, m_endOfFrame, m_scratch;
+    size_t m_running = 0;
+};
+
+} // namespace engine

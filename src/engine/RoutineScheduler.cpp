@@ -94,24 +94,24 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     return s->generation == handle.m_generation ? handle : RoutineHandle{};
 }
 
-RoutineState* RoutineScheduler::Live(const Entry& e) const {
-    if (e.index >= m_slots.size()) return nullptr;
-    RoutineState* s = m_slots[e.index].get();
-    return s->generation == e.generation ? s : nullptr;
+RoutineState* RoutineScheduler::Live(uint32_t index, uint32_t generation) const {
+    if (index >= m_slots.size()) return nullptr;
+    RoutineState* s = m_slots[index].get();
+    return s->generation == generation ? s : nullptr;
 }
 
 bool RoutineScheduler::IsRunning(const RoutineHandle& h) const {
-    RoutineState* s = Live({h.m_index, h.m_generation});
+    RoutineState* s = Live(h.m_index, h.m_generation);
     return s && !s->stopRequested;
 }
 
 Component* RoutineScheduler::OwnerOf(const RoutineHandle& h) const {
-    RoutineState* s = Live({h.m_index, h.m_generation});
+    RoutineState* s = Live(h.m_index, h.m_generation);
     return s ? s->owner : nullptr;
 }
 
 void RoutineScheduler::Register(RoutineState* s) {
-    Entry e{s->index, s->generation};
+    Entry e{s, s->generation};
     switch (s->wait) {
     case WaitKind::FixedStep: m_fixed.push_back(e); break;
     case WaitKind::EndOfFrame: m_endOfFrame.push_back(e); break;
@@ -145,7 +145,7 @@ void RoutineScheduler::Finish(RoutineState* s) {
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& h) {
-    RoutineState* s = Live({h.m_index, h.m_generation});
+    RoutineState* s = Live(h.m_index, h.m_generation);
     if (!s || s->stopRequested) return;
     if (s->running) {
         // Stopping itself: the frame is destroyed once the current step suspends.
@@ -162,10 +162,10 @@ void RoutineScheduler::ResumeList(std::vector<Entry>& list, std::vector<Entry>& 
     scratch.clear();
     scratch.swap(list);
     for (size_t i = 0; i < scratch.size(); ++i) {
-        RoutineState* s = Live(scratch[i]);
+        RoutineState* s = scratch[i].Live();
         if (!s || s->stopRequested) continue;
         bool ready = true;
-        if (frameList) {
+        if (frameList && s->wait != WaitKind::Frame) {
             switch (s->wait) {
             case WaitKind::Seconds: ready = gameTime >= s->deadline; break;
             case WaitKind::RealSeconds: ready = realTime >= s->deadline; break;
@@ -176,7 +176,7 @@ void RoutineScheduler::ResumeList(std::vector<Entry>& list, std::vector<Entry>& 
             default: break;
             }
             // A predicate may have stopped this routine.
-            if (!Live(scratch[i]) || s->stopRequested) continue;
+            if (!scratch[i].Live() || s->stopRequested) continue;
         }
         if (ready) Resume(s);
         else list.push_back(scratch[i]);

@@ -54,10 +54,11 @@ public:
 
 private:
     struct Entry {
-        uint32_t index;
+        RoutineState* state;  // slots never move, so the pointer stays valid
         uint32_t generation;
+        RoutineState* Live() const { return state->generation == generation ? state : nullptr; }
     };
-    RoutineState* Live(const Entry& e) const;
+    RoutineState* Live(uint32_t index, uint32_t generation) const;
     void Resume(RoutineState* state);
     void Finish(RoutineState* state);
     void ResumeList(std::vector<Entry>& list, std::vector<Entry>& scratch, bool frameList,

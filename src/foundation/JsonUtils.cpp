@@ -226,27 +226,82 @@ Status ReadRecord(const Node& n, void* record, const FieldEntry* fields, std::si
 void AddPathField(ReadContext& c, const char* name) { c.path.push_back(std::string(".") + name); }
 void AddPathIndex(ReadContext& c, std::size_t index) { c.path.push_back("[" + std::to_string(index) + "]"); }
 
+namespace {
+
+// Large parses (master tables, big replies) reuse one retained block for their values: touching
+// fresh pages on every parse costs more than the parse itself. A nested parse (from an after-read
+// step) or an oversized text gets an arena of its own.
+class ScratchBlock {
+public:
+    static constexpr std::size_t kMaxRetained = 64u << 20;
+
+    // A block of at least `size` bytes, or nullptr when the caller must use its own arena.
+    unsigned char* Acquire(std::size_t size) {
+        if (m_inUse || size > kMaxRetained) return nullptr;
+        if (size > m_size) {
+            m_block.reset();
+            m_block = std::make_unique_for_overwrite<unsigned char[]>(size);
+            m_size = size;
+        }
+        m_inUse = true;
+        return m_block.get();
+    }
+    void Release() { m_inUse = false; }
+    std::size_t Size() const { return m_size; }
+
+private:
+    std::unique_ptr<unsigned char[]> m_block;
+    std::size_t m_size = 0;
+    bool m_inUse = false;
+};
+
+ScratchBlock& Scratch() {
+    static ScratchBlock block;
+    return block;
+}
+
+// Parsed values take about three times the text's size.
+std::size_t ArenaSizeFor(std::size_t textSize) { return textSize * 3 + 4096; }
+
+bool ParseInto(std::string_view text, json::monotonic_resource& arena, void* target, RootReader read,
+               const std::type_info& type) {
+    json::parse_options options;
+    options.max_depth = 128;
+    unsigned char temp[4096];
+    json::parser parser(json::storage_ptr(), options, temp, sizeof temp);
+    parser.reset(&arena);
+    json::error_code ec;
+    std::size_t used = parser.write_some(text.data(), text.size(), ec);
+    if (!ec && used < text.size()) ec = json::error::extra_data;
+    if (ec) {
+        engine::Log::Error("JsonUtils: cannot read " + TypeName(type) + ": the text is not valid JSON (" +
+                           ec.message() + " at offset " + std::to_string(used) + ")");
+        return false;
+    }
+    json::value root = parser.release();
+    return ReadParsed(root, target, read, type);
+}
+
+} // namespace
+
 bool ParseAndRead(std::string_view text, void* target, RootReader read, const std::type_info& type) {
     if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
+    ScratchBlock& scratch = Scratch();
+    unsigned char* block = text.size() >= 4096 ? scratch.Acquire(ArenaSizeFor(text.size())) : nullptr;
     try {
-        // One arena for the whole parse; freed at once afterwards.
-        json::monotonic_resource arena(std::max<std::size_t>(4096, text.size() * 2));
-        json::parse_options options;
-        options.max_depth = 128;
-        unsigned char temp[4096];
-        json::parser parser(json::storage_ptr(), options, temp, sizeof temp);
-        parser.reset(&arena);
-        json::error_code ec;
-        std::size_t used = parser.write_some(text.data(), text.size(), ec);
-        if (!ec && used < text.size()) ec = json::error::extra_data;
-        if (ec) {
-            engine::Log::Error("JsonUtils: cannot read " + TypeName(type) + ": the text is not valid JSON (" +
-                               ec.message() + " at offset " + std::to_string(used) + ")");
-            return false;
+        bool ok;
+        if (block) {
+            json::monotonic_resource arena(block, scratch.Size());
+            ok = ParseInto(text, arena, target, read, type);
+        } else {
+            unsigned char small[4096];
+            json::monotonic_resource arena(small, sizeof small);
+            ok = ParseInto(text, arena, target, read, type);
         }
-        json::value root = parser.release();
-        return ReadParsed(root, target, read, type);
+        if (block) scratch.Release();
+        return ok;
     } catch (const std::exception& e) {
+        if (block) scratch.Release();
         engine::Log::Error("JsonUtils: cannot read " + TypeName(type) + ": " + e.what());
         return false;
     }

@@ -121,7 +121,7 @@ TEST(JsonUtils, RoundTripKeepsEveryField) {
 }
 
 TEST(JsonUtils, ControlCharactersAndUtf8SurviveARoundTrip) {
-    Inner in{1, std::string("tab\there \x01 end \xE3\x81\x82", 20)};
+    Inner in{1, std::string("tab\there \x01 end \xE3\x81\x82")};
     std::string text = JsonUtils::Serialize(in);
     EXPECT_NE(text.find("\\u0001"), std::string::npos);
     auto back = JsonUtils::Deserialize<Inner>(text);

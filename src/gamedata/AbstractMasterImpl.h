@@ -1,0 +1,112 @@
+#pragma once
+// Definitions of AbstractMaster's JSON and cache members. Include only in a table's .cpp and
+// instantiate the table's base there with GAMEDATA_MASTER_TABLE_INSTANCE.
+#include <boost/json.hpp>
+#include <string>
+
+#include "app/storage/ILocalFileSystem.h"
+#include "engine/Log.h"
+#include "gamedata/AbstractMaster.h"
+#include "foundation/JsonUtils.h"
+#include "gamedata/TableServices.h"
+
+namespace GameLogic {
+
+namespace detail {
+// Bad rows logged one by one before the rest are only counted.
+inline constexpr size_t BAD_ROWS_LOGGED = 3;
+} // namespace detail
+
+template <class TABLE, class DATA, class T_KEY>
+std::optional<typename AbstractMaster<TABLE, DATA, T_KEY>::RowList> AbstractMaster<TABLE, DATA, T_KEY>::DecodeRows(
+    const boost::json::value& rows, std::string_view context) {
+    const auto* array = rows.if_array();
+    if (!array) {
+        engine::Log::Warning(std::string(context) + ": the rows are not a JSON array; nothing imported");
+        return std::nullopt;
+    }
+    RowList list;
+    list.reserve(array->size());
+    size_t bad = 0;
+    for (size_t i = 0; i < array->size(); ++i) {
+        // Each row is read on its own (its after-read step runs inside), so one bad row costs
+        // only itself.
+        RowPtr row;
+        if (!App::JsonUtils::FromValue((*array)[i], row) || !row) {
+            if (++bad <= detail::BAD_ROWS_LOGGED) {
+                engine::Log::Warning(std::string(context) + ": row " + std::to_string(i) + " skipped, wrong shape");
+            }
+            continue;
+        }
+        list.push_back(std::move(row));
+    }
+    if (bad > detail::BAD_ROWS_LOGGED) {
+        engine::Log::Warning(std::string(context) + ": " + std::to_string(bad) + " rows skipped in all");
+    }
+    return list;
+}
+
+template <class TABLE, class DATA, class T_KEY>
+std::optional<typename AbstractMaster<TABLE, DATA, T_KEY>::RowList> AbstractMaster<TABLE, DATA, T_KEY>::ParseRows(
+    std::string_view jsonArrayText, std::string_view context) {
+    boost::json::monotonic_resource memory(jsonArrayText.size() * 2 + 1024);
+    boost::system::error_code ec;
+    boost::json::value value = boost::json::parse(jsonArrayText, ec, &memory);
+    if (ec) {
+        engine::Log::Warning(std::string(context) + ": not valid JSON (" + ec.message() + ")");
+        return std::nullopt;
+    }
+    return DecodeRows(value, context);
+}
+
+template <class TABLE, class DATA, class T_KEY>
+bool AbstractMaster<TABLE, DATA, T_KEY>::Import(const boost::json::value& rows) {
+    auto list = DecodeRows(rows, GetTableName());
+    if (!list) {
+        return false;
+    }
+    Import(std::move(*list));
+    return true;
+}
+
+template <class TABLE, class DATA, class T_KEY>
+std::string AbstractMaster<TABLE, DATA, T_KEY>::ToJsonArray() const {
+    return App::JsonUtils::SerializeList(this->m_list);
+}
+
+template <class TABLE, class DATA, class T_KEY>
+bool AbstractMaster<TABLE, DATA, T_KEY>::SaveLocalData(App::ILocalFileSystem& files) {
+    return files.SaveLocalMasterData(ToJsonArray(), GetLocalFileName());
+}
+
+template <class TABLE, class DATA, class T_KEY>
+bool AbstractMaster<TABLE, DATA, T_KEY>::LoadLocalData(App::ILocalFileSystem& files) {
+    const std::string text = files.LoadLocalMasterData(GetLocalFileName());
+    if (text.empty()) {
+        return false;
+    }
+    auto list = ParseRows(text, "master cache " + GetTableName());
+    if (!list) {
+        engine::Log::Warning("master cache " + GetTableName() + ": unreadable file ignored, the table keeps its rows");
+        return false;
+    }
+    this->m_list = std::move(*list);
+    return true;
+}
+
+template <class TABLE, class DATA, class T_KEY>
+bool AbstractMaster<TABLE, DATA, T_KEY>::SaveLocalData() {
+    auto* files = detail::RegisteredLocalFileSystem();
+    return files ? SaveLocalData(*files) : false;
+}
+
+template <class TABLE, class DATA, class T_KEY>
+bool AbstractMaster<TABLE, DATA, T_KEY>::LoadLocalData() {
+    auto* files = detail::RegisteredLocalFileSystem();
+    return files ? LoadLocalData(*files) : false;
+}
+
+} // namespace GameLogic
+
+// Instantiates a table's base (TABLE, DATA, KEY) in the table's .cpp.
+#define GAMEDATA_MASTER_TABLE_INSTANCE(...) template class GameLogic::AbstractMaster<__VA_ARGS__>

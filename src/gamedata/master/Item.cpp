@@ -1,0 +1,14 @@
+#include "gamedata/master/Item.h"
+
+#include "gamedata/AbstractMasterImpl.h"
+#include "gamedata/TextFormat.h"
+
+namespace GameLogic {
+
+std::string ItemDefs::Data::GetDescription() const {
+    return detail::ConvertLineFeedCode(Description);
+}
+
+} // namespace GameLogic
+
+GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::Item, GameLogic::ItemDefs::Data, int32_t);

@@ -1,0 +1,9 @@
+#include "gamedata/master/LimitSetting.h"
+
+#include "gamedata/AbstractMasterImpl.h"
+
+namespace GameLogic {
+
+} // namespace GameLogic
+
+GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::LimitSetting, GameLogic::LimitSettingDefs::Data, std::string);

@@ -1,0 +1,41 @@
+#include "gamedata/master/Projectile.h"
+
+#include "gamedata/AbstractMasterImpl.h"
+#include "engine/Resources.h"
+#include "gamedata/master/Projectiles.h"
+
+namespace GameLogic {
+
+void Projectile::Init() {
+    m_list.clear();
+    auto text = engine::Resources::LoadText(ASSET_PATH);
+    if (!text) {
+        engine::Log::Error("Projectile: the data asset " + std::string(ASSET_PATH) + " is missing");
+        return;
+    }
+    boost::json::monotonic_resource memory;
+    boost::system::error_code ec;
+    boost::json::value asset = boost::json::parse(*text, ec, &memory);
+    const auto* object = ec ? nullptr : asset.if_object();
+    const auto* list = object ? object->if_contains("List") : nullptr;
+    if (!list) {
+        engine::Log::Error("Projectile: the data asset " + std::string(ASSET_PATH) + " has no List of rows");
+        return;
+    }
+    if (auto rows = DecodeRows(*list, "Projectile asset")) {
+        m_list = std::move(*rows);
+    }
+}
+
+bool Projectile::LoadLocalData() {
+    Init();
+    return !m_list.empty();
+}
+
+bool Projectile::LoadLocalData(App::ILocalFileSystem&) {
+    return LoadLocalData();
+}
+
+} // namespace GameLogic
+
+GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::Projectile, GameLogic::ProjectileDefs::Data, GameLogic::ProjectileId);

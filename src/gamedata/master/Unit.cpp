@@ -1,0 +1,23 @@
+#include "gamedata/master/Unit.h"
+
+#include "gamedata/AbstractMasterImpl.h"
+#include "gamedata/master/ResourceFolders.h"
+#include "gamedata/TextFormat.h"
+
+namespace GameLogic {
+
+void UnitDefs::Data::OnAfterDeserialize() {
+    RealWalkSpeed = WalkSpeed / 1000.0f;
+}
+
+std::string UnitDefs::Data::GetDescription() const {
+    return detail::ConvertLineFeedCode(Description);
+}
+
+std::string UnitDefs::Data::GetResourcePath() const {
+    return std::string(detail::UNIT_RESOURCE_PATH) + "/model_" + (GroupId == 1 ? "tobble" : "fennit");
+}
+
+} // namespace GameLogic
+
+GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::Unit, GameLogic::UnitDefs::Data, int32_t);

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "GamedataTestSupport.h"
+#include "support/LogCapture.h"
+#include "app/storage/LocalFileSystem.h"
+#include "gamedata/TableServices.h"
+#include "gamedata/master/ActiveSkill.h"
+#include "gamedata/master/Dungeon.h"
+#include "gamedata/master/Projectile.h"
+#include "gamedata/master/Weapon.h"
+#include "platform/crypto/Md5.h"
+
+using namespace GameLogic;
+using gamedata_test::ReadText;
+using gamedata_test::WriteText;
+
+namespace {
+
+class MasterCache : public ::testing::Test {
+protected:
+    gamedata_test::SampleResources m_resources;
+    gamedata_test::TempFolder m_persistent;
+    App::LocalFileSystem m_files{m_persistent.Path()};
+
+    std::filesystem::path FileOf(const std::string& tableName) const {
+        return m_persistent.Path() / platform::Md5::Hex("Master") / platform::Md5::Hex(tableName);
+    }
+};
+
+} // namespace
+
+TEST_F(MasterCache, SurvivesARelaunch) {
+    std::vector<std::string> saved;
+    {
+        Master master(nullptr);
+        gamedata_test::ImportSample(master);
+        // Save through the locator's store, as the master-data download does.
+        detail::SetRegisteredLocalFileSystem(&m_files);
+        for (auto& table : master.List) {
+            EXPECT_TRUE(table->SaveLocalData()) << table->GetTableName();
+        }
+        detail::SetRegisteredLocalFileSystem(nullptr);
+        for (auto& table : master.List) {
+            saved.push_back(ReadText(FileOf(table->GetTableName())));
+        }
+    }
+    // Everything dropped; a new registry loads from the files alone.
+    LogCapture log;
+    Master reloaded(&m_files);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u);
+
+    // Saving the reloaded tables elsewhere gives the same texts: every persisted value came back.
+    gamedata_test::TempFolder other;
+    App::LocalFileSystem otherFiles(other.Path());
+    ASSERT_EQ(reloaded.List.size(), saved.size());
+    for (size_t i = 0; i < reloaded.List.size(); ++i) {
+        auto* table = reloaded.List[i].get();
+        detail::SetRegisteredLocalFileSystem(&otherFiles);
+        EXPECT_TRUE(table->SaveLocalData());
+        detail::SetRegisteredLocalFileSystem(nullptr);
+        EXPECT_EQ(ReadText(otherFiles.GetLocalMasterDataFileFullPath(table->GetTableName())), saved[i])
+            << table->GetTableName();
+        EXPECT_GT(saved[i].size(), 2u) << table->GetTableName() << " has sample rows";
+    }
+    EXPECT_EQ(reloaded.GetTable<Weapon>()->GetList().size(), 24u);
+    auto dungeon = reloaded.GetTable<Dungeon>()->GetData(3);
+    ASSERT_TRUE(dungeon);
+    EXPECT_FLOAT_EQ(dungeon->RealRareEnemyProbability, 0.04f) << "derived values are computed on load";
+}
+
+TEST_F(MasterCache, FileIsTheCompactArrayUnderTheDigestOfTheTableName) {
+    ActiveSkill table;
+    EXPECT_TRUE(table.SaveLocalData(m_files));
+    EXPECT_EQ(ReadText(FileOf("ActiveSkills")), "[]");
+    auto row = std::make_shared<ActiveSkill::Data>();
+    row->ActiveSkillId = 2;
+    row->Name = "斬撃波";
+    row->CoolDown = 8000;
+    table.Import({row});
+    EXPECT_TRUE(table.SaveLocalData(m_files));
+    EXPECT_EQ(ReadText(FileOf("ActiveSkills")),
+              R"([{"Id":0,"ActiveSkillId":2,"Name":"斬撃波","Description":"","WeaponType":0,"Attribute":0,)"
+              R"("CoolDown":8000,"Invulnerability":false,"ResourceName":""}])");
+}
+
+TEST_F(MasterCache, MissingFileKeepsRowsAndEmptyArrayEmpties) {
+    ActiveSkill table;
+    auto row = std::make_shared<ActiveSkill::Data>();
+    row->ActiveSkillId = 1;
+    table.Import({row});
+    EXPECT_FALSE(table.LoadLocalData(m_files));
+    EXPECT_EQ(table.GetList().size(), 1u);
+
+    WriteText(FileOf("ActiveSkills"), "[]");
+    auto& before = table.GetList();
+    EXPECT_TRUE(table.LoadLocalData(m_files));
+    EXPECT_TRUE(table.GetList().empty());
+    EXPECT_EQ(&before, &table.GetList());
+}
+
+TEST_F(MasterCache, UnreadableFilesCountAsMissingWithALogLine) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"truncated", R"([{"Id":1,"ActiveSkillId":1,"Name":"旋風)"},
+        {"not JSON", "\x89PNG\r\n"},
+        {"an object", R"({"Items":[]})"},
+        {"invalid UTF-8", "[{\"Name\":\"\xff\xfe\"}]"},
+    };
+    for (const auto& [what, text] : cases) {
+        ActiveSkill table;
+        auto row = std::make_shared<ActiveSkill::Data>();
+        row->ActiveSkillId = 6;
+        table.Import({row});
+        WriteText(FileOf("ActiveSkills"), text);
+        LogCapture log;
+        EXPECT_FALSE(table.LoadLocalData(m_files)) << what;
+        ASSERT_EQ(table.GetList().size(), 1u) << what;
+        EXPECT_EQ(table.GetList()[0], row) << what;
+        EXPECT_GE(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 1u) << what;
+    }
+}
+
+TEST_F(MasterCache, RowOfTheWrongShapeSkipsOnlyThatRow) {
+    const std::string rows = R"([{"ActiveSkillId":1,"CoolDown":1000},)"
+                             R"({"ActiveSkillId":"two"},)"
+                             R"({"ActiveSkillId":3000000000},)"
+                             R"(7, null,)"
+                             R"({"ActiveSkillId":4,"CoolDown":4000,"Unknown":[1,2]}])";
+    LogCapture log;
+    ActiveSkill table;
+    EXPECT_TRUE(table.Import(boost::json::parse(rows)));
+    ASSERT_EQ(table.GetList().size(), 2u);
+    EXPECT_EQ(table.GetList()[0]->ActiveSkillId, 1);
+    EXPECT_EQ(table.GetList()[1]->ActiveSkillId, 4);
+    EXPECT_FLOAT_EQ(table.GetList()[1]->RealCoolDown, 4.0f);
+    EXPECT_TRUE(log.Contains("ActiveSkills"));
+
+    // A value that is not an array changes nothing.
+    EXPECT_FALSE(table.Import(boost::json::parse(R"({"ActiveSkillId":9})")));
+    EXPECT_EQ(table.GetList().size(), 2u);
+
+    // The cache file gets the same treatment.
+    WriteText(FileOf("ActiveSkills"), rows);
+    ActiveSkill loaded;
+    EXPECT_TRUE(loaded.LoadLocalData(m_files));
+    EXPECT_EQ(loaded.GetList().size(), 2u);
+}
+
+TEST_F(MasterCache, WithoutARegisteredStoreNothingIsReadOrWritten) {
+    detail::SetRegisteredLocalFileSystem(nullptr);
+    ActiveSkill table;
+    EXPECT_FALSE(table.SaveLocalData());
+    EXPECT_FALSE(table.LoadLocalData());
+    EXPECT_FALSE(std::filesystem::exists(m_persistent.Path() / platform::Md5::Hex("Master")));
+}
+
+TEST_F(MasterCache, ProjectilesComeFromTheDataAssetNotTheCache) {
+    WriteText(FileOf("Projectiles"), R"([{"ProjectileId":4,"Speed":1}])");
+    Master master(&m_files);
+    auto* projectiles = master.GetTable<Projectile>();
+    ASSERT_EQ(projectiles->GetList().size(), 4u);
+    auto beam = projectiles->GetData(ProjectileId::Beam);
+    ASSERT_TRUE(beam);
+    EXPECT_FLOAT_EQ(beam->Speed, 20.0f);
+    EXPECT_EQ(beam->GetProjectileParticleEffectType(), "BeamTrail");
+
+    engine::Resources::SetRoot(m_persistent.Path());
+    LogCapture log;
+    Projectile empty;
+    empty.Init();
+    EXPECT_TRUE(empty.GetList().empty());
+    EXPECT_TRUE(log.Contains("DataAssets/Projectiles"));
+    engine::Resources::SetRoot(m_resources.Root());
+}

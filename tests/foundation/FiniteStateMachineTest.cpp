@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "foundation/FiniteStateMachine.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using State = FiniteStateMachine::State;
+constexpr double kFrame = 1.0 / 30.0;
+const char* kAbort = "FSM state change already ongoing, aborting previous..";
+
+struct Owner : engine::Component {
+    FiniteStateMachine* fsm = nullptr;
+    void Update() override {
+        if (fsm) fsm->update(0.5f);
+    }
+};
+
+struct FsmTest : ::testing::Test {
+    engine::Engine engine;
+    Owner* owner = engine::GameObject::Create("owner")->AddComponent<Owner>();
+    FiniteStateMachine fsm{owner};
+    std::vector<std::string> log;
+
+    FsmTest() {
+        owner->fsm = &fsm;
+        fsm.OnPreStateChange([this] { log.push_back("pre"); });
+        fsm.OnStateChanged([this] { log.push_back("changed"); });
+    }
+    State Plain(const std::string& name, int id) {
+        return State([this, name] { log.push_back("enter " + name); },
+                     [this, name](float) { log.push_back("update " + name); },
+                     [this, name] { log.push_back("exit " + name); }, name, id);
+    }
+    engine::Routine Frames(std::string tag, int frames) {
+        log.push_back(tag + " begin");
+        for (int i = 0; i < frames; ++i) co_await engine::NextFrame{};
+        log.push_back(tag + " end");
+    }
+    int FramesUntil(const State& s, int limit = 50) {
+        int n = 0;
+        while (!fsm.isInState(&s) && n < limit) {
+            engine.Step(kFrame);
+            ++n;
+        }
+        return n;
+    }
+};
+
+TEST_F(FsmTest, ChangeWithoutDelayCompletesWithinTheCall) {
+    LogCapture capture;
+    State a = Plain("A", 1), b = Plain("B", 2);
+    fsm.changeState(&a, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"pre", "enter A", "changed"}));
+    EXPECT_EQ(fsm.CurrentState(), &a);
+    EXPECT_EQ(fsm.PreviousState(), nullptr);
+    log.clear();
+    fsm.changeState(&b, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"pre", "exit A", "enter B", "changed"}));
+    EXPECT_EQ(fsm.PreviousState(), &a);
+    EXPECT_EQ(fsm.CurrentState(), &b);
+    EXPECT_FALSE(fsm.ChangeInProgress());
+    EXPECT_FALSE(capture.Contains(kAbort));
+}
+
+TEST_F(FsmTest, DelayIsCountedInFixedStepsOncePerFrame) {
+    State a = Plain("A", 1), b = Plain("B", 2);
+    fsm.changeState(&a);
+    log.clear();
+    fsm.changeState(&b, 0.1f);  // 0.06 left after the start step, 0.02 after frame 1, idle after frame 2
+    EXPECT_TRUE(fsm.ChangeInProgress());
+    EXPECT_EQ(FramesUntil(b), 3);
+    const std::vector<std::string> expected{"update A", "update A", "update A", "pre", "exit A", "enter B", "changed"};
+    EXPECT_EQ(log, expected);
+    engine.Step(kFrame);
+    EXPECT_EQ(log.back(), "update B");
+    EXPECT_FALSE(fsm.ChangeInProgress());
+}
+
+TEST_F(FsmTest, DelayDoesNotFollowTheFrameStep) {
+    State a = Plain("A", 1);
+    fsm.changeState(&a, 0.1f);
+    int frames = 0;
+    while (!fsm.isInState(&a) && frames < 50) {
+        engine.Step(0.25);  // long frames still count 0.04 each
+        ++frames;
+    }
+    EXPECT_EQ(frames, 3);
+}
+
+TEST_F(FsmTest, SecondChangeDuringADelayWins) {
+    LogCapture capture;
+    State a = Plain("A", 1), b = Plain("B", 2), c = Plain("C", 3);
+    fsm.changeState(&a);
+    fsm.changeState(&b, 0.1f);
+    engine.Step(kFrame);
+    fsm.changeState(&c, 0.1f);
+    EXPECT_TRUE(capture.Contains(kAbort));
+    EXPECT_EQ(FramesUntil(c), 3);  // its own full delay
+    for (auto& line : log) EXPECT_NE(line, "enter B");
+}
+
+TEST_F(FsmTest, ExitActionTakesPrecedenceOverExitRoutine) {
+    State a = Plain("A", 1), b = Plain("B", 2);
+    a.SetExitRoutine([this] { return Frames("exitRoutine", 2); });
+    fsm.changeState(&a);
+    fsm.changeState(&b);
+    EXPECT_TRUE(fsm.isInState(&b));
+    for (auto& line : log) EXPECT_NE(line, "exitRoutine begin");
+}
+
+TEST_F(FsmTest, ExitAndEnterRoutinesAreWaitedFor) {
+    State a("A", 1), b("B", 2);
+    a.SetExitRoutine([this] { return Frames("exit A", 2); });
+    b.SetEnterRoutine([this] { return Frames("enter B", 1); });
+    fsm.changeState(&a);
+    log.clear();
+    fsm.changeState(&b);
+    EXPECT_EQ(log, (std::vector<std::string>{"pre", "exit A begin"}));
+    EXPECT_EQ(fsm.CurrentState(), &a);  // still the old state while it exits
+    EXPECT_EQ(fsm.PreviousState(), &a);
+    engine.StepFrames(2, kFrame);
+    EXPECT_EQ(log.back(), "enter B begin");
+    EXPECT_EQ(fsm.CurrentState(), &b);
+    EXPECT_TRUE(fsm.ChangeInProgress());
+    engine.Step(kFrame);
+    EXPECT_EQ(log.back(), "changed");
+    EXPECT_FALSE(fsm.ChangeInProgress());
+}
+
+TEST_F(FsmTest, AbortedChangeAlsoEndsTheEnterRoutineItWaitsFor) {
+    LogCapture capture;
+    State a("A", 1), b = Plain("B", 2);
+    a.SetEnterRoutine([this] { return Frames("enter A", 3); });
+    fsm.changeState(&a);
+    EXPECT_TRUE(fsm.isInState(&a));
+    fsm.changeState(&b);  // aborts during A's enter routine
+    EXPECT_TRUE(capture.Contains(kAbort));
+    EXPECT_TRUE(fsm.isInState(&b));
+    engine.StepFrames(5, kFrame);
+    for (auto& line : log) EXPECT_NE(line, "enter A end");
+    // A's change never reported completion.
+    EXPECT_EQ(std::count(log.begin(), log.end(), "changed"), 1);
+}
+
+TEST_F(FsmTest, UpdateRunsGlobalThenCurrent) {
+    State global("G", 0), a = Plain("A", 1);
+    fsm.SetGlobalState(&global);
+    fsm.changeState(&a);
+    log.clear();
+    fsm.update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"update A"}));
+    global.SetUpdateMethod([this](float dt) { log.push_back("global " + std::to_string(dt).substr(0, 3)); });
+    log.clear();
+    fsm.update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"global 0.1", "update A"}));
+}
+
+TEST_F(FsmTest, IsInStateComparesIdentity) {
+    State a = Plain("A", 1), twin = Plain("A", 1);
+    fsm.changeState(&a);
+    EXPECT_TRUE(fsm.isInState(&a));
+    EXPECT_FALSE(fsm.isInState(&twin));
+}
+
+TEST_F(FsmTest, ClearDuringADelayedChange) {
+    State a = Plain("A", 1), b = Plain("B", 2), g("G", 0);
+    fsm.changeState(&a);
+    fsm.SetGlobalState(&g);
+    fsm.changeState(&b, 0.1f);
+    fsm.clear();
+    EXPECT_EQ(fsm.CurrentState(), nullptr);
+    EXPECT_EQ(fsm.GlobalState(), nullptr);
+    EXPECT_EQ(FramesUntil(b), 3);
+    EXPECT_EQ(fsm.PreviousState(), nullptr);
+    for (auto& line : log) EXPECT_NE(line, "exit A");
+}
+
+TEST_F(FsmTest, ChangeToTheCurrentStateRunsExitAndEnterAgain) {
+    State a = Plain("A", 1);
+    fsm.changeState(&a);
+    log.clear();
+    fsm.changeState(&a);
+    EXPECT_EQ(log, (std::vector<std::string>{"pre", "exit A", "enter A", "changed"}));
+}
+
+TEST_F(FsmTest, ChangeRequestedFromAnEnterActionTakesOver) {
+    State b = Plain("B", 2), c = Plain("C", 3);
+    State a("A", 1);
+    a.SetEnterMethod([this, &c] { fsm.changeState(&c, 0.1f); });
+    fsm.changeState(&a);
+    EXPECT_TRUE(fsm.isInState(&a));
+    EXPECT_TRUE(fsm.ChangeInProgress());  // the inner, delayed change is the one in progress
+    LogCapture capture;
+    fsm.changeState(&b);
+    EXPECT_TRUE(capture.Contains(kAbort));
+    engine.StepFrames(5, kFrame);
+    EXPECT_TRUE(fsm.isInState(&b));
+}
+
+TEST_F(FsmTest, ChangeStoppedWithItsOwnerIsNoChangeInProgress) {
+    LogCapture capture;
+    State a = Plain("A", 1), b = Plain("B", 2);
+    fsm.changeState(&a, 0.1f);
+    owner->gameObject()->SetActive(false);  // stops the owner's routines
+    owner->gameObject()->SetActive(true);
+    engine.StepFrames(5, kFrame);
+    EXPECT_FALSE(fsm.isInState(&a));
+    fsm.changeState(&b);
+    EXPECT_TRUE(fsm.isInState(&b));
+    EXPECT_FALSE(capture.Contains(kAbort));
+}
+
+TEST_F(FsmTest, StateConstructors) {
+    FiniteStateMachine::UpdateAction update = [](float) {};
+    State onlyUpdate(update, std::string("U"), 7);
+    EXPECT_EQ(onlyUpdate.Name(), "U");
+    EXPECT_EQ(onlyUpdate.ID(), 7);
+    EXPECT_FALSE(onlyUpdate.EnterMethod());
+    EXPECT_FALSE(onlyUpdate.ExitMethod());
+    EXPECT_TRUE(onlyUpdate.UpdateMethod());
+    LogCapture capture;
+    fsm.changeState(nullptr);
+    EXPECT_TRUE(capture.Contains("without a target state"));
+}
+
+} // namespace

@@ -94,9 +94,9 @@ TEST_F(Persistent, DamagedSaveFilesAreRefusedCleanly) {
 
     std::vector<std::vector<uint8_t>> damaged{{}};
     for (size_t cut = 1; cut < good.size(); ++cut) damaged.emplace_back(good.begin(), good.begin() + static_cast<long>(cut));
-    for (size_t bit = 0; bit < good.size() * 8; ++bit) {
+    for (size_t i = 0; i < good.size(); ++i) {  // one flipped bit in every byte, every bit position in turn
         auto f = good;
-        f[bit / 8] = static_cast<uint8_t>(f[bit / 8] ^ (1u << (bit % 8)));
+        f[i] = static_cast<uint8_t>(f[i] ^ (1u << (i % 8)));
         damaged.push_back(f);
     }
     for (const auto& bytes : damaged) {

@@ -49,6 +49,15 @@ std::optional<typename AbstractMaster<TABLE, DATA, T_KEY>::RowList> AbstractMast
 template <class TABLE, class DATA, class T_KEY>
 std::optional<typename AbstractMaster<TABLE, DATA, T_KEY>::RowList> AbstractMaster<TABLE, DATA, T_KEY>::ParseRows(
     std::string_view jsonArrayText, std::string_view context) {
+    // The whole array in one read first (the usual case); only when that fails is the text read
+    // again row by row, so that the good rows of a damaged text survive.
+    if (auto rows = App::JsonUtils::DeserializeList<RowPtr>(jsonArrayText)) {
+        std::erase(*rows, nullptr);
+        return rows;
+    }
+    if (jsonArrayText.starts_with("\xEF\xBB\xBF")) {
+        jsonArrayText.remove_prefix(3);
+    }
     boost::json::monotonic_resource memory(jsonArrayText.size() * 2 + 1024);
     boost::system::error_code ec;
     boost::json::value value = boost::json::parse(jsonArrayText, ec, &memory);

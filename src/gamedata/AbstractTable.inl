@@ -63,7 +63,7 @@ void AbstractTable<TABLE, DATA, T_KEY>::Import(RowList rows) {
     // Step 1: from the last existing row to the first, overwrite it with the first input row
     // of its key, or drop it.
     std::unordered_map<T_KEY, const DATA*, detail::KeyHash> firstOfKey;
-    if (indexed) {
+    if (indexed && !m_list.empty()) {
         firstOfKey.reserve(rows.size());
         for (const auto& row : rows) {
             firstOfKey.emplace(row->GetPrimaryKey(), row.get());

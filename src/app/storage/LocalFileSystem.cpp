@@ -1,5 +1,12 @@
 #include "app/storage/LocalFileSystem.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "engine/Log.h"
 #include "platform/Files.h"
 #include "platform/crypto/Md5.h"
@@ -19,6 +26,38 @@ std::string ReplaceSlashes(std::string_view name) {
         }
     }
     return out;
+}
+
+// Reads the file straight into the text (a launch reads every table's file).
+bool ReadWholeFile(const std::filesystem::path& path, std::string& text) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        ::close(fd);
+        return false;
+    }
+    text.resize(static_cast<size_t>(info.st_size));
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    const int savedErrno = errno;
+    ::close(fd);
+    errno = savedErrno;
+    if (done < text.size()) {
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -59,16 +98,15 @@ std::string LocalFileSystem::LoadLocalMasterData(std::string_view name) {
     if (!platform::Files::IsFile(path)) {
         return {};
     }
-    std::string error;
-    auto text = platform::Files::ReadText(path, &error);
-    if (!text) {
-        engine::Log::Error("master cache: cannot read the file of " + std::string(name) + ": " + error);
+    std::string text;
+    if (!ReadWholeFile(path, text)) {
+        engine::Log::Error("master cache: cannot read the file of " + std::string(name) + ": " + std::strerror(errno));
         return {};
     }
-    if (text->empty()) {
+    if (text.empty()) {
         engine::Log::Warning("master cache: the file of " + std::string(name) + " is empty; it counts as missing");
     }
-    return std::move(*text);
+    return text;
 }
 
 } // namespace App

@@ -1,0 +1,62 @@
+#pragma once
+#include <deque>
+#include <map>
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/TransformAnimationTask.h"
+
+namespace App {
+
+// A first-in-first-out queue of transform tweens on a scene object: only the head task runs;
+// when it completes, the next one starts on the next tick. Ticks once per frame, or once per
+// fixed step with UseFixedStep. Disabling the component cancels every task.
+class TransformAnimation : public engine::Component {
+public:
+    using Task = TransformAnimationTask;
+
+    // The id of the queued task (ids count up from 1); 0 for no task.
+    int addTask(std::shared_ptr<Task> task);
+    // Cancels a stored task (its cancel callback runs); its id leaves the queue when it
+    // reaches the head.
+    void stopTask(int id);
+    void stopTask(const Task* task);
+    void stopAll();
+    void pause() { m_paused = true; }
+    void play() { m_paused = false; }
+    bool Paused() const { return m_paused; }
+    // Also counts ids of stopped tasks not yet dropped.
+    bool HasTasks() const { return !m_queue.empty(); }
+    std::shared_ptr<Task> activeOrNextAnimationTask();
+
+    bool UseFixedStep() const { return m_useFixedStep; }
+    void SetUseFixedStep(bool useFixedStep) { m_useFixedStep = useFixedStep; }
+    engine::Transform* Tm() const;
+    void SetTm(engine::Transform* tm) { m_tm = tm; }
+    engine::RectTransform* RectTm() const { return m_rectTm.Get(); }
+    void SetRectTm(engine::RectTransform* rect) { m_rectTm = rect; }
+
+    void tick();
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnDisable() override;
+
+private:
+    std::shared_ptr<Task> Head();
+
+    engine::Ref<engine::Transform> m_tm;
+    engine::Ref<engine::RectTransform> m_rectTm;
+    std::map<int, std::shared_ptr<Task>> m_tasks;
+    std::deque<int> m_queue;
+    int m_lastId = 0;
+    bool m_useFixedStep = false;
+    bool m_paused = false;
+};
+
+} // namespace App

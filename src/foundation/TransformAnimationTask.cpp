@@ -1,0 +1,320 @@
+#include "foundation/TransformAnimationTask.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "foundation/AnimationCurveExtensions.h"
+#include "foundation/MathUtil.h"
+#include "foundation/TransformExtensions.h"
+
+namespace App {
+namespace {
+
+engine::RectTransform* RectOf(engine::Transform* t) {
+    return t ? t->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+} // namespace
+
+TransformAnimationTask::TransformAnimationTask(engine::Transform* transform, float duration, float delay,
+                                               DeltaTimeType dtType)
+    : m_transform(transform), m_rectTransform(RectOf(transform)), m_duration(duration), m_delay(delay),
+      m_dtType(dtType) {}
+
+TransformAnimationTask::TransformAnimationTask(engine::Transform* transform, const TransformAnimationTask& preset,
+                                               DeltaTimeType dtType)
+    : TransformAnimationTask(transform, preset.m_duration, preset.m_delay, dtType) {
+    if (preset.m_translation) {
+        m_translation = *preset.m_translation;
+    }
+    if (preset.m_translationAnchoredPosition) {
+        m_translationAnchoredPosition = *preset.m_translationAnchoredPosition;
+    }
+    if (preset.m_rotation) {
+        m_rotation = *preset.m_rotation;
+    }
+    if (preset.m_scaling) {
+        m_scaling = *preset.m_scaling;
+    }
+    ReadStarts();
+}
+
+std::shared_ptr<TransformAnimationTask> TransformAnimationTask::WithCurve(engine::Transform* transform,
+                                                                          std::shared_ptr<engine::AnimationCurve> curve,
+                                                                          float duration, float delay,
+                                                                          DeltaTimeType dtType) {
+    if (!curve) {
+        engine::Log::Error("Animation was null!");
+        return nullptr;
+    }
+    if (curve->length() < 2) engine::Log::Error("Animation had less than two keyframes!");
+    if (!AnimationCurveExtensions::SnapKeyToValue(*curve, 0, 0)) return nullptr;
+    AnimationCurveExtensions::SnapKeyToValue(*curve, AnimationCurveExtensions::LastIndex(*curve), 1);
+    auto task = std::make_shared<TransformAnimationTask>(transform, duration, delay, dtType);
+    task->m_animation = std::move(curve);
+    return task;
+}
+
+bool TransformAnimationTask::CanModify() const {
+    if (m_timer > 0) {
+        engine::Log::Error("Cannot modify task after it has been started!");
+        return false;
+    }
+    return true;
+}
+
+TransformAnimationTask& TransformAnimationTask::SetTranslation(TranslationAlgorithm algorithm, engine::Vector3 target,
+                                                               bool locally, Easing::Function easing,
+                                                               engine::Vector3 cp0, engine::Vector3 cp1,
+                                                               engine::Vector3 cp2) {
+    if (!CanModify()) return *this;
+    Translation t;
+    t.target = target;
+    t.local = locally;
+    t.easing = easing;
+    t.algorithm = algorithm;
+    t.cp0 = cp0;
+    t.cp1 = cp1;
+    t.cp2 = cp2;
+    if (engine::Transform* tm = m_transform.Get()) t.start = locally ? tm->localPosition() : tm->position();
+    m_translation = std::move(t);
+    return *this;
+}
+
+TransformAnimationTask& TransformAnimationTask::translate(engine::Vector3 target, bool locally,
+                                                          Easing::Function easing) {
+    return SetTranslation(TranslationAlgorithm::LINEAR, target, locally, easing);
+}
+
+TransformAnimationTask& TransformAnimationTask::translateWithCatmullRom(engine::Vector3 target, bool locally,
+                                                                        engine::Vector3 p0Offset,
+                                                                        engine::Vector3 p1Offset,
+                                                                        Easing::Function easing) {
+    return SetTranslation(TranslationAlgorithm::CATMULL_ROM, target, locally, easing, p0Offset, p1Offset);
+}
+
+TransformAnimationTask& TransformAnimationTask::translateWithQuadraticBezier(engine::Vector3 target, bool locally,
+                                                                             engine::Vector3 cp1,
+                                                                             Easing::Function easing) {
+    return SetTranslation(TranslationAlgorithm::QUADRATIC_BEZIER, target, locally, easing, cp1);
+}
+
+TransformAnimationTask& TransformAnimationTask::translateWithCubicBezier(engine::Vector3 target, bool locally,
+                                                                         engine::Vector3 cp1, engine::Vector3 cp2,
+                                                                         Easing::Function easing) {
+    return SetTranslation(TranslationAlgorithm::CUBIC_BEZIER, target, locally, easing, cp1, cp2);
+}
+
+TransformAnimationTask& TransformAnimationTask::translateWithQuarticBezier(engine::Vector3 target, bool locally,
+                                                                           engine::Vector3 cp1, engine::Vector3 cp2,
+                                                                           engine::Vector3 cp3,
+                                                                           Easing::Function easing) {
+    return SetTranslation(TranslationAlgorithm::QUARTIC_BEZIER, target, locally, easing, cp1, cp2, cp3);
+}
+
+TransformAnimationTask& TransformAnimationTask::translateToAnchoredPos(engine::Vector2 target,
+                                                                       Easing::Function easing) {
+    if (!CanModify()) return *this;
+    engine::RectTransform* rect = m_rectTransform.Get();
+    if (!rect) {
+        engine::Log::Error("No RectTransform specified before attempting to translate to anchored position!");
+        return *this;
+    }
+    TranslationAnchoredPosition t;
+    t.start = rect->anchoredPosition();
+    t.target = target;
+    t.easing = easing;
+    m_translationAnchoredPosition = t;
+    return *this;
+}
+
+TransformAnimationTask& TransformAnimationTask::rotate(engine::Quaternion target, bool locally,
+                                                       Easing::Function easing) {
+    if (!CanModify()) return *this;
+    Rotation r;
+    r.target = target;
+    r.local = locally;
+    r.easing = easing;
+    r.lazy = true;
+    if (engine::Transform* tm = m_transform.Get()) r.start = locally ? tm->localRotation() : tm->rotation();
+    m_rotation = std::move(r);
+    return *this;
+}
+
+TransformAnimationTask& TransformAnimationTask::rotate(engine::Vector3 rotateBy, bool locally,
+                                                       Easing::Function easing) {
+    if (!CanModify()) return *this;
+    Rotation r;
+    r.rotateBy = rotateBy;
+    r.local = locally;
+    r.easing = easing;
+    r.lazy = false;
+    if (engine::Transform* tm = m_transform.Get()) r.start = locally ? tm->localRotation() : tm->rotation();
+    m_rotation = std::move(r);
+    return *this;
+}
+
+TransformAnimationTask& TransformAnimationTask::scale(engine::Vector3 target, bool locally, Easing::Function easing) {
+    if (!CanModify()) return *this;
+    Scaling s;
+    s.target = target;
+    s.local = locally;
+    s.easing = easing;
+    if (engine::Transform* tm = m_transform.Get()) s.start = locally ? tm->localScale() : tm->lossyScale();
+    m_scaling = std::move(s);
+    return *this;
+}
+
+namespace {
+void SetAxes(const char* channel, const std::shared_ptr<TransformAnimationTask::Axis>* axis, bool x, bool y, bool z) {
+    if (!axis) {
+        engine::Log::Error(std::string("Cannot set the axes of a missing ") + channel + " channel");
+        return;
+    }
+    **axis = TransformAnimationTask::Axis{x, y, z};
+}
+} // namespace
+
+void TransformAnimationTask::setTranslationAxises(bool x, bool y, bool z) {
+    SetAxes("translation", m_translation ? &m_translation->axis : nullptr, x, y, z);
+}
+void TransformAnimationTask::setRotationAxises(bool x, bool y, bool z) {
+    SetAxes("rotation", m_rotation ? &m_rotation->axis : nullptr, x, y, z);
+}
+void TransformAnimationTask::setScalingAxises(bool x, bool y, bool z) {
+    SetAxes("scaling", m_scaling ? &m_scaling->axis : nullptr, x, y, z);
+}
+
+void TransformAnimationTask::reset() { m_timer = 0; }
+
+void TransformAnimationTask::reset(float duration, float delay, Easing::Function easing) {
+    m_timer = 0;
+    m_duration = duration;
+    m_delay = delay;
+    if (m_translation) m_translation->easing = easing;
+    if (m_translationAnchoredPosition) m_translationAnchoredPosition->easing = easing;
+    if (m_rotation) m_rotation->easing = easing;
+    if (m_scaling) m_scaling->easing = easing;
+}
+
+namespace {
+void MissingChannel(const char* channel) {
+    engine::Log::Error(std::string("The task has no ") + channel + " channel");
+}
+} // namespace
+
+engine::Vector3 TransformAnimationTask::TargetPosition() const {
+    if (!m_translation) MissingChannel("translation");
+    return m_translation ? m_translation->target : engine::Vector3{};
+}
+engine::Vector2 TransformAnimationTask::TargetAnchoredPosition() const {
+    if (!m_translationAnchoredPosition) MissingChannel("anchored translation");
+    return m_translationAnchoredPosition ? m_translationAnchoredPosition->target : engine::Vector2{};
+}
+engine::Quaternion TransformAnimationTask::TargetRotation() const {
+    if (!m_rotation) MissingChannel("rotation");
+    return m_rotation ? m_rotation->target : engine::Quaternion{};
+}
+engine::Vector3 TransformAnimationTask::TargetScale() const {
+    if (!m_scaling) MissingChannel("scaling");
+    return m_scaling ? m_scaling->target : engine::Vector3{};
+}
+
+void TransformAnimationTask::ReadStarts() {
+    engine::Transform* tm = m_transform.Get();
+    if (!tm) return;
+    if (m_translation) m_translation->start = m_translation->local ? tm->localPosition() : tm->position();
+    if (m_translationAnchoredPosition)
+        if (engine::RectTransform* rect = m_rectTransform.Get())
+            m_translationAnchoredPosition->start = rect->anchoredPosition();
+    if (m_rotation) m_rotation->start = m_rotation->local ? tm->localRotation() : tm->rotation();
+    if (m_scaling) m_scaling->start = m_scaling->local ? tm->localScale() : tm->lossyScale();
+}
+
+float TransformAnimationTask::Eased(float progress, Easing::Function easing) const {
+    if (m_animation) return AnimationCurveExtensions::GetValueAt(*m_animation, progress);
+    return Easing::Apply(progress, easing);
+}
+
+void TransformAnimationTask::apply() {
+    const float dt = TimeUtil::GetDeltaTime(m_dtType);
+    float extra = 0;
+    if (m_delay > 0) {
+        const float oldDelay = m_delay;
+        m_delay -= dt;
+        if (m_delay > 0) return;
+        m_delay = 0;
+        extra = dt - oldDelay;
+    }
+    if (m_timer == 0) ReadStarts();
+    m_timer = std::min(extra + dt + m_timer, m_duration);
+    const float progress = m_duration > 0 ? std::clamp(m_timer / m_duration, 0.0f, 1.0f) : 1.0f;
+    if (!m_transform) return;
+    if (m_translation) ApplyTranslation(progress);
+    if (m_translationAnchoredPosition) ApplyAnchoredTranslation(progress);
+    if (m_rotation) ApplyRotation(progress);
+    if (m_scaling) ApplyScaling(progress);
+}
+
+void TransformAnimationTask::ApplyTranslation(float progress) {
+    const Translation& t = *m_translation;
+    const float e = Eased(progress, t.easing);
+    const engine::Vector3 s = t.start, g = t.target;
+    engine::Vector3 p;
+    switch (t.algorithm) {
+    case TranslationAlgorithm::LINEAR: p = s + (g - s) * e; break;
+    case TranslationAlgorithm::CATMULL_ROM: p = MathUtil::CatmullRom(e, s + t.cp0, s, g, g + t.cp1); break;
+    case TranslationAlgorithm::QUADRATIC_BEZIER: p = MathUtil::QuadraticBezier(e, s, t.cp0, g); break;
+    case TranslationAlgorithm::CUBIC_BEZIER: p = MathUtil::CubicBezier(e, s, t.cp0, t.cp1, g); break;
+    case TranslationAlgorithm::QUARTIC_BEZIER: p = MathUtil::QuarticBezier(e, s, t.cp0, t.cp1, t.cp2, g); break;
+    }
+    engine::Transform* tm = m_transform.Get();
+    const engine::Vector3 current = t.local ? tm->localPosition() : tm->position();
+    if (!t.axis->x) p.x = current.x;
+    if (!t.axis->y) p.y = current.y;
+    if (!t.axis->z) p.z = current.z;
+    if (t.local) tm->SetLocalPosition(p);
+    else tm->SetPosition(p);
+}
+
+void TransformAnimationTask::ApplyAnchoredTranslation(float progress) {
+    engine::RectTransform* rect = m_rectTransform.Get();
+    if (!rect) return;
+    const TranslationAnchoredPosition& t = *m_translationAnchoredPosition;
+    const float e = Eased(progress, t.easing);
+    const engine::Vector2 p =
+        t.algorithm == TranslationAlgorithm::LINEAR ? t.start + (t.target - t.start) * e : engine::Vector2{};
+    rect->SetAnchoredPosition(p);
+}
+
+void TransformAnimationTask::ApplyRotation(float progress) {
+    const Rotation& r = *m_rotation;
+    const float e = Eased(progress, r.easing);
+    const engine::Quaternion q = r.lazy ? engine::Quaternion::Lerp(r.start, r.target, std::clamp(e, 0.0f, 1.0f))
+                                        : engine::Quaternion::Euler(r.start.EulerAngles() + r.rotateBy * e);
+    engine::Transform* tm = m_transform.Get();
+    engine::Vector3 angles = q.EulerAngles();
+    const engine::Vector3 current = (r.local ? tm->localRotation() : tm->rotation()).EulerAngles();
+    if (!r.axis->x) angles.x = current.x;
+    if (!r.axis->y) angles.y = current.y;
+    if (!r.axis->z) angles.z = current.z;
+    const engine::Quaternion result = engine::Quaternion::Euler(angles);
+    if (r.local) tm->SetLocalRotation(result);
+    else tm->SetRotation(result);
+}
+
+void TransformAnimationTask::ApplyScaling(float progress) {
+    const Scaling& s = *m_scaling;
+    const float e = Eased(progress, s.easing);
+    engine::Vector3 v = s.start + (s.target - s.start) * e;
+    engine::Transform* tm = m_transform.Get();
+    const engine::Vector3 current = s.local ? tm->localScale() : tm->lossyScale();
+    if (!s.axis->x) v.x = current.x;
+    if (!s.axis->y) v.y = current.y;
+    if (!s.axis->z) v.z = current.z;
+    if (s.local) tm->SetLocalScale(v);
+    else TransformExtensions::SetWorldScale(tm, v);
+}
+
+} // namespace App

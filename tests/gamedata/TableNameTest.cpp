@@ -37,3 +37,16 @@ TEST(TableName, TheFortyMasterTablesInRegistryOrder) {
         EXPECT_EQ(master.List[i]->GetTableName(), expected[i]) << i;
     }
 }
+
+#include "gamedata/TextFormat.h"
+
+TEST(TextFormat, CompositeFormattingAndLineFeeds) {
+    const std::vector<std::string> args = {"a", "b"};
+    const std::pair<const char*, const char*> cases[] = {
+        {"{0}-{1}", "a-b"}, {"{{0}}", "{0}"}, {"{2}", "{2}"}, {"x{", "x{"}, {"}y", "}y"}, {"{1:00}", "b"}, {"{0", "{0"},
+    };
+    for (const auto& [format, text] : cases) {
+        EXPECT_EQ(detail::Formats(format, args), text) << format;
+    }
+    EXPECT_EQ(detail::ConvertLineFeedCode("<br><br>x<br"), "\n\nx<br");
+}

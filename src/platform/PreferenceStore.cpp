@@ -213,7 +213,7 @@ void PreferenceStore::Load() {
     }
     // Fold the journal into a fresh snapshot so that new records never follow a bad one, and
     // keep any damaged file aside before anything replaces it.
-    if (m_keepDamagedSnapshot || m_keepDamagedJournal || (journal && !journal->empty())) Compact(true);
+    if (m_keepDamagedSnapshot || m_keepDamagedJournal || (journal && !journal->empty())) Compact(false);
 }
 
 bool PreferenceStore::KeepDamaged(const std::filesystem::path& path) {

@@ -68,7 +68,7 @@ public:
     const std::filesystem::path& JournalPath() const { return m_journalPath; }
 
 private:
-    static constexpr size_t CompactJournalBytes = 64 * 1024;
+    static constexpr size_t CompactJournalBytes = 256 * 1024;
 
     void Load();
     bool Compact(bool durable);

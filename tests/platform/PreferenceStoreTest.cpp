@@ -180,7 +180,7 @@ TEST(PreferenceStore, JournalStaysSmall) {
     TempDir dir;
     PreferenceStore s(dir / "prefs");
     for (int i = 0; i < 5000; ++i) s.SetString("volume", std::to_string(i));
-    EXPECT_LT(std::filesystem::file_size(s.JournalPath()), 70u * 1024);
+    EXPECT_LT(std::filesystem::file_size(s.JournalPath()), 260u * 1024);
     EXPECT_TRUE(s.Save());
     EXPECT_EQ(std::filesystem::file_size(s.JournalPath()), 0u);
     EXPECT_EQ(PreferenceStore(dir / "prefs").GetString("volume"), "4999");

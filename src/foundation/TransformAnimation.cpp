@@ -1,5 +1,6 @@
 #include "foundation/TransformAnimation.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -23,61 +24,73 @@ int TransformAnimation::addTask(std::shared_ptr<Task> task) {
         return 0;
     }
     const int id = ++m_lastId;
-    m_tasks.emplace(id, std::move(task));
-    m_queue.push_back(id);
+    m_queue.push_back(Entry{id, std::move(task)});
     return id;
 }
 
+TransformAnimation::Entry* TransformAnimation::Find(int id) {
+    auto it = std::lower_bound(m_queue.begin(), m_queue.end(), id, [](const Entry& e, int v) { return e.id < v; });
+    return it != m_queue.end() && it->id == id && it->task ? &*it : nullptr;
+}
+
 void TransformAnimation::stopTask(int id) {
-    auto it = m_tasks.find(id);
-    if (it == m_tasks.end()) return;
-    const std::shared_ptr<Task> task = it->second;
+    Entry* entry = Find(id);
+    if (!entry) return;
+    const std::shared_ptr<Task> task = entry->task;
     if (task->CancelCallback()) task->CancelCallback()(id);
-    it = m_tasks.find(id);
-    if (it != m_tasks.end() && it->second == task) m_tasks.erase(it);
+    entry = Find(id);  // the callback may have changed the queue
+    if (entry && entry->task == task) entry->task.reset();
 }
 
 void TransformAnimation::stopTask(const Task* task) {
     if (!task) return;
-    for (const auto& [id, stored] : m_tasks) {
-        if (stored.get() == task) {
-            stopTask(id);
+    for (const Entry& e : m_queue) {
+        if (e.task.get() == task) {
+            stopTask(e.id);
             return;
         }
     }
 }
 
 void TransformAnimation::stopAll() {
-    std::vector<std::pair<int, std::shared_ptr<Task>>> tasks(m_tasks.begin(), m_tasks.end());
-    for (const auto& [id, task] : tasks)
-        if (task->CancelCallback()) task->CancelCallback()(id);
-    m_tasks.clear();
+    std::vector<Entry> tasks;
+    for (const Entry& e : m_queue)
+        if (e.task) tasks.push_back(e);
+    for (const Entry& e : tasks)
+        if (e.task->CancelCallback()) e.task->CancelCallback()(e.id);
     m_queue.clear();
 }
 
-std::shared_ptr<TransformAnimationTask> TransformAnimation::Head() {
+TransformAnimation::Entry* TransformAnimation::Head() {
     while (!m_queue.empty()) {
-        auto it = m_tasks.find(m_queue.front());
-        if (it != m_tasks.end()) return it->second;
+        if (m_queue.front().task) return &m_queue.front();
         m_queue.pop_front();
     }
     return nullptr;
 }
 
-std::shared_ptr<TransformAnimationTask> TransformAnimation::activeOrNextAnimationTask() { return Head(); }
+std::shared_ptr<TransformAnimationTask> TransformAnimation::activeOrNextAnimationTask() {
+    Entry* head = Head();
+    return head ? head->task : nullptr;
+}
 
 void TransformAnimation::tick() {
     if (m_paused) return;
-    const std::shared_ptr<Task> task = Head();
-    if (!task) return;
-    const int id = m_queue.front();
+    Entry* head = Head();
+    if (!head) return;
+    Task* task = head->task.get();
+    const int id = head->id;
     const float before = task->Progress();
     task->apply();
-    if (before == 0.0f && task->Progress() > 0.0f && task->StartCallback()) task->StartCallback()(*this);
-    if (task->Timer() == task->Duration()) {
-        auto it = m_tasks.find(id);
-        if (it != m_tasks.end() && it->second == task) m_tasks.erase(it);
-        if (!m_queue.empty() && m_queue.front() == id) m_queue.pop_front();
+    const bool started = before == 0.0f && task->Progress() > 0.0f && task->StartCallback();
+    const bool completed = task->Timer() == task->Duration();
+    if (!started && !completed) return;
+    // Callbacks may stop or add tasks; the task is held until they have run.
+    const std::shared_ptr<Task> keep = head->task;
+    if (started) task->StartCallback()(*this);
+    if (completed) {
+        if (!m_queue.empty() && m_queue.front().id == id) m_queue.pop_front();
+        else if (Entry* e = Find(id); e && e->task == keep) e->task.reset();
         if (task->EndCallback()) task->EndCallback()(*this);
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <deque>
-#include <map>
 #include <memory>
 
 #include "engine/Component.h"
@@ -48,12 +47,19 @@ protected:
     void OnDisable() override;
 
 private:
-    std::shared_ptr<Task> Head();
+    // A queued id and its task; a stopped task leaves its id queued with no task until the id
+    // reaches the head. Ids only grow, so the queue is also the stored tasks in id order.
+    struct Entry {
+        int id;
+        std::shared_ptr<Task> task;
+    };
+    // The head entry (stale ids dropped), or null.
+    Entry* Head();
+    Entry* Find(int id);
 
     engine::Ref<engine::Transform> m_tm;
     engine::Ref<engine::RectTransform> m_rectTm;
-    std::map<int, std::shared_ptr<Task>> m_tasks;
-    std::deque<int> m_queue;
+    std::deque<Entry> m_queue;
     int m_lastId = 0;
     bool m_useFixedStep = false;
     bool m_paused = false;

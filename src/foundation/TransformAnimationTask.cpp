@@ -19,8 +19,8 @@ engine::RectTransform* RectOf(engine::Transform* t) {
 
 TransformAnimationTask::TransformAnimationTask(engine::Transform* transform, float duration, float delay,
                                                DeltaTimeType dtType)
-    : m_transform(transform), m_rectTransform(RectOf(transform)), m_duration(duration), m_delay(delay),
-      m_dtType(dtType) {}
+    : m_duration(duration), m_delay(delay), m_dtType(dtType), m_transformPtr(transform), m_transform(transform),
+      m_rectTransform(RectOf(transform)) {}
 
 TransformAnimationTask::TransformAnimationTask(engine::Transform* transform, const TransformAnimationTask& preset,
                                                DeltaTimeType dtType)
@@ -222,7 +222,7 @@ engine::Vector3 TransformAnimationTask::TargetScale() const {
 }
 
 void TransformAnimationTask::ReadStarts() {
-    engine::Transform* tm = m_transform.Get();
+    engine::Transform* tm = LiveTransform();
     if (!tm) return;
     if (m_translation) m_translation->start = m_translation->local ? tm->localPosition() : tm->position();
     if (m_translationAnchoredPosition)
@@ -250,14 +250,15 @@ void TransformAnimationTask::apply() {
     if (m_timer == 0) ReadStarts();
     m_timer = std::min(extra + dt + m_timer, m_duration);
     const float progress = m_duration > 0 ? std::clamp(m_timer / m_duration, 0.0f, 1.0f) : 1.0f;
-    if (!m_transform) return;
-    if (m_translation) ApplyTranslation(progress);
+    engine::Transform* tm = LiveTransform();
+    if (!tm) return;
+    if (m_translation) ApplyTranslation(tm, progress);
     if (m_translationAnchoredPosition) ApplyAnchoredTranslation(progress);
-    if (m_rotation) ApplyRotation(progress);
-    if (m_scaling) ApplyScaling(progress);
+    if (m_rotation) ApplyRotation(tm, progress);
+    if (m_scaling) ApplyScaling(tm, progress);
 }
 
-void TransformAnimationTask::ApplyTranslation(float progress) {
+void TransformAnimationTask::ApplyTranslation(engine::Transform* tm, float progress) {
     const Translation& t = *m_translation;
     const float e = Eased(progress, t.easing);
     const engine::Vector3 s = t.start, g = t.target;
@@ -269,7 +270,6 @@ void TransformAnimationTask::ApplyTranslation(float progress) {
     case TranslationAlgorithm::CUBIC_BEZIER: p = MathUtil::CubicBezier(e, s, t.cp0, t.cp1, g); break;
     case TranslationAlgorithm::QUARTIC_BEZIER: p = MathUtil::QuarticBezier(e, s, t.cp0, t.cp1, t.cp2, g); break;
     }
-    engine::Transform* tm = m_transform.Get();
     const engine::Vector3 current = t.local ? tm->localPosition() : tm->position();
     if (!t.axis->x) p.x = current.x;
     if (!t.axis->y) p.y = current.y;
@@ -288,12 +288,11 @@ void TransformAnimationTask::ApplyAnchoredTranslation(float progress) {
     rect->SetAnchoredPosition(p);
 }
 
-void TransformAnimationTask::ApplyRotation(float progress) {
+void TransformAnimationTask::ApplyRotation(engine::Transform* tm, float progress) {
     const Rotation& r = *m_rotation;
     const float e = Eased(progress, r.easing);
     const engine::Quaternion q = r.lazy ? engine::Quaternion::Lerp(r.start, r.target, std::clamp(e, 0.0f, 1.0f))
                                         : engine::Quaternion::Euler(r.start.EulerAngles() + r.rotateBy * e);
-    engine::Transform* tm = m_transform.Get();
     engine::Vector3 angles = q.EulerAngles();
     const engine::Vector3 current = (r.local ? tm->localRotation() : tm->rotation()).EulerAngles();
     if (!r.axis->x) angles.x = current.x;
@@ -304,11 +303,10 @@ void TransformAnimationTask::ApplyRotation(float progress) {
     else tm->SetRotation(result);
 }
 
-void TransformAnimationTask::ApplyScaling(float progress) {
+void TransformAnimationTask::ApplyScaling(engine::Transform* tm, float progress) {
     const Scaling& s = *m_scaling;
     const float e = Eased(progress, s.easing);
     engine::Vector3 v = s.start + (s.target - s.start) * e;
-    engine::Transform* tm = m_transform.Get();
     const engine::Vector3 current = s.local ? tm->localScale() : tm->lossyScale();
     if (!s.axis->x) v.x = current.x;
     if (!s.axis->y) v.y = current.y;

@@ -131,20 +131,27 @@ private:
     bool CanModify() const;
     void ReadStarts();
     float Eased(float progress, Easing::Function easing) const;
-    void ApplyTranslation(float progress);
+    // The transform while it lives; checked without taking a strong reference, as apply runs
+    // for every animated object each frame.
+    engine::Transform* LiveTransform() const {
+        return m_transform.Weak().expired() || m_transformPtr->IsDestroyed() ? nullptr : m_transformPtr;
+    }
+    void ApplyTranslation(engine::Transform* tm, float progress);
     void ApplyAnchoredTranslation(float progress);
-    void ApplyRotation(float progress);
-    void ApplyScaling(float progress);
+    void ApplyRotation(engine::Transform* tm, float progress);
+    void ApplyScaling(engine::Transform* tm, float progress);
     TransformAnimationTask& SetTranslation(TranslationAlgorithm algorithm, engine::Vector3 target, bool locally,
                                            Easing::Function easing, engine::Vector3 cp0 = {},
                                            engine::Vector3 cp1 = {}, engine::Vector3 cp2 = {});
 
-    engine::Ref<engine::Transform> m_transform;
-    engine::Ref<engine::RectTransform> m_rectTransform;
+    // Read by every tick; kept together.
     float m_timer = 0;
     float m_duration = 0;
     float m_delay = 0;
     DeltaTimeType m_dtType = DeltaTimeType::DELTA_TIME;
+    engine::Transform* m_transformPtr = nullptr;
+    engine::Ref<engine::Transform> m_transform;
+    engine::Ref<engine::RectTransform> m_rectTransform;
     Callback m_startCallback;
     Callback m_endCallback;
     CancelAction m_cancelCallback;

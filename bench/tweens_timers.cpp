@@ -1,0 +1,134 @@
+// Per-frame cost of advancing 10,000 tween tasks (each the head of its object's transform
+// animation queue) and 10,000 manual timers. Targets: <= 1 ms and <= 0.1 ms per frame.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "foundation/ManualTimer.h"
+#include "foundation/TransformAnimation.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kCount = 10000;
+constexpr double kFrame = 1.0 / 30.0;
+
+struct TweenScene {
+    Engine engine;
+    std::vector<App::TransformAnimation*> queues;
+
+    TweenScene() {
+        queues.reserve(kCount);
+        for (int i = 0; i < kCount; ++i) {
+            GameObject* go = GameObject::Create("tween");
+            auto* anim = go->AddComponent<App::TransformAnimation>();
+            queues.push_back(anim);
+            Queue(anim, i);
+        }
+        engine.Step(kFrame);  // start hooks
+    }
+    // A looping pair of moves per object, re-queued from the end callback so that every
+    // frame advances kCount running tasks.
+    static void Queue(App::TransformAnimation* anim, int i) {
+        const Easing::Function easing = static_cast<Easing::Function>(i % 21);
+        auto task = std::make_shared<App::TransformAnimationTask>(anim->transform(), 1.0f, 0.0f,
+                                                                  TimeUtil::DeltaTimeType::DELTA_TIME);
+        task->translate({float(i % 7), 1, 2}, true, easing);
+        task->scale({1.5f, 1.5f, 1.5f}, true, easing);
+        task->SetEndCallback([i](App::TransformAnimation& a) { Queue(&a, i + 1); });
+        anim->addTask(std::move(task));
+    }
+};
+
+void BM_TweenTasksTick(benchmark::State& state) {
+    TweenScene scene;
+    for (auto _ : state)
+        for (App::TransformAnimation* a : scene.queues) a->tick();
+    state.SetItemsProcessed(state.iterations() * kCount);
+    state.counters["time_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TweenTasksTick)->Unit(benchmark::kMicrosecond);
+
+// The same tasks advanced by the engine's frame (their component updates), frame overhead
+// included.
+void BM_TweenTasksEngineFrame(benchmark::State& state) {
+    TweenScene scene;
+    for (auto _ : state) scene.engine.Step(kFrame);
+    state.SetItemsProcessed(state.iterations() * kCount);
+    state.counters["time_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TweenTasksEngineFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ManualTimersTick(benchmark::State& state) {
+    std::vector<ManualTimer> timers;
+    timers.reserve(kCount);
+    for (int i = 0; i < kCount; ++i) timers.emplace_back(0.5f + 0.001f * static_cast<float>(i % 1000));
+    const float dt = static_cast<float>(kFrame);
+    int ranOut = 0;
+    for (auto _ : state) {
+        for (ManualTimer& t : timers)
+            if (t.tick(dt)) {
+                ++ranOut;
+                t.reset();
+            }
+        benchmark::DoNotOptimize(ranOut);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+    state.counters["time_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ManualTimersTick)->Unit(benchmark::kMicrosecond);
+
+// A plain timed summary, printed after the benchmark tables.
+template <class F>
+double MsPerFrame(int frames, F&& frame) {
+    const auto begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) frame();
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begin;
+    return spent.count() / frames;
+}
+
+void PrintSummary() {
+    double tweens = 0, frame = 0, timersMs = 0;
+    {
+        TweenScene scene;
+        tweens = MsPerFrame(300, [&] {
+            for (App::TransformAnimation* a : scene.queues) a->tick();
+        });
+        frame = MsPerFrame(300, [&] { scene.engine.Step(kFrame); });
+    }
+    std::vector<ManualTimer> timers(kCount, ManualTimer(1.0f));
+    int ranOut = 0;
+    timersMs = MsPerFrame(3000, [&] {
+        for (ManualTimer& t : timers)
+            if (t.tick(1.0f / 30.0f)) {
+                ++ranOut;
+                t.reset();
+            }
+    });
+    benchmark::DoNotOptimize(ranOut);
+    std::printf("summary: %d tween tasks %.3f ms/frame (target <= 1 ms; whole engine frame %.3f ms); "
+                "%d timers %.4f ms/frame (target <= 0.1 ms)\n",
+                kCount, tweens, frame, kCount, timersMs);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Log::SetEnabled(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PrintSummary();
+    return 0;
+}

@@ -24,27 +24,28 @@ int TransformAnimation::addTask(std::shared_ptr<Task> task) {
         return 0;
     }
     const int id = ++m_lastId;
-    m_queue.push_back(Entry{id, std::move(task)});
+    m_tasks.push_back(Entry{id, std::move(task)});
+    m_queue.push_back(id);
     return id;
 }
 
-TransformAnimation::Entry* TransformAnimation::Find(int id) {
-    auto it = std::lower_bound(m_queue.begin(), m_queue.end(), id, [](const Entry& e, int v) { return e.id < v; });
-    return it != m_queue.end() && it->id == id && it->task ? &*it : nullptr;
+std::vector<TransformAnimation::Entry>::iterator TransformAnimation::Find(int id) {
+    auto it = std::lower_bound(m_tasks.begin(), m_tasks.end(), id, [](const Entry& e, int v) { return e.id < v; });
+    return it != m_tasks.end() && it->id == id ? it : m_tasks.end();
 }
 
 void TransformAnimation::stopTask(int id) {
-    Entry* entry = Find(id);
-    if (!entry) return;
-    const std::shared_ptr<Task> task = entry->task;
+    auto it = Find(id);
+    if (it == m_tasks.end()) return;
+    const std::shared_ptr<Task> task = it->task;
     if (task->CancelCallback()) task->CancelCallback()(id);
-    entry = Find(id);  // the callback may have changed the queue
-    if (entry && entry->task == task) entry->task.reset();
+    it = Find(id);  // the callback may have changed the tasks
+    if (it != m_tasks.end() && it->task == task) m_tasks.erase(it);
 }
 
 void TransformAnimation::stopTask(const Task* task) {
     if (!task) return;
-    for (const Entry& e : m_queue) {
+    for (const Entry& e : m_tasks) {
         if (e.task.get() == task) {
             stopTask(e.id);
             return;
@@ -53,18 +54,17 @@ void TransformAnimation::stopTask(const Task* task) {
 }
 
 void TransformAnimation::stopAll() {
-    std::vector<Entry> tasks;
-    for (const Entry& e : m_queue)
-        if (e.task) tasks.push_back(e);
+    const std::vector<Entry> tasks = m_tasks;
     for (const Entry& e : tasks)
         if (e.task->CancelCallback()) e.task->CancelCallback()(e.id);
+    m_tasks.clear();
     m_queue.clear();
 }
 
 TransformAnimation::Entry* TransformAnimation::Head() {
     while (!m_queue.empty()) {
-        if (m_queue.front().task) return &m_queue.front();
-        m_queue.pop_front();
+        if (!m_tasks.empty() && m_tasks.front().id == m_queue.front()) return &m_tasks.front();
+        m_queue.erase(m_queue.begin());
     }
     return nullptr;
 }
@@ -89,8 +89,8 @@ void TransformAnimation::tick() {
     const std::shared_ptr<Task> keep = head->task;
     if (started) task->StartCallback()(*this);
     if (completed) {
-        if (!m_queue.empty() && m_queue.front().id == id) m_queue.pop_front();
-        else if (Entry* e = Find(id); e && e->task == keep) e->task.reset();
+        if (auto it = Find(id); it != m_tasks.end() && it->task == keep) m_tasks.erase(it);
+        if (!m_queue.empty() && m_queue.front() == id) m_queue.erase(m_queue.begin());
         if (task->EndCallback()) task->EndCallback()(*this);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
-#include <deque>
 #include <memory>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -47,19 +47,21 @@ protected:
     void OnDisable() override;
 
 private:
-    // A queued id and its task; a stopped task leaves its id queued with no task until the id
-    // reaches the head. Ids only grow, so the queue is also the stored tasks in id order.
     struct Entry {
         int id;
         std::shared_ptr<Task> task;
     };
-    // The head entry (stale ids dropped), or null.
+    // The head task (stale ids dropped), or null. Ids only grow and every stored task is
+    // queued, so the head is always the first stored task.
     Entry* Head();
-    Entry* Find(int id);
+    std::vector<Entry>::iterator Find(int id);
 
     engine::Ref<engine::Transform> m_tm;
     engine::Ref<engine::RectTransform> m_rectTm;
-    std::deque<Entry> m_queue;
+    // The stored tasks by id, in id order (a flat map: queues hold a few tasks).
+    std::vector<Entry> m_tasks;
+    // The queued ids, first in first out; a stopped task's id stays until it reaches the head.
+    std::vector<int> m_queue;
     int m_lastId = 0;
     bool m_useFixedStep = false;
     bool m_paused = false;

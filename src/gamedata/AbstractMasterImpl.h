@@ -4,11 +4,11 @@
 #include <boost/json.hpp>
 #include <string>
 
+#include "app/context/Binder.h"
 #include "app/storage/ILocalFileSystem.h"
 #include "engine/Log.h"
 #include "gamedata/AbstractMaster.h"
 #include "foundation/JsonUtils.h"
-#include "gamedata/TableServices.h"
 
 namespace GameLogic {
 
@@ -105,13 +105,13 @@ bool AbstractMaster<TABLE, DATA, T_KEY>::LoadLocalData(App::ILocalFileSystem& fi
 
 template <class TABLE, class DATA, class T_KEY>
 bool AbstractMaster<TABLE, DATA, T_KEY>::SaveLocalData() {
-    auto* files = detail::RegisteredLocalFileSystem();
+    App::ILocalFileSystem* files = App::Binder::LocalFileSystem();
     return files ? SaveLocalData(*files) : false;
 }
 
 template <class TABLE, class DATA, class T_KEY>
 bool AbstractMaster<TABLE, DATA, T_KEY>::LoadLocalData() {
-    auto* files = detail::RegisteredLocalFileSystem();
+    App::ILocalFileSystem* files = App::Binder::LocalFileSystem();
     return files ? LoadLocalData(*files) : false;
 }
 

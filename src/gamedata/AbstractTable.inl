@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "foundation/SingularToPlural.h"
 #include "gamedata/TableKey.h"
 
 namespace GameLogic {
@@ -126,7 +127,7 @@ void AbstractTable<TABLE, DATA, T_KEY>::Import(RowList rows) {
 
 template <class TABLE, class DATA, class T_KEY>
 const std::string& AbstractTable<TABLE, DATA, T_KEY>::GetTableName() const {
-    static const std::string name = detail::TableNameOf(TABLE::CLASS_NAME);
+    static const std::string name = SingularToPlural::ConvertToMultiple(TABLE::CLASS_NAME);
     return name;
 }
 

@@ -1,6 +1,6 @@
 #include "gamedata/Master.h"
 
-#include "gamedata/TableServices.h"
+#include "app/context/Binder.h"
 #include "gamedata/master/ActiveSkill.h"
 #include "gamedata/master/ActiveSkillLevelStatus.h"
 #include "gamedata/master/Armor.h"
@@ -76,7 +76,7 @@ void LoadTables(const Master& master, App::ILocalFileSystem* files) {
 
 } // namespace
 
-Master::Master() : Master(detail::RegisteredLocalFileSystem()) {}
+Master::Master() : Master(App::Binder::LocalFileSystem()) {}
 
 Master::Master(App::ILocalFileSystem* files) {
     AddTables<GAMEDATA_MASTER_TABLES>(List);

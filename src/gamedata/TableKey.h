@@ -47,7 +47,4 @@ struct KeyHash {
     }
 };
 
-// Text of the table name for a class name by the plural rule of table names.
-std::string TableNameOf(std::string_view className);
-
 } // namespace GameLogic::detail

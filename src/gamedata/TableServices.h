@@ -1,21 +1,14 @@
 #pragma once
 
-namespace App {
-class ILocalFileSystem;
-}
-
 namespace GameLogic {
 class Master;
 }
 
 namespace GameLogic::detail {
 
-// The two services the tables read from the locators: the master-cache file store (the
-// application frame's) and the master registry (the logic layer's). Null when none is there.
-App::ILocalFileSystem* RegisteredLocalFileSystem();
+// The master registry as the logic layer's locator holds it, for the rows whose lookups reach
+// other tables (null when none is registered).
 Master* RegisteredMaster();
-
-void SetRegisteredLocalFileSystem(App::ILocalFileSystem* files);
 void SetRegisteredMaster(Master* master);
 
 } // namespace GameLogic::detail

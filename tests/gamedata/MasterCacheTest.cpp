@@ -3,7 +3,7 @@
 #include "GamedataTestSupport.h"
 #include "support/LogCapture.h"
 #include "app/storage/LocalFileSystem.h"
-#include "gamedata/TableServices.h"
+#include "app/context/Binder.h"
 #include "gamedata/master/ActiveSkill.h"
 #include "gamedata/master/Dungeon.h"
 #include "gamedata/master/Projectile.h"
@@ -20,7 +20,9 @@ class MasterCache : public ::testing::Test {
 protected:
     gamedata_test::SampleResources m_resources;
     gamedata_test::TempFolder m_persistent;
-    App::LocalFileSystem m_files{m_persistent.Path()};
+    std::shared_ptr<App::LocalFileSystem> m_files = std::make_shared<App::LocalFileSystem>(m_persistent.Path());
+
+    ~MasterCache() override { App::Binder::SetLocalFileSystem(nullptr); }
 
     std::filesystem::path FileOf(const std::string& tableName) const {
         return m_persistent.Path() / platform::Md5::Hex("Master") / platform::Md5::Hex(tableName);
@@ -35,30 +37,30 @@ TEST_F(MasterCache, SurvivesARelaunch) {
         Master master(nullptr);
         gamedata_test::ImportSample(master);
         // Save through the locator's store, as the master-data download does.
-        detail::SetRegisteredLocalFileSystem(&m_files);
+        App::Binder::SetLocalFileSystem(m_files);
         for (auto& table : master.List) {
             EXPECT_TRUE(table->SaveLocalData()) << table->GetTableName();
         }
-        detail::SetRegisteredLocalFileSystem(nullptr);
+        App::Binder::SetLocalFileSystem(nullptr);
         for (auto& table : master.List) {
             saved.push_back(ReadText(FileOf(table->GetTableName())));
         }
     }
     // Everything dropped; a new registry loads from the files alone.
     LogCapture log;
-    Master reloaded(&m_files);
+    Master reloaded(m_files.get());
     EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u);
 
     // Saving the reloaded tables elsewhere gives the same texts: every persisted value came back.
     gamedata_test::TempFolder other;
-    App::LocalFileSystem otherFiles(other.Path());
+    auto otherFiles = std::make_shared<App::LocalFileSystem>(other.Path());
     ASSERT_EQ(reloaded.List.size(), saved.size());
     for (size_t i = 0; i < reloaded.List.size(); ++i) {
         auto* table = reloaded.List[i].get();
-        detail::SetRegisteredLocalFileSystem(&otherFiles);
+        App::Binder::SetLocalFileSystem(otherFiles);
         EXPECT_TRUE(table->SaveLocalData());
-        detail::SetRegisteredLocalFileSystem(nullptr);
-        EXPECT_EQ(ReadText(otherFiles.GetLocalMasterDataFileFullPath(table->GetTableName())), saved[i])
+        App::Binder::SetLocalFileSystem(nullptr);
+        EXPECT_EQ(ReadText(otherFiles->GetLocalMasterDataFileFullPath(table->GetTableName())), saved[i])
             << table->GetTableName();
         EXPECT_GT(saved[i].size(), 2u) << table->GetTableName() << " has sample rows";
     }
@@ -70,14 +72,14 @@ TEST_F(MasterCache, SurvivesARelaunch) {
 
 TEST_F(MasterCache, FileIsTheCompactArrayUnderTheDigestOfTheTableName) {
     ActiveSkill table;
-    EXPECT_TRUE(table.SaveLocalData(m_files));
+    EXPECT_TRUE(table.SaveLocalData(*m_files));
     EXPECT_EQ(ReadText(FileOf("ActiveSkills")), "[]");
     auto row = std::make_shared<ActiveSkill::Data>();
     row->ActiveSkillId = 2;
     row->Name = "斬撃波";
     row->CoolDown = 8000;
     table.Import({row});
-    EXPECT_TRUE(table.SaveLocalData(m_files));
+    EXPECT_TRUE(table.SaveLocalData(*m_files));
     EXPECT_EQ(ReadText(FileOf("ActiveSkills")),
               R"([{"Id":0,"ActiveSkillId":2,"Name":"斬撃波","Description":"","WeaponType":0,"Attribute":0,)"
               R"("CoolDown":8000,"Invulnerability":false,"ResourceName":""}])");
@@ -88,12 +90,12 @@ TEST_F(MasterCache, MissingFileKeepsRowsAndEmptyArrayEmpties) {
     auto row = std::make_shared<ActiveSkill::Data>();
     row->ActiveSkillId = 1;
     table.Import({row});
-    EXPECT_FALSE(table.LoadLocalData(m_files));
+    EXPECT_FALSE(table.LoadLocalData(*m_files));
     EXPECT_EQ(table.GetList().size(), 1u);
 
     WriteText(FileOf("ActiveSkills"), "[]");
     auto& before = table.GetList();
-    EXPECT_TRUE(table.LoadLocalData(m_files));
+    EXPECT_TRUE(table.LoadLocalData(*m_files));
     EXPECT_TRUE(table.GetList().empty());
     EXPECT_EQ(&before, &table.GetList());
 }
@@ -113,7 +115,7 @@ TEST_F(MasterCache, UnreadableFilesCountAsMissingWithALogLine) {
         table.Import({row});
         WriteText(FileOf("ActiveSkills"), text);
         LogCapture log;
-        EXPECT_FALSE(table.LoadLocalData(m_files)) << what;
+        EXPECT_FALSE(table.LoadLocalData(*m_files)) << what;
         ASSERT_EQ(table.GetList().size(), 1u) << what;
         EXPECT_EQ(table.GetList()[0], row) << what;
         EXPECT_GE(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 1u) << what;
@@ -142,12 +144,12 @@ TEST_F(MasterCache, RowOfTheWrongShapeSkipsOnlyThatRow) {
     // The cache file gets the same treatment.
     WriteText(FileOf("ActiveSkills"), rows);
     ActiveSkill loaded;
-    EXPECT_TRUE(loaded.LoadLocalData(m_files));
+    EXPECT_TRUE(loaded.LoadLocalData(*m_files));
     EXPECT_EQ(loaded.GetList().size(), 2u);
 }
 
 TEST_F(MasterCache, WithoutARegisteredStoreNothingIsReadOrWritten) {
-    detail::SetRegisteredLocalFileSystem(nullptr);
+    App::Binder::SetLocalFileSystem(nullptr);
     ActiveSkill table;
     EXPECT_FALSE(table.SaveLocalData());
     EXPECT_FALSE(table.LoadLocalData());
@@ -156,7 +158,7 @@ TEST_F(MasterCache, WithoutARegisteredStoreNothingIsReadOrWritten) {
 
 TEST_F(MasterCache, ProjectilesComeFromTheDataAssetNotTheCache) {
     WriteText(FileOf("Projectiles"), R"([{"ProjectileId":4,"Speed":1}])");
-    Master master(&m_files);
+    Master master(m_files.get());
     auto* projectiles = master.GetTable<Projectile>();
     ASSERT_EQ(projectiles->GetList().size(), 4u);
     auto beam = projectiles->GetData(ProjectileId::Beam);

@@ -273,9 +273,9 @@ TEST_F(WithSampleMaster, GameStringsOverrideTheBuiltInTexts) {
                                        R"({"Id":2,"Key":"diamonds_name","Value":"x"}])"));
     EXPECT_EQ(GameString::GetString(GameString::Key::COIN_NAME), "金貨");
     EXPECT_EQ(GameString::GetString(GameString::Key::DIAMONDS_NAME), "虹の覇券") << "keys are case-sensitive";
-    EXPECT_EQ(GameString::GetString(GameString::Key::UNAVAILABLE_EQUIP_DESCRIPTION_BY_MYSET, {"3"}),
+    EXPECT_EQ(GameString::GetString(GameString::Key::UNAVAILABLE_EQUIP_DESCRIPTION_BY_MYSET, {3}),
               "セット不可能な武器、防具がマイセットから外されました。\n対象マイセット：3");
-    EXPECT_EQ(GameString::GetDefaultString(GameString::Key::UNAVAILABLE_EQUIP_DESCRIPTION_BY_MYSET, {"a<br>b"}),
+    EXPECT_EQ(GameString::GetDefaultString(GameString::Key::UNAVAILABLE_EQUIP_DESCRIPTION_BY_MYSET, {std::string("a<br>b")}),
               "セット不可能な武器、防具がマイセットから外されました。\n対象マイセット：a\nb")
         << "the line feeds are converted after formatting";
 

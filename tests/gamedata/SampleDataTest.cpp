@@ -37,6 +37,7 @@
 #include "gamedata/master/VoiceActorGroup.h"
 #include "gamedata/master/VoiceCondition.h"
 #include "gamedata/master/Weapon.h"
+#include "app/context/Binder.h"
 #include "gamedata/TableServices.h"
 #include "support/LogCapture.h"
 
@@ -77,11 +78,11 @@ TEST(SampleFiles, EveryRowDecodesAndEveryKeyIsUnique) {
         EXPECT_TRUE(log.Lines().empty()) << table->GetTableName() << ": " << (log.Lines().empty() ? "" : log.Lines()[0].text);
         // After the merge the table holds one row per distinct key: the count shows duplicates.
         gamedata_test::TempFolder folder;
-        App::LocalFileSystem files(folder.Path());
-        detail::SetRegisteredLocalFileSystem(&files);
-        table->SaveLocalData();
-        detail::SetRegisteredLocalFileSystem(nullptr);
-        const auto saved = boost::json::parse(files.LoadLocalMasterData(table->GetTableName())).as_array();
+        auto files = std::make_shared<App::LocalFileSystem>(folder.Path());
+        App::Binder::SetLocalFileSystem(files);
+        EXPECT_TRUE(table->SaveLocalData());
+        App::Binder::SetLocalFileSystem(nullptr);
+        const auto saved = boost::json::parse(files->LoadLocalMasterData(table->GetTableName())).as_array();
         EXPECT_EQ(saved.size(), rows.size()) << table->GetTableName() << " has a repeated key";
     }
 }

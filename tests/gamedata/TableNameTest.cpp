@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GamedataTestSupport.h"
-#include "gamedata/TableKey.h"
+#include "foundation/SingularToPlural.h"
 
 using namespace GameLogic;
 
@@ -15,7 +15,7 @@ TEST(TableName, PluralRule) {
         {"Skyway", "Skywaies"},        {"UserMissionDailies", "UserMissionDailieses"},
     };
     for (const auto& [word, plural] : cases) {
-        EXPECT_EQ(detail::TableNameOf(word), plural) << word;
+        EXPECT_EQ(SingularToPlural::ConvertToMultiple(word), plural) << word;
     }
 }
 
@@ -38,15 +38,3 @@ TEST(TableName, TheFortyMasterTablesInRegistryOrder) {
     }
 }
 
-#include "gamedata/TextFormat.h"
-
-TEST(TextFormat, CompositeFormattingAndLineFeeds) {
-    const std::vector<std::string> args = {"a", "b"};
-    const std::pair<const char*, const char*> cases[] = {
-        {"{0}-{1}", "a-b"}, {"{{0}}", "{0}"}, {"{2}", "{2}"}, {"x{", "x{"}, {"}y", "}y"}, {"{1:00}", "b"}, {"{0", "{0"},
-    };
-    for (const auto& [format, text] : cases) {
-        EXPECT_EQ(detail::Formats(format, args), text) << format;
-    }
-    EXPECT_EQ(detail::ConvertLineFeedCode("<br><br>x<br"), "\n\nx<br");
-}

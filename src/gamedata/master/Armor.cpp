@@ -5,14 +5,14 @@
 #include "gamedata/AbstractMasterImpl.h"
 #include "gamedata/Master.h"
 #include "gamedata/TableServices.h"
-#include "gamedata/TextFormat.h"
-#include "gamedata/master/ResourceFolders.h"
+#include "foundation/StringExtensions.h"
+#include "app/config/ConfigGameplay.h"
 #include "gamedata/master/UnitEquipmentGroup.h"
 
 namespace GameLogic {
 
 std::string ArmorDefs::Data::GetResourcePath() const {
-    return std::string(detail::ARMOR_RESOURCE_PATH) + "/model_armor_" + ResourceName;
+    return std::string(App::ConfigGameplay::ARMOR_RESOURCE_PATH) + "/model_armor_" + ResourceName;
 }
 
 EquipmentCategory ArmorDefs::Data::GetEquipmentCategory() const {
@@ -45,7 +45,7 @@ std::string ArmorDefs::Data::GetTypeIconName() const {
 }
 
 std::string ArmorDefs::Data::GetDescription() const {
-    return detail::ConvertLineFeedCode(Description);
+    return StringExtensions::ConvertLineFeedCode(Description);
 }
 
 int32_t ArmorDefs::Data::GetResourceId() const {

@@ -1,7 +1,7 @@
 #include "gamedata/master/Boss.h"
 
 #include "gamedata/AbstractMasterImpl.h"
-#include "gamedata/master/ResourceFolders.h"
+#include "app/config/ConfigGameplay.h"
 
 namespace GameLogic {
 
@@ -12,7 +12,7 @@ void BossDefs::Data::OnAfterDeserialize() {
 }
 
 std::string BossDefs::Data::GetResourcePath() const {
-    return std::string(detail::BOSS_RESOURCE_PATH) + "/model_boss_" + ResourceName;
+    return std::string(App::ConfigGameplay::BOSS_RESOURCE_PATH) + "/model_boss_" + ResourceName;
 }
 
 } // namespace GameLogic

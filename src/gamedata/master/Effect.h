@@ -69,6 +69,11 @@ BOOST_DESCRIBE_STRUCT(EffectDefs::Data, (), (Id, EffectId, EffectType, EffectRat
 class Effect final : public EffectDefs, public AbstractMaster<Effect, EffectDefs::Data, int32_t> {
 public:
     static constexpr std::string_view CLASS_NAME = "Effect";
+
+    // The texts of "EFFECT_TYPE_" and "CONDITION_TYPE_" + the id in the effect text asset; empty
+    // when it has none.
+    static std::string GetEffectTypeText(int32_t id);
+    static std::string GetConditionTypeText(int32_t id);
 };
 
 } // namespace GameLogic

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "gamedata/AbstractMaster.h"
+#include "platform/Decimal.h"
 #include "gamedata/master/ArmorEnums.h"
 #include "gamedata/master/KindInformation.h"
 
@@ -36,6 +38,9 @@ struct EquipmentReinforcementConstantDefs {
         };
 
         UniqueKey GetPrimaryKey() const { return UniqueKey(static_cast<int32_t>(Kind), static_cast<int32_t>(ArmorType), Rarity); }
+        // Coefficient as a decimal (15 significant digits) divided by 10000; nothing when it is
+        // not a finite number a decimal can hold.
+        std::optional<platform::Decimal> GetCoefficient() const;
     };
 };
 

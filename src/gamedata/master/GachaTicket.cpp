@@ -1,12 +1,12 @@
 #include "gamedata/master/GachaTicket.h"
 
 #include "gamedata/AbstractMasterImpl.h"
-#include "gamedata/TextFormat.h"
+#include "foundation/StringExtensions.h"
 
 namespace GameLogic {
 
 std::string GachaTicketDefs::Data::GetDescription() const {
-    return detail::ConvertLineFeedCode(Description);
+    return StringExtensions::ConvertLineFeedCode(Description);
 }
 
 } // namespace GameLogic

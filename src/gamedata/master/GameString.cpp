@@ -5,7 +5,7 @@
 #include "gamedata/AbstractMasterImpl.h"
 #include "gamedata/Master.h"
 #include "gamedata/TableServices.h"
-#include "gamedata/TextFormat.h"
+#include "foundation/StringExtensions.h"
 
 namespace GameLogic {
 
@@ -29,13 +29,13 @@ const std::map<GameString::Key, std::string_view>& Defaults() {
     return defaults;
 }
 
-std::string FormatText(std::string_view text, const std::vector<std::string>& args) {
-    return detail::ConvertLineFeedCode(detail::Formats(text, args));
+std::string FormatText(std::string_view text, const std::vector<FormatArg>& args) {
+    return StringExtensions::ConvertLineFeedCode(StringExtensions::Formats(text, args));
 }
 
 } // namespace
 
-std::string GameStringDefs::Data::GetString(const std::vector<std::string>& args) const {
+std::string GameStringDefs::Data::GetString(const std::vector<FormatArg>& args) const {
     return FormatText(Value, args);
 }
 
@@ -56,7 +56,7 @@ std::string_view GameString::KeyName(Key key) {
     return {};
 }
 
-std::string GameString::GetString(Key key, const std::vector<std::string>& args) {
+std::string GameString::GetString(Key key, const std::vector<FormatArg>& args) {
     Master* master = detail::RegisteredMaster();
     const GameString* table = master ? master->GetTable<GameString>() : nullptr;
     const std::string_view name = KeyName(key);
@@ -68,7 +68,7 @@ std::string GameString::GetString(Key key, const std::vector<std::string>& args)
     return GetDefaultString(key, args);
 }
 
-std::string GameString::GetDefaultString(Key key, const std::vector<std::string>& args) {
+std::string GameString::GetDefaultString(Key key, const std::vector<FormatArg>& args) {
     const auto& defaults = Defaults();
     auto it = defaults.find(key);
     if (it == defaults.end()) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/StringExtensions.h"
 #include "gamedata/AbstractMaster.h"
 
 namespace GameLogic {
@@ -32,7 +33,7 @@ struct GameStringDefs {
 
         const std::string& GetPrimaryKey() const { return Key; }
         // Value formatted with the arguments, then "<br>" turned into line feeds.
-        std::string GetString(const std::vector<std::string>& args = {}) const;
+        std::string GetString(const std::vector<FormatArg>& args = {}) const;
     };
 };
 
@@ -47,10 +48,10 @@ public:
 
     // The text of the key's row in the registered master's table, formatted and with line feeds;
     // the built-in text when there is no such row.
-    static std::string GetString(Key key, const std::vector<std::string>& args = {});
+    static std::string GetString(Key key, const std::vector<FormatArg>& args = {});
     // The built-in text of the key, formatted and with line feeds; the empty text (and an error
     // line) for a key without one.
-    static std::string GetDefaultString(Key key, const std::vector<std::string>& args = {});
+    static std::string GetDefaultString(Key key, const std::vector<FormatArg>& args = {});
 };
 
 } // namespace GameLogic

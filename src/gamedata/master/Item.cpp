@@ -1,12 +1,12 @@
 #include "gamedata/master/Item.h"
 
 #include "gamedata/AbstractMasterImpl.h"
-#include "gamedata/TextFormat.h"
+#include "foundation/StringExtensions.h"
 
 namespace GameLogic {
 
 std::string ItemDefs::Data::GetDescription() const {
-    return detail::ConvertLineFeedCode(Description);
+    return StringExtensions::ConvertLineFeedCode(Description);
 }
 
 } // namespace GameLogic

@@ -1,7 +1,7 @@
 #include "gamedata/master/RareEnemy.h"
 
 #include "gamedata/AbstractMasterImpl.h"
-#include "gamedata/master/ResourceFolders.h"
+#include "app/config/ConfigGameplay.h"
 
 namespace GameLogic {
 
@@ -12,7 +12,7 @@ void RareEnemyDefs::Data::OnAfterDeserialize() {
 }
 
 std::string RareEnemyDefs::Data::GetResourcePath() const {
-    return std::string(detail::ENEMY_RESOURCE_PATH) + "/model_enemy_" + ResourceName;
+    return std::string(App::ConfigGameplay::ENEMY_RESOURCE_PATH) + "/model_enemy_" + ResourceName;
 }
 
 } // namespace GameLogic

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "gamedata/AbstractMaster.h"
-#include "gamedata/IHaveWeight.h"
+#include "foundation/IHaveWeight.h"
 
 namespace GameLogic {
 

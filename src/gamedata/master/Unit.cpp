@@ -1,8 +1,8 @@
 #include "gamedata/master/Unit.h"
 
 #include "gamedata/AbstractMasterImpl.h"
-#include "gamedata/master/ResourceFolders.h"
-#include "gamedata/TextFormat.h"
+#include "app/config/ConfigGameplay.h"
+#include "foundation/StringExtensions.h"
 
 namespace GameLogic {
 
@@ -11,11 +11,11 @@ void UnitDefs::Data::OnAfterDeserialize() {
 }
 
 std::string UnitDefs::Data::GetDescription() const {
-    return detail::ConvertLineFeedCode(Description);
+    return StringExtensions::ConvertLineFeedCode(Description);
 }
 
 std::string UnitDefs::Data::GetResourcePath() const {
-    return std::string(detail::UNIT_RESOURCE_PATH) + "/model_" + (GroupId == 1 ? "tobble" : "fennit");
+    return std::string(App::ConfigGameplay::UNIT_RESOURCE_PATH) + "/model_" + (GroupId == 1 ? "tobble" : "fennit");
 }
 
 } // namespace GameLogic

@@ -5,14 +5,15 @@
 #include "gamedata/AbstractMasterImpl.h"
 #include "gamedata/Master.h"
 #include "gamedata/TableServices.h"
-#include "gamedata/TextFormat.h"
-#include "gamedata/master/ResourceFolders.h"
+#include "foundation/StringExtensions.h"
+#include "app/config/AppText.h"
+#include "app/config/ConfigGameplay.h"
 #include "gamedata/master/UnitEquipmentGroup.h"
 
 namespace GameLogic {
 
 std::string WeaponDefs::Data::GetResourcePath() const {
-    return std::string(detail::WEAPON_RESOURCE_PATH) + "/model_weapon_" + ResourceName;
+    return std::string(App::ConfigGameplay::WEAPON_RESOURCE_PATH) + "/model_weapon_" + ResourceName;
 }
 
 bool WeaponDefs::Data::IsEquipable(int32_t unitId) const {
@@ -32,7 +33,7 @@ std::string WeaponDefs::Data::GetTypeIconName() const {
 }
 
 std::string WeaponDefs::Data::GetDescription() const {
-    return detail::ConvertLineFeedCode(Description);
+    return StringExtensions::ConvertLineFeedCode(Description);
 }
 
 int32_t WeaponDefs::Data::GetResourceId() const {
@@ -45,6 +46,10 @@ int32_t WeaponDefs::Data::GetResourceId() const {
     auto [end, ec] = std::from_chars(first, last, value);
     ResourceId = (ec == std::errc() && end == last && first != last) ? value : 0;
     return ResourceId;
+}
+
+std::string Weapon::GetWeaponTypeText(int32_t id) {
+    return App::AppText::Cached(App::AppText::WEAPON_TEXT_PATH).GetText("WEAPON_TYPE_" + std::to_string(id));
 }
 
 } // namespace GameLogic

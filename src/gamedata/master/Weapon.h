@@ -59,6 +59,9 @@ BOOST_DESCRIBE_STRUCT(WeaponDefs::Data, (), (Id, WeaponId, WeaponType, Name, Des
 class Weapon final : public WeaponDefs, public AbstractMaster<Weapon, WeaponDefs::Data, int32_t> {
 public:
     static constexpr std::string_view CLASS_NAME = "Weapon";
+
+    // The text of "WEAPON_TYPE_" + the id in the weapon text asset; empty when it has none.
+    static std::string GetWeaponTypeText(int32_t id);
 };
 
 } // namespace GameLogic

@@ -189,6 +189,9 @@ TEST_F(SceneHelpersTest, ReparentingAndScaling) {
     EXPECT_EQ(obj->transform()->localScale(), Vector3(6, 1, 10));
     TransformExtensions::ScaleBy(obj->transform(), 1, 2, 0.5f);
     EXPECT_EQ(obj->transform()->localScale(), Vector3(6, 2, 5));
+    TransformExtensions::ScaleBy(obj->transform(), Vector3{0.5f, 1, 1});
+    TransformExtensions::ScaleBy(obj->transform(), Vector3{2, 1, 1});
+    EXPECT_EQ(obj->transform()->localScale(), Vector3(6, 2, 5));
 
     GameObject* copy = GameObject::Create("copy");
     TransformExtensions::CopyFrom(copy->transform(), obj->transform(), true);

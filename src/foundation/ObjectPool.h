@@ -46,23 +46,24 @@ public:
     Ptr getObject() override {
         if (m_free.empty()) Grow();
         if (m_free.empty()) return nullptr;
-        T* top = m_free.back();
+        Ptr top = std::move(m_free.back());
         m_free.pop_back();
-        return Find(top);
+        return top;
     }
 
     void returnObject(T* object) override {
-        if (!object || !Find(object)) {
+        Ptr owned = object ? Find(object) : nullptr;
+        if (!owned) {
             engine::Log::Error("Trying to return object to pool without existing in m_all container: " + Text() +
                                " - " + ProviderText());
             return;
         }
-        if (std::find(m_free.begin(), m_free.end(), object) != m_free.end()) return;
+        if (IsFree(object)) return;
         if (m_provider) m_provider->onReturn(object);
         if constexpr (std::is_polymorphic_v<T>) {
             if (auto* poolable = dynamic_cast<IPoolable*>(object)) poolable->cleanUpForReuse();
         }
-        m_free.push_back(object);
+        m_free.push_back(std::move(owned));
     }
 
     void prewarm() override {
@@ -73,7 +74,7 @@ public:
     void forceReturnAll() override {
         const std::vector<Ptr> all = m_all;
         for (const Ptr& p : all)
-            if (std::find(m_free.begin(), m_free.end(), p.get()) == m_free.end()) returnObject(p.get());
+            if (!IsFree(p.get())) returnObject(p.get());
         if (m_all.size() != m_free.size())
             engine::Log::Error("ObjectPool:forceReturnAll() m_all <-> m_free mismatch (m_all=" +
                                std::to_string(m_all.size()) + ", m_free=" + std::to_string(m_free.size()) +
@@ -124,11 +125,16 @@ private:
                 engine::Log::Error("Instance provider made no object: " + Text() + " - " + ProviderText());
                 return;
             }
-            m_free.push_back(p.get());
+            m_free.push_back(p);
             m_all.push_back(std::move(p));
         }
     }
 
+    bool IsFree(const T* object) const {
+        for (const Ptr& p : m_free)
+            if (p.get() == object) return true;
+        return false;
+    }
     Ptr Find(T* object) const {
         for (const Ptr& p : m_all)
             if (p.get() == object) return p;
@@ -142,5 +148,5 @@ private:
     int m_initialCapacity = 0;
     bool m_prewarmed = false;
     std::vector<Ptr> m_all;
-    std::vector<T*> m_free;
+    std::vector<Ptr> m_free;
 };

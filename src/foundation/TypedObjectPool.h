@@ -68,9 +68,9 @@ public:
             e = FindEntry(key);
             if (!e || e->free.empty()) return nullptr;
         }
-        T* top = e->free.back();
+        Ptr top = std::move(e->free.back());
         e->free.pop_back();
-        return Find(*e, top);
+        return top;
     }
 
     void returnObject(T* object, const V& key) override {
@@ -80,17 +80,18 @@ public:
                                "' to pool that never served that type: " + Text() + " - " + ProviderText());
             return;
         }
-        if (!object || !Find(*e, object)) {
+        Ptr owned = object ? Find(*e, object) : nullptr;
+        if (!owned) {
             engine::Log::Error("Trying to return object of type '" + KeyText(key) +
                                "' to pool without existing in m_all container: " + Text() + " - " + ProviderText());
             return;
         }
-        if (std::find(e->free.begin(), e->free.end(), object) != e->free.end()) return;
+        if (IsFree(*e, object)) return;
         if (m_provider) m_provider->onReturn(object);
         if constexpr (std::is_polymorphic_v<T>) {
             if (auto* poolable = dynamic_cast<IPoolable*>(object)) poolable->cleanUpForReuse();
         }
-        e->free.push_back(object);
+        e->free.push_back(std::move(owned));
     }
 
     void preWarm(const V& key) override {
@@ -104,7 +105,7 @@ public:
             const std::vector<Ptr> all = m_entries[k].all;
             for (const Ptr& p : all) {
                 Entry* e = FindEntry(key);
-                if (e && std::find(e->free.begin(), e->free.end(), p.get()) == e->free.end())
+                if (e && !IsFree(*e, p.get()))
                     returnObject(p.get(), key);
             }
         }
@@ -148,7 +149,7 @@ private:
     struct Entry {
         V key;
         std::vector<Ptr> all;
-        std::vector<T*> free;
+        std::vector<Ptr> free;
         bool prewarmed = false;
     };
 
@@ -191,7 +192,7 @@ private:
             }
             Entry* current = FindEntry(key);
             if (!current) return;
-            current->free.push_back(p.get());
+            current->free.push_back(p);
             current->all.push_back(std::move(p));
         }
     }
@@ -203,6 +204,11 @@ private:
     const Entry* FindEntry(const V& key) const {
         auto it = m_index.find(key);
         return it == m_index.end() ? nullptr : &m_entries[it->second];
+    }
+    static bool IsFree(const Entry& e, const T* object) {
+        for (const Ptr& p : e.free)
+            if (p.get() == object) return true;
+        return false;
     }
     static Ptr Find(const Entry& e, T* object) {
         for (const Ptr& p : e.all)

@@ -5,14 +5,25 @@
 #include "foundation/EngineUtils.h"
 #include "foundation/ManualTimer.h"
 
-FiniteStateMachine::FiniteStateMachine(engine::Component* owner) : m_owner(owner) {}
+FiniteStateMachine::FiniteStateMachine(engine::Component* owner) {
+    if (owner && !owner->weak_from_this().expired()) m_owner = engine::Ref<engine::Component>(owner);
+    else m_pendingOwner = owner;
+}
+
+engine::Component* FiniteStateMachine::Owner() {
+    if (m_pendingOwner && !m_pendingOwner->weak_from_this().expired()) {
+        m_owner = engine::Ref<engine::Component>(m_pendingOwner);
+        m_pendingOwner = nullptr;
+    }
+    return m_owner.Get();
+}
 
 void FiniteStateMachine::changeState(State* newState, float delaySeconds) {
     if (!newState) {
         engine::Log::Error("FSM changeState without a target state");
         return;
     }
-    engine::Component* owner = m_owner.Get();
+    engine::Component* owner = Owner();
     if (m_changeRoutine.HasValue()) {
         // A handle whose routine its owner already stopped is no change in progress.
         if (m_changeRoutine.IsRunning()) engine::Log::Error("FSM state change already ongoing, aborting previous..");

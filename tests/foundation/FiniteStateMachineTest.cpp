@@ -216,6 +216,24 @@ TEST_F(FsmTest, ChangeStoppedWithItsOwnerIsNoChangeInProgress) {
     EXPECT_FALSE(capture.Contains(kAbort));
 }
 
+// A component that holds its machine as a member, made with itself as the owner.
+struct SelfOwned : engine::Component {
+    FiniteStateMachine machine{this};
+    State a{"A", 1};
+    State b{"B", 2};
+};
+
+TEST_F(FsmTest, OwnerUnderConstructionIsFoundOnFirstChange) {
+    auto* self = engine::GameObject::Create("self")->AddComponent<SelfOwned>();
+    self->b.SetEnterRoutine([this] { return Frames("enter B", 1); });
+    self->machine.changeState(&self->a);
+    EXPECT_TRUE(self->machine.isInState(&self->a));
+    self->machine.changeState(&self->b);
+    EXPECT_TRUE(self->machine.ChangeInProgress());
+    engine.Step(kFrame);
+    EXPECT_FALSE(self->machine.ChangeInProgress());
+}
+
 TEST_F(FsmTest, StateConstructors) {
     FiniteStateMachine::UpdateAction update = [](float) {};
     State onlyUpdate(update, std::string("U"), 7);

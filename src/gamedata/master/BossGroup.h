@@ -26,6 +26,7 @@ struct BossGroupDefs {
             UniqueKey() = default;
             UniqueKey(int32_t iGroupId, int32_t iBossId) : GroupId(iGroupId), BossId(iBossId) {}
             bool operator==(const UniqueKey&) const = default;
+            bool Equals(const UniqueKey& other) const { return *this == other; }
             int32_t GetHashCode() const { return GroupId ^ BossId; }
         };
 

@@ -32,6 +32,7 @@ struct DungeonHierarchyDefs {
             UniqueKey() = default;
             UniqueKey(int32_t iDungeonId, int32_t iNo) : DungeonId(iDungeonId), No(iNo) {}
             bool operator==(const UniqueKey&) const = default;
+            bool Equals(const UniqueKey& other) const { return *this == other; }
             int32_t GetHashCode() const { return DungeonId ^ No; }
         };
 

@@ -24,6 +24,7 @@ struct EnchantSkillGroupDefs {
             UniqueKey() = default;
             UniqueKey(int32_t iGroupId, int32_t iEnchantSkillId) : GroupId(iGroupId), EnchantSkillId(iEnchantSkillId) {}
             bool operator==(const UniqueKey&) const = default;
+            bool Equals(const UniqueKey& other) const { return *this == other; }
             int32_t GetHashCode() const { return GroupId ^ EnchantSkillId; }
         };
 

@@ -30,6 +30,7 @@ struct EquipmentEnchantSkillDefs {
             UniqueKey() = default;
             UniqueKey(int32_t iKind, int32_t iEquipmentId, int32_t iRarity) : Kind(iKind), EquipmentId(iEquipmentId), Rarity(iRarity) {}
             bool operator==(const UniqueKey&) const = default;
+            bool Equals(const UniqueKey& other) const { return *this == other; }
             int32_t GetHashCode() const { return EquipmentId ^ Rarity; }
         };
 

@@ -34,6 +34,7 @@ struct EquipmentReinforcementConstantDefs {
             UniqueKey() = default;
             UniqueKey(int32_t iKind, int32_t iArmorType, int32_t iRarity) : Kind(iKind), ArmorType(iArmorType), Rarity(iRarity) {}
             bool operator==(const UniqueKey&) const = default;
+            bool Equals(const UniqueKey& other) const { return *this == other; }
             int32_t GetHashCode() const { return Kind ^ ArmorType ^ Rarity; }
         };
 

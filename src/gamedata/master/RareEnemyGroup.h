@@ -27,6 +27,7 @@ struct RareEnemyGroupDefs {
             UniqueKey() = default;
             UniqueKey(int32_t iGroupId, int32_t iRareEnemyId) : GroupId(iGroupId), RareEnemyId(iRareEnemyId) {}
             bool operator==(const UniqueKey&) const = default;
+            bool Equals(const UniqueKey& other) const { return *this == other; }
             int32_t GetHashCode() const { return GroupId ^ RareEnemyId; }
         };
 

@@ -44,6 +44,7 @@ struct SkitConditionDefs {
             UniqueKey() = default;
             UniqueKey(int32_t iSkitCondition, int32_t iVoiceActorGroupId, int32_t iUnitGroupId) : SkitCondition(iSkitCondition), VoiceActorGroupId(iVoiceActorGroupId), UnitGroupId(iUnitGroupId) {}
             bool operator==(const UniqueKey&) const = default;
+            bool Equals(const UniqueKey& other) const { return *this == other; }
             int32_t GetHashCode() const { return SkitCondition ^ VoiceActorGroupId ^ UnitGroupId; }
         };
 

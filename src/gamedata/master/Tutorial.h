@@ -21,18 +21,19 @@ enum class TutorialID : int32_t {
 class Tutorial {
 public:
     Tutorial() = default;
-    Tutorial(TutorialID id, std::vector<std::string> images) : m_id(id), m_images(std::move(images)) {}
+    Tutorial(TutorialID id, std::vector<std::string> images) : Id(id), Images(std::move(images)) {}
 
     // "Tutorial_" + the member name of the id ("Tutorial_OneStory3"); "Tutorial_" + the number
     // for a value outside the enumeration.
     static std::string GetAssetName(TutorialID id);
-    std::string GetAssetName() const { return GetAssetName(m_id); }
-    TutorialID GetTutorialID() const { return m_id; }
-    const std::vector<std::string>& GetImages() const { return m_images; }
+    std::string GetAssetName() const { return GetAssetName(Id); }
+    TutorialID GetTutorialID() const { return Id; }
+    const std::vector<std::string>& GetImages() const { return Images; }
 
 private:
-    TutorialID m_id = TutorialID::FirstChallengeTobble;
-    std::vector<std::string> m_images;
+    // The asset's own fields, under their serialised names.
+    TutorialID Id = TutorialID::FirstChallengeTobble;
+    std::vector<std::string> Images;
 };
 
 } // namespace GameLogic

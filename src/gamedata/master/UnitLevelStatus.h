@@ -27,6 +27,7 @@ struct UnitLevelStatusDefs {
             UniqueKey() = default;
             UniqueKey(int32_t iUnitId, int32_t iLevel) : UnitId(iUnitId), Level(iLevel) {}
             bool operator==(const UniqueKey&) const = default;
+            bool Equals(const UniqueKey& other) const { return *this == other; }
             int32_t GetHashCode() const { return UnitId ^ Level; }
         };
 

@@ -152,6 +152,7 @@ void Engine::Step(double realDelta) {
         RunPendingStarts();
     }
 
+    m_scheduler->BeginUpdatePass();
     ForEachBehaviour([](Component* c) {
         if (c->m_started) c->Update();
     });

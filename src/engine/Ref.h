@@ -10,8 +10,9 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
+    // An object still being constructed is not yet owned and gives an empty handle.
     Ref(T* object) {
-        if (object) m_ptr = std::static_pointer_cast<T>(object->shared_from_this());
+        if (object) m_ptr = std::static_pointer_cast<T>(object->weak_from_this().lock());
     }
     template <class U>
     Ref(const Ref<U>& other) : m_ptr(other.Weak()) {}

@@ -112,6 +112,7 @@ Component* RoutineScheduler::OwnerOf(const RoutineHandle& h) const {
 
 void RoutineScheduler::Register(RoutineState* s) {
     Entry e{s, s->generation};
+    s->registeredPass = m_updatePasses;
     switch (s->wait) {
     case WaitKind::FixedStep: m_fixed.push_back(e); break;
     case WaitKind::EndOfFrame: m_endOfFrame.push_back(e); break;
@@ -165,7 +166,9 @@ void RoutineScheduler::ResumeList(std::vector<Entry>& list, std::vector<Entry>& 
         RoutineState* s = scratch[i].Live();
         if (!s || s->stopRequested) continue;
         bool ready = true;
-        if (frameList && s->wait != WaitKind::Frame) {
+        if (frameList && s->registeredPass >= m_updatePasses) {
+            ready = false;
+        } else if (frameList && s->wait != WaitKind::Frame) {
             switch (s->wait) {
             case WaitKind::Seconds: ready = gameTime >= s->deadline; break;
             case WaitKind::RealSeconds: ready = realTime >= s->deadline; break;

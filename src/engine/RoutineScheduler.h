@@ -21,6 +21,7 @@ struct RoutineState {
     const std::function<bool()>* predicate = nullptr;
     KeepWaitingInstruction* custom = nullptr;
     RoutineHandle target;
+    uint64_t registeredPass = 0;      // update passes begun when the wait was registered
     bool running = false;
     bool stopRequested = false;
 };
@@ -40,6 +41,9 @@ public:
     Component* OwnerOf(const RoutineHandle& handle) const;
 
     void ResumeFixedStep();
+    // Marks the start of a frame's update pass: frame waits registered from here on resume
+    // in the next frame's pass, as a wait for the next frame from an Update must.
+    void BeginUpdatePass() { ++m_updatePasses; }
     void ResumeFrame(double gameTime, double realTime);
     void ResumeEndOfFrame();
     void StopAll();
@@ -69,6 +73,7 @@ private:
     std::vector<uint32_t> m_free;
     std::vector<Entry> m_frame, m_fixed, m_endOfFrame, m_scratch;
     size_t m_running = 0;
+    uint64_t m_updatePasses = 0;
 };
 
 } // namespace engine

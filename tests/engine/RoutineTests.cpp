@@ -234,3 +234,46 @@ TEST_F(RoutineTest, DestroyingTheOwnerStopsItsRoutines) {
 }
 
 } // namespace
+
+namespace {
+
+// A routine started from Update that waits for the next frame resumes in the next frame's
+// pass; one started from a fixed step or between frames resumes in this frame's pass.
+TEST(RoutineFramePass, NextFrameWaitsCountFromWhereTheyStart) {
+    std::vector<int64_t> resumedAt;
+    struct Starter : Component {
+        std::vector<int64_t>* out = nullptr;
+        bool fromFixed = false;
+        bool done = false;
+        Routine Body() {
+            co_await NextFrame{};
+            out->push_back(Time::frameCount());
+        }
+        void Update() override {
+            if (!fromFixed && !done) { done = true; StartRoutine(Body()); }
+        }
+        void FixedUpdate() override {
+            if (fromFixed && !done) { done = true; StartRoutine(Body()); }
+        }
+    };
+    Engine engine;
+    auto* fromUpdate = GameObject::Create("u")->AddComponent<Starter>();
+    fromUpdate->out = &resumedAt;
+    auto* fromFixed = GameObject::Create("f")->AddComponent<Starter>();
+    fromFixed->out = &resumedAt;
+    fromFixed->fromFixed = true;
+    engine.Step(0.04);  // frame 1: both start; the fixed one resumes after this frame's updates
+    ASSERT_EQ(resumedAt, std::vector<int64_t>{1});
+    engine.Step(0.04);
+    EXPECT_EQ(resumedAt, (std::vector<int64_t>{1, 2}));
+
+    Ref<Component> constructing;
+    struct Early : Component {
+        Ref<Component>* out;
+        explicit Early(Ref<Component>* o) : out(o) { *out = Ref<Component>(this); }
+    };
+    GameObject::Create("e")->AddComponent<Early>(&constructing);
+    EXPECT_FALSE(constructing) << "a handle made during construction is empty, not a throw";
+}
+
+} // namespace

@@ -26,6 +26,18 @@ void Templates::Register(std::string path, Factory factory) { TemplateMap()[std:
 bool Templates::Has(std::string_view path) { return TemplateMap().find(path) != TemplateMap().end(); }
 void Templates::Clear() { TemplateMap().clear(); }
 
+std::vector<std::string> Templates::List(std::string_view folder) {
+    std::string prefix(folder);
+    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+    std::vector<std::string> out;
+    for (auto it = TemplateMap().lower_bound(prefix); it != TemplateMap().end(); ++it) {
+        const std::string& path = it->first;
+        if (path.compare(0, prefix.size(), prefix) != 0) break;
+        if (path.find('/', prefix.size()) == std::string::npos) out.push_back(path);
+    }
+    return out;
+}
+
 GameObject* Templates::Instantiate(std::string_view path, Transform* parent) {
     auto it = TemplateMap().find(path);
     if (it == TemplateMap().end()) {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +16,8 @@ public:
     using Factory = std::function<GameObject*(Transform* parent)>;
     static void Register(std::string path, Factory factory);
     static bool Has(std::string_view path);
+    // Registered template paths directly inside a folder ("Templates/Deco"), sorted.
+    static std::vector<std::string> List(std::string_view folder);
     // Builds the template under the parent; null (and a log line) when none is registered.
     static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
     static void Clear();

@@ -148,6 +148,11 @@ TEST(ObjectTest, LayersTagsAndSceneSurvival) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->transform()->parent(), keep->transform());
     EXPECT_EQ(Templates::Instantiate("Templates/Missing"), nullptr);
+    Templates::Register("Templates/Test/Ball", [](Transform* parent) { return GameObject::Create("Ball", parent); });
+    Templates::Register("Templates/Test/Deep/Cone", [](Transform* parent) { return GameObject::Create("Cone", parent); });
+    Templates::Register("Templates/Tests", [](Transform* parent) { return GameObject::Create("X", parent); });
+    EXPECT_EQ(Templates::List("Templates/Test"),
+              (std::vector<std::string>{"Templates/Test/Ball", "Templates/Test/Box"}));
     Scenes::Clear();
     Templates::Clear();
 }

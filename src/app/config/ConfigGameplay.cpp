@@ -10,13 +10,12 @@ constexpr std::string_view kWeaponTypeParameterPath = "DataAssets/WeaponTypePara
 }
 
 const WeaponTypeParameter::Data* ConfigGameplay::GetWeaponTypeParameterData(int weaponType) {
-    static bool s_tried = false;
-    if (!WEAPON_TYPE_PARAMETER && !s_tried) {
-        // One attempt: a missing asset is logged once, not at every lookup.
-        s_tried = true;
+    if (!WEAPON_TYPE_PARAMETER) {
+        // A missing or bad asset is kept as a table without a list: logged once, not at every lookup.
         WEAPON_TYPE_PARAMETER = WeaponTypeParameter::Load(kWeaponTypeParameterPath);
+        if (!WEAPON_TYPE_PARAMETER) WEAPON_TYPE_PARAMETER = std::make_shared<const WeaponTypeParameter>();
     }
-    return WEAPON_TYPE_PARAMETER ? WEAPON_TYPE_PARAMETER->GetData(weaponType) : nullptr;
+    return WEAPON_TYPE_PARAMETER->GetData(weaponType);
 }
 
 float ConfigGameplay::GetCharacterVisualScale(bool isBoss) { return isBoss ? 1.75f : 1.0f; }

@@ -84,7 +84,8 @@ public:
     static constexpr float SUPER_FRENZY_SKILL_COOLDOWN_MODIFIER = -0.66f;
     static constexpr int SUPER_FRENZY_ENABLED_FLOOR = 20;
 
-    // The weapon-type asset once loaded; empty before.
+    // The weapon-type asset once loaded (a table without a list when it could not be read);
+    // empty before. Emptying it makes the next lookup load the asset again.
     static inline std::shared_ptr<const WeaponTypeParameter> WEAPON_TYPE_PARAMETER;
 
     // The record of the weapon type from "DataAssets/WeaponTypeParameter" (loaded on first

@@ -1,25 +1,21 @@
 #include "app/config/WeaponTypeParameter.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "foundation/JsonUtils.h"
+#include "foundation/StringConvert.h"
 
 namespace App {
-namespace {
 
-std::string DefaultText(float v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
+// The default text of a float: up to 7 significant digits, so 1.2 x 100 reads "120".
+std::string WeaponTypeParameter::Data::GetAttackSpeedString() const {
+    return StringConvert::FromFloat(std::fabs(AttackSpeedForDisplay()));
 }
-
-} // namespace
-
-std::string WeaponTypeParameter::Data::GetAttackSpeedString() const { return DefaultText(std::fabs(AttackSpeedForDisplay())); }
-std::string WeaponTypeParameter::Data::GetAttackRangeString() const { return DefaultText(std::fabs(AttackRangeForDisplay())); }
+std::string WeaponTypeParameter::Data::GetAttackRangeString() const {
+    return StringConvert::FromFloat(std::fabs(AttackRangeForDisplay()));
+}
 
 const WeaponTypeParameter::Data* WeaponTypeParameter::GetData(int type) const {
     if (!DataList) return nullptr;

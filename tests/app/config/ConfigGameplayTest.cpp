@@ -119,7 +119,8 @@ TEST(WeaponTypeParameter, LookupAndDisplayTexts) {
     EXPECT_EQ(sword->GetAttackSpeedString(), "50");
     EXPECT_EQ(sword->GetAttackRangeString(), "150");
     EXPECT_EQ(sword->AttackSpeedForDisplay(), -50.0f);
-    EXPECT_EQ(parsed->GetData(3)->GetAttackSpeedString(), "120.00001");  // 1.2f x 100 in single precision
+    // 1.2f x 100 is 120.0000076 in single precision; the default text has 7 significant digits.
+    EXPECT_EQ(parsed->GetData(3)->GetAttackSpeedString(), "120");
     EXPECT_EQ(parsed->GetData(2), nullptr);
     App::WeaponTypeParameter noList;
     EXPECT_EQ(noList.GetData(1), nullptr);

@@ -1,6 +1,7 @@
 // Encrypted preferences and the encrypted save file.
 //   BM_PreferenceReadsAndWrites: 1,000 encrypted writes and 1,000 reads per iteration (every
-//     write goes to disk through the store's journal); "round_trip_us" is one write plus one read.
+//     write goes to disk through the store's journal); "round_trip" is the time of one write
+//     plus one read, in seconds with an SI prefix ("6u" is 6 us).
 //   BM_EncryptedSave1MB: JSON of a 1 MB record, AES-128-CBC, atomic write to the persistent folder.
 #include <benchmark/benchmark.h>
 #include <boost/describe/class.hpp>
@@ -71,6 +72,8 @@ void BM_PreferenceReadsAndWrites(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(sum);
     state.SetItemsProcessed(state.iterations() * kOps * 2);
+    state.counters["round_trip"] = benchmark::Counter(static_cast<double>(state.iterations() * kOps),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PreferenceReadsAndWrites)->Unit(benchmark::kMillisecond);
 

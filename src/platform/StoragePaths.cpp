@@ -30,6 +30,12 @@ Paths& ThePaths() {
     return p;
 }
 
+// An empty path goes back to the setting, read again at the next use.
+void Replace(std::optional<fs::path>& slot, fs::path path) {
+    if (path.empty()) slot.reset();
+    else slot = std::move(path);
+}
+
 } // namespace
 
 const fs::path& StoragePaths::PersistentDataPath() {
@@ -50,22 +56,8 @@ const fs::path& StoragePaths::AppDataPath() {
     return *p;
 }
 
-void StoragePaths::SetPersistentDataPath(fs::path path) {
-    auto& p = ThePaths().persistent;
-    if (path.empty()) p.reset();
-    else p = std::move(path);
-}
-
-void StoragePaths::SetTemporaryCachePath(fs::path path) {
-    auto& p = ThePaths().cache;
-    if (path.empty()) p.reset();
-    else p = std::move(path);
-}
-
-void StoragePaths::SetAppDataPath(fs::path path) {
-    auto& p = ThePaths().appData;
-    if (path.empty()) p.reset();
-    else p = std::move(path);
-}
+void StoragePaths::SetPersistentDataPath(fs::path path) { Replace(ThePaths().persistent, std::move(path)); }
+void StoragePaths::SetTemporaryCachePath(fs::path path) { Replace(ThePaths().cache, std::move(path)); }
+void StoragePaths::SetAppDataPath(fs::path path) { Replace(ThePaths().appData, std::move(path)); }
 
 } // namespace platform

@@ -20,6 +20,19 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+// The whole text (spaces around it and a leading "+" allowed) as a number; `out` is left
+// alone when it does not parse.
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    T v{};
+    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size()) return false;
+    out = v;
+    return true;
+}
+
 // A name always maps to the same stored name; the cipher runs once per name.
 const std::string& CachedStoredName(std::string_view name) {
     struct Hash {
@@ -101,25 +114,9 @@ std::string EncryptedPreferences::FloatText(float value) {
     return std::string(buf, r.ptr);
 }
 
-bool EncryptedPreferences::ParseInt(std::string_view text, int32_t& out) {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    int32_t v = 0;
-    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size()) return false;
-    out = v;
-    return true;
-}
+bool EncryptedPreferences::ParseInt(std::string_view text, int32_t& out) { return ParseNumber(text, out); }
 
-bool EncryptedPreferences::ParseFloat(std::string_view text, float& out) {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    float v = 0;
-    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size()) return false;
-    out = v;
-    return true;
-}
+bool EncryptedPreferences::ParseFloat(std::string_view text, float& out) { return ParseNumber(text, out); }
 
 bool EncryptedPreferences::ParseBool(std::string_view text, bool& out) {
     text = Trim(text);

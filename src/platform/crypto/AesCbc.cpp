@@ -31,6 +31,13 @@ std::optional<std::vector<uint8_t>> Run(EVP_CIPHER_CTX* ctx, const uint8_t* iv, 
     return out;
 }
 
+std::optional<std::vector<uint8_t>> RunOnce(const uint8_t* key, const uint8_t* iv, int encrypt,
+                                            std::span<const uint8_t> in) {
+    CtxPtr ctx = MakeCtx(key, iv, encrypt);
+    if (!ctx) return std::nullopt;
+    return Run(ctx.get(), iv, in);
+}
+
 } // namespace
 
 struct AesCbc::State {
@@ -58,20 +65,19 @@ std::optional<std::vector<uint8_t>> AesCbc::Decrypt(std::span<const uint8_t> cip
     return Run(m_state->dec.get(), m_state->iv.data(), cipher);
 }
 
+bool AesCbc::CanEncrypt() const { return m_state->enc != nullptr; }
+bool AesCbc::CanDecrypt() const { return m_state->dec != nullptr; }
+
 std::optional<std::vector<uint8_t>> AesCbc::EncryptOnce(const std::array<uint8_t, KeySize>& key,
                                                         const std::array<uint8_t, IvSize>& iv,
                                                         std::span<const uint8_t> plain) {
-    CtxPtr ctx = MakeCtx(key.data(), iv.data(), 1);
-    if (!ctx) return std::nullopt;
-    return Run(ctx.get(), iv.data(), plain);
+    return RunOnce(key.data(), iv.data(), 1, plain);
 }
 
 std::optional<std::vector<uint8_t>> AesCbc::DecryptOnce(const std::array<uint8_t, KeySize>& key,
                                                         const std::array<uint8_t, IvSize>& iv,
                                                         std::span<const uint8_t> cipher) {
-    CtxPtr ctx = MakeCtx(key.data(), iv.data(), 0);
-    if (!ctx) return std::nullopt;
-    return Run(ctx.get(), iv.data(), cipher);
+    return RunOnce(key.data(), iv.data(), 0, cipher);
 }
 
 } // namespace platform

@@ -20,6 +20,10 @@ public:
     AesCbc(const AesCbc&) = delete;
     AesCbc& operator=(const AesCbc&) = delete;
 
+    // The prepared transforms exist (making them fails only when the library cannot allocate).
+    bool CanEncrypt() const;
+    bool CanDecrypt() const;
+
     // Nothing when the cipher fails (never for encryption of valid input).
     std::optional<std::vector<uint8_t>> Encrypt(std::span<const uint8_t> plain) const;
     // Nothing when the input is not a whole number of blocks or the padding is wrong.

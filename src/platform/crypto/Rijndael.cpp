@@ -107,6 +107,28 @@ const ShiftIndex& Index(size_t nb, bool inverse) {
     return table[inverse ? 1 : 0][(nb - 4) / 2];
 }
 
+// One block through every round: the cipher with the forward tables, or the equivalent inverse
+// cipher with the inverse tables and round keys.
+void Rounds(uint8_t* block, const uint32_t* keys, size_t nb, size_t rounds, const ShiftIndex& ix,
+            const uint32_t (&tab)[4][256], const uint8_t (&box)[256]) {
+    uint32_t s[8], t[8];
+    for (size_t j = 0; j < nb; ++j) s[j] = Load(block + 4 * j) ^ keys[j];
+    for (size_t round = 1; round < rounds; ++round) {
+        const uint32_t* rk = keys + round * nb;
+        for (size_t j = 0; j < nb; ++j) {
+            t[j] = tab[0][s[j] >> 24] ^ tab[1][(s[ix.r1[j]] >> 16) & 0xff] ^ tab[2][(s[ix.r2[j]] >> 8) & 0xff] ^
+                   tab[3][s[ix.r3[j]] & 0xff] ^ rk[j];
+        }
+        std::copy(t, t + nb, s);
+    }
+    const uint32_t* rk = keys + rounds * nb;
+    for (size_t j = 0; j < nb; ++j) {
+        uint32_t o = (uint32_t(box[s[j] >> 24]) << 24) | (uint32_t(box[(s[ix.r1[j]] >> 16) & 0xff]) << 16) |
+                     (uint32_t(box[(s[ix.r2[j]] >> 8) & 0xff]) << 8) | box[s[ix.r3[j]] & 0xff];
+        Store(block + 4 * j, o ^ rk[j]);
+    }
+}
+
 } // namespace
 
 std::optional<Rijndael> Rijndael::Create(std::span<const uint8_t> key, size_t blockSize) {
@@ -147,49 +169,11 @@ std::optional<Rijndael> Rijndael::Create(std::span<const uint8_t> key, size_t bl
 }
 
 void Rijndael::EncryptBlock(std::span<uint8_t> block) const {
-    const size_t nb = m_nb;
-    const ShiftIndex& ix = Index(nb, false);
-    uint32_t s[8], t[8];
-    for (size_t j = 0; j < nb; ++j) s[j] = Load(block.data() + 4 * j) ^ m_encKeys[j];
-    for (size_t round = 1; round < m_rounds; ++round) {
-        const uint32_t* rk = &m_encKeys[round * nb];
-        for (size_t j = 0; j < nb; ++j) {
-            t[j] = T.te[0][s[j] >> 24] ^ T.te[1][(s[ix.r1[j]] >> 16) & 0xff] ^
-                   T.te[2][(s[ix.r2[j]] >> 8) & 0xff] ^ T.te[3][s[ix.r3[j]] & 0xff] ^ rk[j];
-        }
-        std::copy(t, t + nb, s);
-    }
-    const uint32_t* rk = &m_encKeys[m_rounds * nb];
-    for (size_t j = 0; j < nb; ++j) {
-        uint32_t o = (uint32_t(T.sbox[s[j] >> 24]) << 24) |
-                     (uint32_t(T.sbox[(s[ix.r1[j]] >> 16) & 0xff]) << 16) |
-                     (uint32_t(T.sbox[(s[ix.r2[j]] >> 8) & 0xff]) << 8) |
-                     T.sbox[s[ix.r3[j]] & 0xff];
-        Store(block.data() + 4 * j, o ^ rk[j]);
-    }
+    Rounds(block.data(), m_encKeys.data(), m_nb, m_rounds, Index(m_nb, false), T.te, T.sbox);
 }
 
 void Rijndael::DecryptBlock(std::span<uint8_t> block) const {
-    const size_t nb = m_nb;
-    const ShiftIndex& ix = Index(nb, true);
-    uint32_t s[8], t[8];
-    for (size_t j = 0; j < nb; ++j) s[j] = Load(block.data() + 4 * j) ^ m_decKeys[j];
-    for (size_t round = 1; round < m_rounds; ++round) {
-        const uint32_t* rk = &m_decKeys[round * nb];
-        for (size_t j = 0; j < nb; ++j) {
-            t[j] = T.td[0][s[j] >> 24] ^ T.td[1][(s[ix.r1[j]] >> 16) & 0xff] ^
-                   T.td[2][(s[ix.r2[j]] >> 8) & 0xff] ^ T.td[3][s[ix.r3[j]] & 0xff] ^ rk[j];
-        }
-        std::copy(t, t + nb, s);
-    }
-    const uint32_t* rk = &m_decKeys[m_rounds * nb];
-    for (size_t j = 0; j < nb; ++j) {
-        uint32_t o = (uint32_t(T.inv[s[j] >> 24]) << 24) |
-                     (uint32_t(T.inv[(s[ix.r1[j]] >> 16) & 0xff]) << 16) |
-                     (uint32_t(T.inv[(s[ix.r2[j]] >> 8) & 0xff]) << 8) |
-                     T.inv[s[ix.r3[j]] & 0xff];
-        Store(block.data() + 4 * j, o ^ rk[j]);
-    }
+    Rounds(block.data(), m_decKeys.data(), m_nb, m_rounds, Index(m_nb, true), T.td, T.inv);
 }
 
 bool Rijndael::EncryptCbc(std::span<uint8_t> data, std::span<const uint8_t> iv) const {

@@ -9,13 +9,10 @@
 
 namespace {
 
+// Dividing an infinity by 1000 never ends: it is shown as the largest finite number.
 double Finite(double v) {
     if (!std::isinf(v)) return v;
-    static bool logged = false; // a growing figure may be shown every frame: say it once
-    if (!logged) {
-        engine::Log::Warning("BigNumberUtils: an infinite value is shown as the largest finite number");
-        logged = true;
-    }
+    engine::Log::Warning("BigNumberUtils: an infinite value is shown as the largest finite number");
     return v > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
 }
 
@@ -65,7 +62,10 @@ BigNumberUtils::FormattedBigNumber BigNumberUtils::GetFormatValue(double value, 
 
 std::string BigNumberUtils::Format(double iValue, RoundingType roundingType, std::string_view iFormat) {
     FormattedBigNumber n = GetFormatValue(iValue, roundingType);
-    std::string text = NumberFormat::Custom(n.Value, n.Index == 0 ? DefaultFormat : iFormat);
+    std::string_view format = n.Index == 0 ? std::string_view(DefaultFormat) : iFormat;
+    std::optional<std::string> formatted = NumberFormat::Format(n.Value, format);
+    if (!formatted) engine::Log::Error("BigNumberUtils: \"" + std::string(format) + "\" is not a number format");
+    std::string text = formatted.value_or("");
     if (StringExtensions::IsNullOrWhiteSpace(text)) text.assign(1, '0');
     const auto& postfixes = Postfixes();
     if (n.Index < static_cast<int>(postfixes.size())) text.append(postfixes[static_cast<std::size_t>(n.Index)]);

@@ -1,266 +1,493 @@
 #include "foundation/NumberFormat.h"
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
-#include "foundation/StringConvert.h"
+#include "platform/Decimal.h"
 
 namespace {
 
-// |value| as a digit string and the position of the decimal point in it (digits before the
-// point), with 15 significant digits; "0" with point 1 for zero.
-struct Digits {
+constexpr std::string_view kPerMille = "\xE2\x80\xB0";
+
+enum class Kind { Double, Float, Integer, Decimal };
+
+// A number as the formats see it: the value is 0.d1d2d3... times 10^scale. Digits have no
+// leading zeros and are empty for zero; integers and decimals may carry trailing zeros.
+struct Number {
     std::string digits;
-    int point = 1;
+    int scale = 0;
+    bool negative = false;
+    Kind kind = Kind::Double;
 };
 
-Digits ToDigits(double magnitude) {
-    Digits d;
-    if (magnitude == 0) {
-        d.digits = "0";
-        return d;
-    }
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", magnitude);
-    for (const char* p = buf; *p && *p != 'e'; ++p)
-        if (std::isdigit(static_cast<unsigned char>(*p))) d.digits.push_back(*p);
+Number FromFloating(double v, int precision, Kind kind) {
+    Number n;
+    n.kind = kind;
+    n.negative = v < 0;
+    if (v == 0) return n;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, std::fabs(v)); // d.ddde+XX, correctly rounded
     const char* e = std::strchr(buf, 'e');
-    d.point = (e ? std::atoi(e + 1) : 0) + 1;
-    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
-    return d;
+    for (const char* p = buf; p != e; ++p)
+        if (*p != '.') n.digits.push_back(*p);
+    n.scale = std::atoi(e + 1) + 1;
+    while (!n.digits.empty() && n.digits.back() == '0') n.digits.pop_back();
+    return n;
 }
 
-// The integer and fraction digit strings of |value| rounded to `decimals` places, halves away
-// from zero.
-void Split(double magnitude, int decimals, std::string& integer, std::string& fraction) {
-    Digits d = ToDigits(magnitude);
-    // Pad so that the point and all wanted decimals lie inside the digit string.
-    std::string s = d.digits;
-    int point = d.point;
-    if (point <= 0) {
-        s.insert(0, static_cast<std::size_t>(1 - point), '0');
-        point = 1;
+Number FromMagnitude(std::string digits, int scale, bool negative, Kind kind) {
+    Number n;
+    n.kind = kind;
+    if (digits == "0") return n;
+    n.digits = std::move(digits);
+    n.scale = scale;
+    n.negative = negative;
+    return n;
+}
+
+Number FromDecimal(const platform::Decimal& d) {
+    std::string digits;
+    for (auto c = d.Coefficient(); c != 0; c /= 10) digits.push_back(static_cast<char>('0' + static_cast<int>(c % 10)));
+    std::reverse(digits.begin(), digits.end());
+    Number n = FromMagnitude(digits.empty() ? "0" : digits, static_cast<int>(digits.size()) - d.Scale(),
+                             d.IsNegative(), Kind::Decimal);
+    if (n.digits.empty()) n.scale = -d.Scale(); // "0.00" keeps its places in the general format
+    return n;
+}
+
+// Keeps `pos` digits, the next one deciding with halves away from zero; drops trailing zeros.
+// A number that becomes zero loses its sign.
+void Round(Number& n, int pos) {
+    std::string& d = n.digits;
+    int i = 0;
+    const int length = static_cast<int>(d.size());
+    while (i < pos && i < length) ++i;
+    if (i == pos && i < length && d[static_cast<std::size_t>(i)] >= '5') {
+        while (i > 0 && d[static_cast<std::size_t>(i - 1)] == '9') --i;
+        if (i > 0) {
+            ++d[static_cast<std::size_t>(i - 1)];
+        } else {
+            ++n.scale;
+            d[0] = '1';
+            i = 1;
+        }
+    } else {
+        while (i > 0 && d[static_cast<std::size_t>(i - 1)] == '0') --i;
     }
-    int wanted = point + decimals;
-    if (static_cast<int>(s.size()) < wanted + 1) s.append(static_cast<std::size_t>(wanted + 1 - static_cast<int>(s.size())), '0');
-    bool roundUp = s[static_cast<std::size_t>(wanted)] >= '5';
-    s.resize(static_cast<std::size_t>(wanted));
-    if (roundUp) {
-        int i = wanted - 1;
-        for (; i >= 0; --i) {
-            if (s[static_cast<std::size_t>(i)] == '9') {
-                s[static_cast<std::size_t>(i)] = '0';
-            } else {
-                ++s[static_cast<std::size_t>(i)];
+    d.resize(static_cast<std::size_t>(i));
+    if (i == 0) {
+        n.scale = 0;
+        n.negative = false;
+    }
+}
+
+void AppendExponent(std::string& out, int value, char symbol, int minDigits, bool positiveSign) {
+    out.push_back(symbol);
+    if (value < 0) {
+        out.push_back('-');
+        value = -value;
+    } else if (positiveSign) {
+        out.push_back('+');
+    }
+    std::string digits = std::to_string(value);
+    if (static_cast<int>(digits.size()) < minDigits) out.append(static_cast<std::size_t>(minDigits) - digits.size(), '0');
+    out += digits;
+}
+
+// The start of section 0, 1 or 2 (positive, negative, zero); 0 when that section is missing or empty.
+std::size_t FindSection(std::string_view f, int section) {
+    if (section == 0) return 0;
+    std::size_t src = 0;
+    while (src < f.size()) {
+        char ch = f[src++];
+        if (ch == '\'' || ch == '"') {
+            while (src < f.size() && f[src++] != ch) {
+            }
+        } else if (ch == '\\') {
+            if (src < f.size()) ++src;
+        } else if (ch == ';' && --section == 0) {
+            return src < f.size() && f[src] != ';' ? src : 0;
+        }
+    }
+    return 0;
+}
+
+bool IsPerMille(std::string_view f, std::size_t at) { return f.substr(at, kPerMille.size()) == kPerMille; }
+
+std::string ApplyCustom(Number n, std::string_view f) {
+    std::size_t section = FindSection(f, n.digits.empty() ? 2 : n.negative ? 1 : 0);
+    int digitCount, decimalPos, firstDigit, lastDigit, thousandPos, thousandCount = 0;
+    bool scientific, thousandSeps;
+    for (;;) {
+        digitCount = 0;
+        decimalPos = -1;
+        firstDigit = INT_MAX;
+        lastDigit = 0;
+        scientific = false;
+        thousandPos = -1;
+        thousandSeps = false;
+        int scaleAdjust = 0;
+        for (std::size_t src = section; src < f.size() && f[src] != ';';) {
+            char ch = f[src++];
+            switch (ch) {
+            case '#': ++digitCount; break;
+            case '0':
+                if (firstDigit == INT_MAX) firstDigit = digitCount;
+                lastDigit = ++digitCount;
                 break;
+            case '.':
+                if (decimalPos < 0) decimalPos = digitCount;
+                break;
+            case ',':
+                // Commas between placeholders group; commas right before the point scale by 1000 each.
+                if (digitCount > 0 && decimalPos < 0) {
+                    if (thousandPos >= 0) {
+                        if (thousandPos == digitCount) {
+                            ++thousandCount;
+                            break;
+                        }
+                        thousandSeps = true;
+                    }
+                    thousandPos = digitCount;
+                    thousandCount = 1;
+                }
+                break;
+            case '%': scaleAdjust += 2; break;
+            case '\'':
+            case '"':
+                while (src < f.size() && f[src++] != ch) {
+                }
+                break;
+            case '\\':
+                if (src < f.size()) ++src;
+                break;
+            case 'E':
+            case 'e':
+                if ((src < f.size() && f[src] == '0') ||
+                    (src + 1 < f.size() && (f[src] == '+' || f[src] == '-') && f[src + 1] == '0')) {
+                    while (++src < f.size() && f[src] == '0') {
+                    }
+                    scientific = true;
+                }
+                break;
+            default:
+                if (IsPerMille(f, src - 1)) {
+                    scaleAdjust += 3;
+                    src += kPerMille.size() - 1;
+                }
             }
         }
-        if (i < 0) {
-            s.insert(s.begin(), '1');
-            ++point;
+        if (decimalPos < 0) decimalPos = digitCount;
+        if (thousandPos >= 0) {
+            if (thousandPos == decimalPos)
+                scaleAdjust -= thousandCount * 3;
+            else
+                thousandSeps = true;
+        }
+        if (!n.digits.empty()) {
+            n.scale += scaleAdjust;
+            Round(n, scientific ? digitCount : n.scale + digitCount - decimalPos);
+            // A value that rounds to zero is written by the zero section when there is one.
+            if (n.digits.empty()) {
+                std::size_t zero = FindSection(f, 2);
+                if (zero != section) {
+                    section = zero;
+                    continue;
+                }
+            }
+        } else {
+            n.negative = false;
+            n.scale = 0;
+        }
+        break;
+    }
+
+    firstDigit = firstDigit < decimalPos ? decimalPos - firstDigit : 0; // integer places always written
+    lastDigit = lastDigit > decimalPos ? decimalPos - lastDigit : 0;    // minus the decimals always written
+    int digPos = scientific ? decimalPos : std::max(n.scale, decimalPos);
+    int adjust = scientific ? 0 : n.scale - decimalPos; // digits beyond (> 0) or short of (< 0) the placeholders
+    std::string out;
+    if (n.negative && section == 0) out.push_back('-');
+    std::size_t cur = 0;
+    bool decimalWritten = false;
+    auto next = [&]() -> char { return cur < n.digits.size() ? n.digits[cur] : '\0'; };
+    auto append = [&](char c) {
+        out.push_back(c);
+        if (thousandSeps && digPos > 1 && (digPos - 1) % 3 == 0) out.push_back(',');
+    };
+    for (std::size_t src = section; src < f.size() && f[src] != ';';) {
+        char ch = f[src++];
+        if (adjust > 0 && (ch == '#' || ch == '0' || ch == '.')) {
+            // Integer digits beyond the placeholders all go before the first one.
+            for (; adjust > 0; --adjust, --digPos) {
+                char d = next();
+                if (d) ++cur;
+                append(d ? d : '0');
+            }
+        }
+        switch (ch) {
+        case '#':
+        case '0': {
+            char c;
+            if (adjust < 0) {
+                ++adjust;
+                c = digPos <= firstDigit ? '0' : '\0';
+            } else if (char d = next()) {
+                c = d;
+                ++cur;
+            } else {
+                c = digPos > lastDigit ? '0' : '\0';
+            }
+            if (c) append(c);
+            --digPos;
+            break;
+        }
+        case '.':
+            if (digPos != 0 || decimalWritten) break;
+            if (lastDigit < 0 || (decimalPos < digitCount && next())) {
+                out.push_back('.');
+                decimalWritten = true;
+            }
+            break;
+        case ',': break;
+        case '\'':
+        case '"':
+            while (src < f.size() && f[src] != ch) out.push_back(f[src++]);
+            if (src < f.size()) ++src;
+            break;
+        case '\\':
+            if (src < f.size()) out.push_back(f[src++]);
+            break;
+        case 'E':
+        case 'e': {
+            if (!scientific) {
+                out.push_back(ch);
+                if (src < f.size() && (f[src] == '+' || f[src] == '-')) out.push_back(f[src++]);
+                while (src < f.size() && f[src] == '0') out.push_back(f[src++]);
+                break;
+            }
+            bool positiveSign = false;
+            int minDigits = 0;
+            if (src < f.size() && f[src] == '0') {
+                ++minDigits;
+            } else if (src + 1 < f.size() && (f[src] == '+' || f[src] == '-') && f[src + 1] == '0') {
+                positiveSign = f[src] == '+';
+            } else {
+                out.push_back(ch);
+                break;
+            }
+            while (++src < f.size() && f[src] == '0') ++minDigits;
+            AppendExponent(out, n.digits.empty() ? 0 : n.scale - decimalPos, ch, std::min(minDigits, 10), positiveSign);
+            scientific = false;
+            break;
+        }
+        default: out.push_back(ch); // "%", "‰" and every other character as written
         }
     }
-    integer = s.substr(0, static_cast<std::size_t>(point));
-    fraction = s.substr(static_cast<std::size_t>(point));
-    std::size_t nz = integer.find_first_not_of('0');
-    integer = nz == std::string::npos ? "" : integer.substr(nz);
+    return out;
 }
 
 std::string Group(const std::string& integer) {
     std::string out;
-    int n = static_cast<int>(integer.size());
-    for (int i = 0; i < n; ++i) {
-        out.push_back(integer[static_cast<std::size_t>(i)]);
-        int left = n - 1 - i;
+    const std::size_t n = integer.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        out.push_back(integer[i]);
+        std::size_t left = n - 1 - i;
         if (left > 0 && left % 3 == 0) out.push_back(',');
     }
     return out;
 }
 
-bool AllZero(const std::string& s) { return s.find_first_not_of('0') == std::string::npos; }
-
-std::vector<std::string> Sections(std::string_view format) {
-    std::vector<std::string> sections(1);
-    char quote = 0;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        char c = format[i];
-        if (quote) {
-            sections.back().push_back(c);
-            if (c == quote) quote = 0;
-        } else if (c == '\\' && i + 1 < format.size()) {
-            sections.back().push_back(c);
-            sections.back().push_back(format[++i]);
-        } else if (c == '\'' || c == '"') {
-            quote = c;
-            sections.back().push_back(c);
-        } else if (c == ';') {
-            sections.emplace_back();
-        } else {
-            sections.back().push_back(c);
-        }
+void AppendFixed(std::string& out, const Number& n, int decimals, bool grouping) {
+    std::size_t cur = 0;
+    auto take = [&] { return cur < n.digits.size() ? n.digits[cur++] : '0'; };
+    if (n.scale > 0) {
+        std::string integer;
+        for (int k = 0; k < n.scale; ++k) integer.push_back(take());
+        out += grouping ? Group(integer) : integer;
+    } else {
+        out.push_back('0');
     }
-    return sections;
+    if (decimals <= 0) return;
+    out.push_back('.');
+    int zeros = n.scale < 0 ? std::min(-n.scale, decimals) : 0;
+    out.append(static_cast<std::size_t>(zeros), '0');
+    for (int k = zeros; k < decimals; ++k) out.push_back(take());
 }
 
-// One section of a custom format applied to a magnitude; `negative` adds the minus sign when
-// the rounded number is not zero.
-std::string ApplySection(double magnitude, const std::string& f, bool negative) {
-    // Read the layout of the placeholders.
-    int intPlaceholders = 0, firstIntZero = -1, decimals = 0, lastDecimalZero = 0;
-    bool point = false, grouping = false, percent = false;
-    int scaleCommas = 0, pendingCommas = 0;
-    bool seenDigit = false;
-    std::string prefix, suffix;
-    char quote = 0;
-    for (std::size_t i = 0; i < f.size(); ++i) {
-        char c = f[i];
-        std::string* literal = seenDigit ? &suffix : &prefix;
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-            else
-                literal->push_back(c);
-            continue;
-        }
-        switch (c) {
-        case '\'':
-        case '"': quote = c; break;
-        case '\\':
-            if (i + 1 < f.size()) literal->push_back(f[++i]);
-            break;
-        case '#':
-        case '0':
-            seenDigit = true;
-            if (!suffix.empty()) suffix.clear(); // literals between placeholders are dropped
-            if (point) {
-                ++decimals;
-                if (c == '0') lastDecimalZero = decimals;
-            } else {
-                if (pendingCommas) grouping = true;
-                pendingCommas = 0;
-                if (c == '0' && firstIntZero < 0) firstIntZero = intPlaceholders;
-                ++intPlaceholders;
-            }
-            break;
-        case '.':
-            if (!point) {
-                point = true;
-                scaleCommas += pendingCommas;
-                pendingCommas = 0;
-            }
-            break;
-        case ',':
-            if (!point && seenDigit) ++pendingCommas;
-            break;
-        case '%':
-            percent = true;
-            literal->push_back('%');
-            break;
-        default: literal->push_back(c);
-        }
+void AppendGeneral(std::string& out, const Number& n, int maxDigits, char exponentSymbol, bool suppressScientific) {
+    int digPos = n.scale;
+    bool scientific = !suppressScientific && (digPos > maxDigits || digPos < -3);
+    if (scientific) digPos = 1;
+    std::size_t cur = 0;
+    if (digPos > 0) {
+        for (; digPos > 0; --digPos) out.push_back(cur < n.digits.size() ? n.digits[cur++] : '0');
+    } else {
+        out.push_back('0');
     }
-    if (!point) scaleCommas += pendingCommas;
-    double v = magnitude;
-    if (percent) v *= 100;
-    for (int i = 0; i < scaleCommas; ++i) v /= 1000;
-
-    std::string integer, fraction;
-    Split(v, decimals, integer, fraction);
-    int minInt = firstIntZero < 0 ? 0 : intPlaceholders - firstIntZero;
-    bool zero = integer.empty() && AllZero(fraction);
-    if (static_cast<int>(integer.size()) < minInt) integer.insert(0, static_cast<std::size_t>(minInt) - integer.size(), '0');
-    while (static_cast<int>(fraction.size()) > lastDecimalZero && !fraction.empty() && fraction.back() == '0')
-        fraction.pop_back();
-    std::string out = prefix;
-    if (negative && !zero) out.insert(0, "-");
-    out += grouping ? Group(integer) : integer;
-    if (!fraction.empty()) out += "." + fraction;
-    out += suffix;
-    return out;
+    if (cur < n.digits.size() || digPos < 0) {
+        out.push_back('.');
+        out.append(static_cast<std::size_t>(-digPos), '0');
+        out.append(n.digits, cur);
+    }
+    if (scientific) AppendExponent(out, n.scale - 1, exponentSymbol, 2, true);
 }
 
-std::string NonFinite(double value) {
-    if (std::isnan(value)) return "NaN";
-    return value > 0 ? "Infinity" : "-Infinity";
-}
-
-// "F2" and the like: the letter and its precision (-1 when none).
-bool Standard(std::string_view format, char& letter, int& precision) {
+// "F2" and the like: a letter and at most a two-digit precision (-1 when none). Anything else
+// is a custom format.
+bool ParseStandard(std::string_view format, char& letter, int& precision) {
     if (format.empty() || !std::isalpha(static_cast<unsigned char>(format[0]))) return false;
-    if (format.size() > 3) return false;
+    std::size_t i = 1;
     precision = -1;
-    if (format.size() > 1) {
-        precision = 0;
-        for (char c : format.substr(1)) {
-            if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-            precision = precision * 10 + (c - '0');
+    if (i < format.size() && std::isdigit(static_cast<unsigned char>(format[i]))) {
+        precision = format[i++] - '0';
+        while (i < format.size() && std::isdigit(static_cast<unsigned char>(format[i]))) {
+            precision = precision * 10 + (format[i++] - '0');
+            if (precision >= 10) break;
         }
     }
-    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(format[0])));
+    if (i != format.size()) return false;
+    letter = format[0];
     return true;
 }
 
-std::string Fixed(double value, int decimals, bool grouping) {
-    std::string f = grouping ? "#,0" : "0";
-    if (decimals > 0) f += "." + std::string(static_cast<std::size_t>(decimals), '0');
-    return ApplySection(std::fabs(value), f, value < 0);
+// The standard formats that every kind of number has; D, X and R are handled by the callers.
+std::optional<std::string> ApplyStandard(Number n, char letter, int precision, int generalDigits) {
+    std::string out;
+    switch (std::toupper(static_cast<unsigned char>(letter))) {
+    case 'F':
+    case 'N': {
+        int decimals = precision < 0 ? 2 : precision;
+        Round(n, n.scale + decimals);
+        if (n.negative) out.push_back('-');
+        AppendFixed(out, n, decimals, std::toupper(static_cast<unsigned char>(letter)) == 'N');
+        return out;
+    }
+    case 'P': {
+        int decimals = precision < 0 ? 2 : precision;
+        n.scale += 2;
+        Round(n, n.scale + decimals);
+        if (n.negative) out.push_back('-');
+        AppendFixed(out, n, decimals, true);
+        out.push_back('%');
+        return out;
+    }
+    case 'E': {
+        int digits = (precision < 0 ? 6 : precision) + 1;
+        Round(n, digits);
+        if (n.negative) out.push_back('-');
+        out.push_back(n.digits.empty() ? '0' : n.digits[0]);
+        if (digits != 1) out.push_back('.');
+        for (int k = 1; k < digits; ++k)
+            out.push_back(static_cast<std::size_t>(k) < n.digits.size() ? n.digits[static_cast<std::size_t>(k)] : '0');
+        AppendExponent(out, n.digits.empty() ? 0 : n.scale - 1, letter, 3, true);
+        return out;
+    }
+    case 'G': {
+        char symbol = letter == 'G' ? 'E' : 'e';
+        if (precision < 1 && n.kind == Kind::Decimal) {
+            // A decimal keeps its scale: 1.10 stays "1.10".
+            if (n.negative && !n.digits.empty()) out.push_back('-');
+            AppendGeneral(out, n, 0, symbol, true);
+            return out;
+        }
+        int maxDigits = precision >= 1 ? precision : generalDigits > 0 ? generalDigits : static_cast<int>(n.digits.size());
+        Round(n, maxDigits);
+        if (n.negative) out.push_back('-');
+        AppendGeneral(out, n, maxDigits, symbol, false);
+        return out;
+    }
+    default: return std::nullopt;
+    }
+}
+
+std::optional<std::string> FormatFloating(double value, std::string_view format, int digits, int roundTripDigits,
+                                          Kind kind) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    char letter = 'G';
+    int precision = -1;
+    if (!format.empty() && !ParseStandard(format, letter, precision))
+        return ApplyCustom(FromFloating(value, digits, kind), format);
+    switch (std::toupper(static_cast<unsigned char>(letter))) {
+    case 'D':
+    case 'X': return std::nullopt;
+    case 'R': {
+        // The shortest of the usual and the full precision that reads back as the same value.
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
+        double back = std::strtod(buf, nullptr);
+        bool exact = kind == Kind::Float ? static_cast<float>(back) == static_cast<float>(value) : back == value;
+        int p = exact ? digits : roundTripDigits;
+        return ApplyStandard(FromFloating(value, p, kind), letter == 'R' ? 'G' : 'g', p, p);
+    }
+    default: return ApplyStandard(FromFloating(value, digits, kind), letter, precision, digits);
+    }
+}
+
+// An integer given as its magnitude and sign; `bits` is its two's complement for "X".
+std::optional<std::string> FormatIntegral(unsigned long long magnitude, bool negative, unsigned long long bits,
+                                          std::string_view format) {
+    std::string digits = std::to_string(magnitude);
+    const int scale = static_cast<int>(digits.size());
+    negative = negative && magnitude != 0;
+    if (format.empty()) return (negative ? "-" : "") + digits;
+    char letter;
+    int precision;
+    if (!ParseStandard(format, letter, precision))
+        return ApplyCustom(FromMagnitude(std::move(digits), scale, negative, Kind::Integer), format);
+    auto padded = [&](std::string text) {
+        if (static_cast<int>(text.size()) < precision) text.insert(0, static_cast<std::size_t>(precision) - text.size(), '0');
+        return text;
+    };
+    switch (std::toupper(static_cast<unsigned char>(letter))) {
+    case 'D': return (negative ? "-" : "") + padded(std::move(digits));
+    case 'X': {
+        char buf[24];
+        std::snprintf(buf, sizeof buf, letter == 'X' ? "%llX" : "%llx", bits);
+        return padded(buf);
+    }
+    case 'R': return std::nullopt;
+    default: return ApplyStandard(FromMagnitude(std::move(digits), scale, negative, Kind::Integer), letter, precision, 0);
+    }
 }
 
 } // namespace
 
 std::string NumberFormat::Custom(double value, std::string_view format) {
-    if (!std::isfinite(value)) return NonFinite(value);
-    std::vector<std::string> sections = Sections(format);
-    if (sections.size() == 1 || value > 0) return ApplySection(std::fabs(value), sections[0], value < 0);
-    if (value < 0) {
-        const std::string& section = sections[1].empty() ? sections[0] : sections[1];
-        return ApplySection(std::fabs(value), section, sections[1].empty());
-    }
-    const std::string& section = sections.size() > 2 && !sections[2].empty() ? sections[2] : sections[0];
-    return ApplySection(0, section, false);
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    return ApplyCustom(FromFloating(value, 15, Kind::Double), format);
 }
 
 std::optional<std::string> NumberFormat::Format(double value, std::string_view format) {
-    if (format.empty()) return StringConvert::FromDouble(value);
+    return FormatFloating(value, format, 15, 17, Kind::Double);
+}
+
+std::optional<std::string> NumberFormat::Format(float value, std::string_view format) {
+    return FormatFloating(static_cast<double>(value), format, 7, 9, Kind::Float);
+}
+
+std::optional<std::string> NumberFormat::Format(const platform::Decimal& value, std::string_view format) {
+    if (format.empty()) return value.ToString();
+    Number n = FromDecimal(value);
     char letter;
     int precision;
-    if (!Standard(format, letter, precision)) return Custom(value, format);
-    if (!std::isfinite(value)) return NonFinite(value);
-    switch (letter) {
-    case 'F': return Fixed(value, precision < 0 ? 2 : precision, false);
-    case 'N': return Fixed(value, precision < 0 ? 2 : precision, true);
-    case 'P': return Fixed(value * 100, precision < 0 ? 2 : precision, true) + "%";
-    case 'G':
-    case 'R': return StringConvert::FromDouble(value);
-    case 'D':
-    case 'X':
-        if (std::trunc(value) == value && std::fabs(value) < 9.2e18) return FormatInteger(static_cast<long long>(value), format);
-        return std::nullopt;
-    default: return std::nullopt;
-    }
+    if (!ParseStandard(format, letter, precision)) return ApplyCustom(std::move(n), format);
+    return ApplyStandard(std::move(n), letter, precision, 0);
 }
 
 std::optional<std::string> NumberFormat::FormatInteger(long long value, std::string_view format) {
-    char letter;
-    int precision;
-    if (format.empty() || !Standard(format, letter, precision) || (letter != 'D' && letter != 'X'))
-        return Format(static_cast<double>(value), format.empty() ? "G" : format);
-    unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-    std::string digits;
-    if (letter == 'D') {
-        digits = std::to_string(magnitude);
-    } else {
-        char buf[24];
-        std::snprintf(buf, sizeof buf, std::isupper(static_cast<unsigned char>(format[0])) ? "%llX" : "%llx",
-                      static_cast<unsigned long long>(value));
-        digits = buf;
-    }
-    if (precision > 0 && static_cast<int>(digits.size()) < precision)
-        digits.insert(0, static_cast<std::size_t>(precision) - digits.size(), '0');
-    return (letter == 'D' && value < 0 ? "-" : "") + digits;
+    unsigned long long bits = static_cast<unsigned long long>(value);
+    return FormatIntegral(value < 0 ? 0ULL - bits : bits, value < 0, bits, format);
+}
+
+std::optional<std::string> NumberFormat::FormatUnsigned(unsigned long long value, std::string_view format) {
+    return FormatIntegral(value, false, value, format);
 }

@@ -1,6 +1,5 @@
 #include "foundation/StringExtensions.h"
 
-#include <cctype>
 #include <cstdlib>
 
 #include "engine/Log.h"
@@ -11,21 +10,16 @@ std::optional<std::string> FormatArg::Text(std::string_view format) const {
     return std::visit(
         [&](const auto& v) -> std::optional<std::string> {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::string>) {
-                return v; // texts ignore a format
-            } else if constexpr (std::is_same_v<V, bool>) {
+            if constexpr (std::is_same_v<V, std::string>)
+                return v; // texts and flags ignore a format
+            else if constexpr (std::is_same_v<V, bool>)
                 return StringConvert::ToText(v);
-            } else if constexpr (std::is_same_v<V, long long>) {
-                if (format.empty()) return StringConvert::ToText(v);
+            else if constexpr (std::is_same_v<V, long long>)
                 return NumberFormat::FormatInteger(v, format);
-            } else if constexpr (std::is_same_v<V, unsigned long long>) {
-                if (format.empty()) return StringConvert::ToText(v);
-                if (v <= 9223372036854775807ULL) return NumberFormat::FormatInteger(static_cast<long long>(v), format);
-                return NumberFormat::Format(static_cast<double>(v), format);
-            } else {
-                if (format.empty()) return StringConvert::ToText(v);
-                return NumberFormat::Format(static_cast<double>(v), format);
-            }
+            else if constexpr (std::is_same_v<V, unsigned long long>)
+                return NumberFormat::FormatUnsigned(v, format);
+            else
+                return NumberFormat::Format(v, format);
         },
         m_value);
 }
@@ -36,81 +30,89 @@ std::optional<std::string> StringExtensions::TryFormat(std::string_view f, const
         if (error) *error = std::move(why);
         return std::nullopt;
     };
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const std::size_t len = f.size();
     std::string out;
-    std::size_t i = 0;
-    while (i < f.size()) {
-        char c = f[i];
-        if (c == '}') {
-            if (i + 1 < f.size() && f[i + 1] == '}') {
-                out.push_back('}');
-                i += 2;
-                continue;
+    std::size_t pos = 0;
+    for (;;) {
+        // Literal text up to the next single "{"; doubled braces stand for one.
+        while (pos < len) {
+            char ch = f[pos++];
+            if (ch == '}') {
+                if (pos == len || f[pos] != '}')
+                    return fail("a closing brace without its opening one at " + std::to_string(pos - 1));
+                ++pos;
+            } else if (ch == '{') {
+                if (pos == len || f[pos] != '{') {
+                    --pos;
+                    break;
+                }
+                ++pos;
             }
-            return fail("a closing brace without its opening one at " + std::to_string(i));
+            out.push_back(ch);
         }
-        if (c != '{') {
-            out.push_back(c);
-            ++i;
-            continue;
-        }
-        if (i + 1 < f.size() && f[i + 1] == '{') {
-            out.push_back('{');
-            i += 2;
-            continue;
-        }
-        // {index[,alignment][:format]}
-        std::size_t start = i++;
-        auto skipBlanks = [&] {
-            while (i < f.size() && f[i] == ' ') ++i;
-        };
-        skipBlanks();
-        if (i >= f.size() || !std::isdigit(static_cast<unsigned char>(f[i])))
-            return fail("a placeholder without an argument number at " + std::to_string(start));
-        long long index = 0;
-        while (i < f.size() && std::isdigit(static_cast<unsigned char>(f[i]))) {
-            index = index * 10 + (f[i] - '0');
-            if (index > 1000000) return fail("an argument number out of range at " + std::to_string(start));
-            ++i;
-        }
-        skipBlanks();
-        long long alignment = 0;
-        if (i < f.size() && f[i] == ',') {
-            ++i;
-            skipBlanks();
-            bool left = i < f.size() && f[i] == '-';
-            if (left) ++i;
-            if (i >= f.size() || !std::isdigit(static_cast<unsigned char>(f[i])))
-                return fail("a bad alignment at " + std::to_string(start));
-            while (i < f.size() && std::isdigit(static_cast<unsigned char>(f[i]))) {
-                alignment = alignment * 10 + (f[i] - '0');
-                if (alignment > 100000) return fail("an alignment out of range at " + std::to_string(start));
-                ++i;
-            }
-            if (left) alignment = -alignment;
-            skipBlanks();
-        }
-        std::string spec;
-        if (i < f.size() && f[i] == ':') {
-            ++i;
-            while (i < f.size() && f[i] != '}') {
-                if (f[i] == '{') return fail("an opening brace inside a format at " + std::to_string(start));
-                spec.push_back(f[i++]);
-            }
-        }
-        if (i >= f.size() || f[i] != '}') return fail("a placeholder without its closing brace at " + std::to_string(start));
-        ++i;
-        if (index >= static_cast<long long>(values.size()))
+        if (pos == len) return out;
+
+        // {index[,alignment][:format]}, blanks allowed after the index and around the alignment.
+        const std::size_t start = pos++;
+        auto unclosed = [&] { return fail("a placeholder without its closing brace at " + std::to_string(start)); };
+        if (pos == len || !isDigit(f[pos])) return fail("a placeholder without an argument number at " + std::to_string(start));
+        std::size_t index = 0;
+        do {
+            index = index * 10 + static_cast<std::size_t>(f[pos++] - '0');
+            if (pos == len) return unclosed();
+        } while (isDigit(f[pos]) && index < 1000000);
+        if (index >= values.size())
             return fail("the placeholder {" + std::to_string(index) + "} has no argument (" +
                         std::to_string(values.size()) + " given)");
-        std::optional<std::string> text = values[static_cast<std::size_t>(index)].Text(spec);
+        auto skipBlanks = [&] {
+            while (pos < len && f[pos] == ' ') ++pos;
+        };
+        skipBlanks();
+        long long alignment = 0;
+        if (pos < len && f[pos] == ',') {
+            ++pos;
+            skipBlanks();
+            bool left = pos < len && f[pos] == '-';
+            if (left) ++pos;
+            if (pos == len || !isDigit(f[pos])) return fail("a bad alignment at " + std::to_string(start));
+            do {
+                alignment = alignment * 10 + (f[pos++] - '0');
+                if (pos == len) return unclosed();
+            } while (isDigit(f[pos]) && alignment < 1000000);
+            if (left) alignment = -alignment;
+        }
+        skipBlanks();
+        std::string spec;
+        if (pos < len && f[pos] == ':') {
+            // Inside a format, doubled braces stand for one; a single "}" ends it.
+            for (++pos;;) {
+                if (pos == len) return unclosed();
+                char ch = f[pos++];
+                if (ch == '{') {
+                    if (pos == len || f[pos] != '{')
+                        return fail("an opening brace inside a format at " + std::to_string(start));
+                    ++pos;
+                } else if (ch == '}') {
+                    if (pos == len || f[pos] != '}') {
+                        --pos;
+                        break;
+                    }
+                    ++pos;
+                }
+                spec.push_back(ch);
+            }
+        }
+        if (pos == len || f[pos] != '}') return unclosed();
+        ++pos;
+        std::optional<std::string> text = values[index].Text(spec);
         if (!text) return fail("the format \"" + spec + "\" does not suit argument " + std::to_string(index));
-        auto width = static_cast<long long>(Utf8::CountCodePoints(*text));
-        long long pad = std::llabs(alignment) - width;
+        // Widths count UTF-16 units, as the platform's texts do.
+        long long pad = std::llabs(alignment) - static_cast<long long>(Utf8::CountUtf16Units(*text));
         if (pad > 0 && alignment > 0) out.append(static_cast<std::size_t>(pad), ' ');
         out += *text;
         if (pad > 0 && alignment < 0) out.append(static_cast<std::size_t>(pad), ' ');
     }
-    return out;
 }
 
 std::string StringExtensions::Formats(std::string_view iSelf, const std::vector<FormatArg>& iValues) {

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "foundation/StringConvert.h"
+#include "platform/Decimal.h"
 
-// One argument of composite formatting: a text, an integer, a floating number or a flag.
-// Enumerations arrive as their member's name (when described) and other values as their text.
+// One argument of composite formatting: a text, an integer, a floating number, a decimal or a
+// flag. Enumerations arrive as their member's name (when described) and other values as their text.
 class FormatArg {
 public:
-    using Value = std::variant<std::string, long long, unsigned long long, double, float, bool>;
+    using Value = std::variant<std::string, long long, unsigned long long, double, float, bool, platform::Decimal>;
 
     template <class T>
         requires(!std::is_same_v<std::remove_cvref_t<T>, FormatArg>)
@@ -29,6 +30,8 @@ public:
             m_value = v;
         else if constexpr (std::is_floating_point_v<U>)
             m_value = static_cast<double>(v);
+        else if constexpr (std::is_same_v<U, platform::Decimal>)
+            m_value = v;
         else
             m_value = StringConvert::ToText(v);
     }

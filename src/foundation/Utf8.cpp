@@ -44,3 +44,9 @@ std::size_t Utf8::CountCodePoints(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size(); ++n) Next(text, pos);
     return n;
 }
+
+std::size_t Utf8::CountUtf16Units(std::string_view text) {
+    std::size_t n = 0;
+    for (std::size_t pos = 0; pos < text.size();) n += Next(text, pos) >= 0x10000 ? 2 : 1;
+    return n;
+}

@@ -15,6 +15,7 @@
 #include "foundation/ParseUtil.h"
 #include "foundation/SingularToPlural.h"
 #include "foundation/StringExtensions.h"
+#include "platform/Decimal.h"
 #include "support/LogCapture.h"
 
 namespace formattest {
@@ -65,6 +66,9 @@ TEST(BigNumberUtils, InfinityAndNaNFinish) {
     EXPECT_EQ(BigNumberUtils::Format(inf, R::NearestDigit, "###.00"), "179.77TTT");
     EXPECT_EQ(BigNumberUtils::Format(-inf, R::NearestDigit, "###.00"), "-179.77TTT");
     EXPECT_EQ(BigNumberUtils::Format(std::nan(""), R::Floor, "###.00"), "NaN");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2u); // every infinite input says so
+    EXPECT_EQ(BigNumberUtils::Format(1500, R::Floor, "D"), "0K"); // not a format for a double: logged
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
 }
 
 TEST(BigNumberUtils, PostfixesAndFormattedValue) {
@@ -107,6 +111,97 @@ TEST(NumberFormat, CustomFormats) {
     EXPECT_FALSE(NumberFormat::Format(1.5, "D"));
 }
 
+// Literals stay where the format writes them, exponents, per mille, escapes and the zero section.
+TEST(NumberFormat, CustomFormatsPlaceEveryCharacter) {
+    struct Case {
+        double value;
+        const char* format;
+        const char* text;
+    };
+    const Case cases[] = {
+        {5551234567, "(###) ###-####", "(555) 123-4567"},
+        {12345, "##-##-#", "12-34-5"},
+        {5, "#-#", "-5"},
+        {1234.5678, "00000", "01235"},
+        {1234567890, "#,#", "1,234,567,890"},
+        {1234567890, "#,##0,,", "1,235"},
+        {0.3697, "%#0.00", "%36.97"},
+        {0.00354, "#0.##\xE2\x80\xB0", "3.54\xE2\x80\xB0"},
+        {1503.92311, "0.0##e+00", "1.504e+03"},
+        {1503.92311, "0.0##E-00", "1.504E03"},
+        {0.000123, "0.0E0", "1.2E-4"},
+        {0, "0.00E+00", "0.00E+00"},
+        {12, "\\#0", "#12"},
+        {12, "'#'0", "#12"},
+        {5, "0 \"pts\"", "5 pts"},
+        {7, "Lv.0", "Lv7.0"},
+        {1234, "##;(##)", "1234"},
+        {-1234, "##;(##)", "(1234)"},
+        {0, "#0.0#;(#0.0#);-\\0-", "-0-"},
+        {-0.1, "0;(0);zero", "zero"},  // rounds to zero in the negative section
+        {0.1, "0;(0);zero", "zero"},
+        {-0.1, "0;(0)", "0"},
+        {-5, "0;;zero", "-5"},        // an empty negative section falls back to the first
+        {1234.5, "#,##0.00", "1,234.50"},
+        {1e-5, "0.00", "0.00"},
+        {0.005, "0.00", "0.01"},
+        {99.995, "0.00", "100.00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NumberFormat::Custom(c.value, c.format), c.text) << c.value << " " << c.format;
+}
+
+TEST(NumberFormat, StandardFormats) {
+    struct Case {
+        double value;
+        const char* format;
+        const char* text;
+    };
+    const Case cases[] = {
+        {12345.6789, "F", "12345.68"},  {12345.6789, "F0", "12346"},        {12345.6789, "F6", "12345.678900"},
+        {12345.6789, "N", "12,345.68"}, {12345.6789, "E", "1.234568E+004"}, {12345.6789, "E10", "1.2345678900E+004"},
+        {12345.6789, "e4", "1.2346e+004"}, {12345.6789, "G", "12345.6789"}, {12345.6789, "G7", "12345.68"},
+        {123456789, "N4", "123,456,789.0000"}, {0.12345, "P", "12.35%"},     {-0.5, "P0", "-50%"},
+        {-0.001, "F2", "0.00"},         {1e15, "G", "1E+15"},                {0.00001, "G", "1E-05"},
+        {0.0001, "G", "0.0001"},        {1.0 / 3, "R", "0.33333333333333331"}, {0.1, "R", "0.1"},
+        {0.5, "0", "1"},                {-2.5, "F0", "-3"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NumberFormat::Format(c.value, c.format), c.text) << c.value << " " << c.format;
+    for (const char* bad : {"D", "X2", "C", "Z"}) EXPECT_FALSE(NumberFormat::Format(1.5, bad)) << bad;
+    EXPECT_EQ(NumberFormat::Format(std::nan(""), "N2"), "NaN");
+    EXPECT_EQ(NumberFormat::Format(-std::numeric_limits<double>::infinity(), "0.00"), "-Infinity");
+}
+
+// Integers keep every digit, floats have 7 significant digits, decimals keep their scale.
+TEST(NumberFormat, EachKindOfNumberKeepsItsPrecision) {
+    EXPECT_EQ(NumberFormat::FormatInteger(123456789012345678LL, "N0"), "123,456,789,012,345,678");
+    EXPECT_EQ(NumberFormat::FormatInteger(-123456789012345678LL, "#,0"), "-123,456,789,012,345,678");
+    EXPECT_EQ(NumberFormat::FormatInteger(-5, "D3"), "-005");
+    EXPECT_EQ(NumberFormat::FormatInteger(12345, "G4"), "1.235E+04");
+    EXPECT_EQ(NumberFormat::FormatInteger(1200, "G"), "1200");
+    EXPECT_EQ(NumberFormat::FormatInteger(255, "x4"), "00ff");
+    EXPECT_EQ(NumberFormat::FormatInteger(5, "F2"), "5.00");
+    EXPECT_EQ(NumberFormat::FormatInteger(-5, "0;(0)"), "(5)");
+    EXPECT_FALSE(NumberFormat::FormatInteger(5, "R"));
+    EXPECT_EQ(NumberFormat::FormatUnsigned(18446744073709551615ULL, "N0"), "18,446,744,073,709,551,615");
+
+    EXPECT_EQ(NumberFormat::Format(0.1f, "0.000000000"), "0.100000000");
+    EXPECT_EQ(NumberFormat::Format(0.1, "0.000000000"), "0.100000000");
+    EXPECT_EQ(NumberFormat::Format(1.0f / 3, "G"), "0.3333333");
+    EXPECT_EQ(NumberFormat::Format(1.0f / 3, "R"), "0.333333343");
+    EXPECT_EQ(NumberFormat::Format(16777217.0f, "F0"), "16777220");
+
+    auto dec = [](const char* text) { return *platform::Decimal::Parse(text); };
+    EXPECT_EQ(NumberFormat::Format(dec("1.10"), ""), "1.10");
+    EXPECT_EQ(NumberFormat::Format(dec("1.10"), "G"), "1.10");
+    EXPECT_EQ(NumberFormat::Format(dec("0.00"), "G"), "0.00");
+    EXPECT_EQ(NumberFormat::Format(dec("1234567.5"), "N0"), "1,234,568");
+    EXPECT_EQ(NumberFormat::Format(dec("2.25"), "0.0"), "2.3");
+    EXPECT_EQ(NumberFormat::Format(dec("-0.04"), "F1"), "0.0");
+    EXPECT_EQ(NumberFormat::Format(dec("79228162514264337593543950335"), "#,0"),
+              "79,228,162,514,264,337,593,543,950,335");
+    EXPECT_FALSE(NumberFormat::Format(dec("1"), "D"));
+}
+
 TEST(StringExtensions, CompositeFormatting) {
     using formattest::Element;
     EXPECT_EQ(StringExtensions::Formats("a {0}", 5), "a 5");
@@ -121,8 +216,23 @@ TEST(StringExtensions, CompositeFormatting) {
     EXPECT_EQ(StringExtensions::Formats("no placeholders"), "no placeholders");
 }
 
+TEST(StringExtensions, CompositeFormatItems) {
+    EXPECT_EQ(StringExtensions::Formats("[{0 , 5 }]", 7), "[    7]");
+    EXPECT_EQ(StringExtensions::Formats("[{0,-6:N0}]", 12345), "[12,345]");
+    EXPECT_EQ(StringExtensions::Formats("[{0,8:0.00}]", -1.5), "[   -1.50]");
+    EXPECT_EQ(StringExtensions::Formats("{0:(###) ###-####}", 5551234567LL), "(555) 123-4567");
+    EXPECT_EQ(StringExtensions::Formats("{0:#}}0}", 5), "}5"); // "}}" inside a format is a brace of the format
+    EXPECT_EQ(StringExtensions::Formats("{0:0.000000000}", 0.1f), "0.100000000");
+    EXPECT_EQ(StringExtensions::Formats("{0:N0}", *platform::Decimal::Parse("1234.5")), "1,235");
+    EXPECT_EQ(StringExtensions::Formats("{0}", *platform::Decimal::Parse("1.50")), "1.50");
+    EXPECT_EQ(StringExtensions::Formats("{0:N0}", 123456789012345678LL), "123,456,789,012,345,678");
+    EXPECT_EQ(StringExtensions::Formats("[{0,3}]", "\xF0\x9F\x98\x80"), "[ \xF0\x9F\x98\x80]"); // two UTF-16 units
+    EXPECT_EQ(StringExtensions::Formats("{0:X}", true), "True");
+}
+
 TEST(StringExtensions, BadCompositeFormatsAreLoggedAndReturnedAsTheyAre) {
-    const char* bad[] = {"{0", "0}", "{1}", "{a}", "{0:D}", "{}", "{0,x}", "{ 0 :{1}}", "}{"};
+    const char* bad[] = {"{0", "0}", "{1}", "{a}", "{0:D}", "{}", "{0,x}", "{ 0 :{1}}", "}{", "{ 0}",
+                         "{0,5", "{0:C}", "{1000000}"};
     for (const char* text : bad) {
         LogCapture log;
         EXPECT_EQ(StringExtensions::Formats(text, 1.5), text) << text;

@@ -122,11 +122,11 @@ TEST_F(ProviderTest, DestroyDestroysTheObjectsAtFrameEnd) {
 }
 
 TEST_F(ProviderTest, DirectoryProviderClonesTheTemplatesInTurn) {
-    App::SceneObjectDirectoryProvider::SetTemplateLister([](std::string_view folder) {
-        std::vector<std::string> out;
-        if (folder == "Test/Providers/Effects")
-            for (int i = 0; i < 3; ++i) out.push_back("Test/Providers/Effects/E" + std::to_string(i));
-        return out;
+    // A template one level further down is not one of the folder's.
+    engine::Templates::Register("Test/Providers/Effects/Deeper/E9", [](engine::Transform* parent) {
+        GameObject* go = GameObject::Create("Deeper", parent);
+        go->AddComponent<Marker>()->variant = 9;
+        return go;
     });
     auto provider =
         std::make_shared<App::SceneObjectDirectoryProvider>("Test/Providers/Effects", poolRoot->transform(), 3);
@@ -148,7 +148,6 @@ TEST_F(ProviderTest, DirectoryProviderClonesTheTemplatesInTurn) {
     made[1]->transform()->SetLocalScale({9, 9, 9});
     provider->onReturn(made[1].get());
     EXPECT_EQ(made[1]->transform()->localScale(), Vector3(1, 1, 1));
-    App::SceneObjectDirectoryProvider::SetTemplateLister({});
 }
 
 TEST_F(ProviderTest, DirectoryProviderWithoutTemplatesMakesEmptyObjects) {

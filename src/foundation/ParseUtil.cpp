@@ -11,6 +11,7 @@ namespace {
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
 constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999; // 9999-12-31 23:59:59.9999999
 
 bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 int DaysInMonth(int y, int m) {
@@ -117,8 +118,11 @@ std::optional<std::int64_t> ParseUtil::TryParseDateTime(std::string_view text) {
         return std::nullopt;
     }
     if (!r.AtEnd()) return std::nullopt;
+    // The instant moved to local time must still be a date (an offset can push it out of 1..9999).
     std::int64_t utc = ticks - offset;
-    return utc + LocalOffsetTicks(utc);
+    std::int64_t local = utc + LocalOffsetTicks(utc);
+    if (local < 0 || local > kMaxTicks) return std::nullopt;
+    return local;
 }
 
 std::int64_t ParseUtil::SafeParse(std::optional<std::string_view> text, std::int64_t defaltDateTime) {

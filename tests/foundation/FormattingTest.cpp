@@ -291,7 +291,8 @@ TEST(ParseUtil, SafeParse) {
         EXPECT_TRUE(log.Lines().empty());
     }
     const char* bad[] = {"yesterday", "2023-02-29", "2024-13-01", "2024-01-01 24:00:00", "2024-01-01 10:61",
-                         "2024-01-01 10:00:00 junk", "24-01-01", "2024-01-01T", "2024-01-01 10:00:00+99:00"};
+                         "2024-01-01 10:00:00 junk", "24-01-01", "2024-01-01T", "2024-01-01 10:00:00+99:00",
+                         "0001-01-01T00:00:00+14:00", "9999-12-31T23:59:59-14:00"};
     for (const char* text : bad) {
         LogCapture log;
         EXPECT_EQ(ParseUtil::SafeParse(text, 77), 77) << text;

@@ -201,8 +201,12 @@ Status ReadRecord(const Node& n, void* record, const FieldEntry* fields, std::si
     for (const json::key_value_pair& kv : *o) {
         json::string_view key = kv.key();
         const FieldEntry* hit = nullptr;
+        // Field names are short: an inline compare beats a call to memcmp per key.
         auto matches = [&](const FieldEntry& f) {
-            return f.length == key.size() && std::memcmp(f.name, key.data(), key.size()) == 0;
+            if (f.length != key.size()) return false;
+            for (std::size_t k = 0; k < f.length; ++k)
+                if (f.name[k] != key.data()[k]) return false;
+            return true;
         };
         if (next < count && matches(fields[next])) {
             hit = &fields[next];

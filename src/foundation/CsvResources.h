@@ -27,7 +27,7 @@ protected:
     static bool parseBool(std::string_view text) {
         if (text.empty()) return false;
         std::string lower;
-        for (char c : text) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        for (char c : Trim(text)) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
         if (lower == "true") return true;
         if (lower != "false") Bad("parseBool", text);
         return false;
@@ -149,8 +149,10 @@ private:
     static void Bad(const char* parser, std::string_view text) {
         engine::Log::Error(std::string("CsvResources.") + parser + ": cannot read \"" + std::string(text) + "\"");
     }
+    // Blanks around the number and a leading "+" are allowed, as the platform's number parse allows them.
     template <class N>
     static std::optional<N> TryNumber(std::string_view text) {
+        text = Trim(text);
         if (!text.empty() && text.front() == '+') text.remove_prefix(1);
         if (text.empty()) return std::nullopt;
         N value{};
@@ -164,6 +166,12 @@ private:
         if (std::optional<N> v = TryNumber<N>(text)) return *v;
         Bad(parser, text);
         return N{};
+    }
+    static std::string_view Trim(std::string_view text) {
+        auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+        while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+        while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+        return text;
     }
     static std::string RemoveBlanks(std::string_view text) {
         std::string out;

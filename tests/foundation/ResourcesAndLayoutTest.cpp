@@ -264,6 +264,9 @@ TEST(CsvResources, CellParsers) {
     EXPECT_FLOAT_EQ(Table::parseFloat("-0.25"), -0.25f);
     EXPECT_TRUE(Table::parseBool("TRUE"));
     EXPECT_FALSE(Table::parseBool("false"));
+    EXPECT_EQ(Table::parseInt(" 42 "), 42);
+    EXPECT_TRUE(Table::parseBool(" True"));
+    EXPECT_EQ(Table::parseStringIntPair("key = 7"), (std::pair<std::string, int>{"key ", 7}));
     {
         LogCapture log;
         EXPECT_EQ(Table::parseInt("12x"), 0);

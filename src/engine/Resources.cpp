@@ -12,8 +12,8 @@ namespace engine {
 namespace {
 std::filesystem::path DefaultRoot() {
     if (const char* env = std::getenv("GAME_RESOURCES_DIR"); env && *env) return env;
-#ifdef SOURCE_DIR
-    return std::filesystem::path(SOURCE_DIR) / "data" / "resources";
+#ifdef DEFAULT_RESOURCES_DIR
+    return DEFAULT_RESOURCES_DIR;
 #else
     return std::filesystem::path("data") / "resources";
 #endif

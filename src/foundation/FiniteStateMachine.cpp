@@ -5,15 +5,14 @@
 #include "foundation/EngineUtils.h"
 #include "foundation/ManualTimer.h"
 
-FiniteStateMachine::FiniteStateMachine(engine::Component* owner) {
-    if (owner && !owner->weak_from_this().expired()) m_owner = engine::Ref<engine::Component>(owner);
-    else m_pendingOwner = owner;
+FiniteStateMachine::FiniteStateMachine(engine::Component* owner) : m_owner(owner) {
+    if (!m_owner) m_pendingOwner = owner;
 }
 
 engine::Component* FiniteStateMachine::Owner() {
-    if (m_pendingOwner && !m_pendingOwner->weak_from_this().expired()) {
-        m_owner = engine::Ref<engine::Component>(m_pendingOwner);
-        m_pendingOwner = nullptr;
+    if (m_pendingOwner) {
+        m_owner = m_pendingOwner;
+        if (m_owner) m_pendingOwner = nullptr;
     }
     return m_owner.Get();
 }

@@ -49,7 +49,7 @@ public:
     };
 
     // The owner may be the component that holds the machine as a member, still under
-    // construction: it is then looked up again on the first change.
+    // construction (its handle is then empty): it is taken again on the first change.
     explicit FiniteStateMachine(engine::Component* owner);
     virtual ~FiniteStateMachine() = default;
     FiniteStateMachine(const FiniteStateMachine&) = delete;
@@ -81,7 +81,7 @@ private:
     engine::Routine ChangeRoutine(State* newState, float delaySeconds, uint64_t token);
 
     engine::Ref<engine::Component> m_owner;
-    engine::Component* m_pendingOwner = nullptr;  // not yet shared when the machine was made
+    engine::Component* m_pendingOwner = nullptr;  // under construction when the machine was made
     engine::RoutineHandle m_changeRoutine;
     uint64_t m_changeToken = 0;
     State* m_currentState = nullptr;

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "foundation/FiniteStateMachine.h"
 #include "support/LogCapture.h"
 
@@ -214,6 +215,39 @@ TEST_F(FsmTest, ChangeStoppedWithItsOwnerIsNoChangeInProgress) {
     fsm.changeState(&b);
     EXPECT_TRUE(fsm.isInState(&b));
     EXPECT_FALSE(capture.Contains(kAbort));
+}
+
+// Requests a delayed change from its own Update in a chosen frame.
+struct UpdateRequester : engine::Component {
+    FiniteStateMachine* fsm = nullptr;
+    State* target = nullptr;
+    int64_t requestFrame = 0;
+    void Update() override {
+        if (engine::Time::frameCount() == requestFrame) fsm->changeState(target, 0.1f);
+    }
+};
+
+TEST_F(FsmTest, DelayedChangeRequestedFromAnUpdateTakesThreeMoreFrames) {
+    State a = Plain("A", 1);
+    int64_t enteredB = -1, enteredC = -1;
+    State b([&] { enteredB = engine::Time::frameCount(); }, nullptr, nullptr, "B", 2);
+    State c([&] { enteredC = engine::Time::frameCount(); }, nullptr, nullptr, "C", 3);
+    fsm.changeState(&a);
+    engine.StepFrames(2, kFrame);
+
+    // From frame 3's Update: ticked there, then in frames 4 and 5; the change comes in frame 6.
+    auto* requester = engine::GameObject::Create("requester")->AddComponent<UpdateRequester>();
+    requester->fsm = &fsm;
+    requester->target = &b;
+    requester->requestFrame = 3;
+    engine.StepFrames(6, kFrame);
+    EXPECT_EQ(enteredB, 6);
+
+    // Between frames 8 and 9 the same delay also ends in the third frame to come.
+    ASSERT_EQ(engine::Time::frameCount(), 8);
+    fsm.changeState(&c, 0.1f);
+    engine.StepFrames(4, kFrame);
+    EXPECT_EQ(enteredC, 11);
 }
 
 // A component that holds its machine as a member, made with itself as the owner.

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "foundation/EngineUtils.h"
 #include "foundation/ManualTimer.h"
 
@@ -111,7 +112,18 @@ TEST(ManualTimerTest, SetKeepsOverableFlag) {
     EXPECT_FALSE(normal.overable());
 }
 
-struct Host : engine::Component {};
+struct Host : engine::Component {
+    ManualTimer* timer = nullptr;
+    int64_t startFrame = -1;
+    int64_t endFrame = -1;
+    engine::Routine TickAndRecord() {
+        co_await timer->tickUntilEndUnscaled();
+        endFrame = engine::Time::frameCount();
+    }
+    void Update() override {
+        if (engine::Time::frameCount() == startFrame) StartRoutine(TickAndRecord());
+    }
+};
 
 TEST(ManualTimerTest, TickUntilEndUnscaledRunsOnRealTimeWhilePaused) {
     engine::Engine engine;
@@ -132,6 +144,23 @@ TEST(ManualTimerTest, TickUntilEndUnscaledRunsOnRealTimeWhilePaused) {
 
     // An idle timer ends the routine at once.
     EXPECT_FALSE(host->StartRoutine(t.tickUntilEndUnscaled()).HasValue());
+}
+
+TEST(ManualTimerTest, TickUntilEndUnscaledStartedFromAnUpdateTicksOncePerFrameFromThere) {
+    // Ticked in frame 2's Update, then in frames 3 and 4, where 0.75 s have run out.
+    engine::Engine engine;
+    auto* host = engine::GameObject::Create("host")->AddComponent<Host>();
+    ManualTimer t(0.75f);
+    host->timer = &t;
+    host->startFrame = 2;
+    engine.Step(0.25);
+    engine.Step(0.25);
+    EXPECT_FLOAT_EQ(t.timeRemaining(), 0.5f);
+    engine.Step(0.25);
+    EXPECT_FLOAT_EQ(t.timeRemaining(), 0.25f);
+    engine.StepFrames(3, 0.25);
+    EXPECT_EQ(host->endFrame, 4);
+    EXPECT_TRUE(t.Idle());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -165,6 +166,36 @@ TEST_F(TimeUtilTest, WaitForFixedSecondsHoldsWhilePaused) {
     engine.SetTimeScale(1);
     engine.Step(0.04);
     EXPECT_FALSE(h.IsRunning());
+}
+
+// Starts a routine from its own Update in a chosen frame.
+struct UpdateStarter : engine::Component {
+    int64_t startFrame = 0;
+    std::function<engine::Routine()> make;
+    void Update() override {
+        if (engine::Time::frameCount() == startFrame) StartRoutine(make());
+    }
+};
+
+engine::Routine RecordEnd(engine::Routine wait, int64_t& endFrame) {
+    co_await wait;
+    endFrame = engine::Time::frameCount();
+}
+
+TEST_F(TimeUtilTest, WaitForUnscaledSecondsStartedFromAnUpdateCountsThatFrameFirst) {
+    // 0.25 counted in frame 2's Update, 0.25 in frame 3, and the end seen in frame 4; a wait
+    // started between frames 5 and 6 ends in frame 7 the same way.
+    int64_t fromUpdate = -1, betweenFrames = -1;
+    engine.Step(0.25);
+    auto* starter = engine::GameObject::Create("starter")->AddComponent<UpdateStarter>();
+    starter->startFrame = 2;
+    starter->make = [&] { return RecordEnd(TimeUtil::WaitForUnscaledSeconds(0.5f), fromUpdate); };
+    engine.StepFrames(4, 0.25);
+    EXPECT_EQ(fromUpdate, 4);
+    ASSERT_EQ(engine::Time::frameCount(), 5);
+    host->StartRoutine(RecordEnd(TimeUtil::WaitForUnscaledSeconds(0.5f), betweenFrames));
+    engine.StepFrames(4, 0.25);
+    EXPECT_EQ(betweenFrames, 7);
 }
 
 engine::Routine WaitRealtime(float seconds, int& resumedFrame) {

@@ -10,20 +10,28 @@ using engine::Vector3;
 
 namespace {
 
+// Below min gives min, above max gives max, tested in that order: unlike std::clamp this is
+// defined (and min wins) when min > max.
+float ClampValue(float v, float min, float max) {
+    if (v < min) return min;
+    if (v > max) return max;
+    return v;
+}
+
 template <class V>
 V LengthClamp(V source, float min, float max) {
     float length = source.Magnitude();
     if (length < 0.00001f) return V{};
-    return source * (std::clamp(length, min, max) / length);
+    return source * (ClampValue(length, min, max) / length);
 }
 
 } // namespace
 
 Vector2 MathUtil::ClampComponents(Vector2 s, float min, float max) {
-    return {std::clamp(s.x, min, max), std::clamp(s.y, min, max)};
+    return {ClampValue(s.x, min, max), ClampValue(s.y, min, max)};
 }
 Vector3 MathUtil::ClampComponents(Vector3 s, float min, float max) {
-    return {std::clamp(s.x, min, max), std::clamp(s.y, min, max), std::clamp(s.z, min, max)};
+    return {ClampValue(s.x, min, max), ClampValue(s.y, min, max), ClampValue(s.z, min, max)};
 }
 void MathUtil::ClampComponents(Vector2* s, float min, float max) { *s = ClampComponents(*s, min, max); }
 void MathUtil::ClampComponents(Vector3* s, float min, float max) { *s = ClampComponents(*s, min, max); }

@@ -76,6 +76,9 @@ TEST(MathUtil, ClampsAndWraps) {
     Vector2 v{-1, 3};
     MathUtil::ClampComponents01(&v);
     EXPECT_EQ(v, Vector2(0, 1));
+    // Below min gives min before above max is tested, also for bounds given the wrong way round.
+    EXPECT_EQ(MathUtil::ClampComponents(Vector2(5, -5), 3, 1), Vector2(1, 3));
+    ExpectNear(MathUtil::Clamp(Vector3(0, 0, 0.5f), 3, 1), Vector3(0, 0, 3));
     EXPECT_EQ(MathUtil::MultiplyComponents(Vector3(1, 2, 3), Vector3(2, 3, 4)), Vector3(2, 6, 12));
 }
 

@@ -1,16 +1,12 @@
 #pragma once
-#include <algorithm>
 #include <memory>
 #include <string>
-#include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/Log.h"
-#include "foundation/EngineUtils.h"
 #include "foundation/IGenericObjectPool.h"
 #include "foundation/IObjectPool.h"
-#include "foundation/IPoolable.h"
+#include "foundation/ObjectPoolSupport.h"
 
 // A pool of one kind of object, filled by an instance provider. The most recently returned
 // object is handed out first. The pool owns its objects (callers get shared handles, so an
@@ -52,17 +48,14 @@ public:
     }
 
     void returnObject(T* object) override {
-        Ptr owned = object ? Find(object) : nullptr;
+        Ptr owned = object ? ObjectPoolSupport::Find(m_all, object) : nullptr;
         if (!owned) {
-            engine::Log::Error("Trying to return object to pool without existing in m_all container: " + Text() +
-                               " - " + ProviderText());
+            engine::Log::Error("Trying to return object to pool without existing in m_all container: " + Text());
             return;
         }
-        if (IsFree(object)) return;
+        if (ObjectPoolSupport::Holds(m_free, object)) return;
         if (m_provider) m_provider->onReturn(object);
-        if constexpr (std::is_polymorphic_v<T>) {
-            if (auto* poolable = dynamic_cast<IPoolable*>(object)) poolable->cleanUpForReuse();
-        }
+        ObjectPoolSupport::CleanUp(object);
         m_free.push_back(std::move(owned));
     }
 
@@ -74,17 +67,16 @@ public:
     void forceReturnAll() override {
         const std::vector<Ptr> all = m_all;
         for (const Ptr& p : all)
-            if (!IsFree(p.get())) returnObject(p.get());
+            if (!ObjectPoolSupport::Holds(m_free, p.get())) returnObject(p.get());
         if (m_all.size() != m_free.size())
             engine::Log::Error("ObjectPool:forceReturnAll() m_all <-> m_free mismatch (m_all=" +
                                std::to_string(m_all.size()) + ", m_free=" + std::to_string(m_free.size()) +
-                               "): " + Text() + " - " + ProviderText());
+                               "): " + Text());
     }
 
     void destroy() override {
         if (m_all.size() != m_free.size())
-            engine::Log::Warning("Destroying ObjectPool without returning all objects first: " + Text() + " - " +
-                                 ProviderText());
+            engine::Log::Warning("Destroying ObjectPool without returning all objects first: " + Text());
         const std::vector<Ptr> all = m_all;
         if (m_provider) {
             for (const Ptr& p : all) m_provider->onDestroy(p.get());
@@ -104,25 +96,13 @@ private:
             return;
         }
         const int n = static_cast<int>(m_all.size());
-        int g = 0;
-        if (n == 0) g = m_initialCapacity;
-        else if (m_expansionMethod == ObjectPoolExpansionMethod::DOUBLE) g = 2 * n;
-        else if (m_expansionMethod == ObjectPoolExpansionMethod::SINGLE) g = 1;
-        if (s_editorDiagnostics && (n > 0 || m_prewarmed))
-            engine::Log::Colored("Expanding object pool: '" + Text() + "' with instance provider: '" +
-                                     ProviderText() + "'",
-                                 "#FFEB04FF");
-        if (g < 1) {
-            // A pool that cannot grow would fail its caller; it grows by one instead.
-            engine::Log::Warning("Object pool growth of " + std::to_string(g) + " (initial capacity " +
-                                 std::to_string(m_initialCapacity) + "); creating one object: " + Text() + " - " +
-                                 ProviderText());
-            g = 1;
-        }
+        if (n > 0 || m_prewarmed)
+            ObjectPoolSupport::LogExpansion(ObjectPoolSupport::ExpansionText(*this, m_provider.get()));
+        const int g = ObjectPoolSupport::Growth(n, m_initialCapacity, m_expansionMethod, Text());
         for (int i = 0; i < g; ++i) {
             Ptr p = m_provider->instantiate();
             if (!p) {
-                engine::Log::Error("Instance provider made no object: " + Text() + " - " + ProviderText());
+                engine::Log::Error("Instance provider made no object: " + Text());
                 return;
             }
             m_free.push_back(p);
@@ -130,18 +110,8 @@ private:
         }
     }
 
-    bool IsFree(const T* object) const {
-        for (const Ptr& p : m_free)
-            if (p.get() == object) return true;
-        return false;
-    }
-    Ptr Find(T* object) const {
-        for (const Ptr& p : m_all)
-            if (p.get() == object) return p;
-        return nullptr;
-    }
-    std::string Text() const { return EngineUtils::TypeName(typeid(*this)); }
-    std::string ProviderText() const { return m_provider ? EngineUtils::TypeName(typeid(*m_provider)) : "null"; }
+    // "<pool> - <provider>", as the log lines name them.
+    std::string Text() const { return ObjectPoolSupport::Text(*this, m_provider.get()); }
 
     ObjectPoolExpansionMethod m_expansionMethod = ObjectPoolExpansionMethod::DOUBLE;
     std::shared_ptr<Provider> m_provider;

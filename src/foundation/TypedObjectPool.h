@@ -1,5 +1,4 @@
 #pragma once
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,8 +11,8 @@
 #include "engine/Log.h"
 #include "foundation/EngineUtils.h"
 #include "foundation/IGenericObjectPool.h"
-#include "foundation/IPoolable.h"
 #include "foundation/ITypedObjectPool.h"
+#include "foundation/ObjectPoolSupport.h"
 
 // A pool whose objects are sorted by a key (a resource name or an enumeration value), filled
 // by one keyed provider. Keys enumerate in the order they were first served.
@@ -77,20 +76,18 @@ public:
         Entry* e = FindEntry(key);
         if (!e) {
             engine::Log::Error("Trying to return object of type '" + KeyText(key) +
-                               "' to pool that never served that type: " + Text() + " - " + ProviderText());
+                               "' to pool that never served that type: " + Text());
             return;
         }
-        Ptr owned = object ? Find(*e, object) : nullptr;
+        Ptr owned = object ? ObjectPoolSupport::Find(e->all, object) : nullptr;
         if (!owned) {
             engine::Log::Error("Trying to return object of type '" + KeyText(key) +
-                               "' to pool without existing in m_all container: " + Text() + " - " + ProviderText());
+                               "' to pool without existing in m_all container: " + Text());
             return;
         }
-        if (IsFree(*e, object)) return;
+        if (ObjectPoolSupport::Holds(e->free, object)) return;
         if (m_provider) m_provider->onReturn(object);
-        if constexpr (std::is_polymorphic_v<T>) {
-            if (auto* poolable = dynamic_cast<IPoolable*>(object)) poolable->cleanUpForReuse();
-        }
+        ObjectPoolSupport::CleanUp(object);
         e->free.push_back(std::move(owned));
     }
 
@@ -105,8 +102,7 @@ public:
             const std::vector<Ptr> all = m_entries[k].all;
             for (const Ptr& p : all) {
                 Entry* e = FindEntry(key);
-                if (e && !IsFree(*e, p.get()))
-                    returnObject(p.get(), key);
+                if (e && !ObjectPoolSupport::Holds(e->free, p.get())) returnObject(p.get(), key);
             }
         }
     }
@@ -118,7 +114,7 @@ public:
         for (const Entry& e : entries) {
             if (e.all.size() != e.free.size())
                 engine::Log::Warning("Destroying TypedObjectPool without returning all objects first: " + Text() +
-                                     " - " + ProviderText() + " - " + KeyText(e.key));
+                                     " - " + KeyText(e.key));
             if (m_provider)
                 for (const Ptr& p : e.all) m_provider->onDestroy(p.get());
         }
@@ -166,28 +162,18 @@ private:
             return;
         }
         const int n = static_cast<int>(e.all.size());
-        int g = 0;
-        if (n == 0) g = CapacityOf(e.key);
-        else if (m_expansionMethod == ObjectPoolExpansionMethod::DOUBLE) g = 2 * n;
-        else if (m_expansionMethod == ObjectPoolExpansionMethod::SINGLE) g = 1;
-        if (s_editorDiagnostics) {
-            const std::string text = "Expanding object pool: '" + Text() + "' with instance provider: '" +
-                                     ProviderText() + "' and type '" + KeyText(e.key) + "'";
-            if (n > 0) engine::Log::Colored(text, "#FFEB04FF");
-            else if (e.prewarmed) engine::Log::Warning(text);
+        const std::string typeText = " and type '" + KeyText(e.key) + "'";
+        if (n > 0 || e.prewarmed) {
+            const std::string text = ObjectPoolSupport::ExpansionText(*this, m_provider.get()) + typeText;
+            if (n > 0) ObjectPoolSupport::LogExpansion(text);
+            else if (IGenericObjectPool::s_editorDiagnostics) engine::Log::Warning(text);
         }
-        if (g < 1) {
-            // A pool that cannot grow would fail its caller; it grows by one instead.
-            engine::Log::Warning("Object pool growth of " + std::to_string(g) + " for type '" + KeyText(e.key) +
-                                 "'; creating one object: " + Text() + " - " + ProviderText());
-            g = 1;
-        }
+        const int g = ObjectPoolSupport::Growth(n, CapacityOf(e.key), m_expansionMethod, Text() + typeText);
         const V key = e.key;  // the provider may serve this pool again while it creates
         for (int i = 0; i < g; ++i) {
             Ptr p = m_provider->instantiate(key);
             if (!p) {
-                engine::Log::Error("Instance provider made no object of type '" + KeyText(key) + "': " + Text() +
-                                   " - " + ProviderText());
+                engine::Log::Error("Instance provider made no object of type '" + KeyText(key) + "': " + Text());
                 return;
             }
             Entry* current = FindEntry(key);
@@ -205,18 +191,8 @@ private:
         auto it = m_index.find(key);
         return it == m_index.end() ? nullptr : &m_entries[it->second];
     }
-    static bool IsFree(const Entry& e, const T* object) {
-        for (const Ptr& p : e.free)
-            if (p.get() == object) return true;
-        return false;
-    }
-    static Ptr Find(const Entry& e, T* object) {
-        for (const Ptr& p : e.all)
-            if (p.get() == object) return p;
-        return nullptr;
-    }
-    std::string Text() const { return EngineUtils::TypeName(typeid(*this)); }
-    std::string ProviderText() const { return m_provider ? EngineUtils::TypeName(typeid(*m_provider)) : "null"; }
+    // "<pool> - <provider>", as the log lines name them.
+    std::string Text() const { return ObjectPoolSupport::Text(*this, m_provider.get()); }
 
     ObjectPoolExpansionMethod m_expansionMethod = ObjectPoolExpansionMethod::DOUBLE;
     std::shared_ptr<Provider> m_provider;

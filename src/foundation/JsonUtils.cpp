@@ -320,27 +320,25 @@ bool ReadFromValue(const json::value& v, void* target, RootReader read, const st
     }
 }
 
-void Writer::Double(double v) {
+namespace {
+
+// The shortest text that reads back as the same number; JSON has no infinities or NaN.
+template <class F>
+void AppendNumber(std::string& out, F v) {
     if (!std::isfinite(v)) {
         engine::Log::Warning("JsonUtils: a number that is not finite was written as null");
-        Null();
+        out.append("null");
         return;
     }
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
-    m_out.append(buf, r.ptr);
+    out.append(buf, r.ptr);
 }
 
-void Writer::Float(float v) {
-    if (!std::isfinite(v)) {
-        engine::Log::Warning("JsonUtils: a number that is not finite was written as null");
-        Null();
-        return;
-    }
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    m_out.append(buf, r.ptr);
-}
+} // namespace
+
+void Writer::Double(double v) { AppendNumber(m_out, v); }
+void Writer::Float(float v) { AppendNumber(m_out, v); }
 
 void Writer::String(std::string_view s) {
     static constexpr char kHex[] = "0123456789abcdef";

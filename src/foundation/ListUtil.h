@@ -116,19 +116,13 @@ public:
     }
     template <class D>
     static KeyOf<D> GetRandomKeyFromDict(const D& dict) {
-        std::size_t count = DictionaryAccess::Count(dict);
-        if (count == 0) return KeyOf<D>{};
-        auto it = std::begin(dict);
-        std::advance(it, platform::Random::Global().Range(0, static_cast<int>(count)));
-        return (*it).first;
+        auto it = RandomEntry(dict);
+        return it == std::end(dict) ? KeyOf<D>{} : KeyOf<D>((*it).first);
     }
     template <class D>
     static ValueOf<D> GetRandomValueFromDict(const D& dict) {
-        std::size_t count = DictionaryAccess::Count(dict);
-        if (count == 0) return ValueOf<D>{};
-        auto it = std::begin(dict);
-        std::advance(it, platform::Random::Global().Range(0, static_cast<int>(count)));
-        return (*it).second;
+        auto it = RandomEntry(dict);
+        return it == std::end(dict) ? ValueOf<D>{} : ValueOf<D>((*it).second);
     }
 
     // In place: for i from the count down to 2, exchange position i - 1 with a draw over [0, i).
@@ -145,25 +139,12 @@ public:
     // The earliest of equal maxima; the default key when empty or every value is the smallest int.
     template <class D>
     static KeyOf<D> GetKeyWithHighestIntValueFromDictionary(const D& dict) {
-        std::int32_t best = std::numeric_limits<std::int32_t>::min();
-        KeyOf<D> key{};
-        for (const auto& entry : dict)
-            if (static_cast<std::int32_t>(entry.second) > best) {
-                best = static_cast<std::int32_t>(entry.second);
-                key = entry.first;
-            }
-        return key;
+        return KeyWithHighest(dict, std::numeric_limits<std::int32_t>::min());
     }
+    // The same from minus the largest double; a NaN value never wins.
     template <class D>
     static KeyOf<D> GetKeyWithHighestDoubleValueFromDictionary(const D& dict) {
-        double best = -std::numeric_limits<double>::max();
-        KeyOf<D> key{};
-        for (const auto& entry : dict)
-            if (static_cast<double>(entry.second) > best) {
-                best = static_cast<double>(entry.second);
-                key = entry.first;
-            }
-        return key;
+        return KeyWithHighest(dict, -std::numeric_limits<double>::max());
     }
     template <class D>
     static KeyOf<D> GetFirstKeyFromDict(const D& dict) {
@@ -306,6 +287,25 @@ public:
     }
 
 private:
+    // The entry at the draw over [0, count) in enumeration order; the end for an empty dictionary.
+    template <class D>
+    static auto RandomEntry(const D& dict) {
+        auto it = std::begin(dict);
+        if (std::size_t count = DictionaryAccess::Count(dict))
+            std::advance(it, platform::Random::Global().Range(0, static_cast<int>(count)));
+        return it;
+    }
+    // Walking in order, a value strictly above the best so far takes its key.
+    template <class D, class V>
+    static KeyOf<D> KeyWithHighest(const D& dict, V best) {
+        KeyOf<D> key{};
+        for (const auto& entry : dict)
+            if (static_cast<V>(entry.second) > best) {
+                best = static_cast<V>(entry.second);
+                key = entry.first;
+            }
+        return key;
+    }
     template <class T>
     static std::int32_t WeightOf(const T& e) {
         if constexpr (requires { e.GetWeight(); })

@@ -148,37 +148,15 @@ public:
             return sum / static_cast<float>(list.size());
         }
     }
+    // 0 (integer converter) or not-a-number (float converter) for an empty list; a converted
+    // not-a-number never wins.
     template <class T, class F>
     static auto FindMax(const std::vector<T>& list, F converter) {
-        using R = std::invoke_result_t<F, const T&>;
-        if constexpr (std::is_integral_v<R>) {
-            if (list.empty()) return 0;
-            int best = std::numeric_limits<int>::min();
-            for (const T& e : list) best = std::max(best, static_cast<int>(converter(e)));
-            return best;
-        } else {
-            if (list.empty()) return std::numeric_limits<float>::quiet_NaN();
-            float best = -3.4028235e38f;
-            for (const T& e : list)
-                if (float v = static_cast<float>(converter(e)); v > best) best = v;
-            return best;
-        }
+        return Extreme(list, converter, std::greater<>());
     }
     template <class T, class F>
     static auto FindMin(const std::vector<T>& list, F converter) {
-        using R = std::invoke_result_t<F, const T&>;
-        if constexpr (std::is_integral_v<R>) {
-            if (list.empty()) return 0;
-            int best = std::numeric_limits<int>::max();
-            for (const T& e : list) best = std::min(best, static_cast<int>(converter(e)));
-            return best;
-        } else {
-            if (list.empty()) return std::numeric_limits<float>::quiet_NaN();
-            float best = 3.4028235e38f;
-            for (const T& e : list)
-                if (float v = static_cast<float>(converter(e)); v < best) best = v;
-            return best;
-        }
+        return Extreme(list, converter, std::less<>());
     }
 
     // Geometry.
@@ -194,4 +172,16 @@ public:
     // Splitting: numChunks equal shares, the remainder added to the last one.
     static void DistributeValuesIntoChunksInt(int totalAmount, int numChunks, std::vector<int>& targetList);
     static void DistributeValuesIntoChunksDouble(double totalAmount, int numChunks, std::vector<double>& targetList);
+
+private:
+    // The best converted value, starting from the worst value of its type (int or float).
+    template <class T, class F, class Better>
+    static auto Extreme(const std::vector<T>& list, F converter, Better better) {
+        using R = std::conditional_t<std::is_integral_v<std::invoke_result_t<F, const T&>>, int, float>;
+        if (list.empty()) return std::is_integral_v<R> ? R(0) : std::numeric_limits<R>::quiet_NaN();
+        R best = better(R(1), R(0)) ? std::numeric_limits<R>::lowest() : std::numeric_limits<R>::max();
+        for (const T& e : list)
+            if (R v = static_cast<R>(converter(e)); better(v, best)) best = v;
+        return best;
+    }
 };

@@ -24,6 +24,26 @@ std::optional<std::string> FormatArg::Text(std::string_view format) const {
         m_value);
 }
 
+namespace {
+
+enum class Scan { Stopped, End, Stray };
+
+// Copies text up to a single `stop` brace, which is left at `pos`; doubled braces stand for one,
+// and a single `stray` brace is an error.
+Scan CopyBraced(std::string_view f, std::size_t& pos, std::string& out, char stop, char stray) {
+    for (; pos < f.size(); ++pos) {
+        char ch = f[pos];
+        if (ch == stop || ch == stray) {
+            if (pos + 1 == f.size() || f[pos + 1] != ch) return ch == stop ? Scan::Stopped : Scan::Stray;
+            ++pos;
+        }
+        out.push_back(ch);
+    }
+    return Scan::End;
+}
+
+} // namespace
+
 std::optional<std::string> StringExtensions::TryFormat(std::string_view f, const std::vector<FormatArg>& values,
                                                        std::string* error) {
     auto fail = [&](std::string why) -> std::optional<std::string> {
@@ -35,34 +55,27 @@ std::optional<std::string> StringExtensions::TryFormat(std::string_view f, const
     std::string out;
     std::size_t pos = 0;
     for (;;) {
-        // Literal text up to the next single "{"; doubled braces stand for one.
-        while (pos < len) {
-            char ch = f[pos++];
-            if (ch == '}') {
-                if (pos == len || f[pos] != '}')
-                    return fail("a closing brace without its opening one at " + std::to_string(pos - 1));
-                ++pos;
-            } else if (ch == '{') {
-                if (pos == len || f[pos] != '{') {
-                    --pos;
-                    break;
-                }
-                ++pos;
-            }
-            out.push_back(ch);
+        switch (CopyBraced(f, pos, out, '{', '}')) {
+        case Scan::End: return out;
+        case Scan::Stray: return fail("a closing brace without its opening one at " + std::to_string(pos));
+        case Scan::Stopped: break;
         }
-        if (pos == len) return out;
 
         // {index[,alignment][:format]}, blanks allowed after the index and around the alignment.
         const std::size_t start = pos++;
         auto unclosed = [&] { return fail("a placeholder without its closing brace at " + std::to_string(start)); };
         if (pos == len || !isDigit(f[pos])) return fail("a placeholder without an argument number at " + std::to_string(start));
-        std::size_t index = 0;
-        do {
-            index = index * 10 + static_cast<std::size_t>(f[pos++] - '0');
-            if (pos == len) return unclosed();
-        } while (isDigit(f[pos]) && index < 1000000);
-        if (index >= values.size())
+        // Digits up to the limit of 1000000; false when the text ends inside them.
+        auto number = [&](long long& value) {
+            do {
+                value = value * 10 + (f[pos++] - '0');
+                if (pos == len) return false;
+            } while (isDigit(f[pos]) && value < 1000000);
+            return true;
+        };
+        long long index = 0;
+        if (!number(index)) return unclosed();
+        if (index >= static_cast<long long>(values.size()))
             return fail("the placeholder {" + std::to_string(index) + "} has no argument (" +
                         std::to_string(values.size()) + " given)");
         auto skipBlanks = [&] {
@@ -76,36 +89,18 @@ std::optional<std::string> StringExtensions::TryFormat(std::string_view f, const
             bool left = pos < len && f[pos] == '-';
             if (left) ++pos;
             if (pos == len || !isDigit(f[pos])) return fail("a bad alignment at " + std::to_string(start));
-            do {
-                alignment = alignment * 10 + (f[pos++] - '0');
-                if (pos == len) return unclosed();
-            } while (isDigit(f[pos]) && alignment < 1000000);
+            if (!number(alignment)) return unclosed();
             if (left) alignment = -alignment;
         }
         skipBlanks();
         std::string spec;
         if (pos < len && f[pos] == ':') {
-            // Inside a format, doubled braces stand for one; a single "}" ends it.
-            for (++pos;;) {
-                if (pos == len) return unclosed();
-                char ch = f[pos++];
-                if (ch == '{') {
-                    if (pos == len || f[pos] != '{')
-                        return fail("an opening brace inside a format at " + std::to_string(start));
-                    ++pos;
-                } else if (ch == '}') {
-                    if (pos == len || f[pos] != '}') {
-                        --pos;
-                        break;
-                    }
-                    ++pos;
-                }
-                spec.push_back(ch);
-            }
+            Scan scan = CopyBraced(f, ++pos, spec, '}', '{');
+            if (scan == Scan::Stray) return fail("an opening brace inside a format at " + std::to_string(start));
         }
         if (pos == len || f[pos] != '}') return unclosed();
         ++pos;
-        std::optional<std::string> text = values[index].Text(spec);
+        std::optional<std::string> text = values[static_cast<std::size_t>(index)].Text(spec);
         if (!text) return fail("the format \"" + spec + "\" does not suit argument " + std::to_string(index));
         // Widths count UTF-16 units, as the platform's texts do.
         long long pad = std::llabs(alignment) - static_cast<long long>(Utf8::CountUtf16Units(*text));

@@ -8,6 +8,7 @@
 #include "app/storage/ILocalFileSystem.h"
 #include "engine/Log.h"
 #include "gamedata/AbstractMaster.h"
+#include "gamedata/RowArrayReader.h"
 #include "foundation/JsonUtils.h"
 
 namespace GameLogic {
@@ -49,23 +50,20 @@ std::optional<typename AbstractMaster<TABLE, DATA, T_KEY>::RowList> AbstractMast
 template <class TABLE, class DATA, class T_KEY>
 std::optional<typename AbstractMaster<TABLE, DATA, T_KEY>::RowList> AbstractMaster<TABLE, DATA, T_KEY>::ParseRows(
     std::string_view jsonArrayText, std::string_view context) {
-    // The whole array in one read first (the usual case); only when that fails is the text read
-    // again row by row, so that the good rows of a damaged text survive.
-    if (auto rows = App::JsonUtils::DeserializeList<RowPtr>(jsonArrayText)) {
-        std::erase(*rows, nullptr);
-        return rows;
-    }
-    if (jsonArrayText.starts_with("\xEF\xBB\xBF")) {
-        jsonArrayText.remove_prefix(3);
-    }
-    boost::json::monotonic_resource memory(jsonArrayText.size() * 2 + 1024);
-    boost::system::error_code ec;
-    boost::json::value value = boost::json::parse(jsonArrayText, ec, &memory);
-    if (ec) {
-        engine::Log::Warning(std::string(context) + ": not valid JSON (" + ec.message() + ")");
+    std::string error;
+    auto result = detail::ReadRowArray<DATA>(jsonArrayText, error);
+    if (!result) {
+        engine::Log::Warning(std::string(context) + ": not a JSON array of rows (" + error + ")");
         return std::nullopt;
     }
-    return DecodeRows(value, context);
+    for (size_t i = 0; i < result->badRows.size() && i < detail::BAD_ROWS_LOGGED; ++i) {
+        engine::Log::Warning(std::string(context) + ": row " + std::to_string(result->badRows[i]) +
+                             " skipped, wrong shape");
+    }
+    if (result->badRows.size() > detail::BAD_ROWS_LOGGED) {
+        engine::Log::Warning(std::string(context) + ": " + std::to_string(result->badRows.size()) + " rows skipped in all");
+    }
+    return std::move(result->rows);
 }
 
 template <class TABLE, class DATA, class T_KEY>

@@ -4,6 +4,7 @@
 #include "support/LogCapture.h"
 #include "app/storage/LocalFileSystem.h"
 #include "app/context/Binder.h"
+#include "foundation/JsonUtils.h"
 #include "gamedata/master/ActiveSkill.h"
 #include "gamedata/master/Dungeon.h"
 #include "gamedata/master/Projectile.h"
@@ -173,4 +174,57 @@ TEST_F(MasterCache, ProjectilesComeFromTheDataAssetNotTheCache) {
     EXPECT_TRUE(empty.GetList().empty());
     EXPECT_TRUE(log.Contains("DataAssets/Projectiles"));
     engine::Resources::SetRoot(m_resources.Root());
+}
+
+// The cache reader reads rows straight from the text; it must keep the record rules.
+TEST(MasterCacheReader, RowRulesTableOfCases) {
+    struct Case {
+        const char* what;
+        const char* text;
+        std::vector<int32_t> ids;  // ActiveSkillId of the rows kept
+    };
+    const Case cases[] = {
+        {"plain", R"([{"ActiveSkillId":1},{"ActiveSkillId":2}])", {1, 2}},
+        {"byte-order mark", "\xEF\xBB\xBF[{\"ActiveSkillId\":3}]", {3}},
+        {"unknown keys with nested values are ignored",
+         R"([{"X":{"a":[1,{"b":2}]},"ActiveSkillId":4,"Y":[[]]}])", {4}},
+        {"a known key holding an array spoils its row", R"([{"ActiveSkillId":5,"Name":["x"]},{"ActiveSkillId":6}])", {6}},
+        {"elements that are not objects are skipped", R"([1,"a",null,[{"ActiveSkillId":9}],{"ActiveSkillId":7}])", {7}},
+        {"an integral double fits an int", R"([{"ActiveSkillId":8.0},{"ActiveSkillId":8.5}])", {8}},
+        {"out of range", R"([{"ActiveSkillId":2147483648},{"ActiveSkillId":-2147483648}])", {-2147483647 - 1}},
+        {"a float out of range", R"([{"ActiveSkillId":1,"CoolDown":1e39},{"ActiveSkillId":2,"CoolDown":1e38}])", {2}},
+        {"flags take only booleans", R"([{"ActiveSkillId":1,"Invulnerability":1},{"ActiveSkillId":2,"Invulnerability":true}])", {2}},
+        {"texts take only strings", R"([{"ActiveSkillId":1,"Name":5},{"ActiveSkillId":2,"Name":null}])", {2}},
+        {"empty", "[]", {}},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        auto rows = ActiveSkill::ParseRows(c.text, "test");
+        ASSERT_TRUE(rows) << c.what;
+        std::vector<int32_t> ids;
+        for (const auto& row : *rows) ids.push_back(row->ActiveSkillId);
+        EXPECT_EQ(ids, c.ids) << c.what;
+    }
+    for (const char* bad : {"", "{}", "[1,2", "[]x", "\"a\"", "[{\"Name\":\"\xc3\x28\"}]"}) {
+        LogCapture log;
+        EXPECT_FALSE(ActiveSkill::ParseRows(bad, "test")) << bad;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u) << bad;
+    }
+}
+
+TEST(MasterCacheReader, ValuesEscapesAndAfterReadMatchTheRecordReader) {
+    const std::string text =
+        R"([{"ActiveSkillId":2,"Name":"\u65ac\u6483\"波\"\n","CoolDown":8000,"Attribute":3,"Invulnerability":true,)"
+        R"("Description":null,"WeaponType":1}])";
+    auto rows = ActiveSkill::ParseRows(text, "test");
+    ASSERT_TRUE(rows && rows->size() == 1);
+    const auto& row = *rows->front();
+    EXPECT_EQ(row.Name, "斬撃\"波\"\n");
+    EXPECT_FLOAT_EQ(row.RealCoolDown, 8.0f);
+    EXPECT_EQ(row.Attribute, AttributeType::Wood);
+    EXPECT_TRUE(row.Invulnerability);
+    // The document reader gives the same record.
+    ActiveSkill table;
+    ASSERT_TRUE(table.Import(boost::json::parse(text)));
+    EXPECT_EQ(App::JsonUtils::Serialize(*table.GetList().front()), App::JsonUtils::Serialize(row));
 }

@@ -244,18 +244,20 @@ std::optional<Decimal> Decimal::FromParts(uint128 coefficient, int scale, bool n
     return Decimal(coefficient, scale, negative);
 }
 
-std::optional<Decimal> Decimal::TryFromDouble(double value) {
+namespace {
+
+// A binary floating value rounded to that many significant digits, trailing zeros dropped.
+std::optional<Decimal> FromBinary(double value, int digits) {
     if (!std::isfinite(value)) return std::nullopt;
     if (value == 0) return Decimal();
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value)); // d.dddddddddddddde+XX
-    std::uint64_t digits = 0;
-    for (const char* p = buf; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(value)); // d.ddd...e+XX
+    std::uint64_t coefficient = 0;
     const char* e = std::strchr(buf, 'e');
-    int exponent = e ? std::atoi(e + 1) : 0;
-    int scale = 14 - exponent;
-    U256 v = U256::From(digits);
+    for (const char* p = buf; p != e; ++p)
+        if (*p >= '0' && *p <= '9') coefficient = coefficient * 10 + static_cast<std::uint64_t>(*p - '0');
+    int scale = digits - 1 - std::atoi(e + 1);
+    U256 v = U256::From(coefficient);
     if (scale < 0) {
         if (-scale > 40 || !v.MulPow10(-scale)) return std::nullopt;
         scale = 0;
@@ -270,8 +272,19 @@ std::optional<Decimal> Decimal::TryFromDouble(double value) {
     return Make(p);
 }
 
+} // namespace
+
+std::optional<Decimal> Decimal::TryFromDouble(double value) { return FromBinary(value, 15); }
+std::optional<Decimal> Decimal::TryFromFloat(float value) { return FromBinary(static_cast<double>(value), 7); }
+
 Decimal::Decimal(double value) {
     std::optional<Decimal> d = TryFromDouble(value);
+    if (!d) Throw(Fault::Overflow);
+    *this = *d;
+}
+
+Decimal::Decimal(float value) {
+    std::optional<Decimal> d = TryFromFloat(value);
     if (!d) Throw(Fault::Overflow);
     *this = *d;
 }

@@ -45,6 +45,10 @@ public:
     // an infinity or not-a-number.
     explicit Decimal(double value);
     static std::optional<Decimal> TryFromDouble(double value);
+    // The float rounded to 7 significant digits (a float widened to double would keep 15 digits
+    // of binary noise: 0.1f is 0.1 here, not 0.100000001490116).
+    explicit Decimal(float value);
+    static std::optional<Decimal> TryFromFloat(float value);
     // +-coefficient / 10^scale; nothing when the coefficient or the scale is out of range.
     static std::optional<Decimal> FromParts(uint128 coefficient, int scale, bool negative);
     // Invariant text: an optional sign, digits, optionally "." and more digits.

@@ -113,6 +113,13 @@ TEST(Decimal, FromDoubleRoundsToFifteenSignificantDigits) {
         {12345678901234567890.0, "12345678901234600000"},
     };
     for (const Case& c : cases) EXPECT_EQ(Decimal(c.value).ToString(), c.text) << c.value;
+    // A float has 7 significant digits of its own.
+    EXPECT_EQ(Decimal(0.1f).ToString(), "0.1");
+    EXPECT_EQ(Decimal(1.0f / 3).ToString(), "0.3333333");
+    EXPECT_EQ(Decimal(16777217.0f).ToString(), "16777220");
+    EXPECT_EQ(Decimal(-2.5e-3f).ToString(), "-0.0025");
+    EXPECT_FALSE(Decimal::TryFromFloat(std::numeric_limits<float>::infinity()));
+    EXPECT_FALSE(Decimal::TryFromFloat(1e30f));
     EXPECT_DOUBLE_EQ(D("0.3").ToDouble(), 0.3);
     EXPECT_DOUBLE_EQ(D("-12.5").ToDouble(), -12.5);
     EXPECT_EQ(D("-12.99").ToInt64(), -12);

@@ -9,7 +9,8 @@
 namespace platform {
 
 // A generator whose draws a test scripts in advance. Integer and float draws come from their
-// own queues (an empty queue gives the lower bound); every call's bounds are recorded.
+// own queues (an empty queue gives the lower bound); every call's bounds are recorded. An empty
+// range yields its bound without taking a scripted value, as every generator must.
 class ScriptedRandom final : public IRandom {
 public:
     ScriptedRandom& Ints(std::initializer_list<int> values) {
@@ -27,11 +28,11 @@ public:
 
     int Range(int min, int max) override {
         m_intCalls.emplace_back(min, max);
-        return Pop(m_ints, min);
+        return min == max ? min : Pop(m_ints, min);
     }
     float Range(float min, float max) override {
         m_floatCalls.emplace_back(min, max);
-        return Pop(m_floats, min);
+        return min == max ? min : Pop(m_floats, min);
     }
     std::uint32_t NextUInt32() override { return Pop(m_bits, 0u); }
 

@@ -83,7 +83,12 @@ TEST(Random, GlobalCanBeSeededAndInjected) {
         EXPECT_EQ(Random::Global().Range(0.0f, 1.0f), 0.25f);
         EXPECT_EQ(Random::Global().Range(7, 10), 7); // script exhausted: the lower bound
     }
-    ASSERT_EQ(scripted->IntCalls().size(), 2u);
+    scripted->Ints({8}).Floats({0.75f});
+    EXPECT_EQ(scripted->Range(4, 4), 4); // an empty range keeps the script for the next draw
+    EXPECT_EQ(scripted->Range(2.0f, 2.0f), 2.0f);
+    EXPECT_EQ(scripted->Range(0, 10), 8);
+    EXPECT_EQ(scripted->Range(0.0f, 1.0f), 0.75f);
+    ASSERT_EQ(scripted->IntCalls().size(), 4u);
     EXPECT_EQ(scripted->IntCalls()[0], std::make_pair(0, 10));
     // The previous (built-in) generator is back.
     Random::SeedGlobal(99);

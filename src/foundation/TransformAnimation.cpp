@@ -9,7 +9,8 @@
 namespace App {
 
 void TransformAnimation::Awake() {
-    m_tm = transform();
+    m_ownTm = transform();
+    m_tm = m_ownTm;
     m_rectTm = gameObject()->GetComponent<engine::RectTransform>();
 }
 
@@ -24,28 +25,27 @@ int TransformAnimation::addTask(std::shared_ptr<Task> task) {
         return 0;
     }
     const int id = ++m_lastId;
-    m_tasks.push_back(Entry{id, std::move(task)});
-    m_queue.push_back(id);
+    m_queue.push_back(Entry{id, std::move(task)});
     return id;
 }
 
-std::vector<TransformAnimation::Entry>::iterator TransformAnimation::Find(int id) {
-    auto it = std::lower_bound(m_tasks.begin(), m_tasks.end(), id, [](const Entry& e, int v) { return e.id < v; });
-    return it != m_tasks.end() && it->id == id ? it : m_tasks.end();
+TransformAnimation::Entry* TransformAnimation::Find(int id) {
+    auto it = std::lower_bound(m_queue.begin(), m_queue.end(), id, [](const Entry& e, int v) { return e.id < v; });
+    return it != m_queue.end() && it->id == id && it->task ? &*it : nullptr;
 }
 
 void TransformAnimation::stopTask(int id) {
-    auto it = Find(id);
-    if (it == m_tasks.end()) return;
-    const std::shared_ptr<Task> task = it->task;
+    Entry* e = Find(id);
+    if (!e) return;
+    const std::shared_ptr<Task> task = e->task;
     if (task->CancelCallback()) task->CancelCallback()(id);
-    it = Find(id);  // the callback may have changed the tasks
-    if (it != m_tasks.end() && it->task == task) m_tasks.erase(it);
+    e = Find(id);  // the callback may have changed the queue
+    if (e && e->task == task) e->task.reset();
 }
 
 void TransformAnimation::stopTask(const Task* task) {
     if (!task) return;
-    for (const Entry& e : m_tasks) {
+    for (const Entry& e : m_queue) {
         if (e.task.get() == task) {
             stopTask(e.id);
             return;
@@ -54,19 +54,16 @@ void TransformAnimation::stopTask(const Task* task) {
 }
 
 void TransformAnimation::stopAll() {
-    const std::vector<Entry> tasks = m_tasks;
-    for (const Entry& e : tasks)
-        if (e.task->CancelCallback()) e.task->CancelCallback()(e.id);
-    m_tasks.clear();
+    const std::vector<Entry> queued = m_queue;
+    for (const Entry& e : queued)
+        if (e.task && e.task->CancelCallback()) e.task->CancelCallback()(e.id);
     m_queue.clear();
 }
 
 TransformAnimation::Entry* TransformAnimation::Head() {
-    while (!m_queue.empty()) {
-        if (!m_tasks.empty() && m_tasks.front().id == m_queue.front()) return &m_tasks.front();
-        m_queue.erase(m_queue.begin());
-    }
-    return nullptr;
+    auto stale = std::find_if(m_queue.begin(), m_queue.end(), [](const Entry& e) { return e.task != nullptr; });
+    if (stale != m_queue.begin()) m_queue.erase(m_queue.begin(), stale);
+    return m_queue.empty() ? nullptr : &m_queue.front();
 }
 
 std::shared_ptr<TransformAnimationTask> TransformAnimation::activeOrNextAnimationTask() {
@@ -81,18 +78,19 @@ void TransformAnimation::tick() {
     Task* task = head->task.get();
     const int id = head->id;
     const float before = task->Progress();
-    task->apply();
+    task->apply(m_ownTm);
     const bool started = before == 0.0f && task->Progress() > 0.0f && task->StartCallback();
-    const bool completed = task->Timer() == task->Duration();
-    if (!started && !completed) return;
+    if (!started && task->Timer() != task->Duration()) return;
     // Callbacks may stop or add tasks; the task is held until they have run.
     const std::shared_ptr<Task> keep = head->task;
-    if (started) task->StartCallback()(*this);
-    if (completed) {
-        if (auto it = Find(id); it != m_tasks.end() && it->task == keep) m_tasks.erase(it);
-        if (!m_queue.empty() && m_queue.front() == id) m_queue.erase(m_queue.begin());
-        if (task->EndCallback()) task->EndCallback()(*this);
+    if (started) {
+        task->StartCallback()(*this);
+        // A task that its own start callback stopped was cancelled, and does not also end.
+        if (!Find(id)) return;
     }
+    if (task->Timer() != task->Duration()) return;
+    if (!m_queue.empty() && m_queue.front().id == id) m_queue.erase(m_queue.begin());
+    if (task->EndCallback()) task->EndCallback()(*this);
 }
 
 void TransformAnimation::Update() {

@@ -47,24 +47,24 @@ protected:
     void OnDisable() override;
 
 private:
+    // A queued task under its id; a stopped task's entry stays, empty, until it reaches the
+    // head. Ids only grow, so the queue is in id order.
     struct Entry {
         int id;
         std::shared_ptr<Task> task;
     };
-    // The head task (stale ids dropped), or null. Ids only grow and every stored task is
-    // queued, so the head is always the first stored task.
+    // The head entry (stale entries dropped), or null.
     Entry* Head();
-    std::vector<Entry>::iterator Find(int id);
+    Entry* Find(int id);
 
+    // Read by every tick: kept at the front.
+    bool m_paused = false;
+    bool m_useFixedStep = false;
+    engine::Transform* m_ownTm = nullptr;  // this object's transform, alive as long as this component
+    std::vector<Entry> m_queue;
+    int m_lastId = 0;
     engine::Ref<engine::Transform> m_tm;
     engine::Ref<engine::RectTransform> m_rectTm;
-    // The stored tasks by id, in id order (a flat map: queues hold a few tasks).
-    std::vector<Entry> m_tasks;
-    // The queued ids, first in first out; a stopped task's id stays until it reaches the head.
-    std::vector<int> m_queue;
-    int m_lastId = 0;
-    bool m_useFixedStep = false;
-    bool m_paused = false;
 };
 
 } // namespace App

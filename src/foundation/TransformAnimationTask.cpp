@@ -25,19 +25,18 @@ TransformAnimationTask::TransformAnimationTask(engine::Transform* transform, flo
 TransformAnimationTask::TransformAnimationTask(engine::Transform* transform, const TransformAnimationTask& preset,
                                                DeltaTimeType dtType)
     : TransformAnimationTask(transform, preset.m_duration, preset.m_delay, dtType) {
-    if (preset.m_translation) {
-        m_translation = *preset.m_translation;
-    }
-    if (preset.m_translationAnchoredPosition) {
-        m_translationAnchoredPosition = *preset.m_translationAnchoredPosition;
-    }
-    if (preset.m_rotation) {
-        m_rotation = *preset.m_rotation;
-    }
-    if (preset.m_scaling) {
-        m_scaling = *preset.m_scaling;
-    }
-    ReadStarts();
+    m_hasTranslation = preset.m_hasTranslation;
+    m_hasAnchored = preset.m_hasAnchored;
+    m_hasRotation = preset.m_hasRotation;
+    m_hasScaling = preset.m_hasScaling;
+    m_translation = preset.m_translation;
+    m_translationAnchoredPosition = preset.m_translationAnchoredPosition;
+    m_rotation = preset.m_rotation;
+    m_scaling = preset.m_scaling;
+    if (m_hasTranslation) CopyMask(m_translation.axis, preset.m_translation.axis);
+    if (m_hasRotation) CopyMask(m_rotation.axis, preset.m_rotation.axis);
+    if (m_hasScaling) CopyMask(m_scaling.axis, preset.m_scaling.axis);
+    if (engine::Transform* tm = LiveTransform()) ReadStarts(tm);
 }
 
 std::shared_ptr<TransformAnimationTask> TransformAnimationTask::WithCurve(engine::Transform* transform,
@@ -78,7 +77,8 @@ TransformAnimationTask& TransformAnimationTask::SetTranslation(TranslationAlgori
     t.cp1 = cp1;
     t.cp2 = cp2;
     if (engine::Transform* tm = m_transform.Get()) t.start = locally ? tm->localPosition() : tm->position();
-    m_translation = std::move(t);
+    m_translation = t;
+    m_hasTranslation = true;
     return *this;
 }
 
@@ -126,6 +126,7 @@ TransformAnimationTask& TransformAnimationTask::translateToAnchoredPos(engine::V
     t.target = target;
     t.easing = easing;
     m_translationAnchoredPosition = t;
+    m_hasAnchored = true;
     return *this;
 }
 
@@ -138,7 +139,8 @@ TransformAnimationTask& TransformAnimationTask::rotate(engine::Quaternion target
     r.easing = easing;
     r.lazy = true;
     if (engine::Transform* tm = m_transform.Get()) r.start = locally ? tm->localRotation() : tm->rotation();
-    m_rotation = std::move(r);
+    m_rotation = r;
+    m_hasRotation = true;
     return *this;
 }
 
@@ -151,7 +153,8 @@ TransformAnimationTask& TransformAnimationTask::rotate(engine::Vector3 rotateBy,
     r.easing = easing;
     r.lazy = false;
     if (engine::Transform* tm = m_transform.Get()) r.start = locally ? tm->localRotation() : tm->rotation();
-    m_rotation = std::move(r);
+    m_rotation = r;
+    m_hasRotation = true;
     return *this;
 }
 
@@ -162,28 +165,29 @@ TransformAnimationTask& TransformAnimationTask::scale(engine::Vector3 target, bo
     s.local = locally;
     s.easing = easing;
     if (engine::Transform* tm = m_transform.Get()) s.start = locally ? tm->localScale() : tm->lossyScale();
-    m_scaling = std::move(s);
+    m_scaling = s;
+    m_hasScaling = true;
     return *this;
 }
 
 namespace {
-void SetAxes(const char* channel, const std::shared_ptr<TransformAnimationTask::Axis>* axis, bool x, bool y, bool z) {
-    if (!axis) {
+void SetAxes(const char* channel, TransformAnimationTask::AxisMask* mask, bool x, bool y, bool z) {
+    if (!mask) {
         engine::Log::Error(std::string("Cannot set the axes of a missing ") + channel + " channel");
         return;
     }
-    **axis = TransformAnimationTask::Axis{x, y, z};
+    mask->Set(TransformAnimationTask::Axis{x, y, z});
 }
 } // namespace
 
 void TransformAnimationTask::setTranslationAxises(bool x, bool y, bool z) {
-    SetAxes("translation", m_translation ? &m_translation->axis : nullptr, x, y, z);
+    SetAxes("translation", m_hasTranslation ? &m_translation.axis : nullptr, x, y, z);
 }
 void TransformAnimationTask::setRotationAxises(bool x, bool y, bool z) {
-    SetAxes("rotation", m_rotation ? &m_rotation->axis : nullptr, x, y, z);
+    SetAxes("rotation", m_hasRotation ? &m_rotation.axis : nullptr, x, y, z);
 }
 void TransformAnimationTask::setScalingAxises(bool x, bool y, bool z) {
-    SetAxes("scaling", m_scaling ? &m_scaling->axis : nullptr, x, y, z);
+    SetAxes("scaling", m_hasScaling ? &m_scaling.axis : nullptr, x, y, z);
 }
 
 void TransformAnimationTask::reset() { m_timer = 0; }
@@ -192,44 +196,41 @@ void TransformAnimationTask::reset(float duration, float delay, Easing::Function
     m_timer = 0;
     m_duration = duration;
     m_delay = delay;
-    if (m_translation) m_translation->easing = easing;
-    if (m_translationAnchoredPosition) m_translationAnchoredPosition->easing = easing;
-    if (m_rotation) m_rotation->easing = easing;
-    if (m_scaling) m_scaling->easing = easing;
+    if (m_hasTranslation) m_translation.easing = easing;
+    if (m_hasAnchored) m_translationAnchoredPosition.easing = easing;
+    if (m_hasRotation) m_rotation.easing = easing;
+    if (m_hasScaling) m_scaling.easing = easing;
 }
 
 namespace {
-void MissingChannel(const char* channel) {
+template <class Target>
+Target TargetOf(bool present, const Target& target, const char* channel) {
+    if (present) return target;
     engine::Log::Error(std::string("The task has no ") + channel + " channel");
+    return Target{};
 }
 } // namespace
 
 engine::Vector3 TransformAnimationTask::TargetPosition() const {
-    if (!m_translation) MissingChannel("translation");
-    return m_translation ? m_translation->target : engine::Vector3{};
+    return TargetOf(m_hasTranslation, m_translation.target, "translation");
 }
 engine::Vector2 TransformAnimationTask::TargetAnchoredPosition() const {
-    if (!m_translationAnchoredPosition) MissingChannel("anchored translation");
-    return m_translationAnchoredPosition ? m_translationAnchoredPosition->target : engine::Vector2{};
+    return TargetOf(m_hasAnchored, m_translationAnchoredPosition.target, "anchored translation");
 }
 engine::Quaternion TransformAnimationTask::TargetRotation() const {
-    if (!m_rotation) MissingChannel("rotation");
-    return m_rotation ? m_rotation->target : engine::Quaternion{};
+    return TargetOf(m_hasRotation, m_rotation.target, "rotation");
 }
 engine::Vector3 TransformAnimationTask::TargetScale() const {
-    if (!m_scaling) MissingChannel("scaling");
-    return m_scaling ? m_scaling->target : engine::Vector3{};
+    return TargetOf(m_hasScaling, m_scaling.target, "scaling");
 }
 
-void TransformAnimationTask::ReadStarts() {
-    engine::Transform* tm = LiveTransform();
-    if (!tm) return;
-    if (m_translation) m_translation->start = m_translation->local ? tm->localPosition() : tm->position();
-    if (m_translationAnchoredPosition)
+void TransformAnimationTask::ReadStarts(engine::Transform* tm) {
+    if (m_hasTranslation) m_translation.start = m_translation.local ? tm->localPosition() : tm->position();
+    if (m_hasAnchored)
         if (engine::RectTransform* rect = m_rectTransform.Get())
-            m_translationAnchoredPosition->start = rect->anchoredPosition();
-    if (m_rotation) m_rotation->start = m_rotation->local ? tm->localRotation() : tm->rotation();
-    if (m_scaling) m_scaling->start = m_scaling->local ? tm->localScale() : tm->lossyScale();
+            m_translationAnchoredPosition.start = rect->anchoredPosition();
+    if (m_hasRotation) m_rotation.start = m_rotation.local ? tm->localRotation() : tm->rotation();
+    if (m_hasScaling) m_scaling.start = m_scaling.local ? tm->localScale() : tm->lossyScale();
 }
 
 float TransformAnimationTask::Eased(float progress, Easing::Function easing) const {
@@ -237,7 +238,7 @@ float TransformAnimationTask::Eased(float progress, Easing::Function easing) con
     return Easing::Apply(progress, easing);
 }
 
-void TransformAnimationTask::apply() {
+void TransformAnimationTask::apply(const engine::Transform* knownAlive) {
     const float dt = TimeUtil::GetDeltaTime(m_dtType);
     float extra = 0;
     if (m_delay > 0) {
@@ -247,19 +248,32 @@ void TransformAnimationTask::apply() {
         m_delay = 0;
         extra = dt - oldDelay;
     }
-    if (m_timer == 0) ReadStarts();
+    engine::Transform* tm = m_transformPtr && m_transformPtr == knownAlive ? m_transformPtr : LiveTransform();
+    if (m_timer == 0 && tm) ReadStarts(tm);
     m_timer = std::min(extra + dt + m_timer, m_duration);
     const float progress = m_duration > 0 ? std::clamp(m_timer / m_duration, 0.0f, 1.0f) : 1.0f;
-    engine::Transform* tm = LiveTransform();
     if (!tm) return;
-    if (m_translation) ApplyTranslation(tm, progress);
-    if (m_translationAnchoredPosition) ApplyAnchoredTranslation(progress);
-    if (m_rotation) ApplyRotation(tm, progress);
-    if (m_scaling) ApplyScaling(tm, progress);
+    if (m_hasTranslation) ApplyTranslation(tm, progress);
+    if (m_hasAnchored) ApplyAnchoredTranslation(progress);
+    if (m_hasRotation) ApplyRotation(tm, progress);
+    if (m_hasScaling) ApplyScaling(tm, progress);
 }
 
+namespace {
+// Axes the mask leaves alone keep the current value; the current value is read only then.
+template <class Read>
+engine::Vector3 Masked(engine::Vector3 v, const TransformAnimationTask::Axis& axis, Read current) {
+    if (axis.All()) return v;
+    const engine::Vector3 c = current();
+    if (!axis.x) v.x = c.x;
+    if (!axis.y) v.y = c.y;
+    if (!axis.z) v.z = c.z;
+    return v;
+}
+} // namespace
+
 void TransformAnimationTask::ApplyTranslation(engine::Transform* tm, float progress) {
-    const Translation& t = *m_translation;
+    const Translation& t = m_translation;
     const float e = Eased(progress, t.easing);
     const engine::Vector3 s = t.start, g = t.target;
     engine::Vector3 p;
@@ -270,10 +284,7 @@ void TransformAnimationTask::ApplyTranslation(engine::Transform* tm, float progr
     case TranslationAlgorithm::CUBIC_BEZIER: p = MathUtil::CubicBezier(e, s, t.cp0, t.cp1, g); break;
     case TranslationAlgorithm::QUARTIC_BEZIER: p = MathUtil::QuarticBezier(e, s, t.cp0, t.cp1, t.cp2, g); break;
     }
-    const engine::Vector3 current = t.local ? tm->localPosition() : tm->position();
-    if (!t.axis->x) p.x = current.x;
-    if (!t.axis->y) p.y = current.y;
-    if (!t.axis->z) p.z = current.z;
+    p = Masked(p, t.axis.Get(), [&] { return t.local ? tm->localPosition() : tm->position(); });
     if (t.local) tm->SetLocalPosition(p);
     else tm->SetPosition(p);
 }
@@ -281,7 +292,7 @@ void TransformAnimationTask::ApplyTranslation(engine::Transform* tm, float progr
 void TransformAnimationTask::ApplyAnchoredTranslation(float progress) {
     engine::RectTransform* rect = m_rectTransform.Get();
     if (!rect) return;
-    const TranslationAnchoredPosition& t = *m_translationAnchoredPosition;
+    const TranslationAnchoredPosition& t = m_translationAnchoredPosition;
     const float e = Eased(progress, t.easing);
     const engine::Vector2 p =
         t.algorithm == TranslationAlgorithm::LINEAR ? t.start + (t.target - t.start) * e : engine::Vector2{};
@@ -289,28 +300,24 @@ void TransformAnimationTask::ApplyAnchoredTranslation(float progress) {
 }
 
 void TransformAnimationTask::ApplyRotation(engine::Transform* tm, float progress) {
-    const Rotation& r = *m_rotation;
+    const Rotation& r = m_rotation;
     const float e = Eased(progress, r.easing);
-    const engine::Quaternion q = r.lazy ? engine::Quaternion::Lerp(r.start, r.target, std::clamp(e, 0.0f, 1.0f))
-                                        : engine::Quaternion::Euler(r.start.EulerAngles() + r.rotateBy * e);
-    engine::Vector3 angles = q.EulerAngles();
-    const engine::Vector3 current = (r.local ? tm->localRotation() : tm->rotation()).EulerAngles();
-    if (!r.axis->x) angles.x = current.x;
-    if (!r.axis->y) angles.y = current.y;
-    if (!r.axis->z) angles.z = current.z;
-    const engine::Quaternion result = engine::Quaternion::Euler(angles);
-    if (r.local) tm->SetLocalRotation(result);
-    else tm->SetRotation(result);
+    engine::Quaternion q = r.lazy ? engine::Quaternion::Lerp(r.start, r.target, std::clamp(e, 0.0f, 1.0f))
+                                  : engine::Quaternion::Euler(r.start.EulerAngles() + r.rotateBy * e);
+    // With every axis free, taking q apart into angles and back would give q again.
+    const Axis& axis = r.axis.Get();
+    if (!axis.All())
+        q = engine::Quaternion::Euler(
+            Masked(q.EulerAngles(), axis, [&] { return (r.local ? tm->localRotation() : tm->rotation()).EulerAngles(); }));
+    if (r.local) tm->SetLocalRotation(q);
+    else tm->SetRotation(q);
 }
 
 void TransformAnimationTask::ApplyScaling(engine::Transform* tm, float progress) {
-    const Scaling& s = *m_scaling;
+    const Scaling& s = m_scaling;
     const float e = Eased(progress, s.easing);
-    engine::Vector3 v = s.start + (s.target - s.start) * e;
-    const engine::Vector3 current = s.local ? tm->localScale() : tm->lossyScale();
-    if (!s.axis->x) v.x = current.x;
-    if (!s.axis->y) v.y = current.y;
-    if (!s.axis->z) v.z = current.z;
+    const engine::Vector3 v = Masked(s.start + (s.target - s.start) * e, s.axis.Get(),
+                                     [&] { return s.local ? tm->localScale() : tm->lossyScale(); });
     if (s.local) tm->SetLocalScale(v);
     else TransformExtensions::SetWorldScale(tm, v);
 }

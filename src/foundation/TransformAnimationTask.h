@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "engine/AnimationCurve.h"
 #include "engine/Math.h"
@@ -29,16 +28,36 @@ public:
         QUARTIC_BEZIER = 4,
     };
 
-    // Which axes a channel may change; shared between a preset and the tasks copied from it.
+    // Which axes a channel may change.
     struct Axis {
         bool x = true, y = true, z = true;
+        bool All() const { return x && y && z; }
     };
+    // A channel's axis mask. A task copied from a preset shares the preset's mask object, so
+    // setting it on either changes both; any other mask lives inside its channel, where each
+    // tick reads it without following a pointer.
+    class AxisMask {
+    public:
+        const Axis& Get() const { return m_shared ? *m_shared : m_own; }
+        void Set(Axis axis) { (m_shared ? *m_shared : m_own) = axis; }
+        // Makes the mask shared (once) and gives the shared object to a copy.
+        std::shared_ptr<Axis> Share() const {
+            if (!m_shared) m_shared = std::make_shared<Axis>(m_own);
+            return m_shared;
+        }
+        void Adopt(std::shared_ptr<Axis> shared) { m_shared = std::move(shared); }
+
+    private:
+        Axis m_own;
+        mutable std::shared_ptr<Axis> m_shared;
+    };
+    // Channel fields that every tick reads come first.
     struct Translation {
-        std::shared_ptr<Axis> axis = std::make_shared<Axis>();
+        AxisMask axis;
         engine::Vector3 start, target;
-        bool local = false;
         Easing::Function easing = Easing::Function::LINEAR;
         TranslationAlgorithm algorithm = TranslationAlgorithm::LINEAR;
+        bool local = false;
         engine::Vector3 cp0, cp1, cp2;
     };
     struct TranslationAnchoredPosition {
@@ -47,18 +66,18 @@ public:
         TranslationAlgorithm algorithm = TranslationAlgorithm::LINEAR;
     };
     struct Rotation {
-        std::shared_ptr<Axis> axis = std::make_shared<Axis>();
+        AxisMask axis;
         engine::Quaternion start, target;
         engine::Vector3 rotateBy;
-        bool local = false;
         Easing::Function easing = Easing::Function::LINEAR;
+        bool local = false;
         bool lazy = true;
     };
     struct Scaling {
-        std::shared_ptr<Axis> axis = std::make_shared<Axis>();
+        AxisMask axis;
         engine::Vector3 start, target;
-        bool local = true;
         Easing::Function easing = Easing::Function::LINEAR;
+        bool local = true;
     };
 
     using Callback = std::function<void(TransformAnimation&)>;
@@ -117,22 +136,23 @@ public:
     const CancelAction& CancelCallback() const { return m_cancelCallback; }
     void SetCancelCallback(CancelAction c) { m_cancelCallback = std::move(c); }
 
-    const std::optional<Translation>& translation() const { return m_translation; }
-    const std::optional<TranslationAnchoredPosition>& translationAnchoredPosition() const {
-        return m_translationAnchoredPosition;
+    // The channels set up so far, or null.
+    const Translation* translation() const { return m_hasTranslation ? &m_translation : nullptr; }
+    const TranslationAnchoredPosition* translationAnchoredPosition() const {
+        return m_hasAnchored ? &m_translationAnchoredPosition : nullptr;
     }
-    const std::optional<Rotation>& rotation() const { return m_rotation; }
-    const std::optional<Scaling>& scaling() const { return m_scaling; }
+    const Rotation* rotation() const { return m_hasRotation ? &m_rotation : nullptr; }
+    const Scaling* scaling() const { return m_hasScaling ? &m_scaling : nullptr; }
 
-    // Advances the task by one step of its clock; called by the queue.
-    void apply();
+    // Advances the task by one step of its clock; called by the queue, which names a transform
+    // that it knows to be alive (its own), so that the common case needs no liveness check.
+    void apply(const engine::Transform* knownAlive = nullptr);
 
 private:
     bool CanModify() const;
-    void ReadStarts();
+    void ReadStarts(engine::Transform* tm);
     float Eased(float progress, Easing::Function easing) const;
-    // The transform while it lives; checked without taking a strong reference, as apply runs
-    // for every animated object each frame.
+    // The transform while it lives; checked without taking a strong reference.
     engine::Transform* LiveTransform() const {
         return m_transform.Weak().expired() || m_transformPtr->IsDestroyed() ? nullptr : m_transformPtr;
     }
@@ -143,23 +163,28 @@ private:
     TransformAnimationTask& SetTranslation(TranslationAlgorithm algorithm, engine::Vector3 target, bool locally,
                                            Easing::Function easing, engine::Vector3 cp0 = {},
                                            engine::Vector3 cp1 = {}, engine::Vector3 cp2 = {});
+    static void CopyMask(AxisMask& to, const AxisMask& from) { to.Adopt(from.Share()); }
 
-    // Read by every tick; kept together.
+    // Read by every tick: kept together at the front, the most used channels next.
     float m_timer = 0;
     float m_duration = 0;
     float m_delay = 0;
     DeltaTimeType m_dtType = DeltaTimeType::DELTA_TIME;
     engine::Transform* m_transformPtr = nullptr;
+    std::shared_ptr<engine::AnimationCurve> m_animation;
+    bool m_hasTranslation = false;
+    bool m_hasAnchored = false;
+    bool m_hasRotation = false;
+    bool m_hasScaling = false;
+    Translation m_translation;
+    Scaling m_scaling;
+    Rotation m_rotation;
+    TranslationAnchoredPosition m_translationAnchoredPosition;
     engine::Ref<engine::Transform> m_transform;
     engine::Ref<engine::RectTransform> m_rectTransform;
     Callback m_startCallback;
     Callback m_endCallback;
     CancelAction m_cancelCallback;
-    std::shared_ptr<engine::AnimationCurve> m_animation;
-    std::optional<Translation> m_translation;
-    std::optional<TranslationAnchoredPosition> m_translationAnchoredPosition;
-    std::optional<Rotation> m_rotation;
-    std::optional<Scaling> m_scaling;
 };
 
 } // namespace App

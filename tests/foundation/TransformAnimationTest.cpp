@@ -147,6 +147,22 @@ TEST_F(TweenTest, StepLongerThanDurationStartsAndEndsInOneTick) {
     EXPECT_EQ(events, (std::vector<std::string>{"start", "end"}));
 }
 
+TEST_F(TweenTest, TaskStoppedByItsOwnStartCallbackIsCancelledAndDoesNotAlsoEnd) {
+    auto t = Task(0.1f);
+    t->translate({1, 0, 0}, true, F::LINEAR);
+    const int id = anim->addTask(t);
+    t->SetStartCallback([&](TransformAnimation& a) {
+        events.push_back("start");
+        a.stopTask(id);
+    });
+    anim->addTask(Task(1));
+    engine.Step(0.25);  // the first task starts and would complete in this tick
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "cancel 1"}));
+    EXPECT_NE(anim->activeOrNextAnimationTask(), t);
+    engine.Step(0.25);
+    EXPECT_EQ(events.back(), "start");  // the second task is the head now
+}
+
 TEST_F(TweenTest, StopByIdKeepsTheIdUntilTheNextTick) {
     auto a = Task(1), b = Task(1);
     const int id = anim->addTask(a);
@@ -281,7 +297,7 @@ TEST_F(TweenTest, AnchoredPositionNeedsARectTransform) {
     auto t = Task(1);
     t->translateToAnchoredPos({10, 10}, F::LINEAR);
     EXPECT_TRUE(log.Contains("No RectTransform specified before attempting to translate to anchored position!"));
-    EXPECT_FALSE(t->translationAnchoredPosition().has_value());
+    EXPECT_EQ(t->translationAnchoredPosition(), nullptr);
 
     GameObject* ui = GameObject::Create("ui");
     auto* rect = ui->AddComponent<engine::RectTransform>();
@@ -353,7 +369,7 @@ TEST_F(TweenTest, PresetCopiesChannelsAndSharesAxisMasks) {
     EXPECT_EQ(copy.translation()->start, Vector3(9, 9, 9));
     EXPECT_FALSE(copy.StartCallback());
     copy.setTranslationAxises(false, true, true);
-    EXPECT_FALSE(preset->translation()->axis->x);  // the same mask object
+    EXPECT_FALSE(preset->translation()->axis.Get().x);  // the same mask object
 }
 
 } // namespace

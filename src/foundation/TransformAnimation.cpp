@@ -40,7 +40,10 @@ void TransformAnimation::stopTask(int id) {
     const std::shared_ptr<Task> task = e->task;
     if (task->CancelCallback()) task->CancelCallback()(id);
     e = Find(id);  // the callback may have changed the queue
-    if (e && e->task == task) e->task.reset();
+    if (e && e->task == task) {
+        e->task.reset();
+        if (id == m_headId) m_head = nullptr;
+    }
 }
 
 void TransformAnimation::stopTask(const Task* task) {
@@ -58,12 +61,16 @@ void TransformAnimation::stopAll() {
     for (const Entry& e : queued)
         if (e.task && e.task->CancelCallback()) e.task->CancelCallback()(e.id);
     m_queue.clear();
+    m_head = nullptr;
 }
 
 TransformAnimation::Entry* TransformAnimation::Head() {
     auto stale = std::find_if(m_queue.begin(), m_queue.end(), [](const Entry& e) { return e.task != nullptr; });
     if (stale != m_queue.begin()) m_queue.erase(m_queue.begin(), stale);
-    return m_queue.empty() ? nullptr : &m_queue.front();
+    if (m_queue.empty()) return nullptr;
+    m_headId = m_queue.front().id;
+    m_head = m_queue.front().task.get();
+    return &m_queue.front();
 }
 
 std::shared_ptr<TransformAnimationTask> TransformAnimation::activeOrNextAnimationTask() {
@@ -73,23 +80,25 @@ std::shared_ptr<TransformAnimationTask> TransformAnimation::activeOrNextAnimatio
 
 void TransformAnimation::tick() {
     if (m_paused) return;
-    Entry* head = Head();
-    if (!head) return;
-    Task* task = head->task.get();
-    const int id = head->id;
+    if (!m_head && !Head()) return;
+    Task* task = m_head;
+    const int id = m_headId;
     const float before = task->Progress();
     task->apply(m_ownTm);
     const bool started = before == 0.0f && task->Progress() > 0.0f && task->StartCallback();
     if (!started && task->Timer() != task->Duration()) return;
     // Callbacks may stop or add tasks; the task is held until they have run.
-    const std::shared_ptr<Task> keep = head->task;
+    const std::shared_ptr<Task> keep = Find(id)->task;
     if (started) {
         task->StartCallback()(*this);
         // A task that its own start callback stopped was cancelled, and does not also end.
         if (!Find(id)) return;
     }
     if (task->Timer() != task->Duration()) return;
-    if (!m_queue.empty() && m_queue.front().id == id) m_queue.erase(m_queue.begin());
+    if (!m_queue.empty() && m_queue.front().id == id) {
+        m_queue.erase(m_queue.begin());
+        m_head = nullptr;
+    }
     if (task->EndCallback()) task->EndCallback()(*this);
 }
 

@@ -57,9 +57,12 @@ private:
     Entry* Head();
     Entry* Find(int id);
 
-    // Read by every tick: kept at the front.
+    // Read by every tick: kept at the front. The head task is remembered until the queue
+    // changes at its front, so that a tick does not look into the queue's storage.
     bool m_paused = false;
     bool m_useFixedStep = false;
+    int m_headId = 0;
+    Task* m_head = nullptr;
     engine::Transform* m_ownTm = nullptr;  // this object's transform, alive as long as this component
     std::vector<Entry> m_queue;
     int m_lastId = 0;

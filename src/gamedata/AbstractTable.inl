@@ -3,7 +3,6 @@
 #include <boost/describe.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "foundation/SingularToPlural.h"
 #include "gamedata/TableKey.h"
@@ -62,18 +61,29 @@ void AbstractTable<TABLE, DATA, T_KEY>::Import(RowList rows) {
                          rows.size() * rows.size() > detail::MERGE_SCAN_LIMIT;
 
     // Step 1: from the last existing row to the first, overwrite it with the first input row
-    // of its key, or drop it.
-    std::unordered_map<T_KEY, const DATA*, detail::KeyHash> firstOfKey;
-    if (indexed && !m_list.empty()) {
-        firstOfKey.reserve(rows.size());
+    // of its key, or drop it. Step 2: append each input row whose key the table does not hold
+    // yet, in input order. With the index, a key is held after step 1 exactly when some
+    // existing row matched it (every row left has a key of the input), so one map of the
+    // input's keys serves both steps.
+    struct Entry {
+        const DATA* first;
+        bool held;
+    };
+    std::unordered_map<T_KEY, Entry, detail::KeyHash> index;
+    if (indexed) {
+        index.reserve(rows.size());
         for (const auto& row : rows) {
-            firstOfKey.emplace(row->GetPrimaryKey(), row.get());
+            index.emplace(row->GetPrimaryKey(), Entry{row.get(), false});
         }
     }
     auto findInput = [&](const T_KEY& key) -> const DATA* {
         if (indexed) {
-            auto it = firstOfKey.find(key);
-            return it == firstOfKey.end() ? nullptr : it->second;
+            auto it = index.find(key);
+            if (it == index.end()) {
+                return nullptr;
+            }
+            it->second.held = true;
+            return it->second.first;
         }
         for (const auto& row : rows) {
             if (row->GetPrimaryKey() == key) {
@@ -104,15 +114,11 @@ void AbstractTable<TABLE, DATA, T_KEY>::Import(RowList rows) {
     }
     m_list.resize(kept);
 
-    // Step 2: append each input row whose key the table does not hold yet, in input order.
     if (indexed) {
-        std::unordered_set<T_KEY, detail::KeyHash> held;
-        held.reserve(m_list.size() + rows.size());
-        for (const auto& row : m_list) {
-            held.insert(row->GetPrimaryKey());
-        }
         for (auto& row : rows) {
-            if (held.insert(row->GetPrimaryKey()).second) {
+            Entry& entry = index.find(row->GetPrimaryKey())->second;
+            if (!entry.held) {
+                entry.held = true;
                 m_list.push_back(std::move(row));
             }
         }

@@ -25,6 +25,12 @@ BOOST_DESCRIBE_ENUM(Element, None, Fire, Water)
 
 using R = BigNumberUtils::RoundingType;
 
+struct FormatCase {
+    double value;
+    const char* format;
+    const char* text;
+};
+
 TEST(BigNumberUtils, Format) {
     struct Case {
         double value;
@@ -90,19 +96,14 @@ TEST(BigNumberUtils, PostfixesAndFormattedValue) {
 }
 
 TEST(NumberFormat, CustomFormats) {
-    struct Case {
-        double value;
-        const char* format;
-        const char* text;
-    };
-    const Case cases[] = {
+    const FormatCase cases[] = {
         {0, "###", ""},         {0.5, "###", "1"},           {0.49, "###", ""},         {1234.5, "###", "1235"},
         {0.5, "###.00", ".50"}, {1.005, "###.00", "1.01"},   {2.345, "###.00", "2.35"}, {-1.5, "###.00", "-1.50"},
         {-0.001, "###.00", ".00"}, {1234.5, "#,0.##", "1,234.5"}, {0, "#,0.##", "0"},   {5, "#,0.##", "5"},
         {1234567.891, "#,0.##", "1,234,567.89"}, {0.125, "0.0#", "0.13"}, {42, "000", "042"}, {0.256, "0%", "26%"},
         {1500000, "#,0,", "1,500"}, {-5, "0;(0)", "(5)"}, {0, "0;-0;zero", "zero"}, {1e20, "###", "100000000000000000000"},
     };
-    for (const Case& c : cases) EXPECT_EQ(NumberFormat::Custom(c.value, c.format), c.text) << c.value << " " << c.format;
+    for (const FormatCase& c : cases) EXPECT_EQ(NumberFormat::Custom(c.value, c.format), c.text) << c.value << " " << c.format;
     EXPECT_EQ(NumberFormat::Format(1234.567, "N1"), "1,234.6");
     EXPECT_EQ(NumberFormat::Format(2.5, "F0"), "3");
     EXPECT_EQ(NumberFormat::Format(0.1234, "P1"), "12.3%");
@@ -113,12 +114,7 @@ TEST(NumberFormat, CustomFormats) {
 
 // Literals stay where the format writes them, exponents, per mille, escapes and the zero section.
 TEST(NumberFormat, CustomFormatsPlaceEveryCharacter) {
-    struct Case {
-        double value;
-        const char* format;
-        const char* text;
-    };
-    const Case cases[] = {
+    const FormatCase cases[] = {
         {5551234567, "(###) ###-####", "(555) 123-4567"},
         {12345, "##-##-#", "12-34-5"},
         {5, "#-#", "-5"},
@@ -147,16 +143,11 @@ TEST(NumberFormat, CustomFormatsPlaceEveryCharacter) {
         {0.005, "0.00", "0.01"},
         {99.995, "0.00", "100.00"},
     };
-    for (const Case& c : cases) EXPECT_EQ(NumberFormat::Custom(c.value, c.format), c.text) << c.value << " " << c.format;
+    for (const FormatCase& c : cases) EXPECT_EQ(NumberFormat::Custom(c.value, c.format), c.text) << c.value << " " << c.format;
 }
 
 TEST(NumberFormat, StandardFormats) {
-    struct Case {
-        double value;
-        const char* format;
-        const char* text;
-    };
-    const Case cases[] = {
+    const FormatCase cases[] = {
         {12345.6789, "F", "12345.68"},  {12345.6789, "F0", "12346"},        {12345.6789, "F6", "12345.678900"},
         {12345.6789, "N", "12,345.68"}, {12345.6789, "E", "1.234568E+004"}, {12345.6789, "E10", "1.2345678900E+004"},
         {12345.6789, "e4", "1.2346e+004"}, {12345.6789, "G", "12345.6789"}, {12345.6789, "G7", "12345.68"},
@@ -165,7 +156,7 @@ TEST(NumberFormat, StandardFormats) {
         {0.0001, "G", "0.0001"},        {1.0 / 3, "R", "0.33333333333333331"}, {0.1, "R", "0.1"},
         {0.5, "0", "1"},                {-2.5, "F0", "-3"},
     };
-    for (const Case& c : cases) EXPECT_EQ(NumberFormat::Format(c.value, c.format), c.text) << c.value << " " << c.format;
+    for (const FormatCase& c : cases) EXPECT_EQ(NumberFormat::Format(c.value, c.format), c.text) << c.value << " " << c.format;
     for (const char* bad : {"D", "X2", "C", "Z"}) EXPECT_FALSE(NumberFormat::Format(1.5, bad)) << bad;
     EXPECT_EQ(NumberFormat::Format(std::nan(""), "N2"), "NaN");
     EXPECT_EQ(NumberFormat::Format(-std::numeric_limits<double>::infinity(), "0.00"), "-Infinity");

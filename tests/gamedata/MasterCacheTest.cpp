@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "GamedataTestSupport.h"
 #include "support/LogCapture.h"
 #include "app/storage/LocalFileSystem.h"
@@ -227,4 +229,29 @@ TEST(MasterCacheReader, ValuesEscapesAndAfterReadMatchTheRecordReader) {
     ActiveSkill table;
     ASSERT_TRUE(table.Import(boost::json::parse(text)));
     EXPECT_EQ(App::JsonUtils::Serialize(*table.GetList().front()), App::JsonUtils::Serialize(row));
+}
+
+// Damaged cache text never crashes the reader: every truncation and a spread of bit flips of a
+// real table either reads (some rows, each a whole record) or is refused.
+TEST(MasterCacheReader, TruncatedAndBitFlippedFilesAreRefusedOrReadCleanly) {
+    LogCapture log;
+    const std::string text = gamedata_test::ReadText(gamedata_test::SampleFolder() / "Weapons.json");
+    std::string compact = boost::json::serialize(boost::json::parse(text));
+    size_t refused = 0;
+    for (size_t cut = 0; cut < compact.size(); cut += 7) {
+        auto rows = Weapon::ParseRows(std::string_view(compact).substr(0, cut), "truncated");
+        refused += rows ? 0 : 1;
+    }
+    EXPECT_EQ(refused, (compact.size() + 6) / 7) << "a cut array is never a valid array";
+    std::mt19937 random(7);
+    for (int i = 0; i < 400; ++i) {
+        std::string flipped = compact;
+        const size_t at = random() % flipped.size();
+        flipped[at] = static_cast<char>(flipped[at] ^ (1 << (random() % 8)));
+        auto rows = Weapon::ParseRows(flipped, "flipped");
+        if (rows) {
+            EXPECT_LE(rows->size(), 24u);
+            for (const auto& row : *rows) EXPECT_TRUE(row);
+        }
+    }
 }

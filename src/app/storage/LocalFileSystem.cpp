@@ -9,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "platform/Files.h"
+#include "platform/StoragePaths.h"
 #include "platform/crypto/Md5.h"
 
 namespace App {
@@ -61,6 +62,8 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& text) {
 }
 
 } // namespace
+
+LocalFileSystem::LocalFileSystem() : LocalFileSystem(platform::StoragePaths::PersistentDataPath()) {}
 
 LocalFileSystem::LocalFileSystem(std::filesystem::path persistentDataFolder)
     : m_persistentDataFolder(std::move(persistentDataFolder)) {}

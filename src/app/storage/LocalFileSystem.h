@@ -11,6 +11,8 @@ class LocalFileSystem final : public ILocalFileSystem {
 public:
     static constexpr std::string_view PREFIX_MASTER_NAME = "Master";
 
+    // In the app's persistent data folder.
+    LocalFileSystem();
     explicit LocalFileSystem(std::filesystem::path persistentDataFolder);
 
     bool SaveLocalMasterData(std::string_view bytes, std::string_view name) override;

@@ -8,6 +8,7 @@
 
 #include "support/LogCapture.h"
 #include "app/storage/LocalFileSystem.h"
+#include "platform/StoragePaths.h"
 #include "platform/crypto/Md5.h"
 #include "platform/crypto/SecureRandom.h"
 
@@ -63,6 +64,13 @@ TEST_F(LocalFileSystemTest, FolderAndFileAreNamedByDigests) {
     // A name with a slash is hashed with three underscores in its place.
     EXPECT_EQ(m_files.GetLocalMasterDataFileFullPath("a/b/c").filename(), platform::Md5::Hex("a___b___c"));
     EXPECT_EQ(App::LocalFileSystem::FileNameOf("OldVersionList"), platform::Md5::Hex("OldVersionList"));
+}
+
+TEST_F(LocalFileSystemTest, DefaultFolderIsThePersistentDataFolder) {
+    platform::StoragePaths::SetPersistentDataPath(m_root / "persistent");
+    App::LocalFileSystem files;
+    EXPECT_EQ(files.GetLocalMasterDataDirectoryPath(), m_root / "persistent" / platform::Md5::Hex("Master"));
+    platform::StoragePaths::SetPersistentDataPath({});
 }
 
 TEST_F(LocalFileSystemTest, SaveCreatesTheFolderAndLoadReadsTheBytesBack) {

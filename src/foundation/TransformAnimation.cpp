@@ -25,30 +25,30 @@ int TransformAnimation::addTask(std::shared_ptr<Task> task) {
         return 0;
     }
     const int id = ++m_lastId;
-    m_queue.push_back(Entry{id, std::move(task)});
+    m_tasks.push_back(Entry{id, std::move(task)});
+    m_queue.push_back(id);
     return id;
 }
 
-TransformAnimation::Entry* TransformAnimation::Find(int id) {
-    auto it = std::lower_bound(m_queue.begin(), m_queue.end(), id, [](const Entry& e, int v) { return e.id < v; });
-    return it != m_queue.end() && it->id == id && it->task ? &*it : nullptr;
+std::vector<TransformAnimation::Entry>::iterator TransformAnimation::Find(int id) {
+    auto it = std::lower_bound(m_tasks.begin(), m_tasks.end(), id, [](const Entry& e, int v) { return e.id < v; });
+    return it != m_tasks.end() && it->id == id ? it : m_tasks.end();
 }
 
 void TransformAnimation::stopTask(int id) {
-    Entry* e = Find(id);
-    if (!e) return;
-    const std::shared_ptr<Task> task = e->task;
+    auto it = Find(id);
+    if (it == m_tasks.end()) return;
+    const std::shared_ptr<Task> task = it->task;
     if (task->CancelCallback()) task->CancelCallback()(id);
-    e = Find(id);  // the callback may have changed the queue
-    if (e && e->task == task) {
-        e->task.reset();
-        if (id == m_headId) m_head = nullptr;
-    }
+    it = Find(id);  // the callback may have changed the tasks
+    if (it == m_tasks.end() || it->task != task) return;
+    m_tasks.erase(it);
+    if (id == m_headId) m_head = nullptr;
 }
 
 void TransformAnimation::stopTask(const Task* task) {
     if (!task) return;
-    for (const Entry& e : m_queue) {
+    for (const Entry& e : m_tasks) {
         if (e.task.get() == task) {
             stopTask(e.id);
             return;
@@ -57,30 +57,34 @@ void TransformAnimation::stopTask(const Task* task) {
 }
 
 void TransformAnimation::stopAll() {
-    const std::vector<Entry> queued = m_queue;
-    for (const Entry& e : queued)
-        if (e.task && e.task->CancelCallback()) e.task->CancelCallback()(e.id);
+    const std::vector<Entry> tasks = m_tasks;
+    for (const Entry& e : tasks)
+        if (e.task->CancelCallback()) e.task->CancelCallback()(e.id);
+    m_tasks.clear();
     m_queue.clear();
     m_head = nullptr;
 }
 
-TransformAnimation::Entry* TransformAnimation::Head() {
-    auto stale = std::find_if(m_queue.begin(), m_queue.end(), [](const Entry& e) { return e.task != nullptr; });
-    if (stale != m_queue.begin()) m_queue.erase(m_queue.begin(), stale);
-    if (m_queue.empty()) return nullptr;
-    m_headId = m_queue.front().id;
-    m_head = m_queue.front().task.get();
-    return &m_queue.front();
+bool TransformAnimation::FindHead() {
+    m_head = nullptr;
+    while (!m_queue.empty()) {
+        if (!m_tasks.empty() && m_tasks.front().id == m_queue.front()) {
+            m_headId = m_tasks.front().id;
+            m_head = m_tasks.front().task.get();
+            return true;
+        }
+        m_queue.erase(m_queue.begin());
+    }
+    return false;
 }
 
 std::shared_ptr<TransformAnimationTask> TransformAnimation::activeOrNextAnimationTask() {
-    Entry* head = Head();
-    return head ? head->task : nullptr;
+    return FindHead() ? m_tasks.front().task : nullptr;
 }
 
 void TransformAnimation::tick() {
     if (m_paused) return;
-    if (!m_head && !Head()) return;
+    if (!m_head && !FindHead()) return;
     Task* task = m_head;
     const int id = m_headId;
     const float before = task->Progress();
@@ -92,13 +96,12 @@ void TransformAnimation::tick() {
     if (started) {
         task->StartCallback()(*this);
         // A task that its own start callback stopped was cancelled, and does not also end.
-        if (!Find(id)) return;
+        if (Find(id) == m_tasks.end()) return;
     }
     if (task->Timer() != task->Duration()) return;
-    if (!m_queue.empty() && m_queue.front().id == id) {
-        m_queue.erase(m_queue.begin());
-        m_head = nullptr;
-    }
+    m_tasks.erase(Find(id));
+    if (!m_queue.empty() && m_queue.front() == id) m_queue.erase(m_queue.begin());
+    m_head = nullptr;
     if (task->EndCallback()) task->EndCallback()(*this);
 }
 

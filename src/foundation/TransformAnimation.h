@@ -47,24 +47,27 @@ protected:
     void OnDisable() override;
 
 private:
-    // A queued task under its id; a stopped task's entry stays, empty, until it reaches the
-    // head. Ids only grow, so the queue is in id order.
     struct Entry {
         int id;
         std::shared_ptr<Task> task;
     };
-    // The head entry (stale entries dropped), or null.
-    Entry* Head();
-    Entry* Find(int id);
+    // Finds the head task (dropping the ids of stopped tasks) and remembers it; false when
+    // the queue is empty.
+    bool FindHead();
+    std::vector<Entry>::iterator Find(int id);
 
     // Read by every tick: kept at the front. The head task is remembered until the queue
-    // changes at its front, so that a tick does not look into the queue's storage.
+    // changes at its front, so that a tick looks into neither container.
     bool m_paused = false;
     bool m_useFixedStep = false;
     int m_headId = 0;
     Task* m_head = nullptr;
     engine::Transform* m_ownTm = nullptr;  // this object's transform, alive as long as this component
-    std::vector<Entry> m_queue;
+    // The stored tasks by id, in id order (a flat map: queues hold a few tasks).
+    std::vector<Entry> m_tasks;
+    // The queued ids, first in first out; a stopped task's id stays until it reaches the head.
+    // Ids only grow and every stored task is queued, so the head is the first stored task.
+    std::vector<int> m_queue;
     int m_lastId = 0;
     engine::Ref<engine::Transform> m_tm;
     engine::Ref<engine::RectTransform> m_rectTm;

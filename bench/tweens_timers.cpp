@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -89,17 +90,29 @@ void BM_ManualTimersTick(benchmark::State& state) {
 }
 BENCHMARK(BM_ManualTimersTick)->Unit(benchmark::kMicrosecond);
 
-// A plain timed summary, printed after the benchmark tables.
+// A plain timed summary, printed after the benchmark tables: the calling thread's CPU time
+// per frame (a loaded machine's preemption is not the frame's cost) and the wall time.
+struct PerFrame {
+    double cpuMs = 0, wallMs = 0;
+};
+
+double ThreadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 template <class F>
-double MsPerFrame(int frames, F&& frame) {
+PerFrame MsPerFrame(int frames, F&& frame) {
+    const double cpuBegin = ThreadCpuSeconds();
     const auto begin = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) frame();
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begin;
-    return spent.count() / frames;
+    return {(ThreadCpuSeconds() - cpuBegin) * 1000.0 / frames, spent.count() / frames};
 }
 
 void PrintSummary() {
-    double tweens = 0, frame = 0, timersMs = 0;
+    PerFrame tweens, frame, timersMs;
     {
         TweenScene scene;
         tweens = MsPerFrame(300, [&] {
@@ -117,9 +130,10 @@ void PrintSummary() {
             }
     });
     benchmark::DoNotOptimize(ranOut);
-    std::printf("summary: %d tween tasks %.3f ms/frame (target <= 1 ms; whole engine frame %.3f ms); "
-                "%d timers %.4f ms/frame (target <= 0.1 ms)\n",
-                kCount, tweens, frame, kCount, timersMs);
+    std::printf("summary (CPU ms per frame, wall in brackets): %d tween tasks %.3f [%.3f] (target <= 1 ms; whole "
+                "engine frame %.3f [%.3f]); %d timers %.4f [%.4f] (target <= 0.1 ms)\n",
+                kCount, tweens.cpuMs, tweens.wallMs, frame.cpuMs, frame.wallMs, kCount, timersMs.cpuMs,
+                timersMs.wallMs);
 }
 
 } // namespace

@@ -39,32 +39,29 @@ float Sampled(const engine::AnimationCurve& self, int steps, bool lowest) {
 
 } // namespace
 
+namespace {
+// Runs over the keys from a start value, taking a key's field whenever take(field, running).
+template <class Take>
+float KeyExtreme(const engine::AnimationCurve& self, float start, float engine::Keyframe::*field, Take take) {
+    float r = start;
+    for (const engine::Keyframe& k : self.keys())
+        if (take(k.*field, r)) r = k.*field;
+    return r;
+}
+// The lowest values and times, and also the highest value, start from plus infinity.
+constexpr auto kLower = [](float key, float r) { return r == kInf || r > key; };
+constexpr auto kHigher = [](float key, float r) { return r == kInf || r < key; };
+} // namespace
+
 float AnimationCurveExtensions::GetLowestKeyframeValue(const Curve& self) {
-    float r = kInf;
-    for (const Key& k : self.keys())
-        if (r == kInf || r > k.value) r = k.value;
-    return r;
+    return KeyExtreme(self, kInf, &Key::value, kLower);
 }
-
 float AnimationCurveExtensions::GetHighestKeyframeValue(const Curve& self) {
-    float r = kInf;
-    for (const Key& k : self.keys())
-        if (r == kInf || r < k.value) r = k.value;
-    return r;
+    return KeyExtreme(self, kInf, &Key::value, kHigher);
 }
-
-float AnimationCurveExtensions::GetLowestTime(const Curve& self) {
-    float r = kInf;
-    for (const Key& k : self.keys())
-        if (r == kInf || r > k.time) r = k.time;
-    return r;
-}
-
+float AnimationCurveExtensions::GetLowestTime(const Curve& self) { return KeyExtreme(self, kInf, &Key::time, kLower); }
 float AnimationCurveExtensions::GetHighestTime(const Curve& self) {
-    float r = -kInf;
-    for (const Key& k : self.keys())
-        if (r < k.time) r = k.time;
-    return r;
+    return KeyExtreme(self, -kInf, &Key::time, [](float key, float r) { return r < key; });
 }
 
 float AnimationCurveExtensions::GetTimeAmplitude(const Curve& self) { return GetHighestTime(self) - GetLowestTime(self); }

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Transform.h"
+#include "foundation/SceneObjectExtensions.h"
 
 class ExtensionMethodUtil {
 public:
@@ -22,9 +23,7 @@ public:
     // The object's component of type T, added when missing.
     template <class T>
     static T* SafeGetComponent(engine::GameObject* self) {
-        if (!self) return nullptr;
-        if (T* c = self->GetComponent<T>()) return c;
-        return self->AddComponent<T>();
+        return SceneObjectExtensions::AddOrGetComponent<T>(self);
     }
     template <class T>
     static T* SafeGetComponent(engine::Component* self) {

@@ -181,22 +181,24 @@ void TransformExtensions::ScaleBy(engine::Transform* self, float x, float y, flo
     self->SetLocalScale({s.x * x, s.y * y, s.z * z});
 }
 
-void TransformExtensions::DestroyChildren(engine::Transform* self) {
+namespace {
+template <class Destroy>
+void DetachAndDestroyChildren(engine::Transform* self, Destroy destroy) {
     if (!self) return;
     for (int i = self->childCount() - 1; i >= 0; --i) {
         engine::Transform* child = self->GetChild(i);
         child->SetParent(nullptr, true);
-        engine::GameObject::Destroy(child->gameObject());
+        destroy(child->gameObject());
     }
+}
+} // namespace
+
+void TransformExtensions::DestroyChildren(engine::Transform* self) {
+    DetachAndDestroyChildren(self, [](engine::GameObject* go) { engine::GameObject::Destroy(go); });
 }
 
 void TransformExtensions::DestroyChildrenImmediate(engine::Transform* self) {
-    if (!self) return;
-    for (int i = self->childCount() - 1; i >= 0; --i) {
-        engine::Transform* child = self->GetChild(i);
-        child->SetParent(nullptr, true);
-        engine::GameObject::DestroyImmediate(child->gameObject());
-    }
+    DetachAndDestroyChildren(self, [](engine::GameObject* go) { engine::GameObject::DestroyImmediate(go); });
 }
 
 void TransformExtensions::MoveChildAll(engine::Transform* from, engine::Transform* to) {

@@ -9,6 +9,10 @@ FiniteStateMachine::FiniteStateMachine(engine::Component* owner) : m_owner(owner
     if (!m_owner) m_pendingOwner = owner;
 }
 
+FiniteStateMachine::~FiniteStateMachine() {
+    if (m_changeRoutine.HasValue()) EngineUtils::StopRoutine(m_owner.Get(), m_changeRoutine);
+}
+
 engine::Component* FiniteStateMachine::Owner() {
     if (m_pendingOwner) {
         m_owner = m_pendingOwner;

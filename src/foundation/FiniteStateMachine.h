@@ -51,7 +51,9 @@ public:
     // The owner may be the component that holds the machine as a member, still under
     // construction (its handle is then empty): it is taken again on the first change.
     explicit FiniteStateMachine(engine::Component* owner);
-    virtual ~FiniteStateMachine() = default;
+    // Stops a change still in progress, whose routine would otherwise resume on a machine
+    // that is gone.
+    virtual ~FiniteStateMachine();
     FiniteStateMachine(const FiniteStateMachine&) = delete;
     FiniteStateMachine& operator=(const FiniteStateMachine&) = delete;
 

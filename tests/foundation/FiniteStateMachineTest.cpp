@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,16 @@ TEST_F(FsmTest, DelayedChangeRequestedFromAnUpdateTakesThreeMoreFrames) {
     fsm.changeState(&c, 0.1f);
     engine.StepFrames(4, kFrame);
     EXPECT_EQ(enteredC, 11);
+}
+
+TEST_F(FsmTest, MachineDestroyedDuringADelayedChangeStopsIt) {
+    State a = Plain("A", 1);
+    auto machine = std::make_unique<FiniteStateMachine>(owner);
+    machine->changeState(&a, 0.1f);
+    ASSERT_TRUE(machine->ChangeInProgress());
+    machine.reset();
+    engine.StepFrames(5, kFrame);  // the change routine must not resume on the freed machine
+    EXPECT_TRUE(log.empty());
 }
 
 // A component that holds its machine as a member, made with itself as the owner.

@@ -2,7 +2,8 @@
 // Definitions of AbstractTable's members (included by AbstractTable.h).
 #include <boost/describe.hpp>
 #include <boost/mp11/algorithm.hpp>
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 
 #include "foundation/SingularToPlural.h"
 #include "gamedata/TableKey.h"
@@ -32,6 +33,62 @@ void RunAfterRead(DATA& row) {
 
 // Below this many key comparisons the plain scans are cheaper than building an index.
 inline constexpr size_t MERGE_SCAN_LIMIT = 2048;
+
+// An open-addressing index of the first row of each key in a row list (by position), with a
+// held mark per position. One allocation, no copies of the keys.
+template <class DATA>
+class FirstKeyIndex {
+public:
+    static constexpr size_t NONE = static_cast<size_t>(-1);
+
+    template <class RowList>
+    void Build(const RowList& rows) {
+        m_rows.clear();
+        m_rows.reserve(rows.size());
+        for (const auto& row : rows) m_rows.push_back(row.get());
+        size_t capacity = 16;
+        while (capacity < rows.size() * 2) capacity *= 2;
+        m_mask = capacity - 1;
+        m_slots.assign(capacity, 0);
+        m_held.assign(rows.size(), 0);
+        for (size_t i = 0; i < m_rows.size(); ++i) {
+            const auto& key = m_rows[i]->GetPrimaryKey();
+            size_t at = KeyHash{}(key) & m_mask;
+            while (true) {
+                const uint32_t slot = m_slots[at];
+                if (slot == 0) {
+                    m_slots[at] = static_cast<uint32_t>(i + 1);
+                    break;
+                }
+                if (m_rows[slot - 1]->GetPrimaryKey() == key) {
+                    break;  // a later occurrence of a key already indexed
+                }
+                at = (at + 1) & m_mask;
+            }
+        }
+    }
+
+    template <class K>
+    size_t Find(const K& key) const {
+        if (m_slots.empty()) return NONE;
+        size_t at = KeyHash{}(key) & m_mask;
+        while (true) {
+            const uint32_t slot = m_slots[at];
+            if (slot == 0) return NONE;
+            if (m_rows[slot - 1]->GetPrimaryKey() == key) return slot - 1;
+            at = (at + 1) & m_mask;
+        }
+    }
+
+    bool IsHeld(size_t position) const { return m_held[position] != 0; }
+    void SetHeld(size_t position) { m_held[position] = 1; }
+
+private:
+    std::vector<const DATA*> m_rows;
+    std::vector<uint32_t> m_slots;  // position + 1, 0 for an empty slot
+    std::vector<uint8_t> m_held;
+    size_t m_mask = 0;
+};
 
 } // namespace detail
 
@@ -63,27 +120,20 @@ void AbstractTable<TABLE, DATA, T_KEY>::Import(RowList rows) {
     // Step 1: from the last existing row to the first, overwrite it with the first input row
     // of its key, or drop it. Step 2: append each input row whose key the table does not hold
     // yet, in input order. With the index, a key is held after step 1 exactly when some
-    // existing row matched it (every row left has a key of the input), so one map of the
+    // existing row matched it (every row left has a key of the input), so one index of the
     // input's keys serves both steps.
-    struct Entry {
-        const DATA* first;
-        bool held;
-    };
-    std::unordered_map<T_KEY, Entry, detail::KeyHash> index;
+    detail::FirstKeyIndex<DATA> index;
     if (indexed) {
-        index.reserve(rows.size());
-        for (const auto& row : rows) {
-            index.emplace(row->GetPrimaryKey(), Entry{row.get(), false});
-        }
+        index.Build(rows);
     }
     auto findInput = [&](const T_KEY& key) -> const DATA* {
         if (indexed) {
-            auto it = index.find(key);
-            if (it == index.end()) {
+            const size_t at = index.Find(key);
+            if (at == detail::FirstKeyIndex<DATA>::NONE) {
                 return nullptr;
             }
-            it->second.held = true;
-            return it->second.first;
+            index.SetHeld(at);
+            return rows[at].get();
         }
         for (const auto& row : rows) {
             if (row->GetPrimaryKey() == key) {
@@ -115,11 +165,12 @@ void AbstractTable<TABLE, DATA, T_KEY>::Import(RowList rows) {
     m_list.resize(kept);
 
     if (indexed) {
-        for (auto& row : rows) {
-            Entry& entry = index.find(row->GetPrimaryKey())->second;
-            if (!entry.held) {
-                entry.held = true;
-                m_list.push_back(std::move(row));
+        for (size_t i = 0; i < rows.size(); ++i) {
+            // Only a key's first occurrence is in the index; later ones find it held.
+            const size_t first = index.Find(rows[i]->GetPrimaryKey());
+            if (!index.IsHeld(first)) {
+                index.SetHeld(first);
+                m_list.push_back(std::move(rows[i]));
             }
         }
     } else {

@@ -93,15 +93,15 @@ std::optional<std::string> StringExtensions::TryFormat(std::string_view f, const
             if (left) alignment = -alignment;
         }
         skipBlanks();
-        std::string spec;
+        std::string formatText;
         if (pos < len && f[pos] == ':') {
-            Scan scan = CopyBraced(f, ++pos, spec, '}', '{');
+            Scan scan = CopyBraced(f, ++pos, formatText, '}', '{');
             if (scan == Scan::Stray) return fail("an opening brace inside a format at " + std::to_string(start));
         }
         if (pos == len || f[pos] != '}') return unclosed();
         ++pos;
-        std::optional<std::string> text = values[static_cast<std::size_t>(index)].Text(spec);
-        if (!text) return fail("the format \"" + spec + "\" does not suit argument " + std::to_string(index));
+        std::optional<std::string> text = values[static_cast<std::size_t>(index)].Text(formatText);
+        if (!text) return fail("the format \"" + formatText + "\" does not suit argument " + std::to_string(index));
         // Widths count UTF-16 units, as the platform's texts do.
         long long pad = std::llabs(alignment) - static_cast<long long>(Utf8::CountUtf16Units(*text));
         if (pad > 0 && alignment > 0) out.append(static_cast<std::size_t>(pad), ' ');

@@ -36,8 +36,8 @@ public:
             m_value = StringConvert::ToText(v);
     }
     const Value& value() const { return m_value; }
-    // The text with a format specification ("N0", "###.00"); nothing when the
-    // specification does not suit the value.
+    // The text with a format string ("N0", "###.00"); nothing when the
+    // format does not suit the value.
     std::optional<std::string> Text(std::string_view format) const;
 
 private:

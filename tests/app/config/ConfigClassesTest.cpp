@@ -21,7 +21,7 @@
 #include "support/LogCapture.h"
 
 namespace GameLogic {
-// The owning layers define these in full; the values are the specification's.
+// The owning layers define these in full; the values here are theirs.
 enum class DungeonBoostType : int32_t { None = 0, EmptyBox = 1, BuffBox = 2, ExplosiveBox = 3, ResourceBox = 4 };
 enum class DungeonDecoCategoryType : int32_t { None = 0, FloorDeco1B = 11, FloorDeco2B = 12, Pillar1B = 20, Obstacle1B = 22 };
 } // namespace GameLogic

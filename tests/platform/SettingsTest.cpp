@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "platform/Settings.h"
 #include "support/LogCapture.h"
 

@@ -7,7 +7,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Rijndael.h"
-#include "platform/TempDir.h"
+#include "support/TempDir.h"
 #include "support/LogCapture.h"
 
 using Qv::EncryptedPreferences;

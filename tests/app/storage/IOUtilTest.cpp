@@ -8,7 +8,7 @@
 #include "app/storage/IOUtil.h"
 #include "platform/Files.h"
 #include "platform/StoragePaths.h"
-#include "platform/TempDir.h"
+#include "support/TempDir.h"
 #include "support/LogCapture.h"
 
 namespace storage_test {

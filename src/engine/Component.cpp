@@ -91,7 +91,7 @@ void Component::RunDestroy() {
     Deactivate();
     StopAllRoutines();
     if (m_awoken && !m_isTransform) OnDestroy();
-    StopAllRoutines();
+    StopAllRoutines();  // anything the destroy hook started on this still-active object
     MarkDestroyed();
 }
 

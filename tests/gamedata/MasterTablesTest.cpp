@@ -5,17 +5,26 @@
 #include "gamedata/master/ActiveSkill.h"
 #include "gamedata/master/ActiveSkillLevelStatus.h"
 #include "gamedata/master/Armor.h"
+#include "gamedata/master/Boss.h"
 #include "gamedata/master/BossGroup.h"
 #include "gamedata/master/DropEquipmentGroup.h"
 #include "gamedata/master/Dungeon.h"
 #include "gamedata/master/DungeonDropRarity.h"
+#include "gamedata/master/DungeonDropRarityGroup.h"
 #include "gamedata/master/DungeonHierarchy.h"
+#include "gamedata/master/DungeonStatus.h"
 #include "gamedata/master/Effect.h"
+#include "gamedata/master/EffectGroup.h"
+#include "gamedata/master/EnchantSkillGroup.h"
+#include "gamedata/master/Enemy.h"
+#include "gamedata/master/EnemyGroup.h"
 #include "gamedata/master/EquipmentEnchantSkill.h"
 #include "gamedata/master/EquipmentReinforcementConstant.h"
 #include "gamedata/master/GameString.h"
 #include "gamedata/master/Item.h"
 #include "gamedata/master/LimitSetting.h"
+#include "gamedata/master/RareEnemy.h"
+#include "gamedata/master/RareEnemyGroup.h"
 #include "gamedata/master/Tutorial.h"
 #include "gamedata/master/Unit.h"
 #include "gamedata/master/UnitLevelStatus.h"
@@ -284,4 +293,82 @@ TEST_F(WithSampleMaster, GameStringsOverrideTheBuiltInTexts) {
     LogCapture log;
     EXPECT_EQ(GameString::GetString(static_cast<GameString::Key>(42)), "");
     EXPECT_TRUE(log.Contains("GameString デフォルト文字列に存在しないキーです, key: 42"));
+}
+
+namespace {
+// One monster table: its key member, the model path of ResourceName "slime" and the members a
+// written row carries, in order.
+template <class TABLE>
+void CheckMonsterRow(const std::string& idMember, const std::string& path, const std::string& members) {
+    SCOPED_TRACE(TABLE::CLASS_NAME);
+    TABLE table;
+    const std::string row = R"({")" + idMember + R"(":7,"ResourceName":"slime","ProjectileId":3,)";
+    ASSERT_TRUE(table.Import(boost::json::parse("[" + row + R"("WalkSpeed":1500,"AttackSpeed":800,"AttackRange":7000}])")));
+    auto held = table.GetData(7);
+    ASSERT_TRUE(held);
+    EXPECT_FLOAT_EQ(held->RealWalkSpeed, 1.5f);
+    EXPECT_FLOAT_EQ(held->RealAttackSpeed, 0.8f);
+    EXPECT_FLOAT_EQ(held->RealAttackRange, 7.0f);
+    EXPECT_EQ(held->ProjectileId, ProjectileId::Dragon_Fire);
+    EXPECT_EQ(held->GetResourcePath(), path);
+
+    ASSERT_TRUE(table.Import(boost::json::parse("[" + row + R"("WalkSpeed":2000,"AttackSpeed":1250,"AttackRange":500}])")));
+    EXPECT_EQ(table.GetData(7), held);
+    EXPECT_FLOAT_EQ(held->RealWalkSpeed, 2.0f) << "the derived values follow a merge";
+    EXPECT_FLOAT_EQ(held->RealAttackSpeed, 1.25f);
+    EXPECT_FLOAT_EQ(held->RealAttackRange, 0.5f);
+
+    const boost::json::value rows = boost::json::parse(table.ToJsonArray());
+    std::string written;
+    for (const auto& [name, value] : rows.as_array().at(0).as_object()) {
+        written += (written.empty() ? "" : ",") + std::string(name);
+    }
+    EXPECT_EQ(written, members);
+}
+} // namespace
+
+TEST(MonsterTables, SpeedsInThousandthsModelPathsAndMemberOrder) {
+    const std::string tail = "ResourceName,ProjectileId,WalkSpeed,AttackSpeed,AttackRange";
+    CheckMonsterRow<Enemy>("EnemyId", "Enemy/model_enemy_slime", "Id,EnemyId,Name,Description,Attribute," + tail);
+    CheckMonsterRow<RareEnemy>("RareEnemyId", "Enemy/model_enemy_slime",
+                               "Id,RareEnemyId,Name,Description,Attribute," + tail);
+    CheckMonsterRow<Boss>("BossId", "Boss/model_boss_slime",
+                          "Id,BossId,Name,Description,Attribute,EffectId1,EffectId2," + tail);
+}
+
+TEST(DungeonTables, StatusCoefficientsInTenThousandths) {
+    auto status = Row<DungeonStatus>(R"({"StatusId":1,"PhysicalCoefficient":10800,"DropCoefficient":10625})");
+    EXPECT_DOUBLE_EQ(status->RealPhysicalCoefficient, 1.08);
+    EXPECT_DOUBLE_EQ(status->RealDropCoefficient, 1.0625);
+}
+
+namespace {
+// The rows of `group` in table order, as their Ids, from a table whose rows carry GroupId.
+template <class TABLE, class LOOKUP>
+std::vector<int32_t> GroupIds(LOOKUP lookup, int32_t group) {
+    TABLE table;
+    EXPECT_TRUE(table.Import(boost::json::parse(
+        R"([{"Id":5,"GroupId":2,"BossId":1,"EnemyId":1,"RareEnemyId":1,"EnchantSkillId":1,"EffectId":1},)"
+        R"({"Id":3,"GroupId":1,"BossId":2,"EnemyId":2,"RareEnemyId":2,"EnchantSkillId":2,"EffectId":2},)"
+        R"({"Id":9,"GroupId":2,"BossId":3,"EnemyId":3,"RareEnemyId":3,"EnchantSkillId":3,"EffectId":3},)"
+        R"({"Id":1,"GroupId":2,"BossId":4,"EnemyId":4,"RareEnemyId":4,"EnchantSkillId":4,"EffectId":4}])")));
+    std::vector<int32_t> ids;
+    for (const auto& row : lookup(table, group)) ids.push_back(row->Id);
+    return ids;
+}
+} // namespace
+
+TEST(GroupTables, RowsOfAGroupInTableOrderAndEmptyForNone) {
+    const auto byList = [](const auto& table, int32_t group) { return table.GetList(group); };
+    const auto byDatas = [](const auto& table, int32_t group) { return table.GetDatas(group); };
+    const std::vector<int32_t> two{5, 9, 1};
+    EXPECT_EQ(GroupIds<BossGroup>(byList, 2), two);
+    EXPECT_EQ(GroupIds<EnemyGroup>(byList, 2), two);
+    EXPECT_EQ(GroupIds<RareEnemyGroup>(byList, 2), two);
+    EXPECT_EQ(GroupIds<EffectGroup>(byList, 2), two);
+    EXPECT_EQ(GroupIds<EnchantSkillGroup>(byList, 2), two);
+    EXPECT_EQ(GroupIds<DungeonDropRarityGroup>(byDatas, 2), two);
+    EXPECT_EQ(GroupIds<EnemyGroup>(byList, 1), std::vector<int32_t>{3});
+    EXPECT_TRUE(GroupIds<BossGroup>(byList, 7).empty());
+    EXPECT_TRUE(GroupIds<DungeonDropRarityGroup>(byDatas, 7).empty());
 }

@@ -45,6 +45,23 @@ public:
     virtual const std::string& GetTableName() const;
 
 protected:
+    // A new list of the rows that the predicate keeps, in table order; empty when none.
+    template <class PREDICATE>
+    RowList RowsWhere(PREDICATE&& keep) const {
+        RowList out;
+        for (const auto& row : m_list) {
+            if (row && keep(*row)) {
+                out.push_back(row);
+            }
+        }
+        return out;
+    }
+    // The same for the rows whose field equals the value (a group's rows, a dungeon's bands).
+    template <class FIELD, class VALUE>
+    RowList RowsWhere(FIELD DATA::*field, const VALUE& value) const {
+        return RowsWhere([&](const DATA& row) { return row.*field == value; });
+    }
+
     RowList m_list;
 };
 

@@ -5,13 +5,7 @@
 namespace GameLogic {
 
 DropEquipmentGroup::RowList DropEquipmentGroup::GetDatas(int32_t groupId, int32_t rarity) const {
-    RowList out;
-    for (const auto& row : m_list) {
-        if (row->GroupId == groupId && row->Rarity <= rarity) {
-            out.push_back(row);
-        }
-    }
-    return out;
+    return RowsWhere([&](const Data& row) { return row.GroupId == groupId && row.Rarity <= rarity; });
 }
 
 } // namespace GameLogic

@@ -14,13 +14,7 @@ std::string DungeonHierarchyDefs::Data::GetLayoutName() const {
 }
 
 DungeonHierarchy::RowList DungeonHierarchy::GetList(int32_t dungeonId) const {
-    RowList out;
-    for (const auto& row : m_list) {
-        if (row->DungeonId == dungeonId) {
-            out.push_back(row);
-        }
-    }
-    return out;
+    return RowsWhere(&Data::DungeonId, dungeonId);
 }
 
 int32_t DungeonHierarchy::GetLastNo(int32_t dungeonId) const {

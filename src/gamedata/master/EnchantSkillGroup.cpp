@@ -5,13 +5,7 @@
 namespace GameLogic {
 
 EnchantSkillGroup::RowList EnchantSkillGroup::GetList(int32_t groupId) const {
-    RowList out;
-    for (const auto& row : m_list) {
-        if (row->GroupId == groupId) {
-            out.push_back(row);
-        }
-    }
-    return out;
+    return RowsWhere(&Data::GroupId, groupId);
 }
 
 } // namespace GameLogic

@@ -5,14 +5,8 @@
 
 namespace GameLogic {
 
-void BossDefs::Data::OnAfterDeserialize() {
-    RealWalkSpeed = WalkSpeed / 1000.0f;
-    RealAttackSpeed = AttackSpeed / 1000.0f;
-    RealAttackRange = AttackRange / 1000.0f;
-}
-
 std::string BossDefs::Data::GetResourcePath() const {
-    return std::string(App::ConfigGameplay::BOSS_RESOURCE_PATH) + "/model_boss_" + ResourceName;
+    return ModelPath(App::ConfigGameplay::BOSS_RESOURCE_PATH, "boss");
 }
 
 } // namespace GameLogic

@@ -5,14 +5,8 @@
 
 namespace GameLogic {
 
-void EnemyDefs::Data::OnAfterDeserialize() {
-    RealWalkSpeed = WalkSpeed / 1000.0f;
-    RealAttackSpeed = AttackSpeed / 1000.0f;
-    RealAttackRange = AttackRange / 1000.0f;
-}
-
 std::string EnemyDefs::Data::GetResourcePath() const {
-    return std::string(App::ConfigGameplay::ENEMY_RESOURCE_PATH) + "/model_enemy_" + ResourceName;
+    return ModelPath(App::ConfigGameplay::ENEMY_RESOURCE_PATH, "enemy");
 }
 
 } // namespace GameLogic

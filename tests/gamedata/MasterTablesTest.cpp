@@ -127,6 +127,33 @@ TEST(SkillTables, ConfigurationIsAskedForAgainWhenItNamesAnotherSkill) {
     EXPECT_EQ(without->OnSkillActivatedSe(), "");
 }
 
+TEST(SkillTables, EachConfigurationPropertyReadsItsOwnSharedMember) {
+    auto config = std::make_shared<SkillConfig>(SkillType::Huge);
+    auto& shared = config->SharedData;
+    shared.ExternalControl = true;
+    shared.OnSkillActivatedSe = "se_activated";
+    shared.OnBuildupCompletedSe = "se_built";
+    shared.OnMidpointSe = "se_midpoint";
+    shared.OnSkillActivatedParticleEffect = "fx_activated";
+    shared.BuildupParticleEffect = "fx_buildup";
+    shared.OnBuildupCompletedParticleEffect = "fx_built";
+    shared.OnMidpointParticleEffect = "fx_midpoint";
+    ActiveSkill::SetConfigSkillLookup([&](SkillType) { return config; });
+    auto skill = Row<ActiveSkill>(R"({"ActiveSkillId":5})");
+    EXPECT_FLOAT_EQ(skill->BuildupTime(), 0.75f);
+    EXPECT_TRUE(skill->ExternalControl());
+    const std::pair<std::string, std::string> texts[] = {
+        {skill->OnSkillActivatedSe(), "se_activated"},
+        {skill->OnBuildupCompletedSe(), "se_built"},
+        {skill->OnSkillActivatedParticleEffectType(), "fx_activated"},
+        {skill->BuildupParticleEffectType(), "fx_buildup"},
+        {skill->OnBuildupCompletedParticleEffectType(), "fx_built"},
+        {skill->OnMidpointParticleEffectType(), "fx_midpoint"},
+    };
+    for (const auto& [read, expected] : texts) EXPECT_EQ(read, expected);
+    ActiveSkill::SetConfigSkillLookup(nullptr);
+}
+
 TEST(EquipmentTables, ResourceIdsAreParsedOnceAndKeptAcrossMerges) {
     Weapon weapons;
     weapons.Import(boost::json::parse(R"([{"WeaponId":1,"ResourceName":"12"},{"WeaponId":2,"ResourceName":"12a"}])"));

@@ -13,6 +13,13 @@ ActiveSkill::ConfigSkillLookup& Lookup() {
     static ActiveSkill::ConfigSkillLookup lookup;
     return lookup;
 }
+
+// A member of the configuration's shared part; the neutral value without a configuration.
+template <class FIELD>
+FIELD FromShared(const ActiveSkillDefs::Data& row, FIELD ConfigSkillBase::Shared::*field) {
+    auto config = row.ConfigSkillData();
+    return config ? config->SharedData.*field : FIELD{};
+}
 } // namespace
 
 std::shared_ptr<const ConfigSkillBase> ActiveSkillDefs::Data::ConfigSkillData() const {
@@ -24,43 +31,35 @@ std::shared_ptr<const ConfigSkillBase> ActiveSkillDefs::Data::ConfigSkillData() 
 }
 
 float ActiveSkillDefs::Data::BuildupTime() const {
-    auto config = ConfigSkillData();
-    return config ? config->SharedData.BuildupTime : 0.0f;
+    return FromShared(*this, &ConfigSkillBase::Shared::BuildupTime);
 }
 
 bool ActiveSkillDefs::Data::ExternalControl() const {
-    auto config = ConfigSkillData();
-    return config && config->SharedData.ExternalControl;
+    return FromShared(*this, &ConfigSkillBase::Shared::ExternalControl);
 }
 
 std::string ActiveSkillDefs::Data::OnSkillActivatedSe() const {
-    auto config = ConfigSkillData();
-    return config ? config->SharedData.OnSkillActivatedSe : std::string();
+    return FromShared(*this, &ConfigSkillBase::Shared::OnSkillActivatedSe);
 }
 
 std::string ActiveSkillDefs::Data::OnBuildupCompletedSe() const {
-    auto config = ConfigSkillData();
-    return config ? config->SharedData.OnBuildupCompletedSe : std::string();
+    return FromShared(*this, &ConfigSkillBase::Shared::OnBuildupCompletedSe);
 }
 
 std::string ActiveSkillDefs::Data::OnSkillActivatedParticleEffectType() const {
-    auto config = ConfigSkillData();
-    return config ? config->SharedData.OnSkillActivatedParticleEffect : std::string();
+    return FromShared(*this, &ConfigSkillBase::Shared::OnSkillActivatedParticleEffect);
 }
 
 std::string ActiveSkillDefs::Data::BuildupParticleEffectType() const {
-    auto config = ConfigSkillData();
-    return config ? config->SharedData.BuildupParticleEffect : std::string();
+    return FromShared(*this, &ConfigSkillBase::Shared::BuildupParticleEffect);
 }
 
 std::string ActiveSkillDefs::Data::OnBuildupCompletedParticleEffectType() const {
-    auto config = ConfigSkillData();
-    return config ? config->SharedData.OnBuildupCompletedParticleEffect : std::string();
+    return FromShared(*this, &ConfigSkillBase::Shared::OnBuildupCompletedParticleEffect);
 }
 
 std::string ActiveSkillDefs::Data::OnMidpointParticleEffectType() const {
-    auto config = ConfigSkillData();
-    return config ? config->SharedData.OnMidpointParticleEffect : std::string();
+    return FromShared(*this, &ConfigSkillBase::Shared::OnMidpointParticleEffect);
 }
 
 std::string ActiveSkillDefs::Data::GetSkillIconName() const {

@@ -63,8 +63,10 @@ bool AssignScalar(T& out, const Scalar& v) {
             out = static_cast<T>(v.u);
             return true;
         case K::Double:
+            // The bound above is exclusive: a 64-bit type's largest value rounds up to 2^63 (or
+            // 2^64) as a double, and that double itself does not fit.
             if (std::trunc(v.d) != v.d || !(v.d >= static_cast<double>(L::min())) ||
-                !(v.d <= static_cast<double>(L::max()))) {
+                !(v.d < static_cast<double>(L::max()) + 1.0)) {
                 return false;
             }
             out = static_cast<T>(v.d);

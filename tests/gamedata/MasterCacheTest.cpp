@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 
 #include "GamedataTestSupport.h"
@@ -10,6 +11,7 @@
 #include "gamedata/master/ActiveSkill.h"
 #include "gamedata/master/Dungeon.h"
 #include "gamedata/master/Projectile.h"
+#include "gamedata/master/VoiceCondition.h"
 #include "gamedata/master/Weapon.h"
 #include "platform/crypto/Md5.h"
 
@@ -212,6 +214,16 @@ TEST(MasterCacheReader, RowRulesTableOfCases) {
         EXPECT_FALSE(ActiveSkill::ParseRows(bad, "test")) << bad;
         EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u) << bad;
     }
+}
+
+// 2^63 as a double is one past the largest 64-bit integer, though the largest converts to it.
+TEST(MasterCacheReader, IntegralDoublesAtTheEdgeOfA64BitKey) {
+    auto rows = VoiceCondition::ParseRows(
+        R"([{"Id":9223372036854775808.0},{"Id":-9223372036854775808.0},{"Id":4611686018427387904.0}])", "test");
+    ASSERT_TRUE(rows);
+    std::vector<int64_t> ids;
+    for (const auto& row : *rows) ids.push_back(row->Id);
+    EXPECT_EQ(ids, (std::vector<int64_t>{INT64_MIN, int64_t{1} << 62}));
 }
 
 TEST(MasterCacheReader, ValuesEscapesAndAfterReadMatchTheRecordReader) {

@@ -7,27 +7,11 @@
 
 #include "engine/Resources.h"
 #include "gamedata/Master.h"
-#include "platform/crypto/SecureRandom.h"
+#include "support/TempDir.h"
 
 namespace gamedata_test {
 
-// A fresh folder under the system's temporary directory, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() : m_path(std::filesystem::temp_directory_path() / ("gd-test-" + platform::SecureRandom::NewUuid())) {
-        std::filesystem::create_directories(m_path);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
+using TempFolder = TempDir;
 
 inline std::filesystem::path SampleFolder() {
     return std::filesystem::path(SOURCE_DIR) / "data" / "sample";

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <typeinfo>
 
 namespace GameLogic {
 
@@ -10,5 +11,16 @@ public:
     virtual ~ITable() = default;
     virtual const std::string& GetTableName() const = 0;
 };
+
+// The first table of a registry's list whose run-time class is exactly T, or null.
+template <class T, class TableList>
+T* FindTableOfClass(const TableList& tables) {
+    for (const auto& table : tables) {
+        if (table && typeid(*table) == typeid(T)) {
+            return static_cast<T*>(table.get());
+        }
+    }
+    return nullptr;
+}
 
 } // namespace GameLogic

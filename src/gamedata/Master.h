@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <typeinfo>
 #include <vector>
 
 #include "gamedata/IMasterTable.h"
@@ -27,12 +26,7 @@ public:
     // The first table whose run-time class is exactly T, or null.
     template <class T>
     T* GetTable() const {
-        for (const auto& table : List) {
-            if (table && typeid(*table) == typeid(T)) {
-                return static_cast<T*>(table.get());
-            }
-        }
-        return nullptr;
+        return FindTableOfClass<T>(List);
     }
 
     // Every table, in the order of loading and of the master-data download.

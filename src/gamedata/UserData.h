@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <vector>
 
 #include "gamedata/IUserTable.h"
@@ -54,12 +53,7 @@ public:
     // The first user table whose run-time class is exactly T, or null.
     template <class T>
     T* GetTable() const {
-        for (const auto& table : List) {
-            if (table && typeid(*table) == typeid(T)) {
-                return static_cast<T*>(table.get());
-            }
-        }
-        return nullptr;
+        return FindTableOfClass<T>(List);
     }
 
     std::string UserId;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/JsonUtils.h"
+#include "foundation/json_and_resources/JsonUtils.h"
 
 namespace benchrows {
 

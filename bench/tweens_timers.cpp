@@ -11,8 +11,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "foundation/ManualTimer.h"
-#include "foundation/TransformAnimation.h"
+#include "foundation/state_and_time/ManualTimer.h"
+#include "foundation/tweens_and_curves/TransformAnimation.h"
 
 using namespace engine;
 

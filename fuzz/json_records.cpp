@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FuzzTarget.h"
-#include "foundation/JsonUtils.h"
+#include "foundation/json_and_resources/JsonUtils.h"
 
 namespace {
 enum class Kind : int8_t { None = 0, Weapon = 1, Armor = 2 };

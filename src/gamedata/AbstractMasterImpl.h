@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "gamedata/AbstractMaster.h"
 #include "gamedata/RowArrayReader.h"
-#include "foundation/JsonUtils.h"
+#include "foundation/json_and_resources/JsonUtils.h"
 
 namespace GameLogic {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/SingularToPlural.h"
+#include "foundation/formatting/SingularToPlural.h"
 #include "gamedata/TableKey.h"
 
 namespace GameLogic {

@@ -1,7 +1,7 @@
 #pragma once
 #include <algorithm>
 
-#include "foundation/JsonUtils.h"
+#include "foundation/json_and_resources/JsonUtils.h"
 #include "gamedata/AbstractTable.h"
 #include "gamedata/IUserTable.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/AnimationCurve.h"
-#include "foundation/AnimationCurveExtensions.h"
+#include "foundation/tweens_and_curves/AnimationCurveExtensions.h"
 #include "support/LogCapture.h"
 
 using engine::AnimationCurve;

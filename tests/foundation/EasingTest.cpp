@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Easing.h"
+#include "foundation/tweens_and_curves/Easing.h"
 
 namespace {
 

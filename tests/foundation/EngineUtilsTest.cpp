@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "foundation/BehaviourSingleton.h"
-#include "foundation/EngineUtils.h"
+#include "foundation/scene/BehaviourSingleton.h"
+#include "foundation/scene/EngineUtils.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "foundation/FiniteStateMachine.h"
+#include "foundation/state_and_time/FiniteStateMachine.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "foundation/BigNumberUtils.h"
-#include "foundation/CustomDebug.h"
-#include "foundation/DateTimeExtension.h"
-#include "foundation/DebugLogStringExtensions.h"
-#include "foundation/FormattedLog.h"
-#include "foundation/NumberFormat.h"
-#include "foundation/ParseUtil.h"
-#include "foundation/SingularToPlural.h"
-#include "foundation/StringExtensions.h"
+#include "foundation/formatting/BigNumberUtils.h"
+#include "foundation/formatting/CustomDebug.h"
+#include "foundation/state_and_time/DateTimeExtension.h"
+#include "foundation/formatting/DebugLogStringExtensions.h"
+#include "foundation/formatting/FormattedLog.h"
+#include "foundation/formatting/NumberFormat.h"
+#include "foundation/formatting/ParseUtil.h"
+#include "foundation/formatting/SingularToPlural.h"
+#include "foundation/formatting/StringExtensions.h"
 #include "platform/Decimal.h"
 #include "support/LogCapture.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/JsonUtils.h"
+#include "foundation/json_and_resources/JsonUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/ListUtil.h"
+#include "foundation/collections/ListUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "foundation/DictionaryExtensions.h"
-#include "foundation/DictionaryUtils.h"
-#include "foundation/IEnumerableExtensions.h"
-#include "foundation/IHaveWeight.h"
-#include "foundation/ListUtils.h"
-#include "foundation/MergeSort.h"
-#include "foundation/MinMaxInt.h"
-#include "foundation/TableUtility.h"
+#include "foundation/collections/DictionaryExtensions.h"
+#include "foundation/collections/DictionaryUtils.h"
+#include "foundation/collections/IEnumerableExtensions.h"
+#include "foundation/collections/IHaveWeight.h"
+#include "foundation/collections/ListUtils.h"
+#include "foundation/collections/MergeSort.h"
+#include "foundation/maths/MinMaxInt.h"
+#include "foundation/json_and_resources/TableUtility.h"
 #include "platform/ScriptedRandom.h"
 #include "support/LogCapture.h"
 

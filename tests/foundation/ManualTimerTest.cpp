@@ -3,8 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "foundation/EngineUtils.h"
-#include "foundation/ManualTimer.h"
+#include "foundation/scene/EngineUtils.h"
+#include "foundation/state_and_time/ManualTimer.h"
 
 namespace {
 

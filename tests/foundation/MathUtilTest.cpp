@@ -1,4 +1,4 @@
-#include "foundation/MathUtil.h"
+#include "foundation/maths/MathUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <limits>
 #include <memory>
 
-#include "foundation/DoubleUtils.h"
-#include "foundation/QuaternionExtensions.h"
-#include "foundation/Vector2Extensions.h"
-#include "foundation/Vector3Extensions.h"
+#include "foundation/maths/DoubleUtils.h"
+#include "foundation/maths/QuaternionExtensions.h"
+#include "foundation/maths/Vector2Extensions.h"
+#include "foundation/maths/Vector3Extensions.h"
 #include "platform/ScriptedRandom.h"
 #include "support/LogCapture.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ListPool.h"
-#include "foundation/ObjectPool.h"
-#include "foundation/TypedObjectPool.h"
+#include "foundation/collections/ListPool.h"
+#include "foundation/pools/ObjectPool.h"
+#include "foundation/pools/TypedObjectPool.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
-#include "foundation/AbstractMarker.h"
-#include "foundation/AbstractResources.h"
-#include "foundation/AssemblyUtility.h"
-#include "foundation/CsvResources.h"
-#include "foundation/ObjectLayout.h"
-#include "foundation/ResourceUtil.h"
+#include "foundation/scene/AbstractMarker.h"
+#include "foundation/json_and_resources/AbstractResources.h"
+#include "foundation/json_and_resources/AssemblyUtility.h"
+#include "foundation/json_and_resources/CsvResources.h"
+#include "foundation/json_and_resources/ObjectLayout.h"
+#include "foundation/json_and_resources/ResourceUtil.h"
 #include "support/LogCapture.h"
 
 using engine::GameObject;

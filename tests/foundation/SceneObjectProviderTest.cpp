@@ -7,9 +7,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
-#include "foundation/ObjectPool.h"
-#include "foundation/SceneObjectDirectoryProvider.h"
-#include "foundation/SceneObjectProvider.h"
+#include "foundation/pools/ObjectPool.h"
+#include "foundation/scene/SceneObjectDirectoryProvider.h"
+#include "foundation/scene/SceneObjectProvider.h"
 #include "support/LogCapture.h"
 
 using engine::GameObject;

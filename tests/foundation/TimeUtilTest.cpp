@@ -9,8 +9,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "foundation/TimeUtil.h"
-#include "foundation/WaitForSecondsRealtime.h"
+#include "foundation/state_and_time/TimeUtil.h"
+#include "foundation/state_and_time/WaitForSecondsRealtime.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/TransformAnimation.h"
+#include "foundation/tweens_and_curves/TransformAnimation.h"
 #include "support/LogCapture.h"
 
 using App::TransformAnimation;

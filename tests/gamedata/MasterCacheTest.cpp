@@ -7,7 +7,7 @@
 #include "support/LogCapture.h"
 #include "app/storage/LocalFileSystem.h"
 #include "app/context/Binder.h"
-#include "foundation/JsonUtils.h"
+#include "foundation/json_and_resources/JsonUtils.h"
 #include "gamedata/master/ActiveSkill.h"
 #include "gamedata/master/Dungeon.h"
 #include "gamedata/master/Projectile.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GamedataTestSupport.h"
-#include "foundation/SingularToPlural.h"
+#include "foundation/formatting/SingularToPlural.h"
 
 using namespace GameLogic;
 

@@ -4,7 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "foundation/JsonUtils.h"
+#include "foundation/json_and_resources/JsonUtils.h"
 
 namespace App {
 

@@ -5,7 +5,7 @@
 
 #include "app/config/WeaponTypeParameter.h"
 #include "engine/Math.h"
-#include "foundation/Easing.h"
+#include "foundation/tweens_and_curves/Easing.h"
 
 namespace engine {
 class Transform;

@@ -4,8 +4,8 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "foundation/JsonUtils.h"
-#include "foundation/StringConvert.h"
+#include "foundation/json_and_resources/JsonUtils.h"
+#include "foundation/formatting/StringConvert.h"
 
 namespace App {
 

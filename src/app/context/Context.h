@@ -6,9 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
-#include "foundation/BehaviourSingleton.h"
-#include "foundation/EngineUtils.h"
-#include "foundation/IGenericObjectPool.h"
+#include "foundation/scene/BehaviourSingleton.h"
+#include "foundation/scene/EngineUtils.h"
+#include "foundation/pools/IGenericObjectPool.h"
 
 namespace App {
 

@@ -8,7 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "foundation/EngineUtils.h"
+#include "foundation/scene/EngineUtils.h"
 
 namespace App {
 

@@ -4,7 +4,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Engine.h"
-#include "foundation/TimeUtil.h"
+#include "foundation/state_and_time/TimeUtil.h"
 
 namespace App {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/JsonUtils.h"
+#include "foundation/json_and_resources/JsonUtils.h"
 
 // Save files in the app's persistent data folder, optionally AES-128 encrypted
 // (AesEncryptor), and a few helpers for the app's own data folder ("editor data path").

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "gamedata/AbstractMaster.h"
-#include "foundation/IHaveWeight.h"
+#include "foundation/collections/IHaveWeight.h"
 #include "gamedata/master/KindInformation.h"
 
 namespace GameLogic {

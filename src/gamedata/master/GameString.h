@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/StringExtensions.h"
+#include "foundation/formatting/StringExtensions.h"
 #include "gamedata/AbstractMaster.h"
 
 namespace GameLogic {

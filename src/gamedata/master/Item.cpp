@@ -1,7 +1,7 @@
 #include "gamedata/master/Item.h"
 
 #include "gamedata/AbstractMasterImpl.h"
-#include "foundation/StringExtensions.h"
+#include "foundation/formatting/StringExtensions.h"
 
 namespace GameLogic {
 

@@ -1,7 +1,7 @@
 #include "gamedata/master/MissionSpecialUnlockItem.h"
 
 #include "gamedata/AbstractMasterImpl.h"
-#include "foundation/StringExtensions.h"
+#include "foundation/formatting/StringExtensions.h"
 
 namespace GameLogic {
 

@@ -2,7 +2,7 @@
 
 #include "gamedata/AbstractMasterImpl.h"
 #include "app/config/ConfigGameplay.h"
-#include "foundation/StringExtensions.h"
+#include "foundation/formatting/StringExtensions.h"
 
 namespace GameLogic {
 

@@ -5,7 +5,7 @@
 #include "gamedata/AbstractMasterImpl.h"
 #include "gamedata/Master.h"
 #include "gamedata/TableServices.h"
-#include "foundation/StringExtensions.h"
+#include "foundation/formatting/StringExtensions.h"
 #include "app/config/AppText.h"
 #include "app/config/ConfigGameplay.h"
 #include "gamedata/master/UnitEquipmentGroup.h"

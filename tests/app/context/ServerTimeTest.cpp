@@ -5,7 +5,7 @@
 #include "app/context/ServerTime.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
-#include "foundation/TimeUtil.h"
+#include "foundation/state_and_time/TimeUtil.h"
 
 namespace {
 constexpr int64_t kT = 1'800'000'000;  // seconds since 1970

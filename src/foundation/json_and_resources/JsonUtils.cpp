@@ -1,0 +1,370 @@
+#include "foundation/json_and_resources/JsonUtils.h"
+
+#include <boost/core/demangle.hpp>
+#include <algorithm>
+#include <boost/json.hpp>
+#include <cmath>
+#include <cstring>
+#include <exception>
+#include <limits>
+#include <string>
+
+#include "engine/Log.h"
+
+namespace App::JsonDetail {
+
+namespace json = boost::json;
+
+class ReadContext {
+public:
+    std::string error;
+    std::vector<std::string> path; // innermost step first
+
+    bool Fail(std::string message) {
+        error = std::move(message);
+        return false;
+    }
+    std::string Path() const {
+        std::string p;
+        for (auto it = path.rbegin(); it != path.rend(); ++it) p += *it;
+        if (!p.empty() && p.front() == '.') p.erase(0, 1);
+        return p;
+    }
+};
+
+namespace {
+
+const json::value& V(const Node& n) { return *reinterpret_cast<const json::value*>(&n); }
+const Node& N(const json::value& v) { return *reinterpret_cast<const Node*>(&v); }
+
+const char* KindName(const json::value& v) {
+    switch (v.kind()) {
+    case json::kind::null: return "null";
+    case json::kind::bool_: return "a boolean";
+    case json::kind::int64:
+    case json::kind::uint64:
+    case json::kind::double_: return "a number";
+    case json::kind::string: return "a string";
+    case json::kind::array: return "an array";
+    case json::kind::object: return "an object";
+    }
+    return "a value";
+}
+
+bool WrongKind(ReadContext& c, const char* expected, const json::value& v) {
+    return c.Fail(std::string("expected ") + expected + ", found " + KindName(v));
+}
+
+std::string NumberText(const json::value& v) { return json::serialize(v); }
+
+std::string TypeName(const std::type_info& type) { return boost::core::demangle(type.name()); }
+
+bool ReadParsed(const json::value& v, void* target, RootReader read, const std::type_info& type) {
+    ReadContext c;
+    if (v.is_null())
+        c.Fail("the text is null");
+    else if (read(N(v), target, c))
+        return true;
+    std::string path = c.Path();
+    engine::Log::Error("JsonUtils: cannot read " + TypeName(type) + (path.empty() ? "" : " at '" + path + "'") +
+                       ": " + c.error);
+    return false;
+}
+
+} // namespace
+
+bool IsNull(const Node& n) { return V(n).is_null(); }
+
+bool ReadBool(const Node& n, bool& out, ReadContext& c) {
+    const json::value& v = V(n);
+    if (const bool* b = v.if_bool()) {
+        out = *b;
+        return true;
+    }
+    return v.is_null() || WrongKind(c, "a boolean", v);
+}
+
+bool ReadSigned(const Node& n, long long& out, long long min, long long max, ReadContext& c) {
+    const json::value& v = V(n);
+    switch (v.kind()) {
+    case json::kind::int64: {
+        std::int64_t i = v.get_int64();
+        if (i >= min && i <= max) {
+            out = i;
+            return true;
+        }
+        break;
+    }
+    case json::kind::uint64:
+        if (v.get_uint64() <= static_cast<unsigned long long>(max)) {
+            out = static_cast<long long>(v.get_uint64());
+            return true;
+        }
+        break;
+    case json::kind::double_: {
+        double d = v.get_double();
+        if (std::trunc(d) != d) return c.Fail("expected an integer, found " + NumberText(v));
+        // 2^63 is the first double above the 64-bit range.
+        if (d >= static_cast<double>(min) && d < 9223372036854775808.0 && static_cast<long long>(d) <= max) {
+            out = static_cast<long long>(d);
+            return true;
+        }
+        break;
+    }
+    case json::kind::null: return true;
+    default: return WrongKind(c, "an integer", v);
+    }
+    return c.Fail(NumberText(v) + " does not fit the field (" + std::to_string(min) + ".." + std::to_string(max) + ")");
+}
+
+bool ReadUnsigned(const Node& n, unsigned long long& out, unsigned long long max, ReadContext& c) {
+    const json::value& v = V(n);
+    switch (v.kind()) {
+    case json::kind::int64:
+        if (v.get_int64() >= 0 && static_cast<unsigned long long>(v.get_int64()) <= max) {
+            out = static_cast<unsigned long long>(v.get_int64());
+            return true;
+        }
+        break;
+    case json::kind::uint64:
+        if (v.get_uint64() <= max) {
+            out = v.get_uint64();
+            return true;
+        }
+        break;
+    case json::kind::double_: {
+        double d = v.get_double();
+        if (std::trunc(d) != d) return c.Fail("expected an integer, found " + NumberText(v));
+        if (d >= 0 && d < 18446744073709551616.0 && static_cast<unsigned long long>(d) <= max) {
+            out = static_cast<unsigned long long>(d);
+            return true;
+        }
+        break;
+    }
+    case json::kind::null: return true;
+    default: return WrongKind(c, "an integer", v);
+    }
+    return c.Fail(NumberText(v) + " does not fit the field (0.." + std::to_string(max) + ")");
+}
+
+bool ReadDouble(const Node& n, double& out, ReadContext& c) {
+    const json::value& v = V(n);
+    switch (v.kind()) {
+    case json::kind::double_: out = v.get_double(); return true;
+    case json::kind::int64: out = static_cast<double>(v.get_int64()); return true;
+    case json::kind::uint64: out = static_cast<double>(v.get_uint64()); return true;
+    case json::kind::null: return true;
+    default: return WrongKind(c, "a number", v);
+    }
+}
+
+bool ReadFloat(const Node& n, float& out, ReadContext& c) {
+    double d = out;
+    if (!ReadDouble(n, d, c)) return false;
+    if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max())
+        return c.Fail(NumberText(V(n)) + " does not fit a float field");
+    out = static_cast<float>(d);
+    return true;
+}
+
+bool ReadString(const Node& n, std::string& out, ReadContext& c) {
+    const json::value& v = V(n);
+    if (const json::string* s = v.if_string()) {
+        out.assign(s->data(), s->size());
+        return true;
+    }
+    return v.is_null() || WrongKind(c, "a string", v);
+}
+
+Status ReadArray(const Node& n, ArrayView& out, ReadContext& c) {
+    const json::value& v = V(n);
+    if (const json::array* a = v.if_array()) {
+        out.first = reinterpret_cast<const unsigned char*>(a->data());
+        out.size = a->size();
+        out.stride = sizeof(json::value);
+        return Status::Read;
+    }
+    if (v.is_null()) return Status::Null;
+    WrongKind(c, "an array", v);
+    return Status::Failed;
+}
+
+Status ReadRecord(const Node& n, void* record, const FieldEntry* fields, std::size_t count, ReadContext& c) {
+    const json::value& v = V(n);
+    const json::object* o = v.if_object();
+    if (!o) {
+        if (v.is_null()) return Status::Null;
+        WrongKind(c, "an object", v);
+        return Status::Failed;
+    }
+    std::size_t next = 0; // keys usually come in declaration order: try the next field first
+    for (const json::key_value_pair& kv : *o) {
+        json::string_view key = kv.key();
+        const FieldEntry* hit = nullptr;
+        // Field names are short: an inline compare beats a call to memcmp per key.
+        auto matches = [&](const FieldEntry& f) {
+            if (f.length != key.size()) return false;
+            for (std::size_t k = 0; k < f.length; ++k)
+                if (f.name[k] != key.data()[k]) return false;
+            return true;
+        };
+        if (next < count && matches(fields[next])) {
+            hit = &fields[next];
+        } else {
+            for (std::size_t i = 0; i < count; ++i)
+                if (matches(fields[i])) {
+                    hit = &fields[i];
+                    break;
+                }
+        }
+        if (!hit) continue; // a key that names no field is ignored
+        next = static_cast<std::size_t>(hit - fields) + 1;
+        if (!hit->read(N(kv.value()), record, c)) {
+            AddPathField(c, hit->name);
+            return Status::Failed;
+        }
+    }
+    return Status::Read;
+}
+
+void AddPathField(ReadContext& c, const char* name) { c.path.push_back(std::string(".") + name); }
+void AddPathIndex(ReadContext& c, std::size_t index) { c.path.push_back("[" + std::to_string(index) + "]"); }
+
+namespace {
+
+// Large parses (master tables, big replies) reuse one retained block for their values: touching
+// fresh pages on every parse costs more than the parse itself. A nested parse (from an after-read
+// step) or an oversized text gets an arena of its own.
+class ScratchBlock {
+public:
+    static constexpr std::size_t kMaxRetained = 64u << 20;
+
+    // A block of at least `size` bytes, or nullptr when the caller must use its own arena.
+    unsigned char* Acquire(std::size_t size) {
+        if (m_inUse || size > kMaxRetained) return nullptr;
+        if (size > m_size) {
+            m_block.reset();
+            m_block = std::make_unique_for_overwrite<unsigned char[]>(size);
+            m_size = size;
+        }
+        m_inUse = true;
+        return m_block.get();
+    }
+    void Release() { m_inUse = false; }
+    std::size_t Size() const { return m_size; }
+
+private:
+    std::unique_ptr<unsigned char[]> m_block;
+    std::size_t m_size = 0;
+    bool m_inUse = false;
+};
+
+ScratchBlock& Scratch() {
+    static ScratchBlock block;
+    return block;
+}
+
+// Parsed values take about three times the text's size.
+std::size_t ArenaSizeFor(std::size_t textSize) { return textSize * 3 + 4096; }
+
+bool ParseInto(std::string_view text, json::monotonic_resource& arena, void* target, RootReader read,
+               const std::type_info& type) {
+    json::parse_options options;
+    options.max_depth = 128;
+    unsigned char temp[4096];
+    json::parser parser(json::storage_ptr(), options, temp, sizeof temp);
+    parser.reset(&arena);
+    json::error_code ec;
+    std::size_t used = parser.write_some(text.data(), text.size(), ec);
+    if (!ec && used < text.size()) ec = json::error::extra_data;
+    if (ec) {
+        engine::Log::Error("JsonUtils: cannot read " + TypeName(type) + ": the text is not valid JSON (" +
+                           ec.message() + " at offset " + std::to_string(used) + ")");
+        return false;
+    }
+    json::value root = parser.release();
+    return ReadParsed(root, target, read, type);
+}
+
+} // namespace
+
+bool ParseAndRead(std::string_view text, void* target, RootReader read, const std::type_info& type) {
+    if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
+    ScratchBlock& scratch = Scratch();
+    unsigned char* block = text.size() >= 4096 ? scratch.Acquire(ArenaSizeFor(text.size())) : nullptr;
+    try {
+        bool ok;
+        if (block) {
+            json::monotonic_resource arena(block, scratch.Size());
+            ok = ParseInto(text, arena, target, read, type);
+        } else {
+            unsigned char small[4096];
+            json::monotonic_resource arena(small, sizeof small);
+            ok = ParseInto(text, arena, target, read, type);
+        }
+        if (block) scratch.Release();
+        return ok;
+    } catch (const std::exception& e) {
+        if (block) scratch.Release();
+        engine::Log::Error("JsonUtils: cannot read " + TypeName(type) + ": " + e.what());
+        return false;
+    }
+}
+
+bool ReadFromValue(const json::value& v, void* target, RootReader read, const std::type_info& type) {
+    try {
+        return ReadParsed(v, target, read, type);
+    } catch (const std::exception& e) {
+        engine::Log::Error("JsonUtils: cannot read " + TypeName(type) + ": " + e.what());
+        return false;
+    }
+}
+
+namespace {
+
+// The shortest text that reads back as the same number; JSON has no infinities or NaN.
+template <class F>
+void AppendNumber(std::string& out, F v) {
+    if (!std::isfinite(v)) {
+        engine::Log::Warning("JsonUtils: a number that is not finite was written as null");
+        out.append("null");
+        return;
+    }
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+} // namespace
+
+void Writer::Double(double v) { AppendNumber(m_out, v); }
+void Writer::Float(float v) { AppendNumber(m_out, v); }
+
+void Writer::String(std::string_view s) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    m_out.push_back('"');
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        unsigned char ch = static_cast<unsigned char>(s[i]);
+        if (ch >= 0x20 && ch != '"' && ch != '\\') continue;
+        m_out.append(s.data() + plain, i - plain);
+        plain = i + 1;
+        switch (ch) {
+        case '"': m_out.append("\\\""); break;
+        case '\\': m_out.append("\\\\"); break;
+        case '\n': m_out.append("\\n"); break;
+        case '\r': m_out.append("\\r"); break;
+        case '\t': m_out.append("\\t"); break;
+        case '\b': m_out.append("\\b"); break;
+        case '\f': m_out.append("\\f"); break;
+        default:
+            m_out.append("\\u00");
+            m_out.push_back(kHex[ch >> 4]);
+            m_out.push_back(kHex[ch & 15]);
+        }
+    }
+    m_out.append(s.data() + plain, s.size() - plain);
+    m_out.push_back('"');
+}
+
+} // namespace App::JsonDetail

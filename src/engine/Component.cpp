@@ -11,6 +11,8 @@ namespace engine {
 
 Component::~Component() = default;
 
+Engine* Component::OwnerEngine() const { return m_gameObject ? m_gameObject->OwnerEngine() : nullptr; }
+
 Transform* Component::transform() const { return m_gameObject ? m_gameObject->transform() : nullptr; }
 
 const std::string& Component::name() const {
@@ -35,7 +37,7 @@ bool Component::IsActiveAndEnabled() const {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    Engine* e = Engine::Current();
+    Engine* e = OwnerEngine();
     if (!e || IsDestroyed() || !m_gameObject || !m_gameObject->activeInHierarchy()) {
         Log::Warning("A routine cannot start on \"" + name() + "\": its object is inactive");
         return {};
@@ -44,13 +46,13 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) {
-    Engine* e = Engine::Current();
+    Engine* e = OwnerEngine();
     if (!e || !handle) return;
     if (e->Scheduler().OwnerOf(handle) == this) e->Scheduler().Stop(handle);
 }
 
 void Component::StopAllRoutines() {
-    Engine* e = Engine::Current();
+    Engine* e = OwnerEngine();
     if (!e || m_routines.empty()) return;
     auto routines = m_routines;
     for (auto& h : routines) e->Scheduler().Stop(h);
@@ -73,7 +75,7 @@ void Component::RunAwake() {
 void Component::Activate() {
     if (m_active || IsDestroyed()) return;
     m_active = true;
-    Engine* e = Engine::Current();
+    Engine* e = OwnerEngine();
     if (e && !m_isTransform) e->AddBehaviour(this);
     OnEnable();
     if (e && m_active && !m_started && !m_isTransform) e->QueueStart(this);
@@ -82,12 +84,13 @@ void Component::Activate() {
 void Component::Deactivate() {
     if (!m_active) return;
     m_active = false;
-    if (Engine* e = Engine::Current(); e && !m_isTransform) e->RemoveBehaviour(this);
+    if (Engine* e = OwnerEngine(); e && !m_isTransform) e->RemoveBehaviour(this);
     OnDisable();
 }
 
 void Component::RunDestroy() {
-    if (IsDestroyed()) return;
+    if (IsDestroyed() || m_destroying) return;
+    m_destroying = true;
     Deactivate();
     StopAllRoutines();
     if (m_awoken && !m_isTransform) OnDestroy();

@@ -20,6 +20,8 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return m_gameObject; }
+    // The engine of this component's object, or null once that engine is gone.
+    Engine* OwnerEngine() const;
     Transform* transform() const;
     const std::string& name() const;
 
@@ -68,6 +70,7 @@ private:
     bool m_started = false;
     bool m_active = false;  // enabled hook ran and disable hook has not
     bool m_isTransform = false;
+    bool m_destroying = false;  // the destroy hook has begun: it runs once
     int32_t m_updateSlot = -1;
 };
 

@@ -10,14 +10,32 @@
 
 namespace engine {
 namespace {
-Engine* g_current = nullptr;
+// Live engines in creation order; the newest is current unless a scope says otherwise.
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
+Engine* g_scoped = nullptr;
 uint32_t g_nextEngineId = 1;
 // Tolerance for the fixed-step catch-up, so rounding in the summed frame times never drops
 // or adds a step at a boundary.
 constexpr double kStepTolerance = 1e-7;
 } // namespace
 
-Engine::Engine(std::shared_ptr<IClock> clock) : m_id(g_nextEngineId++), m_previous(g_current) {
+// Makes an engine current while it runs a frame or its hooks, so that what they create and
+// the clocks they read are its own.
+class Engine::CurrentScope {
+public:
+    explicit CurrentScope(Engine* engine) : m_saved(g_scoped) { g_scoped = engine; }
+    ~CurrentScope() { g_scoped = m_saved; }
+    CurrentScope(const CurrentScope&) = delete;
+    CurrentScope& operator=(const CurrentScope&) = delete;
+
+private:
+    Engine* m_saved;
+};
+
+Engine::Engine(std::shared_ptr<IClock> clock) : m_id(g_nextEngineId++) {
     if (!clock) {
         auto manual = std::make_shared<ManualClock>();
         m_manualClock = manual.get();
@@ -27,24 +45,49 @@ Engine::Engine(std::shared_ptr<IClock> clock) : m_id(g_nextEngineId++), m_previo
     if (!m_manualClock) m_manualClock = dynamic_cast<ManualClock*>(m_clock.get());
     m_lastRealtime = m_clock->RealtimeSeconds();
     m_time.realtimeSinceStartup = m_lastRealtime;
-    g_current = this;
-    m_scheduler = std::make_unique<RoutineScheduler>(m_id);
+    m_scheduler = std::make_unique<RoutineScheduler>(*this);
+    LiveEngines().push_back(this);
 }
 
 Engine::~Engine() {
-    m_scheduler->StopAll();
-    // Destroy every object (hooks run while the engine is still current).
-    std::vector<GameObject*> roots = RootObjects();
-    for (GameObject* go : roots) GameObject::DestroyImmediate(go);
-    m_scheduler->StopAll();
-    m_pendingDestroy.clear();
-    m_graveyard.clear();
-    m_objects.clear();
-    m_scheduler.reset();
-    g_current = m_previous;
+    {
+        CurrentScope scope(this);
+        m_scheduler->StopAll();
+        // Destroy every object; their hooks run with this engine current. Objects a destroy
+        // hook creates are destroyed in the next round.
+        for (int round = 0; round < 8; ++round) {
+            std::vector<GameObject*> roots = RootObjects();
+            if (roots.empty()) break;
+            for (GameObject* go : roots) GameObject::DestroyImmediate(go);
+        }
+        m_scheduler->StopAll();
+        m_pendingDestroy.clear();
+        m_pendingStart.clear();
+        m_graveyard.clear();
+        m_objects.clear();
+        m_scheduler.reset();
+    }
+    std::erase(LiveEngines(), this);
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    if (g_scoped) return g_scoped;
+    const auto& live = LiveEngines();
+    return live.empty() ? nullptr : live.back();
+}
+
+Engine* Engine::Find(uint32_t id) {
+    for (Engine* e : LiveEngines())
+        if (e->m_id == id) return e;
+    return nullptr;
+}
+
+void Engine::SetFixedDeltaTime(float step) {
+    if (!(step > 0) || step == m_time.fixedDeltaTime) return;
+    m_fixedBaseTime = m_time.fixedTime;
+    m_fixedStepsSinceBase = 0;
+    m_time.fixedDeltaTime = step;
+}
 
 void Engine::RegisterObject(std::shared_ptr<GameObject> object) {
     uint64_t id = object->InstanceId();
@@ -122,7 +165,24 @@ void Engine::RunDeferredDestroys() {
     }
 }
 
+void Engine::RunFixedStepHooks() {
+    // The list does not change shape while the hooks run: a removed hook is only emptied (its
+    // function may be the one running), an added one waits in m_addedHooks.
+    m_runningHooks = true;
+    const size_t n = m_fixedHooks.size();
+    for (size_t i = 0; i < n; ++i)
+        if (m_fixedHooks[i].id != 0) m_fixedHooks[i].run();
+    m_runningHooks = false;
+    if (m_hooksRemoved) {
+        std::erase_if(m_fixedHooks, [](const FixedHook& h) { return h.id == 0; });
+        m_hooksRemoved = false;
+    }
+    for (auto& h : m_addedHooks) m_fixedHooks.push_back(std::move(h));
+    m_addedHooks.clear();
+}
+
 void Engine::Step(double realDelta) {
+    CurrentScope scope(this);
     if (realDelta < 0) realDelta = 0;
     if (m_manualClock) m_manualClock->Advance(realDelta);
     double now = m_clock->RealtimeSeconds();
@@ -139,14 +199,16 @@ void Engine::Step(double realDelta) {
 
     RunPendingStarts();
 
-    // Fixed steps catch up with scaled time; none while the time scale is 0.
-    const double step = m_time.fixedDeltaTime;
-    while (static_cast<double>(m_time.fixedStepCount + 1) * step <= m_time.time + kStepTolerance) {
+    // Fixed steps catch up with scaled time; none while the time scale is 0. The step size is
+    // read each time round, since a fixed update may change it.
+    while (m_fixedBaseTime + static_cast<double>(m_fixedStepsSinceBase + 1) * m_time.fixedDeltaTime <=
+           m_time.time + kStepTolerance) {
+        ++m_fixedStepsSinceBase;
         ++m_time.fixedStepCount;
-        m_time.fixedTime = static_cast<double>(m_time.fixedStepCount) * step;
+        m_time.fixedTime = m_fixedBaseTime + static_cast<double>(m_fixedStepsSinceBase) * m_time.fixedDeltaTime;
         m_time.inFixedStep = true;
         ForEachBehaviour([](Component* c) { c->FixedUpdate(); });
-        for (size_t i = 0; i < m_fixedHooks.size(); ++i) m_fixedHooks[i].second();
+        RunFixedStepHooks();
         m_scheduler->ResumeFixedStep();
         m_time.inFixedStep = false;
         RunPendingStarts();
@@ -186,20 +248,32 @@ void Engine::RunRealtime(const std::function<bool()>& keepGoing) {
 
 int Engine::AddFixedStepHook(std::function<void()> hook) {
     int id = m_nextHookId++;
-    m_fixedHooks.emplace_back(id, std::move(hook));
+    (m_runningHooks ? m_addedHooks : m_fixedHooks).push_back(FixedHook{id, std::move(hook)});
     return id;
 }
 
 void Engine::RemoveFixedStepHook(int id) {
-    std::erase_if(m_fixedHooks, [id](auto& h) { return h.first == id; });
+    if (id <= 0) return;
+    if (std::erase_if(m_addedHooks, [id](const FixedHook& h) { return h.id == id; }) > 0) return;
+    if (!m_runningHooks) {
+        std::erase_if(m_fixedHooks, [id](const FixedHook& h) { return h.id == id; });
+        return;
+    }
+    for (auto& h : m_fixedHooks)
+        if (h.id == id) {
+            h.id = 0;
+            m_hooksRemoved = true;
+        }
 }
 
 void Engine::Pause(bool paused) {
+    CurrentScope scope(this);
     ForEachBehaviour([paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 void Engine::Quit() {
     if (m_quit) return;
+    CurrentScope scope(this);
     ForEachBehaviour([](Component* c) { c->OnApplicationQuit(); });
     m_quit = true;
 }
@@ -223,6 +297,7 @@ std::vector<GameObject*> Engine::AllObjects() const {
 }
 
 void Engine::DestroySceneObjects() {
+    CurrentScope scope(this);
     for (GameObject* go : RootObjects())
         if (!go->persistent()) GameObject::DestroyImmediate(go);
 }

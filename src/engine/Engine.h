@@ -32,8 +32,10 @@ struct TimeState {
     bool inFixedStep = false;
 };
 
-// The engine runtime: owns the scene objects and routines and runs the frame loop. One is
-// current at a time (tests make their own); everything reaches it through Current().
+// The engine runtime: owns the scene objects and routines and runs the frame loop. Several
+// may live at once (tests make their own) and be destroyed in any order. New objects go to
+// the current engine, the newest one alive unless a frame of another is running; an object and
+// its components then keep to the engine that made them.
 class Engine {
 public:
     explicit Engine(std::shared_ptr<IClock> clock = nullptr);
@@ -42,6 +44,8 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine* Current();
+    // The live engine with this id, or null once it is gone.
+    static Engine* Find(uint32_t id);
     uint32_t Id() const { return m_id; }
 
     RoutineScheduler& Scheduler() { return *m_scheduler; }
@@ -49,7 +53,8 @@ public:
     IClock& Clock() const { return *m_clock; }
 
     void SetTimeScale(float scale) { m_time.timeScale = scale < 0 ? 0 : scale; }
-    void SetFixedDeltaTime(float step) { if (step > 0) m_time.fixedDeltaTime = step; }
+    // A new step applies from the last fixed step on; the steps already run stay as they were.
+    void SetFixedDeltaTime(float step);
     void SetMaximumDeltaTime(float step) { if (step > 0) m_time.maximumDeltaTime = step; }
     void SetTargetFrameRate(int fps) { m_time.targetFrameRate = fps; }
 
@@ -63,6 +68,8 @@ public:
     void RunRealtime(const std::function<bool()>& keepGoing);
 
     // Called after each fixed step's FixedUpdate calls (physics and triggers hook in here).
+    // A hook may add or remove hooks, itself included: one added joins from the next fixed
+    // step, one removed does not run again.
     int AddFixedStepHook(std::function<void()> hook);
     void RemoveFixedStepHook(int id);
     // Called once per frame after LateUpdate (drawing, when a window is open).
@@ -99,6 +106,8 @@ public:
 private:
     template <class T>
     static T* FindIn(GameObject* go);
+    class CurrentScope;
+    void RunFixedStepHooks();
     void RunPendingStarts();
     void RunDeferredDestroys();
     void CompactBehaviours();
@@ -106,19 +115,29 @@ private:
     void ForEachBehaviour(F&& f);
 
     uint32_t m_id;
-    Engine* m_previous;
     std::shared_ptr<IClock> m_clock;
     ManualClock* m_manualClock = nullptr;
     std::unique_ptr<RoutineScheduler> m_scheduler;
     TimeState m_time;
     double m_lastRealtime = 0;
+    // Fixed steps are counted from the time the current step size took effect, so a change of
+    // size moves no step already run and none is summed from rounded increments.
+    double m_fixedBaseTime = 0;
+    int64_t m_fixedStepsSinceBase = 0;
     std::map<uint64_t, std::shared_ptr<GameObject>> m_objects;
     std::vector<Component*> m_behaviours;
     size_t m_behaviourCount = 0;
     std::vector<Ref<Component>> m_pendingStart;
     std::vector<std::shared_ptr<Object>> m_pendingDestroy;
     std::vector<std::shared_ptr<Object>> m_graveyard;
-    std::vector<std::pair<int, std::function<void()>>> m_fixedHooks;
+    struct FixedHook {
+        int id;
+        std::function<void()> run;
+    };
+    std::vector<FixedHook> m_fixedHooks;
+    std::vector<FixedHook> m_addedHooks;  // added while the hooks run
+    bool m_runningHooks = false;
+    bool m_hooksRemoved = false;
     int m_nextHookId = 1;
     std::function<void()> m_draw;
     bool m_quit = false;

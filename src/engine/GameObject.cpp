@@ -7,8 +7,10 @@
 
 namespace engine {
 
-GameObject::GameObject(Token, std::string name) : m_name(std::move(name)) {}
+GameObject::GameObject(Token, std::string name, uint32_t engineId) : m_name(std::move(name)), m_engineId(engineId) {}
 GameObject::~GameObject() = default;
+
+Engine* GameObject::OwnerEngine() const { return Engine::Find(m_engineId); }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     Engine* engine = Engine::Current();
@@ -16,7 +18,11 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
         Log::Error("GameObject::Create without an engine");
         return nullptr;
     }
-    auto go = std::make_shared<GameObject>(Token{}, std::move(name));
+    if (parent && parent->gameObject()->m_engineId != engine->Id()) {
+        Log::Error("GameObject::Create: the parent belongs to another engine");
+        return nullptr;
+    }
+    auto go = std::make_shared<GameObject>(Token{}, std::move(name), engine->Id());
     GameObject* raw = go.get();
     engine->RegisterObject(std::move(go));
     auto t = std::make_shared<Transform>();
@@ -87,7 +93,7 @@ void GameObject::SetActiveInHierarchy(bool active) {
 void GameObject::Destroy(GameObject* object) {
     if (!object || object->IsDestroyed() || object->m_destroyPending) return;
     object->m_destroyPending = true;
-    if (Engine* e = Engine::Current()) e->QueueDestroy(object->shared_from_this());
+    if (Engine* e = object->OwnerEngine()) e->QueueDestroy(object->shared_from_this());
 }
 
 void GameObject::Destroy(Component* component) {
@@ -96,7 +102,7 @@ void GameObject::Destroy(Component* component) {
         Log::Error("A transform cannot be destroyed apart from its object");
         return;
     }
-    if (Engine* e = Engine::Current()) e->QueueDestroy(component->shared_from_this());
+    if (Engine* e = component->OwnerEngine()) e->QueueDestroy(component->shared_from_this());
 }
 
 void GameObject::DestroyImmediate(GameObject* object) {
@@ -118,7 +124,7 @@ void GameObject::RemoveComponent(Component* component) {
     auto it = std::find_if(m_components.begin(), m_components.end(),
                            [&](auto& c) { return c.get() == component; });
     if (it == m_components.end()) return;
-    if (Engine* e = Engine::Current()) e->Bury(*it);
+    if (Engine* e = OwnerEngine()) e->Bury(*it);
     m_components.erase(it);
 }
 
@@ -135,7 +141,7 @@ void GameObject::DestroyNow() {
     for (Transform* child : children) child->gameObject()->DestroyNow();
     for (auto it = m_components.rbegin(); it != m_components.rend(); ++it) (*it)->RunDestroy();
     m_transform->DetachFromParent();
-    if (Engine* e = Engine::Current()) {
+    if (Engine* e = OwnerEngine()) {
         for (auto& c : m_components) e->Bury(c);
         e->UnregisterObject(this);
     }

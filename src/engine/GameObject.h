@@ -12,13 +12,15 @@
 
 namespace engine {
 
+class Engine;
+
 // A scene object: name, tag, layer, active flags, a transform and ordered components.
-// Created objects are owned by the current engine; keep Ref handles, not pointers.
+// Created objects are owned by the current engine, for good; keep Ref handles, not pointers.
 class GameObject final : public Object {
     struct Token {};
 
 public:
-    GameObject(Token, std::string name);
+    GameObject(Token, std::string name, uint32_t engineId);
     ~GameObject() override;
 
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
@@ -46,6 +48,8 @@ public:
 
     Transform* transform() const { return m_transform; }
     Ref<GameObject> GetRef() { return Ref<GameObject>(this); }
+    // The engine that made this object, or null once that engine is gone.
+    Engine* OwnerEngine() const;
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -112,6 +116,7 @@ private:
     void RemoveComponent(Component* component);
 
     std::string m_name;
+    uint32_t m_engineId;
     std::string m_tag = "Untagged";
     int m_layer = 0;
     bool m_activeSelf = true;

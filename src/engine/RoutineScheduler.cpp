@@ -27,9 +27,9 @@ void Routine::WaitAwaiter::await_suspend(Handle h) noexcept {
     s->predicate = predicate;
     s->custom = custom;
     s->target = target;
-    if (kind == WaitKind::Seconds) s->deadline = Engine::Current()->Scheduler().GameTime() + amount;
-    else if (kind == WaitKind::RealSeconds) s->deadline = Engine::Current()->Scheduler().RealTime() + amount;
-    Engine::Current()->Scheduler().Register(s);
+    if (kind == WaitKind::Seconds) s->deadline = s->scheduler->GameTime() + amount;
+    else if (kind == WaitKind::RealSeconds) s->deadline = s->scheduler->RealTime() + amount;
+    s->scheduler->Register(s);
 }
 
 std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle parent) noexcept {
@@ -52,19 +52,18 @@ void Routine::promise_type::unhandled_exception() noexcept {
 
 bool RoutineHandle::IsRunning() const {
     if (!HasValue()) return false;
-    Engine* e = Engine::Current();
-    if (!e || e->Id() != m_engine) return false;
-    return e->Scheduler().IsRunning(*this);
+    Engine* e = Engine::Find(m_engine);
+    return e && e->Scheduler().IsRunning(*this);
 }
 
 // ---- scheduler ------------------------------------------------------------
 
-RoutineScheduler::RoutineScheduler(uint32_t engineId) : m_engineId(engineId) {}
+RoutineScheduler::RoutineScheduler(Engine& engine) : m_engine(engine), m_engineId(engine.Id()) {}
 
 RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
-double RoutineScheduler::GameTime() const { return Engine::Current()->Time().time; }
-double RoutineScheduler::RealTime() const { return Engine::Current()->Time().realtimeSinceStartup; }
+double RoutineScheduler::GameTime() const { return m_engine.Time().time; }
+double RoutineScheduler::RealTime() const { return m_engine.Time().realtimeSinceStartup; }
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     if (!routine.Valid() || routine.Done()) return {};
@@ -76,6 +75,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
         index = static_cast<uint32_t>(m_slots.size());
         m_slots.push_back(std::make_unique<RoutineState>());
         m_slots.back()->index = index;
+        m_slots.back()->scheduler = this;
     }
     RoutineState* s = m_slots[index].get();
     static uint32_t s_generation = 0;

@@ -9,8 +9,11 @@
 namespace engine {
 
 class Component;
+class Engine;
+class RoutineScheduler;
 
 struct RoutineState {
+    RoutineScheduler* scheduler = nullptr;  // the engine's scheduler that runs this routine
     Routine::Handle top;
     std::coroutine_handle<> current;  // the innermost routine of the nested stack
     Component* owner = nullptr;       // the owner stops its routines before it goes away
@@ -29,7 +32,7 @@ struct RoutineState {
 // Owns every running routine of one engine and resumes them at the frame loop's points.
 class RoutineScheduler {
 public:
-    explicit RoutineScheduler(uint32_t engineId);
+    explicit RoutineScheduler(Engine& engine);
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -68,6 +71,7 @@ private:
     void ResumeList(std::vector<Entry>& list, std::vector<Entry>& scratch, bool frameList,
                     double gameTime, double realTime);
 
+    Engine& m_engine;
     uint32_t m_engineId;
     std::vector<std::unique_ptr<RoutineState>> m_slots;
     std::vector<uint32_t> m_free;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 
 namespace engine {
 
@@ -28,6 +29,10 @@ void Transform::DetachFromParent() {
 bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == m_parent) return true;
     if (parent && parent->IsChildOf(this)) return false;
+    if (parent && parent->gameObject()->m_engineId != gameObject()->m_engineId) {
+        Log::Error("A transform cannot move under an object of another engine");
+        return false;
+    }
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();

@@ -52,14 +52,41 @@ TEST_F(RoutineTest, FirstStepRunsInsideStartAndNoWaitFinishesAtOnce) {
     EXPECT_TRUE(h2.HasValue()) << "the variable keeps its handle until the owner clears it";
 }
 
+// The usual starter: a member names the running routine, the routine empties it at its end,
+// and a second start is refused while the member holds a handle. A routine that ends in its
+// first step empties the member before the start call returns; what the call returns must not
+// put a handle back, or no routine could ever be started again.
 TEST_F(RoutineTest, EndingInFirstStepLeavesNoStaleHandleInStarterVariable) {
-    RoutineHandle variable;
-    auto body = [](RoutineHandle& var) -> Routine {
-        var.Clear();  // the body clears its own variable at its end
-        co_return;
+    struct Starter {
+        Host* host = nullptr;
+        RoutineHandle running;
+        int starts = 0;
+        Routine Body(bool waitAFrame) {
+            ++starts;
+            if (waitAFrame) co_await NextFrame{};
+            running.Clear();
+        }
+        void Begin(bool waitAFrame) {
+            if (running) return;  // one at a time
+            running = host->StartRoutine(Body(waitAFrame));
+        }
     };
-    variable = host->StartRoutine(body(variable));
-    EXPECT_FALSE(variable.HasValue());
+    Starter starter;
+    starter.host = host;
+    starter.Begin(false);
+    EXPECT_FALSE(starter.running.HasValue());
+    starter.Begin(false);
+    EXPECT_EQ(starter.starts, 2) << "the empty variable lets the next start through";
+
+    starter.Begin(true);
+    EXPECT_TRUE(starter.running.IsRunning());
+    starter.Begin(true);
+    EXPECT_EQ(starter.starts, 3) << "refused while one runs";
+    engine.Step(kFrame);
+    EXPECT_FALSE(starter.running.HasValue()) << "cleared by the routine at its end";
+    starter.Begin(false);
+    EXPECT_EQ(starter.starts, 4);
+    EXPECT_FALSE(starter.running.HasValue());
 }
 
 Routine Child(std::vector<std::string>& log) {

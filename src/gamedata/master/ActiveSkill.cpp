@@ -1,6 +1,7 @@
 #include "gamedata/master/ActiveSkill.h"
 
 #include "gamedata/AbstractMasterImpl.h"
+#include "gamedata/attribute/AttributeFactory.h"
 
 namespace GameLogic {
 
@@ -21,6 +22,10 @@ FIELD FromShared(const ActiveSkillDefs::Data& row, FIELD ConfigSkillBase::Shared
     return config ? config->SharedData.*field : FIELD{};
 }
 } // namespace
+
+const IAttribute* ActiveSkillDefs::Data::GetAttribute() const {
+    return AttributeFactory::Create(Attribute);
+}
 
 std::shared_ptr<const ConfigSkillBase> ActiveSkillDefs::Data::ConfigSkillData() const {
     if (!m_configSkillData || m_configSkillData->GetSkillId() != SkillType()) {

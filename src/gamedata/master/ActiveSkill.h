@@ -12,6 +12,8 @@
 
 namespace GameLogic {
 
+class IAttribute;
+
 // The active skills.
 struct ActiveSkillDefs {
     struct Data {
@@ -33,6 +35,8 @@ struct ActiveSkillDefs {
         int32_t GetPrimaryKey() const { return ActiveSkillId; }
         void OnAfterDeserialize();
         GameLogic::SkillType SkillType() const { return static_cast<GameLogic::SkillType>(ActiveSkillId); }
+        // The shared element object of Attribute.
+        const IAttribute* GetAttribute() const;
 
         // The skill's configuration asset, asked for again when the kept one is missing or names
         // another skill; null when there is none.

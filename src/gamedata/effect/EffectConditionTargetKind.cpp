@@ -1,0 +1,21 @@
+#include "gamedata/effect/EffectConditionTargetKind.h"
+
+#include "gamedata/effect/ConditionDamageTargetType.h"
+
+namespace GameLogic {
+
+bool EffectConditionTargetKind::IsMatch(int32_t conditionValue) const {
+    if (!m_characterInstance) {
+        return false;
+    }
+    const bool player = m_characterInstance->GetIsPlayerCharacter();
+    const bool boss = m_characterInstance->GetIsBoss();
+    switch (static_cast<ConditionDamageTargetType>(conditionValue)) {
+    case ConditionDamageTargetType::Enemy: return !player;
+    case ConditionDamageTargetType::Mob: return !player && !boss;
+    case ConditionDamageTargetType::Boss: return !player && boss;
+    default: return true;
+    }
+}
+
+} // namespace GameLogic

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+
+#include "gamedata/effect/IEffectCharacter.h"
+#include "gamedata/effect/IEffectCondition.h"
+
+namespace GameLogic {
+
+// The base of the conditions on the character hit, hitting or killed: the condition value names
+// the kind of character accepted (ConditionDamageTargetType).
+class EffectConditionTargetKind : public IEffectCondition {
+public:
+    // A non-owning pointer; the condition lives for one hit or kill computation.
+    explicit EffectConditionTargetKind(const IEffectCharacter* character) : m_characterInstance(character) {}
+
+    // Without a character nothing; Enemy: not a player character; Mob: neither a player
+    // character nor a boss; Boss: a boss and not a player character; any other value: any.
+    bool IsMatch(int32_t conditionValue) const override;
+
+protected:
+    const IEffectCharacter* m_characterInstance;
+};
+
+} // namespace GameLogic

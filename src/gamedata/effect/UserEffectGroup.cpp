@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/Log.h"
-#include "foundation/NumberFormat.h"
-#include "foundation/StringExtensions.h"
+#include "foundation/formatting/NumberFormat.h"
+#include "foundation/formatting/StringExtensions.h"
 #include "gamedata/Master.h"
 #include "gamedata/TableServices.h"
 #include "gamedata/effect/EffectSum.h"

@@ -1,5 +1,9 @@
 #pragma once
 #include <algorithm>
+#include <boost/json/fwd.hpp>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "foundation/json_and_resources/JsonUtils.h"
 #include "gamedata/AbstractTable.h"
@@ -7,8 +11,12 @@
 
 namespace GameLogic {
 
-// The user-table base: the merge of AbstractTable followed by an after-import hook, and single
-// rows added or removed by the dungeon simulation and the equipment commands.
+// The user-table base: the merge of AbstractTable followed by an after-import hook, single rows
+// added or removed by the dungeon simulation and the equipment commands, and the import of rows
+// from a server reply or a saved record.
+//
+// The JSON members are defined in gamedata/AbstractUserImpl.h, which each concrete table's .cpp
+// includes to instantiate its own base (GAMEDATA_USER_TABLE_INSTANCE).
 template <class TABLE, class DATA, class T_KEY>
 class AbstractUser : public AbstractTable<TABLE, DATA, T_KEY>, public IUserTable {
     using Base = AbstractTable<TABLE, DATA, T_KEY>;
@@ -43,6 +51,27 @@ public:
     }
     void RemoveData(const RowPtr& row) { RemoveData(row.get()); }
 
+    // Rows read from JSON, with what was skipped.
+    struct DecodedRows {
+        RowList rows;
+        // The keys of skipped rows whose key could still be read, in input order.
+        std::vector<T_KEY> skippedKeys;
+        // Some skipped row had no readable key.
+        bool skippedWithoutKey = false;
+    };
+
+    // Reads a JSON array of rows (or, for a table of one row, also that row as an object). A row
+    // that lacks a field, or holds one of the wrong type (a number for a flag, a text or null for
+    // a number, an integer that does not fit), is skipped on its own with a log line. Nothing
+    // when the value is not of that shape (logged).
+    static std::optional<DecodedRows> DecodeRows(const boost::json::value& rows, std::string_view context);
+
+    // DecodeRows, then the merge. A skipped row never costs a row the table holds: the held row
+    // of a skipped row's key stays as it was, and when a skipped row's key cannot be read at all
+    // no held row is removed by this import. A value of the wrong shape changes nothing. False
+    // when nothing was imported.
+    bool ImportJson(const boost::json::value& rows);
+
     // "\"<table name>\":" followed by the rows as a JSON array.
     virtual std::string ToJson() const {
         return "\"" + GetTableName() + "\":" + App::JsonUtils::SerializeList(this->m_list);
@@ -54,3 +83,6 @@ protected:
 };
 
 } // namespace GameLogic
+
+// Declares in a table's header (TABLE, DATA, KEY) that its base is instantiated in the table's .cpp.
+#define GAMEDATA_EXTERN_USER_TABLE(...) extern template class GameLogic::AbstractUser<__VA_ARGS__>

@@ -4,6 +4,7 @@ namespace GameLogic::detail {
 
 namespace {
 Master* s_master = nullptr;
+UserData* s_userData = nullptr;
 } // namespace
 
 Master* RegisteredMaster() {
@@ -12,6 +13,14 @@ Master* RegisteredMaster() {
 
 void SetRegisteredMaster(Master* master) {
     s_master = master;
+}
+
+UserData* RegisteredUserData() {
+    return s_userData;
+}
+
+void SetRegisteredUserData(UserData* userData) {
+    s_userData = userData;
 }
 
 } // namespace GameLogic::detail

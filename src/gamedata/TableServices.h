@@ -2,6 +2,7 @@
 
 namespace GameLogic {
 class Master;
+class UserData;
 }
 
 namespace GameLogic::detail {
@@ -10,5 +11,10 @@ namespace GameLogic::detail {
 // other tables (null when none is registered).
 Master* RegisteredMaster();
 void SetRegisteredMaster(Master* master);
+
+// The user-data registry as the logic layer's locator holds it, for the rows whose lookups reach
+// other user tables (null when none is registered).
+UserData* RegisteredUserData();
+void SetRegisteredUserData(UserData* userData);
 
 } // namespace GameLogic::detail

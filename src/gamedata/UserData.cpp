@@ -3,9 +3,26 @@
 #include "app/config/ConfigApi.h"
 #include "app/storage/CryptoUtil.h"
 #include "app/storage/EncryptedPreferences.h"
+#include "gamedata/user/UserArmor.h"
+#include "gamedata/user/UserDungeonEquipment.h"
+#include "gamedata/user/UserMyset.h"
+#include "gamedata/user/UserUnit.h"
+#include "gamedata/user/UserWeapon.h"
 #include "platform/crypto/SecureRandom.h"
 
 namespace GameLogic {
+
+namespace {
+
+// Creates the table, keeps it in its field and appends it to the list.
+template <class T>
+void AddTable(std::vector<std::unique_ptr<IUserTable>>& list, T*& field) {
+    auto table = std::make_unique<T>();
+    field = table.get();
+    list.push_back(std::move(table));
+}
+
+} // namespace
 
 UserData::UserData() {
     InitUserTables();
@@ -15,8 +32,11 @@ UserData::UserData() {
 UserData::~UserData() = default;
 
 void UserData::InitUserTables() {
-    // The 20 user tables are created here, in the order of List, once their classes exist;
-    // until then every slot stays null and List empty.
+    AddTable(List, UserArmors);
+    AddTable(List, UserDungeonEquipments);
+    AddTable(List, UserMysets);
+    AddTable(List, UserUnits);
+    AddTable(List, UserWeapons);
 }
 
 void UserData::LoadLocalUserData() {
@@ -31,6 +51,42 @@ void UserData::SaveLocalUserData() {
     Qv::EncryptedPreferences::SetString(KEY_USER_ID, UserId);
     Qv::EncryptedPreferences::SetString(KEY_UUID, Uuid);
     Qv::EncryptedPreferences::SetString(KEY_SERVER_ID, DevServerId);
+}
+
+std::vector<std::shared_ptr<IUserEquipment>> UserData::GetUserEquipmentList() const {
+    std::vector<std::shared_ptr<IUserEquipment>> out;
+    out.reserve(UserWeapons->GetList().size() + UserArmors->GetList().size());
+    for (const auto& row : UserWeapons->GetList()) {
+        if (row) out.push_back(row);
+    }
+    for (const auto& row : UserArmors->GetList()) {
+        if (row) out.push_back(row);
+    }
+    return out;
+}
+
+std::vector<std::shared_ptr<IUserEquipment>> UserData::GetUserEquipmentList(StorageType storage) const {
+    std::vector<std::shared_ptr<IUserEquipment>> out;
+    for (const auto& row : UserWeapons->GetList(storage)) {
+        out.push_back(row);
+    }
+    for (const auto& row : UserArmors->GetList(storage)) {
+        out.push_back(row);
+    }
+    return out;
+}
+
+std::shared_ptr<UserDungeonEquipmentDefs::Data> UserData::GetUserDungeonEquipment() const {
+    return UserDungeonEquipments->GetData();
+}
+
+std::shared_ptr<UserMysetDefs::Data> UserData::GetMainMyset() const {
+    for (const auto& row : UserMysets->GetList()) {
+        if (row && row->IsMain) {
+            return row;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace GameLogic

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "gamedata/IUserTable.h"
+#include "gamedata/StorageType.h"
+#include "gamedata/user/UserDungeonEquipment.h"
+#include "gamedata/user/UserMyset.h"
 
 namespace GameLogic {
 
@@ -13,7 +16,6 @@ class UserArmor;
 class UserBadge;
 class UserChallengeDungeon;
 class UserDungeon;
-class UserDungeonEquipment;
 class UserEquipmentDropCount;
 class UserGachaTickets;
 class UserItem;
@@ -21,7 +23,6 @@ class UserItemEffect;
 class UserMissions;
 class UserMissionDailies;
 class UserMissionSpecials;
-class UserMyset;
 class UserNotice;
 class UserPresent;
 class UserProfile;
@@ -29,6 +30,7 @@ class UserStorageLimit;
 class UserUnit;
 class UserWallet;
 class UserWeapon;
+class IUserEquipment;
 
 // The registry of the 20 user tables and the identity of the player's account. The user id,
 // the installation's Uuid and the development server id are kept in the encrypted preferences;
@@ -62,6 +64,15 @@ public:
     std::string Password;
     std::string DevServerId;
     int32_t DeviceType = 2;
+
+    // A new list of every weapon row and then every armour row, each in table order.
+    std::vector<std::shared_ptr<IUserEquipment>> GetUserEquipmentList() const;
+    // The same for the rows kept in that storage.
+    std::vector<std::shared_ptr<IUserEquipment>> GetUserEquipmentList(StorageType storage) const;
+    // The run's equipment row (key 0), or null before a reply has brought it.
+    std::shared_ptr<UserDungeonEquipmentDefs::Data> GetUserDungeonEquipment() const;
+    // The first loadout marked main, or null.
+    std::shared_ptr<UserMysetDefs::Data> GetMainMyset() const;
 
     // The user tables in their fixed order; the fields below point at the same objects (null
     // while a table's class is not registered).

@@ -1,0 +1,9 @@
+#pragma once
+#include <cstdint>
+
+namespace GameLogic {
+
+// Where an owned piece of equipment is kept.
+enum class StorageType : int32_t { Bag = 1, Home = 2, Present = 3 };
+
+} // namespace GameLogic

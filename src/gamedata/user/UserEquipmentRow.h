@@ -1,0 +1,102 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gamedata/AttributeType.h"
+#include "gamedata/StorageType.h"
+#include "gamedata/user/IUserEquipment.h"
+
+namespace GameLogic {
+
+// The fields and answers that the weapon and armour rows share; each row adds its master id
+// (and so its JSON field list) and its master lookup.
+class UserEquipmentRow : public IUserEquipment {
+public:
+    static constexpr int32_t ENCHANT_SLOT_COUNT = 4;
+    // The JSON fields of the key, read on their own from a row that cannot be read whole.
+    static constexpr std::array<std::string_view, 1> KEY_FIELDS{"DropCount"};
+
+    int32_t Id = 0;
+    // The serial number, counted per family; the primary key. 0 is no piece.
+    int32_t DropCount = 0;
+    GameLogic::StorageType StorageType{};
+    bool IsFavorite = false;
+    // (The master id of the concrete row sits here in the JSON form.)
+    int32_t Rarity = 0;
+    int32_t Level = 0;
+    // Always recomputed from the master, the level and the rarity.
+    double LevelUpValue = 0.0;
+    AttributeType Attribute = AttributeType::None;
+    // Carried for the server; no rule of the client reads it.
+    int32_t IsDisabled = 0;
+    int32_t EnchantSkillId1 = 0;
+    int32_t EnchantSkillId2 = 0;
+    int32_t EnchantSkillId3 = 0;
+    int32_t EnchantSkillId4 = 0;
+    // Subtracted from every effect rate of the slot's enchant skill, in ten-thousandths.
+    int32_t EnchantSkillRate1 = 0;
+    int32_t EnchantSkillRate2 = 0;
+    int32_t EnchantSkillRate3 = 0;
+    int32_t EnchantSkillRate4 = 0;
+    std::string CreatedAt;
+
+    int32_t GetPrimaryKey() const { return DropCount; }
+
+    int32_t GetDropCount() const override { return DropCount; }
+    int32_t GetRarity() const override { return Rarity; }
+    int32_t GetLevel() const override { return Level; }
+    void SetLevel(int32_t level) override;
+    bool GetIsFavorite() const override { return IsFavorite; }
+    void SetIsFavorite(bool favorite) override { IsFavorite = favorite; }
+    bool IsValidMaster() const override { return GetMaster() != nullptr; }
+    void ResetEnchantSkill(int32_t slotId) override;
+    void SetEnchantSkill(int32_t slotId, int32_t enchantSkillId, int32_t enchantSkillRate) override;
+    std::vector<int32_t> GetHaveEnchantSkillIdList() const override;
+    std::vector<int32_t> GetHaveEnchantSkillRateList() const override;
+    std::string GetParameterText() const override;
+    int64_t GetCreatedAt() const override;
+
+    // "装備無し" without a master row.
+    std::string GetName() const override;
+    double GetValue() const override { return LevelUpValue; }
+    // Without a master row: no path, no category, not equipable, no icon.
+    std::string GetResourcePath() const override;
+    bool IsEquipable(int32_t unitId) const override;
+    std::string GetTypeIconName() const override;
+
+    bool TransforStorage(GameLogic::StorageType type) override;
+    GameLogic::StorageType GetStorageType() const override { return StorageType; }
+
+    // (enchant skill id, rate) of slot 1 to 4; (0, 0) for any other slot.
+    std::pair<int32_t, int32_t> GetEnchantSkill(int32_t slotId) const;
+
+    // The value at the level and rarity: the rarity factor x the master's base value x the
+    // level curve, floored; 0 without a master row.
+    void CalcLevelUpValue();
+    // The JSON reader's after-read step.
+    void OnAfterDeserialize() { CalcLevelUpValue(); }
+
+    static constexpr const char* NO_EQUIPMENT_NAME = "装備無し";
+
+protected:
+    UserEquipmentRow() = default;
+    UserEquipmentRow(int32_t rarity, int32_t level) : Rarity(rarity), Level(level) {}
+    UserEquipmentRow(const UserEquipmentRow&) = default;
+    UserEquipmentRow& operator=(const UserEquipmentRow&) = default;
+
+    // The word before the value in the parameter text (attack or defence).
+    virtual const char* ValueLabel() const = 0;
+
+    // Dropped whenever an enchant slot changes.
+    virtual void OnEnchantChanged() {}
+
+private:
+    int32_t* EnchantIdField(int32_t slotId);
+    int32_t* EnchantRateField(int32_t slotId);
+};
+
+} // namespace GameLogic

@@ -1,6 +1,7 @@
 #include "gamedata/user/UserUnit.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "gamedata/AbstractUserImpl.h"
 #include "gamedata/Master.h"
@@ -31,7 +32,8 @@ int32_t UserUnitDefs::Data::GetRemainingSkillPoint() const {
         return 0;
     }
     // In 64 bits: a negative spent count from the server must not overflow.
-    return static_cast<int32_t>(std::max<int64_t>(0, int64_t{row->SkillPoint} - UsingSkillPoint));
+    const int64_t remaining = int64_t{row->SkillPoint} - UsingSkillPoint;
+    return static_cast<int32_t>(std::clamp<int64_t>(remaining, 0, std::numeric_limits<int32_t>::max()));
 }
 
 bool UserUnitDefs::Data::IsUnlocked(int32_t activeSkillId) const {

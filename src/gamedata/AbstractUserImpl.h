@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "foundation/JsonUtils.h"
+#include "foundation/json_and_resources/JsonUtils.h"
 #include "gamedata/AbstractUser.h"
 
 namespace GameLogic {

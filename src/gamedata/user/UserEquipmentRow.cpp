@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/config/ConfigLevelUpValue.h"
-#include "foundation/ParseUtil.h"
+#include "foundation/formatting/ParseUtil.h"
 
 namespace GameLogic {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UserTableTestSupport.h"
-#include "foundation/JsonUtils.h"
+#include "foundation/json_and_resources/JsonUtils.h"
 #include "gamedata/master/Armor.h"
 #include "gamedata/master/UnitEquipmentGroup.h"
 #include "gamedata/master/UnitLevelStatus.h"

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/pathfinding/GridGraph.h"
+
+namespace engine {
+
+// A* over a grid graph with an octile heuristic. One instance keeps its buffers between
+// searches, so repeated searches allocate nothing once they have seen the largest grid.
+class AStar {
+public:
+    // Costs in thousandths of a node step.
+    static constexpr uint32_t kStraightCost = 1000;
+    static constexpr uint32_t kDiagonalCost = 1414;
+
+    // The cheapest path from start to end over nodes passable with the tag mask (walkable,
+    // tag in the mask); a diagonal step also needs both nodes beside it passable. Fills out
+    // with the nodes from start to end. False, with out empty, when either end is not passable
+    // or no path exists; the search never visits a node twice, so it ends on any grid.
+    bool Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint32_t tagMask,
+                std::vector<NodeIndex>& out);
+
+    // Cost of the last path found, in thousandths of a node step.
+    uint32_t LastCost() const { return m_lastCost; }
+    // Nodes taken from the open list by the last search.
+    int LastExpanded() const { return m_lastExpanded; }
+
+private:
+    struct NodeState {
+        uint32_t stamp = 0;  // the search that last touched this node; older values mean unseen
+        uint32_t g = 0;
+        NodeIndex parent = kNoNode;
+        bool closed = false;
+    };
+    struct OpenEntry {
+        uint64_t key;  // f in the high half, h in the low half: equal f prefers the node nearer the end
+        NodeIndex node;
+    };
+
+    std::vector<NodeState> m_nodes;
+    std::vector<OpenEntry> m_open;
+    uint32_t m_stamp = 0;
+    uint32_t m_lastCost = 0;
+    int m_lastExpanded = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/pathfinding/NavigationGraph.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+// Enabled graphs, last enabled last. They leave the list when disabled or destroyed.
+std::vector<NavigationGraph*>& EnabledGraphs() {
+    static std::vector<NavigationGraph*> graphs;
+    return graphs;
+}
+} // namespace
+
+NavigationGraph::~NavigationGraph() { std::erase(EnabledGraphs(), this); }
+
+NavigationGraph* NavigationGraph::Active() {
+    auto& graphs = EnabledGraphs();
+    return graphs.empty() ? nullptr : graphs.back();
+}
+
+void NavigationGraph::OnEnable() {
+    std::erase(EnabledGraphs(), this);
+    EnabledGraphs().push_back(this);
+}
+
+void NavigationGraph::OnDisable() { std::erase(EnabledGraphs(), this); }
+
+bool NavigationGraph::Configure(const GridGraphSettings& settings) {
+    m_lastScanTime = 0;
+    return m_graph.Configure(settings);
+}
+
+bool NavigationGraph::Scan(GridNodeSource source) {
+    m_source = std::move(source);
+    return Scan();
+}
+
+bool NavigationGraph::Scan() {
+    if (!m_source || m_graph.NodeCount() == 0) {
+        Log::Error("Navigation graph \"" + name() + "\" cannot scan: " +
+                   (m_source ? "it has no grid" : "it has no node source"));
+        return false;
+    }
+    const auto began = std::chrono::steady_clock::now();
+    m_graph.Scan(m_source);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+    // A finished scan always reads as above zero, however coarse the clock.
+    m_lastScanTime = std::max(took.count(), 1e-9);
+    return true;
+}
+
+int NavigationGraph::UpdateGraph(const Bounds& bounds) {
+    if (!m_source) {
+        Log::Warning("Navigation graph \"" + name() + "\" cannot update: it has no node source");
+        return 0;
+    }
+    return m_graph.Update(bounds, m_source);
+}
+
+NearestNode NavigationGraph::Endpoint(Vector3 point, uint32_t tagMask, bool& snapped) const {
+    NearestNode nearest = m_graph.GetNearest(point, NearestNodeConstraint::ForTags(tagMask));
+    snapped = !nearest || nearest.node != m_graph.NodeAt(point);
+    return nearest;
+}
+
+void NavigationGraph::ComputePath(Path& path) {
+    if (path.IsDone()) return;
+    const uint32_t mask = path.TagMask();
+    const NearestNode start = Endpoint(path.StartPoint(), mask, path.m_startSnapped);
+    if (!start) return path.Fail("no node near the start that the requester may use");
+    const NearestNode end = Endpoint(path.EndPoint(), mask, path.m_endSnapped);
+    if (!end) return path.Fail("no node near the end that the requester may use");
+    path.m_startNode = start.node;
+    path.m_endNode = end.node;
+    if (!m_search.Search(m_graph, start.node, end.node, mask, path.m_nodes))
+        return path.Fail("the end cannot be reached from the start");
+
+    // A requested point inside its own node stands in for that node's centre; the straight
+    // line to it stays on passable nodes.
+    const auto& nodes = path.m_nodes;
+    auto& points = path.m_points;
+    points.clear();
+    points.reserve(nodes.size() + 1);
+    points.push_back(path.m_startSnapped ? m_graph.NodePosition(nodes.front()) : path.StartPoint());
+    for (size_t i = 1; i + 1 < nodes.size(); ++i) points.push_back(m_graph.NodePosition(nodes[i]));
+    const Vector3 last = path.m_endSnapped ? m_graph.NodePosition(nodes.back()) : path.EndPoint();
+    if (nodes.size() > 1 || !(path.m_startSnapped && path.m_endSnapped)) points.push_back(last);
+    path.m_state = PathState::Done;
+}
+
+} // namespace engine

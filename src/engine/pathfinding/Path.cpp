@@ -1,0 +1,25 @@
+#include "engine/pathfinding/Path.h"
+
+namespace engine {
+
+float Path::TotalLength() const {
+    float total = 0;
+    for (size_t i = 1; i < m_points.size(); ++i) total += Vector3::Distance(m_points[i - 1], m_points[i]);
+    return total;
+}
+
+void Path::Fail(std::string reason) {
+    m_state = PathState::Done;
+    m_error = true;
+    m_errorText = std::move(reason);
+    m_nodes.clear();
+    m_points.clear();
+}
+
+void Path::Cancel() {
+    if (m_state != PathState::Pending) return;
+    Fail("cancelled");
+    m_state = PathState::Cancelled;
+}
+
+} // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/pathfinding/PathRequester.h"
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/pathfinding/NavigationGraph.h"
+#include "engine/pathfinding/PathSmoother.h"
+
+namespace engine {
+
+PathPtr PathRequester::StartPath(Vector3 start, Vector3 end, Callback onComplete) {
+    CancelPending();
+    auto path = std::make_shared<Path>(start, end, m_tags);
+    if (!IsActiveAndEnabled()) {
+        path->Cancel();
+        return path;
+    }
+    m_pending = path;
+    m_callback = std::move(onComplete);
+    m_requestFrame = Time::frameCount();
+    return path;
+}
+
+void PathRequester::CancelPending() {
+    if (!m_pending) return;
+    m_pending->Cancel();
+    m_pending.reset();
+    m_callback = nullptr;
+}
+
+void PathRequester::Update() {
+    if (!m_pending || Time::frameCount() <= m_requestFrame) return;
+    PathPtr path = std::move(m_pending);
+    Callback callback = std::move(m_callback);
+    m_pending.reset();
+    m_callback = nullptr;
+
+    NavigationGraph* graph = NavigationGraph::Active();
+    if (!graph) {
+        path->Fail("no active navigation graph");
+    } else {
+        graph->ComputePath(*path);
+        if (!path->Error())
+            if (auto* smoother = gameObject()->GetComponent<PathSmoother>(); smoother && smoother->enabled())
+                smoother->Apply(*path, graph->Graph());
+    }
+    // The callback may start the next request or destroy this object; nothing here runs after it.
+    if (callback) callback(path);
+}
+
+} // namespace engine

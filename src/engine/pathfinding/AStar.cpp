@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -13,7 +15,12 @@ uint32_t Octile(int dx, int dz) {
     return hi * AStar::kStraightCost + lo * (AStar::kDiagonalCost - AStar::kStraightCost);
 }
 
-bool Later(const auto& a, const auto& b) { return a.key > b.key; }
+// An open-list entry is one 64-bit key: f in the high 32 bits, then a coarse h (so equal f
+// prefers the node nearer the end, which saves most of the work on open floors), then the node.
+constexpr int kNodeBits = 21;
+constexpr int kTieBits = 32 - kNodeBits;
+static_assert((int64_t{1} << kNodeBits) >= GridGraph::kMaxNodes);
+constexpr uint64_t kNodeMask = (uint64_t{1} << kNodeBits) - 1;
 
 } // namespace
 
@@ -26,58 +33,72 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
     if (!graph.Passable(start, tagMask) || !graph.Passable(end, tagMask)) return false;
 
     if (m_nodes.size() < static_cast<size_t>(graph.NodeCount())) m_nodes.resize(static_cast<size_t>(graph.NodeCount()));
-    if (++m_stamp == 0) {
+    // Two stamps per search: open and closed. Older values read as unseen.
+    m_stamp += 2;
+    if (m_stamp < 2) {
         for (auto& s : m_nodes) s.stamp = 0;
-        m_stamp = 1;
+        m_stamp = 2;
     }
+    const uint32_t open = m_stamp, closed = m_stamp + 1;
     const int width = graph.Width();
     const int endX = graph.XOf(end), endZ = graph.ZOf(end);
     std::array<int, GridGraph::kDirections> offset{};
-    std::array<uint32_t, GridGraph::kDirections> cost{};
-    for (int d = 0; d < GridGraph::kDirections; ++d) {
-        offset[d] = GridGraph::kDx[d] + GridGraph::kDz[d] * width;
-        cost[d] = d < 4 ? kStraightCost : kDiagonalCost;
-    }
+    for (int d = 0; d < GridGraph::kDirections; ++d) offset[d] = GridGraph::kDx[d] + GridGraph::kDz[d] * width;
+
+    const uint32_t h0 = Octile(graph.XOf(start) - endX, graph.ZOf(start) - endZ);
+    // Along any path h stays below the start's h plus the costs walked; the tie-break only
+    // needs an ordering, so h is shifted down to fit its bits and capped.
+    const int tieShift = std::max(0, static_cast<int>(std::bit_width(h0)) + 1 - kTieBits);
+    const uint64_t tieCap = (uint64_t{1} << kTieBits) - 1;
+    auto key = [&](uint32_t g, uint32_t h, NodeIndex n) {
+        const uint64_t tie = std::min<uint64_t>(h >> tieShift, tieCap);
+        return (uint64_t{g + h} << 32) | (tie << kNodeBits) | static_cast<uint64_t>(n);
+    };
 
     m_open.clear();
-    const uint32_t h0 = Octile(graph.XOf(start) - endX, graph.ZOf(start) - endZ);
-    m_nodes[start] = {m_stamp, 0, kNoNode, false};
-    m_open.push_back({(uint64_t{h0} << 32) | h0, start});
+    m_nodes[start] = {open, 0, kNoNode, static_cast<uint16_t>(graph.XOf(start)), static_cast<uint16_t>(graph.ZOf(start))};
+    m_open.push_back(key(0, h0, start));
+    const std::greater<uint64_t> later;
+    bool reached = false;
+    // Local views of the graph's arrays: the stores into the node states below could otherwise
+    // alias them and force reloads on every step.
+    const uint8_t* const tags = graph.m_tag.data();
+    const uint8_t* const connections = graph.m_connections.data();
+    NodeState* const states = m_nodes.data();
+    auto crosses = [tags, tagMask](NodeIndex m) { return ((tagMask >> tags[m]) & 1u) != 0; };
 
     while (!m_open.empty()) {
-        std::pop_heap(m_open.begin(), m_open.end(), Later<OpenEntry, OpenEntry>);
-        const NodeIndex n = m_open.back().node;
+        std::pop_heap(m_open.begin(), m_open.end(), later);
+        const NodeIndex n = static_cast<NodeIndex>(m_open.back() & kNodeMask);
         m_open.pop_back();
-        NodeState& ns = m_nodes[n];
-        if (ns.closed) continue;  // a stale entry: the node was reached more cheaply
-        ns.closed = true;
+        NodeState& ns = states[n];
+        if (ns.stamp == closed) continue;  // a stale entry: the node was reached more cheaply
+        ns.stamp = closed;
         ++m_lastExpanded;
-        if (n == end) break;
+        if (n == end) {
+            reached = true;
+            break;
+        }
 
-        const uint8_t links = graph.Connections(n);
-        const int x = n % width, z = n / width;
+        const int x = ns.x, z = ns.z;
         const uint32_t g = ns.g;
-        for (int d = 0; d < GridGraph::kDirections; ++d) {
-            if ((links & (1u << d)) == 0) continue;
+        for (unsigned links = connections[n]; links != 0; links &= links - 1) {
+            const int d = std::countr_zero(links);
             const NodeIndex m = n + offset[d];
-            if (((tagMask >> graph.Tag(m)) & 1u) == 0) continue;
-            if (d >= 4) {
-                // Walkability beside a diagonal is in the links already; the tags are not.
-                const NodeIndex sideA = n + offset[d - 4], sideB = n + offset[(d - 3) & 3];
-                if (((tagMask >> graph.Tag(sideA)) & 1u) == 0 || ((tagMask >> graph.Tag(sideB)) & 1u) == 0)
-                    continue;
-            }
-            const uint32_t ng = g + cost[d];
-            NodeState& ms = m_nodes[m];
-            if (ms.stamp == m_stamp && (ms.closed || ms.g <= ng)) continue;
-            ms = {m_stamp, ng, n, false};
-            const uint32_t h = Octile(x + GridGraph::kDx[d] - endX, z + GridGraph::kDz[d] - endZ);
-            m_open.push_back({(uint64_t{ng + h} << 32) | h, m});
-            std::push_heap(m_open.begin(), m_open.end(), Later<OpenEntry, OpenEntry>);
+            if (!crosses(m)) continue;
+            // Walkability beside a diagonal is in the links already; the tags are not.
+            if (d >= 4 && (!crosses(n + offset[d - 4]) || !crosses(n + offset[(d - 3) & 3]))) continue;
+            const uint32_t ng = g + (d < 4 ? kStraightCost : kDiagonalCost);
+            NodeState& ms = states[m];
+            if (ms.stamp == closed || (ms.stamp == open && ms.g <= ng)) continue;
+            const int mx = x + GridGraph::kDx[d], mz = z + GridGraph::kDz[d];
+            ms = {open, ng, n, static_cast<uint16_t>(mx), static_cast<uint16_t>(mz)};
+            m_open.push_back(key(ng, Octile(mx - endX, mz - endZ), m));
+            std::push_heap(m_open.begin(), m_open.end(), later);
         }
     }
 
-    if (m_nodes[end].stamp != m_stamp || !m_nodes[end].closed) return false;
+    if (!reached) return false;
     m_lastCost = m_nodes[end].g;
     for (NodeIndex n = end; n != kNoNode; n = m_nodes[n].parent) out.push_back(n);
     std::reverse(out.begin(), out.end());

@@ -28,18 +28,14 @@ public:
 
 private:
     struct NodeState {
-        uint32_t stamp = 0;  // the search that last touched this node; older values mean unseen
+        uint32_t stamp = 0;  // open or closed in the search of that stamp; older values mean unseen
         uint32_t g = 0;
         NodeIndex parent = kNoNode;
-        bool closed = false;
-    };
-    struct OpenEntry {
-        uint64_t key;  // f in the high half, h in the low half: equal f prefers the node nearer the end
-        NodeIndex node;
+        uint16_t x = 0, z = 0;  // kept so the hot loop needs no division
     };
 
     std::vector<NodeState> m_nodes;
-    std::vector<OpenEntry> m_open;
+    std::vector<uint64_t> m_open;  // a binary heap of packed keys
     uint32_t m_stamp = 0;
     uint32_t m_lastCost = 0;
     int m_lastExpanded = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -161,13 +162,18 @@ NearestNode GridGraph::GetNearest(Vector3 point, const NearestNodeConstraint& c)
 bool GridGraph::IsSegmentClear(Vector3 a, Vector3 b, uint32_t tagMask) const {
     const NodeIndex first = NodeAt(a), last = NodeAt(b);
     if (first == kNoNode || last == kNoNode) return false;
-    if (!Passable(first, tagMask)) return false;
+    if (!Passable(first, tagMask) || !Passable(last, tagMask)) return false;
+    int x = XOf(first), z = ZOf(first);
+    const int ex = XOf(last), ez = ZOf(last);
+    // Short lines, the smoother's daily fare: two squares side by side form a convex block; so
+    // do four around a corner when all are passable.
+    const int adx = std::abs(ex - x), adz = std::abs(ez - z);
+    if (adx + adz <= 1) return true;
+    if (adx == 1 && adz == 1 && Passable(IndexOf(ex, z), tagMask) && Passable(IndexOf(x, ez), tagMask)) return true;
     const double s = m_settings.nodeSize;
     const double ax = (static_cast<double>(a.x) - m_settings.origin.x) / s;
     const double az = (static_cast<double>(a.z) - m_settings.origin.z) / s;
     const double dx = (static_cast<double>(b.x) - a.x) / s, dz = (static_cast<double>(b.z) - a.z) / s;
-    int x = XOf(first), z = ZOf(first);
-    const int ex = XOf(last), ez = ZOf(last);
     const int sx = ex > x ? 1 : -1, sz = ez > z ? 1 : -1;
     const double inf = std::numeric_limits<double>::infinity();
     // Line parameter at which the next vertical and horizontal cell border is crossed.

@@ -20,7 +20,7 @@ public:
     static constexpr std::array<int, kDirections> kDz{0, 1, 0, -1, 1, 1, -1, -1};
     // Largest grid accepted; settings beyond it are refused.
     static constexpr int kMaxSide = 4096;
-    static constexpr int64_t kMaxNodes = 1 << 22;
+    static constexpr int64_t kMaxNodes = 1 << 21;  // keeps every path cost within 32 bits
 
     GridGraph() = default;
     // A grid of walkable nodes at the origin's height with tag 0.
@@ -79,6 +79,8 @@ public:
     int SetTagsInBounds(const Bounds& bounds, uint32_t tag);
 
 private:
+    friend class AStar;
+
     struct Range {
         int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
         bool Empty() const { return x1 < x0 || z1 < z0; }

@@ -1,0 +1,133 @@
+// A* on a 64 x 64 room grid with 20% walls (seeded). Target: <= 30 us per query.
+// BM_AStarQuery: the search alone between random pairs of one connected region.
+// BM_AStarUnreachable: a goal walled in, so the whole region is searched before failing.
+// BM_PathQuery: what a request costs in all: both ends found, the search, the waypoints and
+// the game's smoothing (1 subdivision, 8 iterations, strength 0.5).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/pathfinding/AStar.h"
+#include "engine/pathfinding/NavigationGraph.h"
+#include "engine/pathfinding/PathSmoother.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSide = 64;
+constexpr int kQueries = 512;
+
+GridNodeSource RoomSource(uint32_t seed) {
+    auto rng = std::make_shared<std::mt19937>(seed);
+    return [rng](int, int, Vector3) {
+        GridNodeSample s;
+        s.walkable = (*rng)() % 100 >= 20;
+        return s;
+    };
+}
+
+// Nodes of the largest region, so every chosen pair has a path.
+std::vector<NodeIndex> LargestRegion(const GridGraph& graph) {
+    std::vector<int> region(static_cast<size_t>(graph.NodeCount()), -1);
+    std::vector<NodeIndex> best, current, stack, links;
+    for (NodeIndex s = 0; s < graph.NodeCount(); ++s) {
+        if (!graph.Walkable(s) || region[s] >= 0) continue;
+        current.clear();
+        stack = {s};
+        region[s] = s;
+        while (!stack.empty()) {
+            NodeIndex n = stack.back();
+            stack.pop_back();
+            current.push_back(n);
+            graph.GetNeighbours(n, links);
+            for (NodeIndex m : links)
+                if (region[m] < 0) {
+                    region[m] = s;
+                    stack.push_back(m);
+                }
+        }
+        if (current.size() > best.size()) best = current;
+    }
+    return best;
+}
+
+struct Room {
+    GridGraph graph{GridGraphSettings{kSide, kSide, 1.0f, {}}};
+    std::vector<std::pair<NodeIndex, NodeIndex>> pairs;
+    Room() {
+        graph.Scan(RoomSource(424242));
+        const std::vector<NodeIndex> region = LargestRegion(graph);
+        std::mt19937 rng(7);
+        std::uniform_int_distribution<size_t> pick(0, region.size() - 1);
+        for (int i = 0; i < kQueries; ++i) pairs.emplace_back(region[pick(rng)], region[pick(rng)]);
+    }
+};
+
+void BM_AStarQuery(benchmark::State& state) {
+    Room room;
+    AStar search;
+    std::vector<NodeIndex> nodes;
+    size_t i = 0, expanded = 0, length = 0;
+    for (auto _ : state) {
+        const auto& [a, b] = room.pairs[i++ % room.pairs.size()];
+        const bool found = search.Search(room.graph, a, b, kAllTags, nodes);
+        benchmark::DoNotOptimize(found);
+        expanded += static_cast<size_t>(search.LastExpanded());
+        length += nodes.size();
+    }
+    state.counters["nodes_expanded"] = benchmark::Counter(static_cast<double>(expanded), benchmark::Counter::kAvgIterations);
+    state.counters["path_nodes"] = benchmark::Counter(static_cast<double>(length), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_AStarQuery)->Unit(benchmark::kMicrosecond);
+
+void BM_AStarUnreachable(benchmark::State& state) {
+    Room room;
+    const NodeIndex goal = room.graph.IndexOf(kSide / 2, kSide / 2);
+    room.graph.SetWalkable(goal, true);
+    for (int d = 0; d < GridGraph::kDirections; ++d)
+        room.graph.SetWalkable(room.graph.IndexOf(kSide / 2 + GridGraph::kDx[d], kSide / 2 + GridGraph::kDz[d]), false);
+    AStar search;
+    std::vector<NodeIndex> nodes;
+    size_t i = 0;
+    for (auto _ : state) {
+        const bool found = search.Search(room.graph, room.pairs[i++ % room.pairs.size()].first, goal, kAllTags, nodes);
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_AStarUnreachable)->Unit(benchmark::kMicrosecond);
+
+void BM_PathQuery(benchmark::State& state) {
+    Engine engine;
+    Room room;
+    auto* nav = GameObject::Create("LayoutRoot")->AddComponent<NavigationGraph>();
+    nav->Configure(room.graph.Settings());
+    nav->Scan(RoomSource(424242));
+    const SimpleSmoothSettings smoothing{1, 8, 0.5f};
+    size_t i = 0;
+    for (auto _ : state) {
+        const auto& [a, b] = room.pairs[i++ % room.pairs.size()];
+        Path path(room.graph.NodePosition(a) + Vector3{0.2f, 0, -0.1f}, room.graph.NodePosition(b), kAllTags);
+        nav->ComputePath(path);
+        std::vector<Vector3> points = path.VectorPath();
+        PathSmoother::Smooth(points, nav->Graph(), kAllTags, smoothing);
+        benchmark::DoNotOptimize(points.data());
+    }
+}
+BENCHMARK(BM_PathQuery)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Log::SetEnabled(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::puts("target: BM_AStarQuery <= 30 us per query on the 64 x 64 grid with 20% walls");
+    return 0;
+}

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <queue>
+#include <random>
+
+#include "engine/pathfinding/AStar.h"
+#include "engine/pathfinding/GridText.h"
+
+using namespace engine;
+
+namespace {
+
+const float kRoot2 = std::sqrt(2.0f);
+
+float NodeLength(const GridGraph& graph, const std::vector<NodeIndex>& nodes) {
+    float total = 0;
+    for (size_t i = 1; i < nodes.size(); ++i)
+        total += Vector3::Distance(graph.NodePosition(nodes[i - 1]), graph.NodePosition(nodes[i]));
+    return total;
+}
+
+// Every step links neighbours, crosses passable nodes only and never cuts a corner.
+void ExpectValidSteps(const GridGraph& graph, const std::vector<NodeIndex>& nodes, uint32_t mask,
+                      const std::string& name) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        EXPECT_TRUE(graph.Passable(nodes[i], mask)) << name << " step " << i;
+        if (i == 0) continue;
+        const int dx = graph.XOf(nodes[i]) - graph.XOf(nodes[i - 1]);
+        const int dz = graph.ZOf(nodes[i]) - graph.ZOf(nodes[i - 1]);
+        ASSERT_TRUE(std::abs(dx) <= 1 && std::abs(dz) <= 1 && (dx || dz)) << name << " step " << i;
+        if (dx && dz) {
+            const int x = graph.XOf(nodes[i - 1]), z = graph.ZOf(nodes[i - 1]);
+            EXPECT_TRUE(graph.Passable(graph.IndexOf(x + dx, z), mask)) << name << " cuts a corner at " << i;
+            EXPECT_TRUE(graph.Passable(graph.IndexOf(x, z + dz), mask)) << name << " cuts a corner at " << i;
+        }
+    }
+}
+
+struct RouteCase {
+    const char* name;
+    std::vector<std::string> rows;
+    uint32_t mask;
+    float length;  // hand-counted; negative when there is no path
+};
+
+TEST(AStarRoutes, FindsTheShortestRouteOrNone) {
+    const RouteCase cases[] = {
+        {"straight", {"S....G"}, kAllTags, 5},
+        {"diagonal across a room", {"S....", ".....", ".....", ".....", "....G"}, kAllTags, 4 * kRoot2},
+        {"knight's move", {"S...", "...G"}, kAllTags, 2 + kRoot2},
+        // Through the gap at (2, 2); both diagonals into and out of the gap would cut the wall's
+        // corners, so each costs a straight step: 2 + r2, then 1 + r2.
+        {"gap in a wall", {"S.#..", "..#..", ".....", "..#.G"}, kAllTags, 3 + 2 * kRoot2},
+        // Out of the cup and around it; every diagonal there would cut a corner.
+        {"out of a cup", {"..G..", ".###.", ".#S#.", ".#.#.", "....."}, kAllTags, 10},
+        {"diagonal squeeze between walls", {"S#", "#G"}, kAllTags, -1},
+        {"diagonal squeeze beside one wall", {"S.", "#G"}, kAllTags, 2},
+        {"walled-in goal", {"S....", "..###", "..#G#", "..###"}, kAllTags, -1},
+        {"goal on a wall", {"S.#"}, kAllTags, -1},
+        {"start is the goal", {"...", ".S.", "..."}, kAllTags, 0},
+        // A band of tag 5 nodes with one tag 0 node in it at (4, 1).
+        {"tag band crossed when allowed", {"S.....", "5555.5", ".....G"}, kAllTags, 3 + 2 * kRoot2},
+        // The opening can only be entered and left straight: 4 + 1 + 1 + 4.
+        {"tag band detour through the opening", {"S.....", "5555.5", "G....."}, TagBit(0), 10},
+        {"tag band closed", {"S.....", "555555", "G....."}, TagBit(0), -1},
+        {"tag beside a diagonal refuses it", {"S5", "5G"}, TagBit(0), -1},
+    };
+    for (const auto& c : cases) {
+        GridText g(c.rows);
+        if (std::string(c.name) == "start is the goal") g.goal = g.start;
+        if (std::string(c.name) == "goal on a wall") g.goal = g.graph.IndexOf(2, 0);
+        ASSERT_NE(g.start, kNoNode) << c.name;
+        ASSERT_NE(g.goal, kNoNode) << c.name;
+        AStar search;
+        std::vector<NodeIndex> nodes{7, 7};
+        const bool found = search.Search(g.graph, g.start, g.goal, c.mask, nodes);
+        if (c.length < 0) {
+            EXPECT_FALSE(found) << c.name;
+            EXPECT_TRUE(nodes.empty()) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(found) << c.name;
+        EXPECT_EQ(nodes.front(), g.start) << c.name;
+        EXPECT_EQ(nodes.back(), g.goal) << c.name;
+        EXPECT_NEAR(NodeLength(g.graph, nodes), c.length, 1e-4f) << c.name;
+        EXPECT_NEAR(search.LastCost() / 1000.0, c.length, 0.002 * nodes.size()) << c.name;
+        ExpectValidSteps(g.graph, nodes, c.mask, c.name);
+    }
+}
+
+// Plain Dijkstra written from the movement rules, without the graph's links or a heuristic.
+uint32_t ReferenceCost(const GridGraph& graph, NodeIndex start, NodeIndex end, uint32_t mask) {
+    const uint32_t none = std::numeric_limits<uint32_t>::max();
+    std::vector<uint32_t> dist(static_cast<size_t>(graph.NodeCount()), none);
+    using Item = std::pair<uint32_t, NodeIndex>;
+    std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+    auto ok = [&](int x, int z) {
+        NodeIndex n = graph.IndexOf(x, z);
+        return n != kNoNode && graph.Passable(n, mask);
+    };
+    if (!graph.Passable(start, mask) || !graph.Passable(end, mask)) return none;
+    dist[start] = 0;
+    open.push({0, start});
+    while (!open.empty()) {
+        auto [d, n] = open.top();
+        open.pop();
+        if (d != dist[n]) continue;
+        if (n == end) return d;
+        const int x = graph.XOf(n), z = graph.ZOf(n);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dz = -1; dz <= 1; ++dz) {
+                if ((!dx && !dz) || !ok(x + dx, z + dz)) continue;
+                if (dx && dz && (!ok(x + dx, z) || !ok(x, z + dz))) continue;
+                const uint32_t nd = d + (dx && dz ? 1414u : 1000u);
+                const NodeIndex m = graph.IndexOf(x + dx, z + dz);
+                if (nd < dist[m]) {
+                    dist[m] = nd;
+                    open.push({nd, m});
+                }
+            }
+    }
+    return none;
+}
+
+TEST(AStarRoutes, MatchesDijkstraOnSeededGridsWithOneReusedSearch) {
+    // One search object for every grid and query: its kept buffers must not leak old state,
+    // including when a smaller grid follows a larger one.
+    AStar search;
+    std::mt19937 rng(20240611);
+    const struct {
+        int width, depth, wallPercent, tagPercent;
+    } grids[] = {{40, 30, 20, 0}, {64, 64, 30, 10}, {7, 5, 25, 20}, {33, 47, 35, 15}};
+    int found = 0, refused = 0;
+    for (const auto& spec : grids) {
+        GridGraph graph({spec.width, spec.depth, 1.0f, {}});
+        graph.Scan([&](int, int, Vector3) {
+            GridNodeSample s;
+            s.walkable = static_cast<int>(rng() % 100) >= spec.wallPercent;
+            s.tag = static_cast<int>(rng() % 100) < spec.tagPercent ? 29u : 0u;
+            return s;
+        });
+        std::uniform_int_distribution<NodeIndex> pick(0, graph.NodeCount() - 1);
+        for (int q = 0; q < 60; ++q) {
+            const NodeIndex a = pick(rng), b = pick(rng);
+            const uint32_t mask = q % 2 ? kAllTags : TagBit(0);
+            std::vector<NodeIndex> nodes;
+            const bool ok = search.Search(graph, a, b, mask, nodes);
+            const uint32_t expected = ReferenceCost(graph, a, b, mask);
+            ASSERT_EQ(ok, expected != std::numeric_limits<uint32_t>::max()) << spec.width << "x" << spec.depth << " q" << q;
+            if (!ok) {
+                ++refused;
+                continue;
+            }
+            ++found;
+            EXPECT_EQ(search.LastCost(), expected) << spec.width << "x" << spec.depth << " q" << q;
+            ExpectValidSteps(graph, nodes, mask, "random");
+        }
+    }
+    EXPECT_GT(found, 50);
+    EXPECT_GT(refused, 10) << "the grids must also hold unreachable pairs";
+}
+
+TEST(AStarRoutes, AnUnreachableGoalEndsAfterVisitingItsRegionOnce) {
+    // The goal sits in a closed box; the search must stop once the start's region is exhausted.
+    GridGraph graph({50, 50, 1.0f, {}});
+    for (int i = 20; i <= 24; ++i) {
+        graph.SetWalkable(graph.IndexOf(i, 20), false);
+        graph.SetWalkable(graph.IndexOf(i, 24), false);
+        graph.SetWalkable(graph.IndexOf(20, i), false);
+        graph.SetWalkable(graph.IndexOf(24, i), false);
+    }
+    AStar search;
+    std::vector<NodeIndex> nodes;
+    EXPECT_FALSE(search.Search(graph, graph.IndexOf(0, 0), graph.IndexOf(22, 22), kAllTags, nodes));
+    EXPECT_EQ(search.LastExpanded(), 50 * 50 - 25) << "each node outside the box once";
+}
+
+} // namespace

@@ -1,0 +1,380 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/pathfinding/GridText.h"
+#include "engine/pathfinding/NavigationGraph.h"
+#include "engine/pathfinding/PathRequester.h"
+#include "engine/pathfinding/PathSmoother.h"
+#include "support/LogCapture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 30.0;
+// The game's occupancy tags and masks: monsters may cross free and hero nodes, the hero all three.
+constexpr uint32_t kEnemyTag = 29, kPlayerTag = 30;
+constexpr uint32_t kMonsterMask = TagBit(0) | TagBit(kPlayerTag);
+constexpr uint32_t kHeroMask = TagBit(0) | TagBit(kEnemyTag) | TagBit(kPlayerTag);
+
+// A level object holding the navigation graph, read from text rows, and characters that ask it.
+class PathRequests : public ::testing::Test {
+protected:
+    void Load(const std::vector<std::string>& rows) {
+        m_rows = rows;
+        auto* level = GameObject::Create("LayoutRoot");
+        graph = level->AddComponent<NavigationGraph>();
+        graph->Configure({static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), 1.0f, {}});
+        ASSERT_TRUE(graph->Scan([this](int x, int z, Vector3) { return GridText::Sample(m_rows[z][x]); }));
+    }
+    PathRequester* Character(uint32_t mask, bool smooth = false) {
+        auto* go = GameObject::Create("CharacterBody");
+        auto* requester = go->AddComponent<PathRequester>();
+        requester->SetTraversableTags(mask);
+        if (smooth) go->AddComponent<PathSmoother>();
+        return requester;
+    }
+    // Tags a node and, like a monster does, its linked neighbours.
+    void Occupy(int x, int z, uint32_t tag, bool neighbours) {
+        const NodeIndex n = graph->Graph().IndexOf(x, z);
+        graph->Graph().SetTag(n, tag);
+        if (!neighbours) return;
+        std::vector<NodeIndex> links;
+        graph->Graph().GetNeighbours(n, links);
+        for (NodeIndex m : links) graph->Graph().SetTag(m, tag);
+    }
+    // Requests and steps until the answer; fails the test when none comes.
+    PathPtr Run(PathRequester* requester, Vector3 from, Vector3 to) {
+        PathPtr answer;
+        requester->StartPath(from, to, [&](const PathPtr& p) { answer = p; });
+        for (int i = 0; i < 3 && !answer; ++i) engine.Step(kFrame);
+        EXPECT_TRUE(answer) << "no answer";
+        return answer;
+    }
+
+    Engine engine;
+    NavigationGraph* graph = nullptr;
+    std::vector<std::string> m_rows;
+};
+
+TEST_F(PathRequests, AnswerComesOnALaterFrameNeverInsideTheRequest) {
+    Load({"......", "......"});
+    auto* requester = Character(kAllTags);
+    int calls = 0;
+    int64_t answeredFrame = -1;
+    const int64_t requestFrame = Time::frameCount();
+    PathPtr path = requester->StartPath({0.5f, 0, 0.5f}, {5.5f, 0, 1.5f}, [&](const PathPtr& p) {
+        ++calls;
+        answeredFrame = Time::frameCount();
+        EXPECT_TRUE(p->IsDone());
+    });
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(path->IsDone());
+    EXPECT_FALSE(requester->IsDone());
+    engine.Step(kFrame);
+    EXPECT_EQ(calls, 1);
+    EXPECT_GT(answeredFrame, requestFrame);
+    EXPECT_TRUE(requester->IsDone());
+    EXPECT_FALSE(path->Error());
+    EXPECT_EQ(path->VectorPath().front(), (Vector3{0.5f, 0, 0.5f}));
+    EXPECT_EQ(path->VectorPath().back(), (Vector3{5.5f, 0, 1.5f}));
+    engine.StepFrames(3, kFrame);
+    EXPECT_EQ(calls, 1) << "answered once";
+}
+
+TEST_F(PathRequests, ARequestFromAFixedStepIsAnsweredOnTheNextFrame) {
+    Load({"....."});
+    struct Planner : Component {
+        PathRequester* requester = nullptr;
+        int64_t asked = -1, answered = -1;
+        void FixedUpdate() override {
+            if (asked >= 0) return;
+            asked = Time::frameCount();
+            requester->StartPath({0.5f, 0, 0.5f}, {4.5f, 0, 0.5f}, [this](const PathPtr&) { answered = Time::frameCount(); });
+        }
+    };
+    auto* requester = Character(kAllTags);
+    auto* planner = requester->gameObject()->AddComponent<Planner>();
+    planner->requester = requester;
+    engine.Step(kFrame);  // starts; the fixed step of this frame asks
+    engine.Step(kFrame);
+    ASSERT_GE(planner->asked, 0);
+    if (planner->answered < 0) engine.Step(kFrame);
+    EXPECT_EQ(planner->answered, planner->asked + 1);
+}
+
+TEST_F(PathRequests, OccupancyTagsSnapTheEndsAndSteerMonstersAroundEachOther) {
+    // An open room; a monster M at (1, 2) tags its node and neighbours; the hero H at (7, 2).
+    Load({
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+    });
+    Occupy(1, 2, kEnemyTag, true);
+    Occupy(7, 2, kPlayerTag, false);
+    auto* monster = Character(kMonsterMask);
+    auto* hero = Character(kHeroMask);
+    const Vector3 monsterAt = GridText::Centre(1, 2), heroAt = GridText::Centre(7, 2);
+
+    // The monster stands on its own tagged node: its start moves to the nearest free node, two
+    // squares away, and it reaches the hero's node, which it may cross.
+    PathPtr chase = Run(monster, monsterAt, heroAt);
+    ASSERT_FALSE(chase->Error()) << chase->ErrorText();
+    EXPECT_TRUE(chase->StartSnapped());
+    EXPECT_EQ(graph->Graph().Tag(chase->StartNode()), 0u);
+    EXPECT_FLOAT_EQ(Vector3::Distance(graph->Graph().NodePosition(chase->StartNode()), monsterAt), 2.0f);
+    EXPECT_FALSE(chase->EndSnapped());
+    EXPECT_EQ(chase->VectorPath().back(), heroAt);
+    for (NodeIndex n : chase->Nodes()) EXPECT_NE(graph->Graph().Tag(n), kEnemyTag);
+
+    // The hero crosses everything: a straight line to the monster.
+    PathPtr back = Run(hero, heroAt, monsterAt);
+    ASSERT_FALSE(back->Error());
+    EXPECT_FALSE(back->StartSnapped());
+    EXPECT_FALSE(back->EndSnapped());
+    EXPECT_FLOAT_EQ(back->TotalLength(), 6.0f);
+
+    // A second monster at (4, 2) targeting the first: the end moves off the tagged block, and
+    // the path goes round the block instead of through it.
+    PathPtr toFriend = Run(monster, GridText::Centre(4, 0), monsterAt);
+    ASSERT_FALSE(toFriend->Error());
+    EXPECT_TRUE(toFriend->EndSnapped());
+    EXPECT_EQ(graph->Graph().Tag(toFriend->EndNode()), 0u);
+    for (NodeIndex n : toFriend->Nodes()) EXPECT_NE(graph->Graph().Tag(n), kEnemyTag);
+}
+
+TEST_F(PathRequests, AMonsterCannotSqueezePastAnotherInACorridorButTheHeroCan) {
+    Load({
+        "#########",
+        ".........",
+        "#########",
+    });
+    Occupy(4, 1, kEnemyTag, true);  // a monster in the middle of the corridor
+    PathPtr blocked = Run(Character(kMonsterMask), GridText::Centre(0, 1), GridText::Centre(8, 1));
+    EXPECT_TRUE(blocked->Error());
+    EXPECT_FALSE(blocked->ErrorText().empty());
+    EXPECT_TRUE(blocked->VectorPath().empty());
+    EXPECT_EQ(blocked->State(), PathState::Done);
+
+    PathPtr hero = Run(Character(kHeroMask), GridText::Centre(0, 1), GridText::Centre(8, 1));
+    EXPECT_FALSE(hero->Error());
+    EXPECT_FLOAT_EQ(hero->TotalLength(), 8.0f);
+}
+
+TEST_F(PathRequests, UnreachableAndImpossibleRequestsFailWithTheErrorFlag) {
+    Load({
+        "......",
+        "...###",
+        "...#.#",
+        "...###",
+    });
+    auto* requester = Character(kAllTags);
+    PathPtr boxed = Run(requester, GridText::Centre(0, 0), GridText::Centre(4, 2));
+    EXPECT_TRUE(boxed->Error());
+    // The point's own node is fine; a point on a wall snaps instead of failing.
+    PathPtr onWall = Run(requester, GridText::Centre(0, 0), GridText::Centre(4, 1));
+    EXPECT_FALSE(onWall->Error());
+    EXPECT_TRUE(onWall->EndSnapped());
+    // Nothing the requester may use at all.
+    auto* picky = Character(TagBit(12));
+    PathPtr none = Run(picky, GridText::Centre(0, 0), GridText::Centre(1, 0));
+    EXPECT_TRUE(none->Error());
+    // Without an active graph.
+    graph->SetEnabled(false);
+    EXPECT_EQ(NavigationGraph::Active(), nullptr);
+    PathPtr noGraph = Run(requester, GridText::Centre(0, 0), GridText::Centre(1, 0));
+    EXPECT_TRUE(noGraph->Error());
+    graph->SetEnabled(true);
+    EXPECT_EQ(NavigationGraph::Active(), graph);
+}
+
+TEST_F(PathRequests, PendingRequestsAreCancelledWithTheirRequester) {
+    Load({"....."});
+    int calls = 0;
+    auto count = [&](const PathPtr&) { ++calls; };
+
+    auto* destroyed = Character(kAllTags);
+    PathPtr a = destroyed->StartPath(GridText::Centre(0, 0), GridText::Centre(4, 0), count);
+    GameObject::DestroyImmediate(destroyed->gameObject());
+
+    auto* disabled = Character(kAllTags);
+    PathPtr b = disabled->StartPath(GridText::Centre(0, 0), GridText::Centre(4, 0), count);
+    disabled->gameObject()->SetActive(false);
+
+    auto* replaced = Character(kAllTags);
+    int firstCalls = 0;
+    PathPtr c1 = replaced->StartPath(GridText::Centre(0, 0), GridText::Centre(4, 0), [&](const PathPtr&) { ++firstCalls; });
+    PathPtr c2 = replaced->StartPath(GridText::Centre(0, 0), GridText::Centre(3, 0), count);
+
+    engine.StepFrames(3, kFrame);
+    EXPECT_EQ(a->State(), PathState::Cancelled);
+    EXPECT_EQ(b->State(), PathState::Cancelled);
+    EXPECT_TRUE(a->Error());
+    EXPECT_EQ(c1->State(), PathState::Cancelled);
+    EXPECT_EQ(firstCalls, 0);
+    EXPECT_EQ(c2->State(), PathState::Done);
+    EXPECT_EQ(calls, 1) << "only the replacing request is answered";
+
+    // An inactive requester refuses at once and never calls back.
+    PathPtr refused = disabled->StartPath(GridText::Centre(0, 0), GridText::Centre(4, 0), count);
+    EXPECT_EQ(refused->State(), PathState::Cancelled);
+    disabled->gameObject()->SetActive(true);
+    engine.StepFrames(2, kFrame);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(PathRequests, ACallbackMayRequestAgainOrDestroyItsRequester) {
+    Load({"....."});
+    auto* requester = Character(kAllTags);
+    int answers = 0;
+    std::function<void(const PathPtr&)> again = [&](const PathPtr&) {
+        if (++answers < 3) requester->StartPath(GridText::Centre(0, 0), GridText::Centre(4, 0), again);
+    };
+    requester->StartPath(GridText::Centre(0, 0), GridText::Centre(4, 0), again);
+    for (int i = 1; i <= 4; ++i) {
+        engine.Step(kFrame);
+        EXPECT_EQ(answers, std::min(i, 3)) << "one answer per frame";
+    }
+
+    auto* doomed = Character(kAllTags);
+    bool called = false;
+    doomed->StartPath(GridText::Centre(0, 0), GridText::Centre(4, 0), [&](const PathPtr&) {
+        called = true;
+        GameObject::DestroyImmediate(doomed->gameObject());
+    });
+    engine.Step(kFrame);
+    EXPECT_TRUE(called);
+}
+
+TEST_F(PathRequests, UpdatesAndRescansChangeLaterPaths) {
+    Load({
+        ".....",
+        ".....",
+        ".....",
+    });
+    // The source the level reads: a door that opens and closes on row 1.
+    bool doorClosed = false;
+    graph->SetNodeSource([&](int x, int z, Vector3) {
+        GridNodeSample s;
+        s.walkable = !(doorClosed && x == 2);
+        (void)z;
+        return s;
+    });
+    auto* requester = Character(kAllTags);
+    EXPECT_FALSE(Run(requester, GridText::Centre(0, 1), GridText::Centre(4, 1))->Error());
+
+    doorClosed = true;
+    EXPECT_FALSE(Run(requester, GridText::Centre(0, 1), GridText::Centre(4, 1))->Error()) << "not read yet";
+    // An update over the middle of the wall only leaves gaps at both ends.
+    EXPECT_EQ(graph->UpdateGraph(Bounds({2.5f, 0, 1.5f}, {0.5f, 1, 0.5f})), 1);
+    PathPtr around = Run(requester, GridText::Centre(0, 1), GridText::Centre(4, 1));
+    ASSERT_FALSE(around->Error());
+    EXPECT_GT(around->TotalLength(), 4.0f);
+    // The rescan closes the whole wall.
+    ASSERT_TRUE(graph->Scan());
+    EXPECT_TRUE(Run(requester, GridText::Centre(0, 1), GridText::Centre(4, 1))->Error());
+}
+
+TEST(NavigationGraphScan, ScanTimeAndRefusalsWithoutSourceOrGrid) {
+    Engine engine;
+    LogCapture log;
+    auto* graph = GameObject::Create("Graph")->AddComponent<NavigationGraph>();
+    EXPECT_EQ(NavigationGraph::Active(), graph);
+    EXPECT_EQ(graph->LastScanTime(), 0.0);
+    EXPECT_FALSE(graph->IsScanned());
+    EXPECT_FALSE(graph->Scan()) << "no grid, no source";
+    EXPECT_FALSE(graph->Scan([](int, int, Vector3) { return GridNodeSample{}; })) << "no grid";
+    EXPECT_TRUE(log.Contains("cannot scan"));
+    ASSERT_TRUE(graph->Configure({4, 4, 1, {}}));
+    EXPECT_TRUE(graph->Scan());
+    EXPECT_GT(graph->LastScanTime(), 0.0);
+    EXPECT_TRUE(graph->IsScanned());
+    graph->Configure({4, 4, 1, {}});
+    EXPECT_FALSE(graph->IsScanned()) << "a new grid is not scanned";
+
+    auto* other = GameObject::Create("Other")->AddComponent<NavigationGraph>();
+    EXPECT_EQ(NavigationGraph::Active(), other) << "the last enabled wins";
+    GameObject::DestroyImmediate(other->gameObject());
+    EXPECT_EQ(NavigationGraph::Active(), graph);
+}
+
+struct SmoothCase {
+    const char* name;
+    SimpleSmoothSettings settings;
+};
+
+TEST(PathSmoothing, KeepsLineOfSightEndsAndNeverLengthens) {
+    // The game's settings rarely reach a wall; pulling hard toward a straight line would cut
+    // through walls everywhere without the line-of-sight check.
+    const SmoothCase cases[] = {{"game settings", {1, 8, 0.5f}}, {"pulled tight", {2, 64, 1.0f}}};
+    for (const auto& c : cases) {
+        std::mt19937 rng(77);
+        GridGraph graph({48, 48, 0.5f, {-12, 0, -12}});
+        graph.Scan([&](int, int, Vector3) {
+            GridNodeSample s;
+            s.walkable = rng() % 100 >= 25;
+            s.tag = rng() % 100 < 10 ? 29u : 0u;
+            return s;
+        });
+        AStar search;
+        std::uniform_int_distribution<NodeIndex> pick(0, graph.NodeCount() - 1);
+        int smoothed = 0, shortened = 0;
+        for (int q = 0; q < 300; ++q) {
+            const uint32_t mask = q % 2 ? kAllTags : TagBit(0);
+            std::vector<NodeIndex> nodes;
+            if (!search.Search(graph, pick(rng), pick(rng), mask, nodes) || nodes.size() < 3) continue;
+            std::vector<Vector3> raw;
+            for (NodeIndex n : nodes) raw.push_back(graph.NodePosition(n));
+            std::vector<Vector3> points = raw;
+            PathSmoother::Smooth(points, graph, mask, c.settings);
+            ++smoothed;
+            const size_t parts = size_t{1} << c.settings.subdivisions;
+            ASSERT_EQ(points.size(), (raw.size() - 1) * parts + 1) << c.name;
+            EXPECT_EQ(points.front(), raw.front()) << c.name;
+            EXPECT_EQ(points.back(), raw.back()) << c.name;
+            float rawLength = 0, length = 0;
+            for (size_t i = 1; i < raw.size(); ++i) rawLength += Vector3::Distance(raw[i - 1], raw[i]);
+            for (size_t i = 1; i < points.size(); ++i) {
+                length += Vector3::Distance(points[i - 1], points[i]);
+                ASSERT_TRUE(graph.IsSegmentClear(points[i - 1], points[i], mask))
+                    << c.name << ": query " << q << " segment " << i;
+            }
+            EXPECT_LE(length, rawLength + 1e-4f) << c.name;
+            if (length < rawLength - 1e-3f) ++shortened;
+        }
+        EXPECT_GT(smoothed, 100) << c.name;
+        EXPECT_GT(shortened, smoothed / 2) << c.name << ": smoothing must actually round the corners";
+    }
+}
+
+TEST_F(PathRequests, TheRequesterRunsItsSmootherBeforeTheCallback) {
+    Load({
+        "......",
+        "......",
+        "......",
+        "......",
+    });
+    auto* plain = Character(kAllTags);
+    auto* smooth = Character(kAllTags, true);
+    const Vector3 from = GridText::Centre(0, 0), to = GridText::Centre(5, 2);
+    PathPtr raw = Run(plain, from, to);
+    PathPtr rounded = Run(smooth, from, to);
+    ASSERT_FALSE(rounded->Error());
+    EXPECT_EQ(raw->VectorPath().size(), 6u);
+    EXPECT_EQ(rounded->VectorPath().size(), 11u);
+    EXPECT_LT(rounded->TotalLength(), raw->TotalLength());
+    EXPECT_EQ(rounded->VectorPath().front(), from);
+    EXPECT_EQ(rounded->VectorPath().back(), to);
+
+    smooth->gameObject()->GetComponent<PathSmoother>()->SetEnabled(false);
+    EXPECT_EQ(Run(smooth, from, to)->VectorPath().size(), 6u) << "a disabled smoother is skipped";
+}
+
+} // namespace

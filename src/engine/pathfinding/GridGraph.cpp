@@ -244,7 +244,7 @@ GridGraph::Range GridGraph::SquaresOverlapping(const Bounds& bounds) const {
     Range r;
     if (NodeCount() == 0) return r;
     const double s = m_settings.nodeSize;
-    const Vector3 lo = bounds.Min(), hi = bounds.Max();
+    const Vector3 lo = bounds.min, hi = bounds.max;
     if (!AxisRange((lo.x - m_settings.origin.x) / s, (hi.x - m_settings.origin.x) / s, Width(), r.x0, r.x1) ||
         !AxisRange((lo.z - m_settings.origin.z) / s, (hi.z - m_settings.origin.z) / s, Depth(), r.z0, r.z1))
         return Range{};
@@ -255,7 +255,7 @@ GridGraph::Range GridGraph::CentresWithin(const Bounds& bounds) const {
     Range r;
     if (NodeCount() == 0) return r;
     const double s = m_settings.nodeSize;
-    const Vector3 lo = bounds.Min(), hi = bounds.Max();
+    const Vector3 lo = bounds.min, hi = bounds.max;
     // Centre x + 0.5 within [lo, hi]  <=>  x in [ceil(lo - 0.5), floor(hi - 0.5)].
     auto axis = [](double l, double h, int count, int& a, int& b) {
         if (std::isnan(l) || std::isnan(h)) return false;

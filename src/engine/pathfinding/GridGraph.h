@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Bounds.h"
+#include "engine/physics/Bounds.h"
 #include "engine/Math.h"
 #include "engine/pathfinding/GridTypes.h"
 

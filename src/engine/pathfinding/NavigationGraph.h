@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/Bounds.h"
+#include "engine/physics/Bounds.h"
 #include "engine/Component.h"
 #include "engine/pathfinding/AStar.h"
 #include "engine/pathfinding/GridGraph.h"

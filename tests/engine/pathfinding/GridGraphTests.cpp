@@ -174,7 +174,7 @@ TEST(GridGraphScan, ScanSetsEveryNodeAndUpdatesStayInsideTheirBounds) {
     // The obstacle moves two squares right; the update covers only its new place.
     walls = {{4, 2}, {5, 2}, {0, 0}};
     graph.SetTag(graph.IndexOf(4, 2), 9);
-    const Bounds newPlace = Bounds::FromMinMax({12.05f, 0, -2.95f}, {12.95f, 5, -2.55f});  // squares 4..5, row 2
+    const Bounds newPlace = Bounds{{12.05f, 0, -2.95f}, {12.95f, 5, -2.55f}};  // squares 4..5, row 2
     EXPECT_EQ(graph.Update(newPlace, source), 2);
     EXPECT_FALSE(graph.Walkable(graph.IndexOf(4, 2)));
     EXPECT_FALSE(graph.Walkable(graph.IndexOf(5, 2)));
@@ -190,7 +190,7 @@ TEST(GridGraphScan, ScanSetsEveryNodeAndUpdatesStayInsideTheirBounds) {
     EXPECT_EQ(linked, expected) << "no link to (5, 2) nor diagonally past it";
 
     // Tags in bounds: nodes whose centre lies inside.
-    const Bounds tagBox = Bounds::FromMinMax({10.2f, 0, -4}, {10.8f, 0, -3.3f});  // centres x 10.25, 10.75; z -3.75
+    const Bounds tagBox = Bounds{{10.2f, 0, -4}, {10.8f, 0, -3.3f}};  // centres x 10.25, 10.75; z -3.75
     EXPECT_EQ(graph.SetTagsInBounds(tagBox, 30), 2);
     EXPECT_EQ(graph.Tag(graph.IndexOf(0, 0)), 30u);
     EXPECT_EQ(graph.Tag(graph.IndexOf(1, 0)), 30u);
@@ -214,13 +214,13 @@ TEST(GridGraphScan, BoundsOutsideOrMalformedTouchNothing) {
     };
     const float nan = std::nanf("");
     LogCapture log;
-    EXPECT_EQ(graph.Update(Bounds({20, 0, 20}, {2, 2, 2}), source), 0);
-    EXPECT_EQ(graph.Update(Bounds({nan, 0, 1}, {1, 1, 1}), source), 0);
-    EXPECT_EQ(graph.SetTagsInBounds(Bounds({nan, 0, 1}, {1, 1, 1}), 3), 0);
-    EXPECT_EQ(graph.SetTagsInBounds(Bounds({2, 0, 2}, {9, 9, 9}), 32), 0) << "tag out of range";
+    EXPECT_EQ(graph.Update(Bounds{{19, -1, 19}, {21, 1, 21}}, source), 0);
+    EXPECT_EQ(graph.Update(Bounds{{nan, 0, 1}, {1, 1, 1}}, source), 0);
+    EXPECT_EQ(graph.SetTagsInBounds(Bounds{{nan, 0, 1}, {1, 1, 1}}, 3), 0);
+    EXPECT_EQ(graph.SetTagsInBounds(Bounds{{0, 0, 0}, {4, 4, 4}}, 32), 0) << "tag out of range";
     EXPECT_EQ(reads, 0);
     // Huge bounds clamp to the whole grid.
-    EXPECT_EQ(graph.Update(Bounds::FromMinMax({-1e30f, 0, -1e30f}, {1e30f, 0, 1e30f}), source), 16);
+    EXPECT_EQ(graph.Update(Bounds{{-1e30f, 0, -1e30f}, {1e30f, 0, 1e30f}}, source), 16);
     EXPECT_EQ(reads, 16);
 }
 

@@ -273,7 +273,7 @@ TEST_F(PathRequests, UpdatesAndRescansChangeLaterPaths) {
     doorClosed = true;
     EXPECT_FALSE(Run(requester, GridText::Centre(0, 1), GridText::Centre(4, 1))->Error()) << "not read yet";
     // An update over the middle of the wall only leaves gaps at both ends.
-    EXPECT_EQ(graph->UpdateGraph(Bounds({2.5f, 0, 1.5f}, {0.5f, 1, 0.5f})), 1);
+    EXPECT_EQ(graph->UpdateGraph(Bounds{{2.25f, -0.5f, 1.25f}, {2.75f, 0.5f, 1.75f}}), 1);
     PathPtr around = Run(requester, GridText::Centre(0, 1), GridText::Centre(4, 1));
     ASSERT_FALSE(around->Error());
     EXPECT_GT(around->TotalLength(), 4.0f);

@@ -15,6 +15,7 @@
 #include "gamedata/stats/EnemyParameter.h"
 #include "gamedata/stats/RareEnemyParameter.h"
 #include "gamedata/stats/RunDungeonStatus.h"
+#include "gamedata/run/Character.h"
 #include "support/LogCapture.h"
 
 using namespace GameLogic;
@@ -197,4 +198,28 @@ TEST_F(MonsterStats, WithoutARunTheFloorValuesAreZeroWithALogLine) {
     EXPECT_EQ(empty.GetId(), 0);
     EXPECT_EQ(empty.GetResourceKey(), "");
     EXPECT_EQ(empty.GetAttackAttribute(), AttributeFactory::Create(AttributeType::None));
+}
+
+TEST_F(MonsterStats, ThePrototypeRaisesALevelBelowOneAndPicksTheBehaviourByProjectile) {
+    Character prototype;
+    EXPECT_EQ(prototype.GetLevel(), 0);  // no provider: neutral answers
+    EXPECT_EQ(prototype.CoreAiBehaviour(), AiBehaviourType::None);
+    auto minion = std::make_shared<EnemyParameter>();
+    minion->SetData(m_enemy);
+    prototype.Parameter = minion;
+    EXPECT_FLOAT_EQ(prototype.RotationSpeed, 10.0f);
+    EXPECT_FLOAT_EQ(prototype.AttackContactTimeNormalized, 0.333f);
+    for (int level : {0, -3}) {
+        prototype.SetLevel(level);
+        EXPECT_EQ(prototype.GetLevel(), 1);
+        EXPECT_DOUBLE_EQ(minion->GetMaxLife(), 100);
+    }
+    // The minion fires a projectile, so it fights at range.
+    EXPECT_EQ(prototype.RangedProjectileId(), ProjectileId::HydroPumpWater);
+    EXPECT_EQ(prototype.CoreAiBehaviour(), AiBehaviourType::MonsterRanged);
+    auto boss = std::make_shared<BossParameter>();
+    boss->SetData(m_boss);
+    prototype.Parameter = boss;
+    EXPECT_EQ(prototype.CoreAiBehaviour(), AiBehaviourType::MonsterMelee);
+    EXPECT_EQ(prototype.GetExpNormalized(), 0.0);
 }

@@ -4,6 +4,8 @@
 
 #include "app/config/ConfigLevelUpValue.h"
 #include "foundation/formatting/ParseUtil.h"
+#include "gamedata/attribute/AttributeFactory.h"
+#include "gamedata/effect/EffectSum.h"
 
 namespace GameLogic {
 
@@ -47,7 +49,7 @@ void UserEquipmentRow::ResetEnchantSkill(int32_t slotId) {
         *id = 0;
         *EnchantRateField(slotId) = 0;
     }
-    OnEnchantChanged();
+    m_effectGroupsBuilt = false;
 }
 
 void UserEquipmentRow::SetEnchantSkill(int32_t slotId, int32_t enchantSkillId, int32_t enchantSkillRate) {
@@ -55,7 +57,66 @@ void UserEquipmentRow::SetEnchantSkill(int32_t slotId, int32_t enchantSkillId, i
         *id = enchantSkillId;
         *EnchantRateField(slotId) = enchantSkillRate;
     }
-    OnEnchantChanged();
+    m_effectGroupsBuilt = false;
+}
+
+UserEquipmentRow::EnchantFields UserEquipmentRow::CurrentEnchants() const {
+    return {EnchantSkillId1, EnchantSkillId2, EnchantSkillId3, EnchantSkillId4,
+            EnchantSkillRate1, EnchantSkillRate2, EnchantSkillRate3, EnchantSkillRate4};
+}
+
+const std::vector<UserEffectGroup>& UserEquipmentRow::GetEffectGroups() const {
+    const EnchantFields now = CurrentEnchants();
+    if (!m_effectGroupsBuilt || m_effectGroupsFor != now) {
+        m_effectGroups.clear();
+        for (int32_t slot = 1; slot <= ENCHANT_SLOT_COUNT; ++slot) {
+            const auto [id, rate] = GetEnchantSkill(slot);
+            if (id != 0) {
+                m_effectGroups.emplace_back(id, rate);
+            }
+        }
+        m_effectGroupsFor = now;
+        m_effectGroupsBuilt = true;
+    }
+    return m_effectGroups;
+}
+
+bool UserEquipmentRow::HaveEffect(const UserEffectSearchData& search) const {
+    for (const UserEffectGroup& group : GetEffectGroups()) {
+        if (group.HaveEffect(search)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int32_t UserEquipmentRow::GetEffectRate(const UserEffectSearchData& search) const {
+    EffectSum sum;
+    for (const UserEffectGroup& group : GetEffectGroups()) {
+        sum.Add(group.GetEffectRate(search));
+    }
+    return sum.Total();
+}
+
+std::string UserEquipmentRow::GetHaveEnchantSkillText() const {
+    std::string text;
+    bool first = true;
+    for (const UserEffectGroup& group : GetEffectGroups()) {
+        for (const std::string& line : group.GetEffectText()) {
+            if (!first) text += '\n';
+            text += line;
+            first = false;
+        }
+    }
+    return text;
+}
+
+const IAttribute* UserEquipmentRow::GetAttribute() const {
+    if (!m_attribute || m_attributeFor != Attribute) {
+        m_attribute = AttributeFactory::Create(Attribute);
+        m_attributeFor = Attribute;
+    }
+    return m_attribute;
 }
 
 std::pair<int32_t, int32_t> UserEquipmentRow::GetEnchantSkill(int32_t slotId) const {

@@ -8,6 +8,7 @@
 
 #include "gamedata/AttributeType.h"
 #include "gamedata/StorageType.h"
+#include "gamedata/effect/UserEffectGroup.h"
 #include "gamedata/user/IUserEquipment.h"
 
 namespace GameLogic {
@@ -53,10 +54,12 @@ public:
     bool GetIsFavorite() const override { return IsFavorite; }
     void SetIsFavorite(bool favorite) override { IsFavorite = favorite; }
     bool IsValidMaster() const override { return GetMaster() != nullptr; }
+    const IAttribute* GetAttribute() const override;
     void ResetEnchantSkill(int32_t slotId) override;
     void SetEnchantSkill(int32_t slotId, int32_t enchantSkillId, int32_t enchantSkillRate) override;
     std::vector<int32_t> GetHaveEnchantSkillIdList() const override;
     std::vector<int32_t> GetHaveEnchantSkillRateList() const override;
+    std::string GetHaveEnchantSkillText() const override;
     std::string GetParameterText() const override;
     int64_t GetCreatedAt() const override;
 
@@ -67,6 +70,14 @@ public:
     std::string GetResourcePath() const override;
     bool IsEquipable(int32_t unitId) const override;
     std::string GetTypeIconName() const override;
+
+    // True when any enchant skill of the piece has a matching passive effect.
+    bool HaveEffect(const UserEffectSearchData& search) const override;
+    // The sum over the enchant skills, in slot order.
+    int32_t GetEffectRate(const UserEffectSearchData& search) const override;
+    // The effect groups of the filled slots in slot order, built on first use and again after
+    // an enchant field changed (by the setters or a merge).
+    const std::vector<UserEffectGroup>& GetEffectGroups() const;
 
     bool TransforStorage(GameLogic::StorageType type) override;
     GameLogic::StorageType GetStorageType() const override { return StorageType; }
@@ -91,12 +102,18 @@ protected:
     // The word before the value in the parameter text (attack or defence).
     virtual const char* ValueLabel() const = 0;
 
-    // Dropped whenever an enchant slot changes.
-    virtual void OnEnchantChanged() {}
-
 private:
+    using EnchantFields = std::array<int32_t, 2 * ENCHANT_SLOT_COUNT>;
+    EnchantFields CurrentEnchants() const;
     int32_t* EnchantIdField(int32_t slotId);
     int32_t* EnchantRateField(int32_t slotId);
+
+    // Caches, never in JSON; each remembers what it was built from.
+    mutable const IAttribute* m_attribute = nullptr;
+    mutable AttributeType m_attributeFor = AttributeType::None;
+    mutable std::vector<UserEffectGroup> m_effectGroups;
+    mutable EnchantFields m_effectGroupsFor{};
+    mutable bool m_effectGroupsBuilt = false;
 };
 
 } // namespace GameLogic

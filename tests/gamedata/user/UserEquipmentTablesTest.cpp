@@ -2,7 +2,13 @@
 
 #include "UserTableTestSupport.h"
 #include "foundation/json_and_resources/JsonUtils.h"
+#include "gamedata/attribute/IAttribute.h"
+#include "gamedata/effect/EffectConditionAlways.h"
+#include "gamedata/effect/UserEffectSearchData.h"
 #include "gamedata/master/Armor.h"
+#include "gamedata/master/Effect.h"
+#include "gamedata/master/EffectGroup.h"
+#include "gamedata/master/EnchantSkill.h"
 #include "gamedata/master/UnitEquipmentGroup.h"
 #include "gamedata/master/Weapon.h"
 #include "gamedata/user/IEquipmentExtension.h"
@@ -271,4 +277,58 @@ TEST_F(UserEquipment, StorageListsAndMovesAndCreationTime) {
     EXPECT_EQ(bag[0]->GetCreatedAt(), 638501634000000000);
     bag[0]->CreatedAt = "yesterday";
     EXPECT_EQ(bag[0]->GetCreatedAt(), 0) << "an unparsable time is the minimum date-time";
+}
+
+TEST_F(UserEquipment, EnchantEffectsFollowTheSlotsAtOnceAndAfterAMerge) {
+    // Skill 11: ATTACK_UP 3000; skill 13: ATTACK_UP 1000 and HP_UP 500; skill 14: a timed
+    // ATTACK_UP buff, never passive.
+    AddMaster<Effect>(R"([{"EffectId":1,"EffectType":2,"EffectRate":3000,"Condition":1},
+                          {"EffectId":2,"EffectType":2,"EffectRate":1000,"Condition":1},
+                          {"EffectId":3,"EffectType":1,"EffectRate":500,"Condition":1},
+                          {"EffectId":4,"EffectType":2,"EffectRate":9000,"Condition":1,"Duration":5}])");
+    AddMaster<EffectGroup>(R"([{"Id":1,"GroupId":1,"EffectId":1},{"Id":2,"GroupId":3,"EffectId":2},
+                               {"Id":3,"GroupId":3,"EffectId":3},{"Id":4,"GroupId":4,"EffectId":4}])");
+    AddMaster<EnchantSkill>(R"([{"EnchantSkillId":11,"Description":"Attack +{0}%","EffectGroupId":1},
+                                {"EnchantSkillId":13,"Description":"Attack +{0}%, life +{1}%","EffectGroupId":3},
+                                {"EnchantSkillId":14,"Description":"Rage","EffectGroupId":4}])");
+    const EffectConditionAlways always;
+    const UserEffectSearchData attack(Effect::EffectType::ATTACK_UP, always);
+    const UserEffectSearchData life(Effect::EffectType::HP_UP, always);
+    const UserEffectSearchData speed(Effect::EffectType::ATTACK_SPEED_UP, always);
+
+    // The row's slot 1 holds skill 11 at reduction 0, slot 3 skill 13 at reduction 500.
+    ASSERT_TRUE(Import<UserWeapon>("[" + WeaponRow(1, 1) + "]"));
+    const auto piece = Weapons().GetData(1);
+    EXPECT_EQ(piece->GetEffectRate(attack), 3000 + 500);
+    EXPECT_EQ(piece->GetEffectRate(life), 0) << "500 less the slot's 500";
+    EXPECT_TRUE(piece->HaveEffect(life)) << "a rate reduced to 0 still matches";
+    EXPECT_FALSE(piece->HaveEffect(speed));
+    EXPECT_EQ(piece->GetHaveEnchantSkillText(), "Attack +30%\nAttack +5%, life +0%");
+
+    piece->SetEnchantSkill(1, 14, 0);
+    EXPECT_EQ(piece->GetEffectRate(attack), 500) << "a buff never counts as passive";
+    piece->ResetEnchantSkill(0);
+    EXPECT_EQ(piece->GetEffectRate(attack), 0);
+    EXPECT_EQ(piece->GetHaveEnchantSkillText(), "");
+
+    // A reply that changes the enchants of the held row: the same object answers the new ones.
+    std::string changed = WeaponRow(1, 1);
+    changed.replace(changed.find("\"EnchantSkillId1\":11"), 20, "\"EnchantSkillId1\":13");
+    ASSERT_TRUE(Import<UserWeapon>("[" + changed + "]"));
+    EXPECT_EQ(Weapons().GetData(1), piece);
+    EXPECT_EQ(piece->GetEffectRate(attack), 1000 + 500);
+    EXPECT_EQ(piece->GetEffectRate(life), 500);
+}
+
+TEST_F(UserEquipment, TheElementObjectFollowsTheAttribute) {
+    ASSERT_TRUE(Import<UserWeapon>("[" + WeaponRow(1, 1) + "]"));
+    const auto piece = Weapons().GetData(1);
+    const IAttribute* water = piece->GetAttribute();
+    ASSERT_TRUE(water);
+    EXPECT_EQ(water->GetAttributeType(), AttributeType::Water);
+    EXPECT_EQ(piece->GetAttribute(), water) << "one shared object";
+    std::string fire = WeaponRow(1, 1);
+    fire.replace(fire.find("\"Attribute\":2"), 13, "\"Attribute\":1");
+    ASSERT_TRUE(Import<UserWeapon>("[" + fire + "]"));
+    EXPECT_EQ(piece->GetAttribute()->GetAttributeType(), AttributeType::Fire);
 }

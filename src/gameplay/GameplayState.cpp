@@ -1,0 +1,24 @@
+#include "gameplay/GameplayState.h"
+
+namespace GameLogic {
+
+std::string_view GameplayStateName(GameplayState state) {
+    switch (state) {
+    case GameplayState::UNDETERMINED: return "UNDETERMINED";
+    case GameplayState::START_CEREMONY_STEP1: return "START_CEREMONY_STEP1";
+    case GameplayState::START_CEREMONY_STEP2: return "START_CEREMONY_STEP2";
+    case GameplayState::WAITING: return "WAITING";
+    case GameplayState::ACTION: return "ACTION";
+    case GameplayState::BOSS_START: return "BOSS_START";
+    case GameplayState::BOSS_FIGHT: return "BOSS_FIGHT";
+    case GameplayState::SUPER_FRENZY_START: return "SUPER_FRENZY_START";
+    case GameplayState::SUPER_FRENZY_END: return "SUPER_FRENZY_END";
+    case GameplayState::ROOM_COMPLETION: return "ROOM_COMPLETION";
+    case GameplayState::END_CEREMONY: return "END_CEREMONY";
+    case GameplayState::REVIVAL: return "REVIVAL";
+    case GameplayState::ENDED: return "ENDED";
+    }
+    return {};
+}
+
+} // namespace GameLogic

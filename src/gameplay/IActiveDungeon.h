@@ -1,0 +1,27 @@
+#pragma once
+#include "gameplay/GameplayState.h"
+
+namespace GameLogic {
+
+class ICharacterInstance;
+class IRoom;
+
+// The state of the current run as the logic layer sees it.
+class IActiveDungeon {
+public:
+    virtual ~IActiveDungeon() = default;
+
+    virtual int Floor() const = 0;
+    virtual GameplayState CurrentGameplayState() const = 0;
+    virtual GameplayState PreviousGameplayState() const = 0;
+    // The room of the current floor; null between floors.
+    virtual IRoom* ActiveRoom() const = 0;
+    // The hero, the active character of the game state's player; null when there is none.
+    virtual ICharacterInstance* PrimaryPlayerCharacter() const = 0;
+    // The current floor is finished: its completion not yet triggered, the phase ACTION, and
+    // the hero dead, or on a boss floor the summoned boss and every other boss dead, or
+    // elsewhere the floor's kill goal reached.
+    virtual bool RoomCompletionConditionSatisfied() const = 0;
+};
+
+} // namespace GameLogic

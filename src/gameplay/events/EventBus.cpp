@@ -1,0 +1,72 @@
+#include "gameplay/events/EventBus.h"
+
+#include "gameplay/events/Stopwatch.h"
+
+namespace GameLogic {
+
+EventBus::EventBus() : m_frameTimer(std::make_shared<Stopwatch>()) {}
+
+// The delivery routine walks the kill-handler list through a cursor registered with it; the
+// routine must end before the list is destroyed.
+EventBus::~EventBus() { StopRoutine(m_deliveryRoutine); }
+
+void EventBus::SetFrameStopwatch(std::shared_ptr<IStopwatch> stopwatch) {
+    m_frameTimer = stopwatch ? std::move(stopwatch) : std::make_shared<Stopwatch>();
+}
+
+void EventBus::OnEnable() { m_deliveryRoutine = StartRoutine(DeliverQueuedEvents()); }
+
+void EventBus::OnDisable() {
+    StopRoutine(m_deliveryRoutine);
+    m_deliveryRoutine.Clear();
+    m_processingQueuedEvents = false;
+}
+
+void EventBus::CharacterKilled_Direct(ICharacterInstance* target, ICharacterInstance* killer) {
+    CharacterKilledHandlers::Cursor cursor(m_onCharacterKilledHandlers);
+    while (auto handler = cursor.Next()) (*handler)(target, killer);
+}
+
+void EventBus::CharacterKilled_Queued(ICharacterInstance* target, ICharacterInstance* killer) {
+    m_queuedEvents.emplace_back(&m_onCharacterKilledHandlers, target, killer);
+}
+
+engine::Routine EventBus::DeliverQueuedEvents() {
+    for (;;) {
+        m_frameTimer->Restart();
+        while (!m_queuedEvents.empty()) {
+            m_processingQueuedEvents = true;
+            const QueuedEvent_CharacterKilled record = m_queuedEvents.front();
+            m_queuedEvents.pop_front();
+            CharacterKilledHandlers::Cursor cursor(*record.Handlers);
+            while (auto handler = cursor.Next()) {
+                record.dispatch(*handler);
+                if (m_frameTimer->ElapsedMilliseconds() > MS_PER_FRAME_LIMIT) {
+                    co_await engine::NextFrame{};
+                    m_frameTimer->Restart();
+                }
+            }
+        }
+        m_processingQueuedEvents = false;
+        co_await engine::NextFrame{};
+    }
+}
+
+void EventBus::UnlockActiveSkill(int unitId, int activeSkillId) {
+    UpdateRunEquipmentActiveSkills();
+    OnUnlockActiveSkill.Raise(unitId, activeSkillId);
+}
+
+void EventBus::ResetActiveSkillAll(int unitId) {
+    UpdateRunEquipmentActiveSkills();
+    OnResetActiveSkillAll.Raise(unitId);
+}
+
+void EventBus::CharacterSkillUnAssign(ICharacterInstance* character) {
+    UpdateRunEquipmentActiveSkills();
+    OnCharacterSkillUnAssign.Raise(character);
+}
+
+void EventBus::UpdateRunEquipmentActiveSkills() {}
+
+} // namespace GameLogic

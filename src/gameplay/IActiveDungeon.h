@@ -4,6 +4,7 @@
 namespace GameLogic {
 
 class ICharacterInstance;
+class IDropEnemyGroup;
 class IRoom;
 
 // The state of the current run as the logic layer sees it.
@@ -12,8 +13,13 @@ public:
     virtual ~IActiveDungeon() = default;
 
     virtual int Floor() const = 0;
+
+    // Written only by the phase change command.
     virtual GameplayState CurrentGameplayState() const = 0;
+    virtual void SetCurrentGameplayState(GameplayState state) = 0;
     virtual GameplayState PreviousGameplayState() const = 0;
+    virtual void SetPreviousGameplayState(GameplayState state) = 0;
+
     // The room of the current floor; null between floors.
     virtual IRoom* ActiveRoom() const = 0;
     // The hero, the active character of the game state's player; null when there is none.
@@ -22,6 +28,10 @@ public:
     // the hero dead, or on a boss floor the summoned boss and every other boss dead, or
     // elsewhere the floor's kill goal reached.
     virtual bool RoomCompletionConditionSatisfied() const = 0;
+
+    virtual void SetNumberOfPaidRevivesUsed(int count) = 0;
+    // The boss group of the current boss count; null when the floor band has none.
+    virtual const IDropEnemyGroup* GetBossGroupData() const = 0;
 };
 
 } // namespace GameLogic

@@ -1,5 +1,9 @@
 #pragma once
+#include <map>
+
 #include "engine/Component.h"
+#include "engine/Routine.h"
+#include "gamedata/master/SkillType.h"
 
 namespace GameLogic {
 
@@ -17,6 +21,18 @@ public:
     virtual bool IsEliteBoss() const = 0;
     virtual bool IsRareEnemy() const = 0;
     virtual bool IsDead() const = 0;
+
+    // The running basic attack, teleport and skills (routines on the physics body), by handle;
+    // empty while none runs.
+    virtual engine::RoutineHandle& AttackRoutine() = 0;
+    virtual engine::RoutineHandle& TeleportRoutine() = 0;
+    virtual std::map<SkillType, engine::RoutineHandle>& SkillRoutines() = 0;
+
+    // Movement and the AI leave the character alone while a push, teleport or skill moves it.
+    virtual bool ExternallyControlled() const = 0;
+    virtual void SetExternallyControlled(bool value) = 0;
+    // Back on the body's default layer (player characters and the others have their own).
+    virtual void AssignToDefaultLayer() = 0;
 };
 
 } // namespace GameLogic

@@ -11,6 +11,13 @@ public:
 
     // The hero; null before it is spawned.
     virtual ICharacterInstance* ActiveCharacter() const = 0;
+
+    // The Floor of the user's challenge row: where the run goes on.
+    virtual void setChallengeFloor(int floor) = 0;
+    // The minion kills counted towards the floor's goal.
+    virtual int getMinionsKilledSinceLastRoomCompletion() const = 0;
+    virtual void setMinionsKilledSinceLastRoomCompletion(int kills) = 0;
+    virtual void setLastBossEncounterFailed(bool failed) = 0;
 };
 
 } // namespace GameLogic

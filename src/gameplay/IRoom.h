@@ -1,7 +1,13 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "engine/Math.h"
+#include "gameplay/RoomEndCondition.h"
 
 namespace GameLogic {
+
+class ICharacterInstance;
 
 // The level of the current floor as the logic layer sees it.
 class IRoom {
@@ -14,8 +20,15 @@ public:
 
     virtual ~IRoom() = default;
 
+    // The characters in the room.
+    virtual std::vector<std::shared_ptr<ICharacterInstance>>& ActiveCharacters() = 0;
+
     // The floor's end has been set off; nothing more completes it until it is cleared.
     virtual bool CompletionTriggered() const = 0;
+    virtual void SetCompletionTriggered(bool value) = 0;
+    virtual RoomEndCondition EndCondition() const = 0;
+    virtual void SetEndCondition(RoomEndCondition value) = 0;
+    virtual bool MainBossSummoned() const = 0;
 };
 
 } // namespace GameLogic

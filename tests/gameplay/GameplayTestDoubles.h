@@ -1,10 +1,15 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "gameplay/IActiveDungeon.h"
 #include "gameplay/ICharacterInstance.h"
+#include "gameplay/IPlayer.h"
+#include "gameplay/IRoom.h"
 #include "gameplay/events/IStopwatch.h"
 
 namespace gameplay_test {
@@ -26,6 +31,12 @@ public:
     bool IsEliteBoss() const override { return eliteBoss; }
     bool IsRareEnemy() const override { return rareEnemy; }
     bool IsDead() const override { return dead; }
+    engine::RoutineHandle& AttackRoutine() override { return attackRoutine; }
+    engine::RoutineHandle& TeleportRoutine() override { return teleportRoutine; }
+    std::map<GameLogic::SkillType, engine::RoutineHandle>& SkillRoutines() override { return skillRoutines; }
+    bool ExternallyControlled() const override { return externallyControlled; }
+    void SetExternallyControlled(bool value) override { externallyControlled = value; }
+    void AssignToDefaultLayer() override { ++defaultLayerAssignments; }
 
     engine::GameObject* Object() const { return m_object.Get(); }
 
@@ -34,10 +45,77 @@ public:
     bool eliteBoss = false;
     bool rareEnemy = false;
     bool dead = false;
+    bool externallyControlled = false;
+    int defaultLayerAssignments = 0;
+    engine::RoutineHandle attackRoutine, teleportRoutine;
+    std::map<GameLogic::SkillType, engine::RoutineHandle> skillRoutines;
 
 private:
     engine::Ref<engine::GameObject> m_object;
     engine::Ref<Body> m_body;
+};
+
+class FakeRoom final : public GameLogic::IRoom {
+public:
+    std::vector<std::shared_ptr<GameLogic::ICharacterInstance>>& ActiveCharacters() override { return characters; }
+    bool CompletionTriggered() const override { return completionTriggered; }
+    void SetCompletionTriggered(bool value) override { completionTriggered = value; }
+    GameLogic::RoomEndCondition EndCondition() const override { return endCondition; }
+    void SetEndCondition(GameLogic::RoomEndCondition value) override { endCondition = value; }
+    bool MainBossSummoned() const override { return mainBossSummoned; }
+
+    std::vector<std::shared_ptr<GameLogic::ICharacterInstance>> characters;
+    bool completionTriggered = false;
+    GameLogic::RoomEndCondition endCondition = GameLogic::RoomEndCondition::COMPLETION;
+    bool mainBossSummoned = false;
+};
+
+class FakePlayer final : public GameLogic::IPlayer {
+public:
+    GameLogic::ICharacterInstance* ActiveCharacter() const override { return hero; }
+    void setChallengeFloor(int floor) override { challengeFloor = floor; }
+    int getMinionsKilledSinceLastRoomCompletion() const override { return minionKills; }
+    void setMinionsKilledSinceLastRoomCompletion(int kills) override { minionKills = kills; }
+    void setLastBossEncounterFailed(bool failed) override { lastBossEncounterFailed = failed; }
+
+    GameLogic::ICharacterInstance* hero = nullptr;
+    int challengeFloor = 0;
+    int minionKills = 0;
+    bool lastBossEncounterFailed = false;
+};
+
+// A run whose completion rule is the one the simulation gives: the hero dead; or on a boss
+// floor (every third) the main boss summoned and no boss alive; or 20 minion kills elsewhere.
+class FakeDungeon final : public GameLogic::IActiveDungeon {
+public:
+    int Floor() const override { return floor; }
+    GameLogic::GameplayState CurrentGameplayState() const override { return current; }
+    void SetCurrentGameplayState(GameLogic::GameplayState s) override { current = s; }
+    GameLogic::GameplayState PreviousGameplayState() const override { return previous; }
+    void SetPreviousGameplayState(GameLogic::GameplayState s) override { previous = s; }
+    GameLogic::IRoom* ActiveRoom() const override { return room.get(); }
+    GameLogic::ICharacterInstance* PrimaryPlayerCharacter() const override { return player ? player->hero : nullptr; }
+    bool RoomCompletionConditionSatisfied() const override {
+        if (!room || room->completionTriggered || current != GameLogic::GameplayState::ACTION) return false;
+        if (auto* hero = PrimaryPlayerCharacter(); hero && hero->IsDead()) return true;
+        if (floor % 3 == 0) {
+            if (!room->mainBossSummoned) return false;
+            for (const auto& c : room->characters)
+                if (c->IsBoss() && !c->IsDead()) return false;
+            return true;
+        }
+        return player && player->minionKills >= 20;
+    }
+    void SetNumberOfPaidRevivesUsed(int count) override { paidRevivesUsed = count; }
+    const GameLogic::IDropEnemyGroup* GetBossGroupData() const override { return bossGroup; }
+
+    int floor = 1;
+    GameLogic::GameplayState current = GameLogic::GameplayState::UNDETERMINED;
+    GameLogic::GameplayState previous = GameLogic::GameplayState::UNDETERMINED;
+    std::shared_ptr<FakeRoom> room = std::make_shared<FakeRoom>();
+    std::shared_ptr<FakePlayer> player;
+    int paidRevivesUsed = -1;
+    const GameLogic::IDropEnemyGroup* bossGroup = nullptr;
 };
 
 // A stopwatch that moves only when told; handlers "take" time by advancing it.

@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "foundation/EngineUtils.h"
+#include "foundation/scene/EngineUtils.h"
 #include "gameplay/ICharacterInstance.h"
 
 namespace GameLogic {

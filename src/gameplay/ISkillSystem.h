@@ -1,0 +1,21 @@
+#pragma once
+#include "gamedata/master/SkillType.h"
+
+namespace GameLogic {
+
+class ICharacterInstance;
+
+// Skill cooldowns and skill activation.
+class ISkillSystem {
+public:
+    virtual ~ISkillSystem() = default;
+    // Ends the cooldown of every assigned skill type except the excluded one (NONE: none).
+    virtual void endSkillCooldownTimers(SkillType excluded) = 0;
+    // A build-up of -1 or less takes the skill's own; a null target means the character.
+    virtual void activateSkill(ICharacterInstance* character, SkillType skillType, float overrideBuildupTime,
+                               ICharacterInstance* overrideTargetCharacter) = 0;
+    virtual float getSkillCooldownNormalizedProgress(SkillType skillType) const = 0;
+    virtual float getSkillCooldownTimeRemaining(SkillType skillType) const = 0;
+};
+
+} // namespace GameLogic

@@ -1,0 +1,35 @@
+#include "gameplay/commands/CmdChangeGameplayState.h"
+
+#include <memory>
+
+#include "engine/Log.h"
+#include "foundation/state_and_time/TimeUtil.h"
+#include "gameplay/Binder.h"
+#include "gameplay/GameState.h"
+#include "gameplay/IRoom.h"
+#include "gameplay/commands/CmdInterruptCharacter.h"
+#include "gameplay/events/IEventBus.h"
+
+namespace GameLogic {
+
+engine::Routine CmdChangeGameplayState::executeRoutine() {
+    GameState* state = Binder::GameState();
+    const std::shared_ptr<IActiveDungeon> dungeon = state ? state->ActiveDungeon : nullptr;
+    if (m_delay > 0) co_await TimeUtil::WaitForUnscaledSeconds(m_delay);
+    if (!dungeon) {
+        engine::Log::Error("CmdChangeGameplayState: no active dungeon to change to " +
+                           std::string(GameplayStateName(m_newState)));
+        co_return;
+    }
+    const GameplayState previous = dungeon->CurrentGameplayState();
+    dungeon->SetPreviousGameplayState(previous);
+    dungeon->SetCurrentGameplayState(m_newState);
+    if (IRoom* room = dungeon->ActiveRoom()) {
+        // By index against the current count: an interrupt may change the list.
+        auto& characters = room->ActiveCharacters();
+        for (size_t i = 0; i < characters.size(); ++i) CmdInterruptCharacter::ExecuteStatic(characters[i].get(), false);
+    }
+    if (IEventBus* bus = Binder::EventBus()) bus->GameplayStateChanged(previous, m_newState);
+}
+
+} // namespace GameLogic

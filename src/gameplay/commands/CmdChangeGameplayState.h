@@ -1,0 +1,21 @@
+#pragma once
+#include "gameplay/GameplayState.h"
+#include "gameplay/commands/ICommand.h"
+
+namespace GameLogic {
+
+// The only writer of the run's phase: after the delay in real time, records the previous phase,
+// sets the new one (also when it is the current one), interrupts every character of the room
+// (their skills go on) and raises GameplayStateChanged. Without a delay all of it happens
+// inside execute.
+class CmdChangeGameplayState final : public ICommand {
+public:
+    CmdChangeGameplayState(GameplayState newState, float delay) : m_newState(newState), m_delay(delay) {}
+    engine::Routine executeRoutine() override;
+
+private:
+    GameplayState m_newState;
+    float m_delay;
+};
+
+} // namespace GameLogic

@@ -1,0 +1,47 @@
+#include "gameplay/commands/CmdStopSkill.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "gamedata/Master.h"
+#include "gamedata/master/ActiveSkill.h"
+#include "gameplay/Binder.h"
+#include "gameplay/ICharacterInstance.h"
+#include "gameplay/commands/CharacterCommandRoutine.h"
+#include "gameplay/events/IEventBus.h"
+
+namespace GameLogic {
+namespace {
+
+bool IsExternalControl(SkillType type) {
+    const Master* master = Binder::Master();
+    const ActiveSkill* table = master ? master->GetTable<ActiveSkill>() : nullptr;
+    auto row = table ? table->GetData(type) : nullptr;
+    return row && row->ExternalControl();
+}
+
+} // namespace
+
+engine::Routine CmdStopSkill::executeRoutine() {
+    ExecuteStatic(m_character, m_skillType);
+    co_return;
+}
+
+void CmdStopSkill::ExecuteStatic(ICharacterInstance* character, SkillType skillType) {
+    if (!character) return;
+    auto& routines = character->SkillRoutines();
+    auto running = routines.find(skillType);
+    if (running == routines.end()) {
+        engine::Log::Error("CmdStopSkill: skill " + std::string(SkillTypeName(skillType)) + " is not running");
+        return;
+    }
+    StopCharacterCommandRoutine(*character, running->second);
+    routines.erase(running);
+    if (IsExternalControl(skillType)) {
+        character->AssignToDefaultLayer();
+        character->SetExternallyControlled(false);
+    }
+    if (IEventBus* bus = Binder::EventBus()) bus->CharacterSkillStopped(character, skillType);
+}
+
+} // namespace GameLogic

@@ -135,19 +135,37 @@ TEST_F(FsmTest, ExitAndEnterRoutinesAreWaitedFor) {
     EXPECT_FALSE(fsm.ChangeInProgress());
 }
 
-TEST_F(FsmTest, AbortedChangeAlsoEndsTheEnterRoutineItWaitsFor) {
+TEST_F(FsmTest, AStoppedChangeLeavesItsStateRoutinesRunningToTheirEnd) {
     LogCapture capture;
-    State a("A", 1), b = Plain("B", 2);
+    State a("A", 1), b("B", 2), c = Plain("C", 3), d = Plain("D", 4);
     a.SetEnterRoutine([this] { return Frames("enter A", 3); });
+    b.SetExitRoutine([this] { return Frames("exit B", 2); });
     fsm.changeState(&a);
-    EXPECT_TRUE(fsm.isInState(&a));
-    fsm.changeState(&b);  // aborts during A's enter routine
+    fsm.changeState(&b);  // stops the change during A's enter routine
     EXPECT_TRUE(capture.Contains(kAbort));
-    EXPECT_TRUE(fsm.isInState(&b));
-    engine.StepFrames(5, kFrame);
-    for (auto& line : log) EXPECT_NE(line, "enter A end");
-    // A's change never reported completion.
-    EXPECT_EQ(std::count(log.begin(), log.end(), "changed"), 1);
+    fsm.changeState(&c);  // waits for B's exit routine
+    fsm.changeState(&d);  // stops that change; B exits once more, for this one
+    engine.StepFrames(3, kFrame);
+    const std::vector<std::string> expected{
+        "pre", "enter A begin",
+        "pre", "changed",
+        "pre", "exit B begin",
+        "pre", "exit B begin",
+        "exit B end", "exit B end", "enter D", "changed",  // frame 2
+        "update D", "enter A end"};                         // frame 3: A's routine ran to its end
+    EXPECT_EQ(log, expected);
+    EXPECT_TRUE(fsm.isInState(&d));
+    EXPECT_EQ(fsm.PreviousState(), &b);
+}
+
+TEST_F(FsmTest, AStateRoutineOutlivesTheMachineThatStartedIt) {
+    State a("A", 1);
+    a.SetEnterRoutine([this] { return Frames("enter A", 2); });
+    auto machine = std::make_unique<FiniteStateMachine>(owner);
+    machine->changeState(&a);
+    machine.reset();  // stops the change, not the routine, which holds nothing of the machine
+    engine.StepFrames(3, kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter A begin", "enter A end"}));
 }
 
 TEST_F(FsmTest, UpdateRunsGlobalThenCurrent) {

@@ -52,14 +52,15 @@ engine::Routine FiniteStateMachine::ChangeRoutine(State* newState, float delaySe
     }
     if (m_onPreStateChange) m_onPreStateChange();
     m_previousState = m_currentState;
+    // State routines run as routines of their own on the owner, so that a later change, which
+    // stops this one, leaves them running to their end.
     if (State* old = m_currentState) {
         if (old->ExitMethod()) old->ExitMethod()();
-        // State routines run inline, so that aborting the change also ends them.
-        else if (old->ExitRoutine()) co_await old->ExitRoutine()();
+        else if (old->ExitRoutine()) co_await EngineUtils::StartRoutine(Owner(), old->ExitRoutine()());
     }
     m_currentState = newState;
     if (newState->EnterMethod()) newState->EnterMethod()();
-    else if (newState->EnterRoutine()) co_await newState->EnterRoutine()();
+    else if (newState->EnterRoutine()) co_await EngineUtils::StartRoutine(Owner(), newState->EnterRoutine()());
     if (m_onStateChanged) m_onStateChanged();
     if (m_changeToken == token) m_changeRoutine.Clear();
 }

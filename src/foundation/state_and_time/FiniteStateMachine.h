@@ -68,7 +68,8 @@ public:
 
     // Changes to newState after delaySeconds, counted in fixed steps once per frame. A change
     // with no delay and plain actions completes within the call. A change still in progress
-    // is aborted (with an error line), together with the enter or exit routine it waits for.
+    // is stopped (with an error line); an enter or exit routine it started is not, and runs to
+    // its end on the owner.
     void changeState(State* newState, float delaySeconds = 0);
     bool isInState(const State* state) const { return state == m_currentState; }
     // The global state's update action, then the current state's.

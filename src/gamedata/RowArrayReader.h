@@ -2,17 +2,16 @@
 // Reads a JSON array text of flat row records straight into rows, without building a document
 // first (a launch reads every master table this way). Included only by .cpp files.
 //
-// The rules are those of App::JsonUtils for the field types rows use: keys that name a
-// described field set it, other keys (and whatever they hold) are ignored, absent keys and
-// nulls leave the field as it is, integers must fit their field, numbers fit float and double,
-// texts only strings, flags only booleans. A row that breaks a rule is skipped on its own.
+// Each row follows App::JsonFieldRules, the rules of the document reader, so that a text gives
+// the same rows whichever reader reads it: keys that name a described field set it, other keys
+// (and whatever they hold) are ignored, a key repeated in a row counts at its last occurrence,
+// nulls leave the field as it is, and a value that does not fit its field spoils its row. A
+// spoilt row, or an element that is not an object, is skipped on its own.
 #include <boost/describe.hpp>
 #include <boost/json/basic_parser_impl.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <array>
-#include <cmath>
 #include <cstring>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,97 +19,35 @@
 #include <type_traits>
 #include <vector>
 
+#include "foundation/json_and_resources/JsonFieldRules.h"
+
 namespace GameLogic::detail {
 
-// One scalar JSON value as the parser reports it.
-struct Scalar {
-    enum class Kind { Int64, UInt64, Double, Bool, Null, String } kind = Kind::Null;
-    int64_t i = 0;
-    uint64_t u = 0;
-    double d = 0;
-    bool b = false;
-    std::string_view s;
-};
-
-template <class T>
-bool AssignScalar(T& out, const Scalar& v) {
-    using K = Scalar::Kind;
-    if (v.kind == K::Null) {
-        return true;
-    }
-    if constexpr (std::is_same_v<T, bool>) {
-        if (v.kind != K::Bool) return false;
-        out = v.b;
-        return true;
-    } else if constexpr (std::is_enum_v<T>) {
-        auto raw = static_cast<std::underlying_type_t<T>>(out);
-        if (!AssignScalar(raw, v)) return false;
-        out = static_cast<T>(raw);
-        return true;
-    } else if constexpr (std::is_integral_v<T>) {
-        using L = std::numeric_limits<T>;
-        switch (v.kind) {
-        case K::Int64:
-            if constexpr (std::is_signed_v<T>) {
-                if (v.i < L::min() || v.i > L::max()) return false;
-            } else {
-                if (v.i < 0 || static_cast<uint64_t>(v.i) > L::max()) return false;
-            }
-            out = static_cast<T>(v.i);
-            return true;
-        case K::UInt64:
-            if (v.u > static_cast<uint64_t>(L::max())) return false;
-            out = static_cast<T>(v.u);
-            return true;
-        case K::Double:
-            // The bound above is exclusive: a 64-bit type's largest value rounds up to 2^63 (or
-            // 2^64) as a double, and that double itself does not fit.
-            if (std::trunc(v.d) != v.d || !(v.d >= static_cast<double>(L::min())) ||
-                !(v.d < static_cast<double>(L::max()) + 1.0)) {
-                return false;
-            }
-            out = static_cast<T>(v.d);
-            return true;
-        default: return false;
-        }
-    } else if constexpr (std::is_floating_point_v<T>) {
-        double d = 0;
-        switch (v.kind) {
-        case K::Double: d = v.d; break;
-        case K::Int64: d = static_cast<double>(v.i); break;
-        case K::UInt64: d = static_cast<double>(v.u); break;
-        default: return false;
-        }
-        if constexpr (std::is_same_v<T, float>) {
-            if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) return false;
-        }
-        out = static_cast<T>(d);
-        return true;
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        if (v.kind != K::String) return false;
-        out.assign(v.s.data(), v.s.size());
-        return true;
-    } else {
-        static_assert(sizeof(T) == 0, "a row field of this type cannot be read as a scalar");
-    }
-}
+using Scalar = App::JsonFieldRules::Scalar;
 
 template <class DATA>
 struct RowFields {
     using Setter = bool (*)(DATA&, const Scalar&);
+    using Resetter = void (*)(DATA&);
     struct Entry {
         const char* name;
         size_t length;
         Setter set;
+        Resetter reset;  // back to the value of a new row
     };
 
     template <class D>
     static bool Set(DATA& row, const Scalar& v) {
-        return AssignScalar(row.*D::pointer, v);
+        return App::JsonFieldRules::Assign(row.*D::pointer, v) == App::JsonFieldRules::Fit::Ok;
+    }
+    template <class D>
+    static void Reset(DATA& row) {
+        static const DATA fresh{};
+        row.*D::pointer = fresh.*D::pointer;
     }
     template <template <class...> class L, class... D>
     static constexpr std::array<Entry, sizeof...(D)> Make(L<D...>) {
-        return {{Entry{D::name, std::char_traits<char>::length(D::name), &Set<D>}...}};
+        return {{Entry{D::name, std::char_traits<char>::length(D::name), &Set<D>, &Reset<D>}...}};
     }
     static constexpr auto entries =
         Make(boost::describe::describe_members<DATA, boost::describe::mod_public | boost::describe::mod_inherited>{});
@@ -156,7 +93,8 @@ public:
         if (m_depth == 1) {
             m_depth = 2;
             m_row = std::make_shared<DATA>();
-            m_bad = false;
+            ++m_rowNumber;
+            m_badFields = 0;
             m_next = 0;
             m_field = nullptr;
             return true;
@@ -166,7 +104,7 @@ public:
     bool on_object_end(std::size_t, Ec&) {
         if (m_depth == 2) {
             m_depth = 1;
-            if (m_bad) {
+            if (m_badFields > 0) {
                 badRows.push_back(m_index);
             } else {
                 if constexpr (requires { m_row->OnAfterDeserialize(); }) {
@@ -269,7 +207,26 @@ private:
                 }
             }
         }
-        if (m_field) m_next = static_cast<size_t>(m_field - entries.data()) + 1;
+        if (!m_field) return;
+        const size_t at = static_cast<size_t>(m_field - entries.data());
+        m_next = at + 1;
+        if (m_seenIn[at] == m_rowNumber) {
+            // A repeated key: the row reads as if the earlier occurrence were not there.
+            m_field->reset(*m_row);
+            if (m_badIn[at] == m_rowNumber) {
+                m_badIn[at] = 0;
+                --m_badFields;
+            }
+        }
+        m_seenIn[at] = m_rowNumber;
+    }
+
+    void SpoilField() {
+        const size_t at = static_cast<size_t>(m_field - Fields::entries.data());
+        if (m_badIn[at] != m_rowNumber) {
+            m_badIn[at] = m_rowNumber;
+            ++m_badFields;
+        }
     }
 
     // A scalar at the array level is a bad row; in a row it sets the current field.
@@ -283,21 +240,21 @@ private:
             badRows.push_back(m_index++);
             return true;
         }
-        if (m_depth == 2 && !m_skippingElement && m_field && !m_bad && !m_field->set(*m_row, v)) {
-            m_bad = true;
+        if (m_depth == 2 && !m_skippingElement && m_field && !m_field->set(*m_row, v)) {
+            SpoilField();
         }
         return true;
     }
 
-    // An array or object inside a row: no row field holds one, so a known key's row is bad;
-    // at the array level it is a bad row.
+    // An array or object inside a row: no row field holds one, so it spoils a known key's
+    // field; at the array level it is a bad row.
     bool Nested(Ec&) {
         if (m_depth == 1) {
             badRows.push_back(m_index++);
             m_skippingElement = true;
             m_field = nullptr;
         } else if (m_depth == 2 && !m_skippingElement && m_field) {
-            m_bad = true;
+            SpoilField();
         }
         ++m_depth;
         return true;
@@ -313,7 +270,12 @@ private:
     int m_depth = 0;
     size_t m_index = 0;
     std::shared_ptr<DATA> m_row;
-    bool m_bad = false;
+    // Per field, the number of the row in which it was last named and last spoilt, so that
+    // nothing needs clearing between rows.
+    size_t m_rowNumber = 0;
+    std::array<size_t, Fields::entries.size()> m_seenIn{};
+    std::array<size_t, Fields::entries.size()> m_badIn{};
+    size_t m_badFields = 0;
     bool m_skippingElement = false;
     size_t m_next = 0;
     const typename Fields::Entry* m_field = nullptr;
@@ -332,7 +294,7 @@ template <class DATA>
 std::optional<RowArrayResult<DATA>> ReadRowArray(std::string_view text, std::string& error) {
     if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
     boost::json::parse_options options;
-    options.max_depth = 64;
+    options.max_depth = App::JsonFieldRules::MAX_DEPTH;
     boost::json::basic_parser<RowArrayHandler<DATA>> parser(options);
     boost::json::error_code ec;
     const size_t used = parser.write_some(false, text.data(), text.size(), ec);

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/Hex.h"
 #include "platform/crypto/SecureRandom.h"
 
 namespace platform {
@@ -29,12 +30,7 @@ std::string Errno(const char* what, const fs::path& p) {
 fs::path TempPathFor(const fs::path& target) {
     uint8_t r[6]{};
     SecureRandom::Fill(r);
-    std::string suffix;
-    static constexpr char digits[] = "0123456789abcdef";
-    for (uint8_t b : r) {
-        suffix.push_back(digits[b >> 4]);
-        suffix.push_back(digits[b & 0xf]);
-    }
+    const std::string suffix = Hex::Encode(r);
     return target.parent_path() / ("." + target.filename().string() + std::string(kTempMarker) + suffix);
 }
 

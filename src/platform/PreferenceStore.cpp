@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "platform/Files.h"
+#include "platform/Hex.h"
 #include "platform/StoragePaths.h"
 
 namespace platform {
@@ -61,12 +62,7 @@ uint64_t Check(std::string_view s) {
     return h;
 }
 
-std::string Hex16(uint64_t v) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string out(16, '0');
-    for (int i = 15; i >= 0; --i, v >>= 4) out[static_cast<size_t>(i)] = digits[v & 0xf];
-    return out;
-}
+std::string Hex16(uint64_t v) { return Hex::Encode(v, 16); }
 
 std::unique_ptr<PreferenceStore>& DefaultSlot() {
     static std::unique_ptr<PreferenceStore> store;

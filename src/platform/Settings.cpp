@@ -1,11 +1,11 @@
 #include "platform/Settings.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 
 #include "engine/Log.h"
+#include "platform/Text.h"
 
 namespace platform {
 namespace {
@@ -21,13 +21,6 @@ Store& TheStore() {
     return s;
 }
 
-std::string Trim(std::string_view s) {
-    size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-    return std::string(s.substr(b, e - b));
-}
-
 bool ReadFileInto(const std::filesystem::path& path, std::map<std::string, std::string, std::less<>>& out,
                   bool missingIsError) {
     std::ifstream in(path, std::ios::binary);
@@ -40,15 +33,15 @@ bool ReadFileInto(const std::filesystem::path& path, std::map<std::string, std::
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string t = Trim(line);
+        const std::string_view t = Text::Trim(line);
         if (t.empty() || t[0] == '#') continue;
         auto eq = t.find('=');
-        std::string name = eq == std::string::npos ? std::string() : Trim(std::string_view(t).substr(0, eq));
+        std::string name = eq == std::string::npos ? std::string() : std::string(Text::Trim(t.substr(0, eq)));
         if (name.empty()) {
             engine::Log::Warning("Settings: ignored line " + std::to_string(number) + " of " + path.string());
             continue;
         }
-        out[name] = Trim(std::string_view(t).substr(eq + 1));
+        out[name] = std::string(Text::Trim(t.substr(eq + 1)));
     }
     return true;
 }

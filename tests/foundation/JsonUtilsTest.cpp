@@ -77,6 +77,28 @@ struct Derived : Base {
 };
 BOOST_DESCRIBE_STRUCT(Derived, (Base), (Own))
 
+// Every kind of field a read can change in place, each followed by the field that fails.
+struct Node {
+    int Depth = 0;
+    std::shared_ptr<Inner> Leaf;
+    bool operator==(const Node& o) const { return Depth == o.Depth && (Leaf ? o.Leaf && *Leaf == *o.Leaf : !o.Leaf); }
+};
+BOOST_DESCRIBE_STRUCT(Node, (), (Depth, Leaf))
+
+struct Holds {
+    int Id = 1;
+    std::string Name = "n";
+    std::vector<int> Tags{1};
+    Inner Child;
+    std::optional<Inner> MaybeChild = Inner{2, "m"};
+    std::shared_ptr<Inner> Shared = std::make_shared<Inner>(Inner{3, "s"});
+    std::shared_ptr<Node> Tree = std::make_shared<Node>(Node{1, std::make_shared<Inner>(Inner{4, "leaf"})});
+    std::shared_ptr<Inner> Empty;
+    std::vector<std::shared_ptr<Inner>> Rows{std::make_shared<Inner>(Inner{5, "r"})};
+    int Last = 0;
+};
+BOOST_DESCRIBE_STRUCT(Holds, (), (Id, Name, Tags, Child, MaybeChild, Shared, Tree, Empty, Rows, Last))
+
 } // namespace jsontest
 
 using App::JsonUtils;
@@ -157,6 +179,99 @@ TEST(JsonUtils, FailedOverwriteLeavesTheRecordUnchanged) {
     EXPECT_EQ(r, SampleRow());
     EXPECT_TRUE(log.Contains("Children[0].Level"));
     EXPECT_TRUE(log.Contains("expected an integer, found a string"));
+}
+
+// The promise holds for records reached through shared_ptr too, which a copy of the record shares.
+TEST(JsonUtils, FailedOverwriteLeavesEveryKindOfFieldAsItWas) {
+    const char* changes[] = {
+        R"("Id":9)",
+        R"("Name":"x")",
+        R"("Tags":[7,8])",
+        R"("Child":{"Level":9})",
+        R"("MaybeChild":{"Label":"changed"})",
+        R"("MaybeChild":null)",
+        R"("Shared":{"Level":9,"Label":"changed"})",
+        R"("Shared":null)",
+        R"("Tree":{"Depth":9,"Leaf":{"Label":"changed"}})",
+        R"("Tree":{"Leaf":null})",
+        R"("Empty":{"Level":9})",
+        R"("Rows":[{"Level":9}])",
+        R"("Shared":{"Level":9},"Tree":{"Leaf":{"Level":9}},"Child":{"Label":"c"})",
+    };
+    for (const char* change : changes) {
+        Holds h;
+        const Holds before = h;  // shares the pointees: compare their values through the copy's own
+        const Inner shared = *h.Shared, leaf = *h.Tree->Leaf, row = *h.Rows[0];
+        const Node tree = *h.Tree;
+        auto* sharedAddress = h.Shared.get();
+        auto* treeAddress = h.Tree.get();
+        LogCapture log;
+        EXPECT_FALSE(JsonUtils::DeserializeInto(std::string("{") + change + R"(,"Last":"not a number"})", h)) << change;
+        EXPECT_EQ(h.Id, before.Id) << change;
+        EXPECT_EQ(h.Name, before.Name) << change;
+        EXPECT_EQ(h.Tags, before.Tags) << change;
+        EXPECT_EQ(h.Child, before.Child) << change;
+        EXPECT_EQ(h.MaybeChild, before.MaybeChild) << change;
+        ASSERT_EQ(h.Shared.get(), sharedAddress) << change;
+        EXPECT_EQ(*h.Shared, shared) << change;
+        ASSERT_EQ(h.Tree.get(), treeAddress) << change;
+        EXPECT_EQ(*h.Tree, tree) << change;
+        EXPECT_EQ(*h.Tree->Leaf, leaf) << change;
+        EXPECT_FALSE(h.Empty) << change;
+        ASSERT_EQ(h.Rows.size(), 1u);
+        EXPECT_EQ(*h.Rows[0], row) << change;
+
+        // FromValue keeps the same promise, also for a row held by pointer.
+        auto held = std::make_shared<Holds>();
+        auto* sharedOfHeld = held->Shared.get();
+        EXPECT_FALSE(JsonUtils::FromValue(boost::json::parse(std::string("{") + change + R"(,"Last":[]})"), held));
+        EXPECT_EQ(held->Shared.get(), sharedOfHeld);
+        EXPECT_EQ(*held->Shared, (Inner{3, "s"})) << change;
+        EXPECT_EQ(held->Tree->Leaf->Label, "leaf") << change;
+    }
+}
+
+TEST(JsonUtils, SuccessfulOverwriteChangesSharedRecordsInPlace) {
+    Holds h;
+    std::shared_ptr<Inner> other = h.Shared;  // someone else holds the same record
+    ASSERT_TRUE(JsonUtils::DeserializeInto(R"({"Shared":{"Level":9},"Empty":{"Label":"new"}})", h));
+    EXPECT_EQ(h.Shared, other);
+    EXPECT_EQ(other->Level, 9);
+    EXPECT_EQ(other->Label, "s");
+    ASSERT_TRUE(h.Empty);
+    EXPECT_EQ(h.Empty->Label, "new");
+}
+
+// The reader refuses text that is not UTF-8, so the writer never produces any: each byte of a
+// malformed sequence becomes U+FFFD, with one log line per text written.
+TEST(JsonUtils, WriterReplacesTextThatIsNotUtf8) {
+    struct Case {
+        std::string in;
+        std::string out;
+    } cases[] = {
+        {"ok \xE3\x81\x82", "ok \xE3\x81\x82"},
+        {"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
+        {"\xC0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD"},        // overlong NUL
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
+        {"cut \xE3\x81", "cut \xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        Inner in{1, c.in};
+        const std::string text = JsonUtils::Serialize(in);
+        auto back = JsonUtils::Deserialize<Inner>(text);
+        ASSERT_TRUE(back) << text;
+        EXPECT_EQ(back->Label, c.out);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), c.in == c.out ? 0u : 1u) << text;
+    }
+    LogCapture log;
+    std::vector<Inner> many(5, Inner{1, "\xFF\xFE"});
+    auto list = JsonUtils::DeserializeList<Inner>(JsonUtils::SerializeList(many));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->size(), 5u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u) << "one line for the whole text";
+    EXPECT_TRUE(log.Contains("10 byte(s)"));
 }
 
 TEST(JsonUtils, NullLeavesFieldsAndResetsOptionals) {

@@ -180,7 +180,23 @@ TEST_F(MasterCache, ProjectilesComeFromTheDataAssetNotTheCache) {
     engine::Resources::SetRoot(m_resources.Root());
 }
 
-// The cache reader reads rows straight from the text; it must keep the record rules.
+namespace {
+
+// The rows the document reader makes of a text, as the reply path reads them.
+std::optional<ActiveSkill::RowList> DocumentRows(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    boost::json::parse_options options;
+    options.max_depth = App::JsonFieldRules::MAX_DEPTH;
+    boost::system::error_code ec;
+    boost::json::value value = boost::json::parse(text, ec, {}, options);
+    if (ec) return std::nullopt;
+    return ActiveSkill::DecodeRows(value, "test");
+}
+
+} // namespace
+
+// The cache reader reads rows straight from the text; it keeps the rules of the document
+// reader, which gives the same rows.
 TEST(MasterCacheReader, RowRulesTableOfCases) {
     struct Case {
         const char* what;
@@ -199,6 +215,12 @@ TEST(MasterCacheReader, RowRulesTableOfCases) {
         {"a float out of range", R"([{"ActiveSkillId":1,"CoolDown":1e39},{"ActiveSkillId":2,"CoolDown":1e38}])", {2}},
         {"flags take only booleans", R"([{"ActiveSkillId":1,"Invulnerability":1},{"ActiveSkillId":2,"Invulnerability":true}])", {2}},
         {"texts take only strings", R"([{"ActiveSkillId":1,"Name":5},{"ActiveSkillId":2,"Name":null}])", {2}},
+        {"a repeated key counts at its last occurrence", R"([{"ActiveSkillId":1,"ActiveSkillId":2}])", {2}},
+        {"a bad value repeated with a good one", R"([{"ActiveSkillId":3,"Name":5,"Name":"ok"}])", {3}},
+        {"a good value repeated with a bad one", R"([{"ActiveSkillId":4,"Name":"ok","Name":5}])", {}},
+        {"an array repeated with a value", R"([{"ActiveSkillId":5,"Name":["x"],"Name":"y"}])", {5}},
+        {"a value repeated with null is as if only null came", R"([{"ActiveSkillId":6,"ActiveSkillId":null}])", {0}},
+        {"nesting within the depth limit", R"([{"ActiveSkillId":7,"X":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}])", {7}},
         {"empty", "[]", {}},
     };
     for (const auto& c : cases) {
@@ -208,6 +230,9 @@ TEST(MasterCacheReader, RowRulesTableOfCases) {
         std::vector<int32_t> ids;
         for (const auto& row : *rows) ids.push_back(row->ActiveSkillId);
         EXPECT_EQ(ids, c.ids) << c.what;
+        auto document = DocumentRows(c.text);
+        ASSERT_TRUE(document) << c.what;
+        EXPECT_EQ(App::JsonUtils::SerializeList(*document), App::JsonUtils::SerializeList(*rows)) << c.what;
     }
     for (const char* bad : {"", "{}", "[1,2", "[]x", "\"a\"", "[{\"Name\":\"\xc3\x28\"}]"}) {
         LogCapture log;

@@ -6,25 +6,20 @@
 #include "app/config/BuildSettings.h"
 #include "app/storage/Encrypt.h"
 #include "engine/Log.h"
+#include "foundation/formatting/Utf8.h"
 #include "platform/PreferenceStore.h"
+#include "platform/Text.h"
 
 namespace Qv {
 namespace {
 
 constexpr std::string_view kSuffixStart = "-1234567";
 
-std::string_view Trim(std::string_view s) {
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-    while (!s.empty() && space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && space(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 // The whole text (spaces around it and a leading "+" allowed) as a number; `out` is left
 // alone when it does not parse.
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
-    text = Trim(text);
+    text = platform::Text::Trim(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     T v{};
     auto r = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -52,24 +47,6 @@ const EncryptedPreferences::Keys& EncryptedPreferences::Settings() {
     return keys;
 }
 
-size_t EncryptedPreferences::Utf16Length(std::string_view s) {
-    size_t units = 0;
-    for (size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xe ? 3 : (b >> 3) == 0x1e ? 4 : 0;
-        bool valid = len != 0 && i + len <= s.size();
-        for (size_t k = 1; valid && k < len; ++k) valid = (static_cast<unsigned char>(s[i + k]) & 0xc0) == 0x80;
-        if (!valid) {
-            // A broken sequence reads as one replacement character.
-            units += 1;
-            i += 1;
-            continue;
-        }
-        units += len == 4 ? 2 : 1;
-        i += len;
-    }
-    return units;
-}
 
 std::string EncryptedPreferences::PaddingSuffix(size_t utf16Length) {
     const size_t n = 7 + utf16Length % 8;
@@ -86,7 +63,7 @@ std::string EncryptedPreferences::StoredName(std::string_view name) {
 std::string EncryptedPreferences::StoredValue(std::string_view value) {
     const Keys& k = Settings();
     std::string padded(value);
-    padded += PaddingSuffix(Utf16Length(value));
+    padded += PaddingSuffix(Utf8::CountUtf16Units(value));
     return Encrypt::encryptData(padded, k.s_Key, k.s_Iv);
 }
 
@@ -119,7 +96,7 @@ bool EncryptedPreferences::ParseInt(std::string_view text, int32_t& out) { retur
 bool EncryptedPreferences::ParseFloat(std::string_view text, float& out) { return ParseNumber(text, out); }
 
 bool EncryptedPreferences::ParseBool(std::string_view text, bool& out) {
-    text = Trim(text);
+    text = platform::Text::Trim(text);
     auto equalsIgnoreCase = [](std::string_view a, std::string_view b) {
         if (a.size() != b.size()) return false;
         for (size_t i = 0; i < a.size(); ++i) {

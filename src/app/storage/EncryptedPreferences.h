@@ -30,7 +30,6 @@ public:
     static std::string StoredValue(std::string_view value);
     // "-" and the digits of 1..n mod 10, n = 7 + (length mod 8).
     static std::string PaddingSuffix(size_t utf16Length);
-    static size_t Utf16Length(std::string_view utf8);
     // Text forms of the typed values, and their parsers (nothing-parsed -> false).
     static std::string FloatText(float value);
     static bool ParseInt(std::string_view text, int32_t& out);

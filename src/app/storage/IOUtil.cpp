@@ -3,6 +3,7 @@
 #include "app/storage/AesEncryptor.h"
 #include "engine/Log.h"
 #include "engine/SafePath.h"
+#include "foundation/formatting/Utf8.h"
 #include "platform/Files.h"
 #include "platform/StoragePaths.h"
 
@@ -92,37 +93,13 @@ std::optional<std::string> IOUtil::LoadFromPersistentStorage(std::string_view na
     auto bytes = LoadBytesFromPersistentStorage(name, encrypted, logException);
     if (!bytes) return std::nullopt;
     std::string text(bytes->begin(), bytes->end());
-    if (!IsUtf8(text)) {
+    if (!Utf8::IsValid(text)) {
         if (logException) SaveGameError("the file " + std::string(name) + " is damaged: its text is not UTF-8");
         return std::nullopt;
     }
     return text;
 }
 
-bool IOUtil::IsUtf8(std::string_view s) {
-    for (size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t len = 0;
-        uint32_t cp = 0, min = 0;
-        if ((b & 0xe0) == 0xc0) len = 2, cp = b & 0x1f, min = 0x80;
-        else if ((b & 0xf0) == 0xe0) len = 3, cp = b & 0x0f, min = 0x800;
-        else if ((b & 0xf8) == 0xf0) len = 4, cp = b & 0x07, min = 0x10000;
-        else return false;
-        if (i + len > s.size()) return false;
-        for (size_t k = 1; k < len; ++k) {
-            const auto c = static_cast<unsigned char>(s[i + k]);
-            if ((c & 0xc0) != 0x80) return false;
-            cp = (cp << 6) | (c & 0x3f);
-        }
-        if (cp < min || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return false;
-        i += len;
-    }
-    return true;
-}
 
 bool IOUtil::FileExistsInPersistentStorage(std::string_view name) {
     auto path = PersistentPath(name);

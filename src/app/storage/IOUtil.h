@@ -84,7 +84,6 @@ public:
 
     // The full path of a name in the persistent data folder; nothing when it would leave it.
     static std::optional<std::filesystem::path> PersistentPath(std::string_view name);
-    static bool IsUtf8(std::string_view text);
 
 private:
     static void LogCannotSerialize(std::string_view name);

@@ -3,9 +3,16 @@
 #include <string>
 #include <string_view>
 
-// UTF-8 decoding and encoding for the text utilities; a malformed byte reads as U+FFFD.
+// UTF-8 decoding and encoding for every text utility. Decoding is strict, as the JSON reader's
+// is: overlong forms, surrogates and code points above U+10FFFF are malformed, and each byte of
+// a malformed sequence reads as one U+FFFD.
 class Utf8 {
 public:
+    static constexpr char32_t REPLACEMENT = 0xFFFD;
+
+    // The length of the well-formed sequence that starts at `pos`, or 0 when it is malformed.
+    static std::size_t SequenceLength(std::string_view text, std::size_t pos);
+    static bool IsValid(std::string_view text);
     // The code point at `pos`, advancing `pos` past it.
     static char32_t Next(std::string_view text, std::size_t& pos);
     static void Append(std::string& out, char32_t cp);

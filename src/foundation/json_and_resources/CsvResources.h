@@ -12,6 +12,7 @@
 #include "foundation/collections/EnumUtility.h"
 #include "foundation/json_and_resources/JsonUtils.h"
 #include "foundation/collections/OrderedDict.h"
+#include "platform/Text.h"
 
 namespace App {
 
@@ -27,7 +28,7 @@ protected:
     static bool parseBool(std::string_view text) {
         if (text.empty()) return false;
         std::string lower;
-        for (char c : Trim(text)) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        for (char c : platform::Text::Trim(text)) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
         if (lower == "true") return true;
         if (lower != "false") Bad("parseBool", text);
         return false;
@@ -152,7 +153,7 @@ private:
     // Blanks around the number and a leading "+" are allowed, as the platform's number parse allows them.
     template <class N>
     static std::optional<N> TryNumber(std::string_view text) {
-        text = Trim(text);
+        text = platform::Text::Trim(text);
         if (!text.empty() && text.front() == '+') text.remove_prefix(1);
         if (text.empty()) return std::nullopt;
         N value{};
@@ -167,16 +168,10 @@ private:
         Bad(parser, text);
         return N{};
     }
-    static std::string_view Trim(std::string_view text) {
-        auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-        while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-        while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-        return text;
-    }
     static std::string RemoveBlanks(std::string_view text) {
         std::string out;
         for (char c : text)
-            if (!std::isspace(static_cast<unsigned char>(c))) out.push_back(c);
+            if (!platform::Text::IsBlank(c)) out.push_back(c);
         return out;
     }
     static std::vector<std::string> Split(std::string_view text, char separator) {

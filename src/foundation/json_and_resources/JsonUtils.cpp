@@ -1,6 +1,5 @@
 #include "foundation/json_and_resources/JsonUtils.h"
 
-#include <boost/core/demangle.hpp>
 #include <algorithm>
 #include <boost/json.hpp>
 #include <cmath>
@@ -10,6 +9,9 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "foundation/formatting/Utf8.h"
+#include "foundation/scene/EngineUtils.h"
+#include "platform/Hex.h"
 
 namespace App::JsonDetail {
 
@@ -57,7 +59,7 @@ bool WrongKind(ReadContext& c, const char* expected, const json::value& v) {
 
 std::string NumberText(const json::value& v) { return json::serialize(v); }
 
-std::string TypeName(const std::type_info& type) { return boost::core::demangle(type.name()); }
+std::string TypeName(const std::type_info& type) { return EngineUtils::TypeName(type); }
 
 bool ReadParsed(const json::value& v, void* target, RootReader read, const std::type_info& type) {
     ReadContext c;
@@ -75,105 +77,38 @@ bool ReadParsed(const json::value& v, void* target, RootReader read, const std::
 
 bool IsNull(const Node& n) { return V(n).is_null(); }
 
-bool ReadBool(const Node& n, bool& out, ReadContext& c) {
+JsonFieldRules::Scalar ScalarOf(const Node& n) {
+    using K = JsonFieldRules::Scalar::Kind;
     const json::value& v = V(n);
-    if (const bool* b = v.if_bool()) {
-        out = *b;
-        return true;
-    }
-    return v.is_null() || WrongKind(c, "a boolean", v);
-}
-
-bool ReadSigned(const Node& n, long long& out, long long min, long long max, ReadContext& c) {
-    const json::value& v = V(n);
+    JsonFieldRules::Scalar out;
     switch (v.kind()) {
-    case json::kind::int64: {
-        std::int64_t i = v.get_int64();
-        if (i >= min && i <= max) {
-            out = i;
-            return true;
-        }
+    case json::kind::null: out.kind = K::Null; break;
+    case json::kind::bool_: out.kind = K::Bool; out.b = v.get_bool(); break;
+    case json::kind::int64: out.kind = K::Int64; out.i = v.get_int64(); break;
+    case json::kind::uint64: out.kind = K::UInt64; out.u = v.get_uint64(); break;
+    case json::kind::double_: out.kind = K::Double; out.d = v.get_double(); break;
+    case json::kind::string: {
+        const json::string& s = v.get_string();
+        out.kind = K::String;
+        out.s = std::string_view(s.data(), s.size());
         break;
     }
-    case json::kind::uint64:
-        if (v.get_uint64() <= static_cast<unsigned long long>(max)) {
-            out = static_cast<long long>(v.get_uint64());
-            return true;
-        }
-        break;
-    case json::kind::double_: {
-        double d = v.get_double();
-        if (std::trunc(d) != d) return c.Fail("expected an integer, found " + NumberText(v));
-        // 2^63 is the first double above the 64-bit range.
-        if (d >= static_cast<double>(min) && d < 9223372036854775808.0 && static_cast<long long>(d) <= max) {
-            out = static_cast<long long>(d);
-            return true;
-        }
-        break;
+    case json::kind::array: out.kind = K::Array; break;
+    case json::kind::object: out.kind = K::Object; break;
     }
-    case json::kind::null: return true;
-    default: return WrongKind(c, "an integer", v);
-    }
-    return c.Fail(NumberText(v) + " does not fit the field (" + std::to_string(min) + ".." + std::to_string(max) + ")");
+    return out;
 }
 
-bool ReadUnsigned(const Node& n, unsigned long long& out, unsigned long long max, ReadContext& c) {
+bool RefuseScalar(const Node& n, JsonFieldRules::Fit fit, const char* expected, const std::string& range,
+                  ReadContext& c) {
     const json::value& v = V(n);
-    switch (v.kind()) {
-    case json::kind::int64:
-        if (v.get_int64() >= 0 && static_cast<unsigned long long>(v.get_int64()) <= max) {
-            out = static_cast<unsigned long long>(v.get_int64());
-            return true;
-        }
-        break;
-    case json::kind::uint64:
-        if (v.get_uint64() <= max) {
-            out = v.get_uint64();
-            return true;
-        }
-        break;
-    case json::kind::double_: {
-        double d = v.get_double();
-        if (std::trunc(d) != d) return c.Fail("expected an integer, found " + NumberText(v));
-        if (d >= 0 && d < 18446744073709551616.0 && static_cast<unsigned long long>(d) <= max) {
-            out = static_cast<unsigned long long>(d);
-            return true;
-        }
-        break;
+    switch (fit) {
+    case JsonFieldRules::Fit::NotAnInteger: return c.Fail("expected an integer, found " + NumberText(v));
+    case JsonFieldRules::Fit::OutOfRange:
+        if (range.empty()) return c.Fail(NumberText(v) + " does not fit a float field");
+        return c.Fail(NumberText(v) + " does not fit the field (" + range + ")");
+    default: return WrongKind(c, expected, v);
     }
-    case json::kind::null: return true;
-    default: return WrongKind(c, "an integer", v);
-    }
-    return c.Fail(NumberText(v) + " does not fit the field (0.." + std::to_string(max) + ")");
-}
-
-bool ReadDouble(const Node& n, double& out, ReadContext& c) {
-    const json::value& v = V(n);
-    switch (v.kind()) {
-    case json::kind::double_: out = v.get_double(); return true;
-    case json::kind::int64: out = static_cast<double>(v.get_int64()); return true;
-    case json::kind::uint64: out = static_cast<double>(v.get_uint64()); return true;
-    case json::kind::null: return true;
-    default: return WrongKind(c, "a number", v);
-    }
-}
-
-bool ReadFloat(const Node& n, float& out, ReadContext& c) {
-    double d = out;
-    if (!ReadDouble(n, d, c)) return false;
-    if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max())
-        return c.Fail(NumberText(V(n)) + " does not fit a float field");
-    out = static_cast<float>(d);
-    return true;
-}
-
-bool ReadString(const Node& n, std::string& out, ReadContext& c) {
-    const json::value& v = V(n);
-    if (const json::string* s = v.if_string()) {
-        out.assign(s->data(), s->size());
-        return true;
-    }
-    return v.is_null() || WrongKind(c, "a string", v);
 }
 
 Status ReadArray(const Node& n, ArrayView& out, ReadContext& c) {
@@ -270,7 +205,7 @@ std::size_t ArenaSizeFor(std::size_t textSize) { return textSize * 3 + 4096; }
 bool ParseInto(std::string_view text, json::monotonic_resource& arena, void* target, RootReader read,
                const std::type_info& type) {
     json::parse_options options;
-    options.max_depth = 128;
+    options.max_depth = JsonFieldRules::MAX_DEPTH;
     unsigned char temp[4096];
     json::parser parser(json::storage_ptr(), options, temp, sizeof temp);
     parser.reset(&arena);
@@ -340,15 +275,34 @@ void AppendNumber(std::string& out, F v) {
 void Writer::Double(double v) { AppendNumber(m_out, v); }
 void Writer::Float(float v) { AppendNumber(m_out, v); }
 
+Writer::~Writer() {
+    if (m_replaced > 0)
+        engine::Log::Warning("JsonUtils: " + std::to_string(m_replaced) +
+                             " byte(s) of text that is not UTF-8 written as U+FFFD");
+}
+
 void Writer::String(std::string_view s) {
-    static constexpr char kHex[] = "0123456789abcdef";
     m_out.push_back('"');
     std::size_t plain = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        unsigned char ch = static_cast<unsigned char>(s[i]);
-        if (ch >= 0x20 && ch != '"' && ch != '\\') continue;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto ch = static_cast<unsigned char>(s[i]);
+        if (ch >= 0x80) {
+            if (std::size_t length = Utf8::SequenceLength(s, i)) {
+                i += length;
+                continue;
+            }
+            m_out.append(s.data() + plain, i - plain);
+            m_out.append("\xEF\xBF\xBD");
+            ++m_replaced;
+            plain = ++i;
+            continue;
+        }
+        if (ch >= 0x20 && ch != '"' && ch != '\\') {
+            ++i;
+            continue;
+        }
         m_out.append(s.data() + plain, i - plain);
-        plain = i + 1;
+        plain = ++i;
         switch (ch) {
         case '"': m_out.append("\\\""); break;
         case '\\': m_out.append("\\\\"); break;
@@ -359,8 +313,8 @@ void Writer::String(std::string_view s) {
         case '\f': m_out.append("\\f"); break;
         default:
             m_out.append("\\u00");
-            m_out.push_back(kHex[ch >> 4]);
-            m_out.push_back(kHex[ch & 15]);
+            m_out.push_back(platform::Hex::Digit(ch >> 4));
+            m_out.push_back(platform::Hex::Digit(ch & 15));
         }
     }
     m_out.append(s.data() + plain, s.size() - plain);

@@ -34,6 +34,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -45,6 +46,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "foundation/json_and_resources/JsonFieldRules.h"
 
 namespace engine {
 BOOST_DESCRIBE_STRUCT(Vector2, (), (x, y))
@@ -64,12 +66,29 @@ class ReadContext;
 
 enum class Status { Read, Null, Failed };
 
-bool ReadBool(const Node& n, bool& out, ReadContext& c);
-bool ReadSigned(const Node& n, long long& out, long long min, long long max, ReadContext& c);
-bool ReadUnsigned(const Node& n, unsigned long long& out, unsigned long long max, ReadContext& c);
-bool ReadDouble(const Node& n, double& out, ReadContext& c);
-bool ReadFloat(const Node& n, float& out, ReadContext& c);
-bool ReadString(const Node& n, std::string& out, ReadContext& c);
+// The scalar view of a parsed value, and the log line for a value that does not fit a field.
+JsonFieldRules::Scalar ScalarOf(const Node& n);
+bool RefuseScalar(const Node& n, JsonFieldRules::Fit fit, const char* expected, const std::string& range,
+                  ReadContext& c);
+
+template <class T>
+bool ReadScalar(const Node& n, T& out, ReadContext& c) {
+    const JsonFieldRules::Fit fit = JsonFieldRules::Assign(out, ScalarOf(n));
+    if (fit == JsonFieldRules::Fit::Ok) return true;
+    if constexpr (std::is_same_v<T, bool>) {
+        return RefuseScalar(n, fit, "a boolean", {}, c);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return RefuseScalar(n, fit, "a string", {}, c);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return RefuseScalar(n, fit, "a number", {}, c);
+    } else {
+        using I = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+        using L = std::numeric_limits<I>;
+        // Widened so that 8-bit types print as numbers.
+        return RefuseScalar(n, fit, "an integer",
+                            std::to_string(L::min() + 0LL) + ".." + std::to_string(L::max() + 0ULL), c);
+    }
+}
 bool IsNull(const Node& n);
 
 struct ArrayView {
@@ -97,10 +116,14 @@ using RootReader = bool (*)(const Node& n, void* target, ReadContext& c);
 bool ParseAndRead(std::string_view text, void* target, RootReader read, const std::type_info& type);
 bool ReadFromValue(const boost::json::value& v, void* target, RootReader read, const std::type_info& type);
 
-// Appends compact JSON to a string.
+// Appends compact JSON to a string. Text that is not valid UTF-8 is written with each bad
+// sequence as U+FFFD, since the reader refuses such text whole; one log line per writer says so.
 class Writer {
 public:
     explicit Writer(std::string& out) : m_out(out) {}
+    ~Writer();
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
     void Raw(char ch) { m_out.push_back(ch); }
     void Raw(std::string_view s) { m_out.append(s); }
     void Null() { m_out.append("null"); }
@@ -122,6 +145,7 @@ public:
 
 private:
     std::string& m_out;
+    std::size_t m_replaced = 0;
 };
 
 template <class T>
@@ -178,32 +202,8 @@ struct FieldTable {
 
 template <class T>
 bool ReadValue(const Node& n, T& out, ReadContext& c) {
-    if constexpr (std::is_same_v<T, bool>) {
-        return ReadBool(n, out, c);
-    } else if constexpr (std::is_enum_v<T>) {
-        auto raw = static_cast<std::underlying_type_t<T>>(out);
-        if (!ReadValue(n, raw, c)) return false;
-        out = static_cast<T>(raw);
-        return true;
-    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-        long long v = out;
-        if (!ReadSigned(n, v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), c)) return false;
-        out = static_cast<T>(v);
-        return true;
-    } else if constexpr (std::is_integral_v<T>) {
-        unsigned long long v = out;
-        if (!ReadUnsigned(n, v, std::numeric_limits<T>::max(), c)) return false;
-        out = static_cast<T>(v);
-        return true;
-    } else if constexpr (std::is_same_v<T, float>) {
-        return ReadFloat(n, out, c);
-    } else if constexpr (std::is_floating_point_v<T>) {
-        double v = static_cast<double>(out);
-        if (!ReadDouble(n, v, c)) return false;
-        out = static_cast<T>(v);
-        return true;
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        return ReadString(n, out, c);
+    if constexpr (JsonFieldRules::IsScalarField<T>) {
+        return ReadScalar(n, out, c);
     } else if constexpr (IsVector<T>::value) {
         ArrayView a;
         Status s = ReadArray(n, a, c);
@@ -214,7 +214,7 @@ bool ReadValue(const Node& n, T& out, ReadContext& c) {
             bool ok;
             if constexpr (std::is_same_v<typename T::value_type, bool>) {
                 bool b = false;
-                ok = ReadBool(a[i], b, c);
+                ok = ReadScalar(a[i], b, c);
                 out[i] = b;
             } else {
                 ok = ReadValue(a[i], out[i], c);
@@ -306,6 +306,61 @@ void WriteValue(Writer& w, const T& v) {
     }
 }
 
+// A read over a copy of a record still changes what the copy's shared_ptr fields point to, since
+// the record points to the same objects. A failed read puts those objects back as they were.
+template <class T>
+constexpr bool HoldsSharedInPlace() {
+    if constexpr (Record<T>) {
+        bool any = false;
+        boost::mp11::mp_for_each<Members<T>>([&](auto D) {
+            using M = std::remove_cvref_t<decltype(std::declval<const T&>().*D.pointer)>;
+            any = any || HoldsSharedInPlace<M>();
+        });
+        return any;
+    } else if constexpr (IsOptional<T>::value) {
+        return HoldsSharedInPlace<typename T::value_type>();
+    } else if constexpr (IsSmartPtr<T>::value) {
+        if constexpr (std::is_same_v<T, std::shared_ptr<typename T::element_type>>) return true;
+        else return HoldsSharedInPlace<typename T::element_type>();
+    } else {
+        return false;  // scalars, and lists, whose elements a read replaces rather than changes
+    }
+}
+
+class SharedSnapshot {
+public:
+    SharedSnapshot() = default;
+    SharedSnapshot(const SharedSnapshot&) = delete;
+    SharedSnapshot& operator=(const SharedSnapshot&) = delete;
+
+    template <class T>
+    void Save(const T& v) {
+        if constexpr (Record<T>) {
+            boost::mp11::mp_for_each<Members<T>>([&](auto D) { Save(v.*D.pointer); });
+        } else if constexpr (IsOptional<T>::value) {
+            if (v) Save(*v);
+        } else if constexpr (IsSmartPtr<T>::value) {
+            using E = typename T::element_type;
+            if (!v) return;
+            if constexpr (std::is_same_v<T, std::shared_ptr<E>>) {
+                static_assert(std::is_copy_assignable_v<E>, "a record held by shared_ptr must be copyable");
+                for (const auto& held : m_held)
+                    if (held.get() == v.get()) return;  // saved already (shared twice, or a cycle)
+                m_held.push_back(v);
+                m_restore.push_back([target = v, saved = *v]() mutable { *target = std::move(saved); });
+            }
+            Save(*v);
+        }
+    }
+    void Restore() {
+        for (auto it = m_restore.rbegin(); it != m_restore.rend(); ++it) (*it)();
+    }
+
+private:
+    std::vector<std::shared_ptr<const void>> m_held;
+    std::vector<std::function<void()>> m_restore;
+};
+
 template <class T>
 bool ReadRoot(const Node& n, void* target, ReadContext& c) {
     return ReadValue(n, *static_cast<T*>(target), c);
@@ -341,13 +396,12 @@ public:
     }
 
     // Reads the text over an existing record: fields the text does not name keep their values.
-    // On failure the record is left unchanged.
+    // On failure the record is left exactly as it was, records it holds by shared_ptr included.
     template <JsonDetail::Record T>
     static bool DeserializeInto(std::string_view text, T& record) {
-        T copy = record;
-        if (!JsonDetail::ParseAndRead(text, &copy, &JsonDetail::ReadRoot<T>, typeid(T))) return false;
-        record = std::move(copy);
-        return true;
+        return ReadOver(record, [&](T& copy) {
+            return JsonDetail::ParseAndRead(text, &copy, &JsonDetail::ReadRoot<T>, typeid(T));
+        });
     }
 
     // Copies every persisted field of `from` onto `into`, as if `from` were written to JSON and
@@ -388,14 +442,32 @@ public:
     static bool FromValue(const boost::json::value& value, T& target) {
         static_assert(JsonDetail::Supported<T>(), "this type has no JSON form");
         if constexpr (std::is_copy_constructible_v<T>) {
-            T copy = target;
-            if (!JsonDetail::ReadFromValue(value, &copy, &JsonDetail::ReadRoot<T>, typeid(T))) return false;
-            target = std::move(copy);
-            return true;
+            return ReadOver(target, [&](T& copy) {
+                return JsonDetail::ReadFromValue(value, &copy, &JsonDetail::ReadRoot<T>, typeid(T));
+            });
         } else {
             // Not copyable (rows held by unique_ptr): read directly; a failure may leave it partly read.
             return JsonDetail::ReadFromValue(value, &target, &JsonDetail::ReadRoot<T>, typeid(T));
         }
+    }
+
+private:
+    // Reads into a copy, which replaces the target only when the read succeeds.
+    template <class T, class READ>
+    static bool ReadOver(T& target, READ&& read) {
+        T copy = target;
+        if constexpr (JsonDetail::HoldsSharedInPlace<T>()) {
+            JsonDetail::SharedSnapshot snapshot;
+            snapshot.Save(copy);
+            if (!read(copy)) {
+                snapshot.Restore();
+                return false;
+            }
+        } else if (!read(copy)) {
+            return false;
+        }
+        target = std::move(copy);
+        return true;
     }
 };
 

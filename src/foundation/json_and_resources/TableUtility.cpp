@@ -1,9 +1,9 @@
 #include "foundation/json_and_resources/TableUtility.h"
 
-#include <boost/core/demangle.hpp>
+#include "foundation/scene/EngineUtils.h"
 
 std::string TableUtility::SimpleName(const std::type_info& type) {
-    std::string full = boost::core::demangle(type.name());
+    std::string full = EngineUtils::TypeName(type);
     // Drop template arguments, then everything up to the last scope separator.
     std::string plain;
     int depth = 0;

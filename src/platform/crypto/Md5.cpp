@@ -2,6 +2,8 @@
 
 #include <openssl/evp.h>
 
+#include "platform/Hex.h"
+
 namespace platform {
 
 Md5::Digest Md5::Compute(std::span<const uint8_t> data) {
@@ -15,16 +17,7 @@ Md5::Digest Md5::Compute(std::string_view text) {
     return Compute(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
-std::string Md5::ToHex(std::span<const uint8_t> bytes) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (uint8_t b : bytes) {
-        out.push_back(digits[b >> 4]);
-        out.push_back(digits[b & 0xf]);
-    }
-    return out;
-}
+std::string Md5::ToHex(std::span<const uint8_t> bytes) { return platform::Hex::Encode(bytes); }
 
 std::string Md5::Hex(std::string_view text) { return ToHex(Compute(text)); }
 

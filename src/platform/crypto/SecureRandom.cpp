@@ -6,6 +6,8 @@
 #include <climits>
 #include <random>
 
+#include "platform/Hex.h"
+
 namespace platform {
 
 bool SecureRandom::Fill(std::span<uint8_t> out) {
@@ -22,13 +24,11 @@ std::string SecureRandom::NewUuid() {
     }
     b[6] = static_cast<uint8_t>((b[6] & 0x0f) | 0x40);
     b[8] = static_cast<uint8_t>((b[8] & 0x3f) | 0x80);
-    static constexpr char digits[] = "0123456789abcdef";
     std::string out;
     out.reserve(36);
     for (size_t i = 0; i < b.size(); ++i) {
         if (i == 4 || i == 6 || i == 8 || i == 10) out.push_back('-');
-        out.push_back(digits[b[i] >> 4]);
-        out.push_back(digits[b[i] & 0xf]);
+        Hex::Append(out, std::span(b).subspan(i, 1));
     }
     return out;
 }

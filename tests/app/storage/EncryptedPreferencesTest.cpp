@@ -51,11 +51,6 @@ TEST(EncryptedPreferencesFormat, PaddingSuffixFollowsTheValueLength) {
         const char* suffix;
     } cases[] = {{0, "-1234567"}, {3, "-1234567890"}, {7, "-12345678901234"}, {8, "-1234567"}, {15, "-12345678901234"}};
     for (const auto& c : cases) EXPECT_EQ(EncryptedPreferences::PaddingSuffix(c.length), c.suffix) << c.length;
-    // Lengths count UTF-16 code units.
-    EXPECT_EQ(EncryptedPreferences::Utf16Length("abc"), 3u);
-    EXPECT_EQ(EncryptedPreferences::Utf16Length("日本語"), 3u);
-    EXPECT_EQ(EncryptedPreferences::Utf16Length("\xF0\x9F\x98\x80"), 2u);  // one emoji, a surrogate pair
-    EXPECT_EQ(EncryptedPreferences::Utf16Length("\xE6\x97"), 2u);          // a cut sequence
 }
 
 TEST_F(Prefs, NamesAndValuesAreStoredEncryptedInTheExactFormat) {

@@ -63,6 +63,21 @@ TEST_F(Persistent, EncryptedFilesArePaddedAesBlocks) {
     EXPECT_EQ(AesEncryptor::Decrypt(*raw), std::vector<uint8_t>(1000, 0x5a));
 }
 
+// One byte that is not UTF-8 in a text field must not cost the whole saved record: the writer
+// stores it as U+FFFD and the file reads back.
+TEST_F(Persistent, ASavedRecordWithBytesThatAreNotUtf8ReadsBack) {
+    RunRecord saved{12, std::string("Hero \xFF\xE3\x81\x82 cut \xE3\x81"), {3, 4}};
+    LogCapture log;
+    ASSERT_TRUE(IOUtil::SerializeJsonObjectToPersistentStorage(saved, kPath));
+    EXPECT_TRUE(log.Contains("not UTF-8 written as U+FFFD"));
+    auto back = IOUtil::LoadJsonObjectFromPersistentStorage<RunRecord>(kPath, true);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Floor, 12);
+    EXPECT_EQ(back->Drops, (std::vector<int>{3, 4}));
+    EXPECT_EQ(back->Name, "Hero \xEF\xBF\xBD\xE3\x81\x82 cut \xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(SaveGameLines(log), 0u);
+}
+
 TEST_F(Persistent, OverwriteFalseKeepsTheExistingFile) {
     ASSERT_TRUE(IOUtil::SaveToPersistentStorage(std::string_view("first"), "a/b", false, true));
     LogCapture log;
@@ -155,11 +170,6 @@ TEST_F(Persistent, SerializeFailureIsReported) {
     EXPECT_FALSE(IOUtil::SerializeJsonObjectToPersistentStorage(RunRecord{}, "blocker/file"));
     EXPECT_TRUE(log.Contains("Cannot serialize data object 'blocker/file' into persistent storage."));
     EXPECT_TRUE(log.Contains("[savegame] "));
-}
-
-TEST(IOUtilText, Utf8Check) {
-    for (const char* ok : {"", "abc", "日本語", "\xF0\x9F\x98\x80"}) EXPECT_TRUE(IOUtil::IsUtf8(ok)) << ok;
-    for (const char* bad : {"\xff", "\xC0\x80", "\xED\xA0\x80", "\xE6\x97", "\xF4\x90\x80\x80"}) EXPECT_FALSE(IOUtil::IsUtf8(bad));
 }
 
 TEST(IOUtilTexture, RecordsShape) {

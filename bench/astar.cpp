@@ -3,6 +3,8 @@
 // BM_AStarUnreachable: a goal walled in, so the whole region is searched before failing.
 // BM_PathQuery: what a request costs in all: both ends found, the search, the waypoints and
 // the game's smoothing (1 subdivision, 8 iterations, strength 0.5).
+// BM_ChaseQuery: the same for what a fight mostly asks: a monster's request across at most 12
+// nodes of a room with 5% walls, ten other monsters' occupancy tags in the way.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -120,6 +122,49 @@ void BM_PathQuery(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PathQuery)->Unit(benchmark::kMicrosecond);
+
+void BM_ChaseQuery(benchmark::State& state) {
+    Engine engine;
+    auto* nav = GameObject::Create("LayoutRoot")->AddComponent<NavigationGraph>();
+    nav->Configure({kSide, kSide, 1.0f, {}});
+    auto rng = std::make_shared<std::mt19937>(99);
+    nav->Scan([rng](int, int, Vector3) {
+        GridNodeSample s;
+        s.walkable = (*rng)() % 100 >= 5;
+        return s;
+    });
+    GridGraph& graph = nav->Graph();
+    std::mt19937 pick(5);
+    std::vector<NodeIndex> links;
+    for (int i = 0; i < 10; ++i) {
+        const NodeIndex n = graph.IndexOf(20 + static_cast<int>(pick() % 24), 20 + static_cast<int>(pick() % 24));
+        if (!graph.Walkable(n)) continue;
+        graph.SetTag(n, 29);
+        graph.GetNeighbours(n, links);
+        for (NodeIndex m : links) graph.SetTag(m, 29);
+    }
+    constexpr uint32_t kMonsterMask = TagBit(0) | TagBit(30);
+    std::vector<std::pair<Vector3, Vector3>> chases;
+    while (chases.size() < kQueries) {
+        const int x = 20 + static_cast<int>(pick() % 24), z = 20 + static_cast<int>(pick() % 24);
+        const int tx = x + static_cast<int>(pick() % 25) - 12, tz = z + static_cast<int>(pick() % 25) - 12;
+        if (graph.IndexOf(tx, tz) == kNoNode) continue;
+        chases.emplace_back(Vector3{x + 0.3f, 0, z + 0.6f}, Vector3{tx + 0.5f, 0, tz + 0.5f});
+    }
+    const SimpleSmoothSettings smoothing{1, 8, 0.5f};
+    size_t i = 0, failed = 0;
+    for (auto _ : state) {
+        const auto& [from, to] = chases[i++ % chases.size()];
+        Path path(from, to, kMonsterMask);
+        nav->ComputePath(path);
+        failed += path.Error();
+        std::vector<Vector3> points = path.VectorPath();
+        PathSmoother::Smooth(points, graph, kMonsterMask, smoothing);
+        benchmark::DoNotOptimize(points.data());
+    }
+    state.counters["failed"] = benchmark::Counter(static_cast<double>(failed), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ChaseQuery)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -67,10 +67,25 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
     NodeState* const states = m_nodes.data();
     auto crosses = [tags, tagMask](NodeIndex m) { return ((tagMask >> tags[m]) & 1u) != 0; };
 
-    while (!m_open.empty()) {
-        std::pop_heap(m_open.begin(), m_open.end(), later);
-        const NodeIndex n = static_cast<NodeIndex>(m_open.back() & kNodeMask);
-        m_open.pop_back();
+    // Nodes reached with f equal to the f being expanded, the lowest f there is, need no heap:
+    // they go on a stack and are expanded next. On open floor a search then walks straight to
+    // its goal without touching the heap. (With a consistent heuristic such a node's g is
+    // already the cheapest, and expanding any lowest-f node keeps the result optimal.)
+    m_direct.clear();
+    uint32_t fNow = h0;
+    for (;;) {
+        NodeIndex n;
+        if (!m_direct.empty()) {
+            n = m_direct.back();
+            m_direct.pop_back();
+        } else if (!m_open.empty()) {
+            std::pop_heap(m_open.begin(), m_open.end(), later);
+            n = static_cast<NodeIndex>(m_open.back() & kNodeMask);
+            fNow = static_cast<uint32_t>(m_open.back() >> 32);
+            m_open.pop_back();
+        } else {
+            break;
+        }
         NodeState& ns = states[n];
         if (ns.stamp == closed) continue;  // a stale entry: the node was reached more cheaply
         ns.stamp = closed;
@@ -93,8 +108,13 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
             if (ms.stamp == closed || (ms.stamp == open && ms.g <= ng)) continue;
             const int mx = x + GridGraph::kDx[d], mz = z + GridGraph::kDz[d];
             ms = {open, ng, n, static_cast<uint16_t>(mx), static_cast<uint16_t>(mz)};
-            m_open.push_back(key(ng, Octile(mx - endX, mz - endZ), m));
-            std::push_heap(m_open.begin(), m_open.end(), later);
+            const uint32_t h = Octile(mx - endX, mz - endZ);
+            if (ng + h == fNow) {
+                m_direct.push_back(m);
+            } else {
+                m_open.push_back(key(ng, h, m));
+                std::push_heap(m_open.begin(), m_open.end(), later);
+            }
         }
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -16,9 +17,14 @@ std::vector<NavigationGraph*>& EnabledGraphs() {
 
 NavigationGraph::~NavigationGraph() { std::erase(EnabledGraphs(), this); }
 
-NavigationGraph* NavigationGraph::Active() {
-    auto& graphs = EnabledGraphs();
-    return graphs.empty() ? nullptr : graphs.back();
+NavigationGraph* NavigationGraph::Active() { return ActiveIn(Engine::Current()); }
+
+NavigationGraph* NavigationGraph::ActiveIn(const Engine* engine) {
+    if (!engine) return nullptr;
+    const auto& graphs = EnabledGraphs();
+    for (auto it = graphs.rbegin(); it != graphs.rend(); ++it)
+        if ((*it)->OwnerEngine() == engine) return *it;
+    return nullptr;
 }
 
 void NavigationGraph::OnEnable() {

@@ -9,15 +9,16 @@
 
 namespace engine {
 
-// The scene's navigation grid. While enabled it is the active graph that path requesters
-// search; the one enabled last wins. Its nodes come from a node source (the level's data or
+// The scene's navigation grid. While enabled it is the active graph that path requesters of
+// its engine search; the one enabled last wins. Its nodes come from a node source (the level's data or
 // physics) through a scan; bounded updates re-read parts of it from the same source.
 class NavigationGraph : public Component {
 public:
     ~NavigationGraph() override;
 
-    // The active graph, or none.
+    // The active graph of the current engine, or none.
     static NavigationGraph* Active();
+    static NavigationGraph* ActiveIn(const Engine* engine);
 
     // Resets the grid to the settings (flat, walkable, tag 0, not scanned). False and an empty
     // grid for bad settings (logged).

@@ -1,7 +1,7 @@
 #include "engine/pathfinding/PathRequester.h"
 
 #include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/Engine.h"
 #include "engine/pathfinding/NavigationGraph.h"
 #include "engine/pathfinding/PathSmoother.h"
 
@@ -10,13 +10,14 @@ namespace engine {
 PathPtr PathRequester::StartPath(Vector3 start, Vector3 end, Callback onComplete) {
     CancelPending();
     auto path = std::make_shared<Path>(start, end, m_tags);
-    if (!IsActiveAndEnabled()) {
+    Engine* engine = OwnerEngine();
+    if (!engine || !IsActiveAndEnabled()) {
         path->Cancel();
         return path;
     }
     m_pending = path;
     m_callback = std::move(onComplete);
-    m_requestFrame = Time::frameCount();
+    m_requestFrame = engine->Time().frameCount;
     return path;
 }
 
@@ -28,13 +29,14 @@ void PathRequester::CancelPending() {
 }
 
 void PathRequester::Update() {
-    if (!m_pending || Time::frameCount() <= m_requestFrame) return;
+    Engine* engine = OwnerEngine();
+    if (!m_pending || !engine || engine->Time().frameCount <= m_requestFrame) return;
     PathPtr path = std::move(m_pending);
     Callback callback = std::move(m_callback);
     m_pending.reset();
     m_callback = nullptr;
 
-    NavigationGraph* graph = NavigationGraph::Active();
+    NavigationGraph* graph = NavigationGraph::ActiveIn(engine);
     if (!graph) {
         path->Fail("no active navigation graph");
     } else {

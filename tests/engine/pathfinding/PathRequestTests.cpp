@@ -303,6 +303,19 @@ TEST(NavigationGraphScan, ScanTimeAndRefusalsWithoutSourceOrGrid) {
     EXPECT_EQ(NavigationGraph::Active(), other) << "the last enabled wins";
     GameObject::DestroyImmediate(other->gameObject());
     EXPECT_EQ(NavigationGraph::Active(), graph);
+
+    // A second engine sees only its own graphs.
+    Engine second;
+    EXPECT_EQ(NavigationGraph::Active(), nullptr);
+    EXPECT_EQ(NavigationGraph::ActiveIn(&engine), graph);
+    auto* requester = GameObject::Create("Body")->AddComponent<PathRequester>();
+    PathPtr answer;
+    requester->StartPath({0.5f, 0, 0.5f}, {2.5f, 0, 0.5f}, [&](const PathPtr& p) { answer = p; });
+    engine.Step(kFrame);
+    EXPECT_FALSE(answer) << "the first engine's frames do not run the second's requesters";
+    second.Step(kFrame);
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->Error()) << "no graph in the second engine";
 }
 
 struct SmoothCase {

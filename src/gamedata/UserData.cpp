@@ -4,9 +4,24 @@
 #include "app/storage/CryptoUtil.h"
 #include "app/storage/EncryptedPreferences.h"
 #include "gamedata/user/UserArmor.h"
+#include "gamedata/user/UserBadge.h"
+#include "gamedata/user/UserChallengeDungeon.h"
+#include "gamedata/user/UserDungeon.h"
 #include "gamedata/user/UserDungeonEquipment.h"
+#include "gamedata/user/UserEquipmentDropCount.h"
+#include "gamedata/user/UserGachaTickets.h"
+#include "gamedata/user/UserItem.h"
+#include "gamedata/user/UserItemEffect.h"
+#include "gamedata/user/UserMissionDailies.h"
+#include "gamedata/user/UserMissionSpecials.h"
+#include "gamedata/user/UserMissions.h"
 #include "gamedata/user/UserMyset.h"
+#include "gamedata/user/UserNotice.h"
+#include "gamedata/user/UserPresent.h"
+#include "gamedata/user/UserProfile.h"
+#include "gamedata/user/UserStorageLimit.h"
 #include "gamedata/user/UserUnit.h"
+#include "gamedata/user/UserWallet.h"
 #include "gamedata/user/UserWeapon.h"
 #include "platform/crypto/SecureRandom.h"
 
@@ -33,9 +48,24 @@ UserData::~UserData() = default;
 
 void UserData::InitUserTables() {
     AddTable(List, UserArmors);
+    AddTable(List, UserBadge);
+    AddTable(List, UserChallengeDungeons);
+    AddTable(List, UserDungeons);
     AddTable(List, UserDungeonEquipments);
+    AddTable(List, UserEquipmentDropCounts);
+    AddTable(List, UserGachaTicketses);
+    AddTable(List, UserItems);
+    AddTable(List, UserItemEffects);
+    AddTable(List, UserMissions);
+    AddTable(List, UserMissionDailies);
+    AddTable(List, UserMissionSpecials);
     AddTable(List, UserMysets);
+    AddTable(List, UserNotice);
+    AddTable(List, UserPresents);
+    AddTable(List, UserProfile);
+    AddTable(List, UserStorageLimits);
     AddTable(List, UserUnits);
+    AddTable(List, UserWallets);
     AddTable(List, UserWeapons);
 }
 

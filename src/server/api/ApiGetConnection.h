@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/http/HttpTransfer.h"
+#include "server/api/ApiBaseConnection.h"
+#include "server/api/ParameterMap.h"
+
+namespace Api {
+
+// A GET exchange, started at once.
+class ApiGetConnection final : public ApiBaseConnection {
+public:
+    ApiGetConnection(std::string_view url, const std::optional<ParameterMap>& parameters,
+                     const platform::HttpHeaders& headers);
+
+    // The url followed by "?" and "key=value," for each pair in order, without the last
+    // comma; nothing is escaped. The url alone when there are no pairs.
+    static std::string BuildUrl(std::string_view url, const std::optional<ParameterMap>& parameters);
+};
+
+} // namespace Api

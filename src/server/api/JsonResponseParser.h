@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+#include <string_view>
+#include <type_traits>
+
+#include "foundation/json_and_resources/JsonUtils.h"
+#include "server/api/ResponseParser.h"
+
+namespace Api {
+
+// The parser of every endpoint: the JSON reader fills a new TReply by field name.
+template <class TReply>
+    requires std::is_base_of_v<Api::Response, TReply>
+class JsonResponseParser : public ResponseParser {
+public:
+    bool SetResponse(std::string_view text) override {
+        Response.reset();
+        auto reply = std::make_shared<TReply>();
+        if (!App::JsonUtils::DeserializeInto(text, *reply)) return false;
+        Response = std::move(reply);
+        return true;
+    }
+    // The parsed reply as its own class.
+    std::shared_ptr<TReply> Reply() const { return std::static_pointer_cast<TReply>(Response); }
+};
+
+} // namespace Api

@@ -1,0 +1,23 @@
+#include "server/api/TemplateApi.h"
+
+#include "app/config/ConfigApi.h"
+#include "server/api/ResponseCheck.h"
+#include "server/api/ResponseParser.h"
+
+namespace Api {
+
+std::shared_ptr<ResponseCheck> TemplateApi::GetResponseCheck() const { return std::make_shared<ResponseCheck>(); }
+
+void TemplateApi::Setup() {
+    m_connectData->Url = App::ConfigApi::CreateUrl(GetUrlApi());
+    m_connectData->ConnectType = GetConnectType();
+    m_connectData->ResponseParser = GetResponseParser();
+    m_connectData->ResponseCheck = GetResponseCheck();
+}
+
+void TemplateApi::Request() {
+    Setup();
+    AbstractApi::Request();
+}
+
+} // namespace Api

@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "server/api/AbstractApi.h"
+#include "server/api/ConnectType.h"
+
+namespace Api {
+
+class ResponseParser;
+class ResponseCheck;
+
+// An endpoint request whose constructor fills only the fields and flags: the path, method,
+// parser and check come from the overrides and are copied into the record at each Request,
+// so the address is that of the server selected at queue time and every Request gets a fresh
+// parser and error count.
+class TemplateApi : public AbstractApi {
+public:
+    void Request() override;
+
+protected:
+    virtual std::string GetUrlApi() const = 0;
+    virtual std::shared_ptr<ResponseParser> GetResponseParser() const = 0;
+    virtual Api::ConnectType GetConnectType() const = 0;
+    virtual std::shared_ptr<ResponseCheck> GetResponseCheck() const;
+
+    void Setup();
+};
+
+} // namespace Api

@@ -1,0 +1,16 @@
+#pragma once
+#include <memory>
+
+#include "server/api/TelopData.h"
+
+namespace AppPlayerView {
+
+// The news ticker (AppPlayerView::Binder::TelopManager).
+class ITelopManager {
+public:
+    virtual ~ITelopManager() = default;
+    // Keeps the reply's ticker block as the ticker's data and raises UpdatedTelop.
+    virtual void SetTelopData(std::shared_ptr<const Api::TelopData> telop) = 0;
+};
+
+} // namespace AppPlayerView

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace game_server {
+
+class GameServer;
+
+// The account endpoints: "User" (the identity and every table the account holds) and
+// "Profile/ChangeName".
+class AccountEndpoints {
+public:
+    static void Register(GameServer& server);
+};
+
+} // namespace game_server

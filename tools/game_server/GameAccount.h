@@ -1,0 +1,28 @@
+#pragma once
+#include <boost/json/object.hpp>
+#include <boost/json/value.hpp>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace game_server {
+
+// The one account the local server holds: its identity and its user tables, each under the
+// reply key it travels by ("Profile", "Weapons", ...): an array for a list key, an object for
+// a single-row key.
+struct GameAccount {
+    std::string UserId = "1000001";
+    std::string Uuid;  // learnt from the first request that carries one
+    std::string Salt;  // the request salt shared with the client
+    std::map<std::string, boost::json::value> Tables;
+    // The master tables of the sample data, by table name ("Units", ...), as JSON texts.
+    std::map<std::string, std::string> MasterTables;
+
+    // Reads the master tables (*.json directly in the folder) and the account's tables
+    // ("user/<key>.json"); files that do not parse are logged and skipped.
+    void Seed(const std::filesystem::path& dataDir);
+    // The numeric user id (0 when it is not a number).
+    int64_t NumericUserId() const;
+};
+
+} // namespace game_server

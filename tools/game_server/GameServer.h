@@ -1,0 +1,120 @@
+#pragma once
+#include <boost/json/object.hpp>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game_server/GameAccount.h"
+
+namespace game_server {
+
+// A local game API server on a loopback address. It speaks the client's protocol: requests
+// under "/v1/<path>" (POST form fields, or GET with "?" and key=value pairs joined by ","),
+// the identity headers checked (the user hash must be the MD5 of the uuid and the request
+// salt, the nonce 32 lower-case hexadecimal digits), and replies in the JSON envelope with
+// "Data". It holds one account in memory, seeded from the sample data folder, and keeps it
+// across requests. It records every request and can be told to misbehave per request.
+// Runs on its own threads; every method may be called from the test's thread.
+class GameServer {
+public:
+    struct Options {
+        std::filesystem::path dataDir;  // the sample data folder (master tables, "user/" seeds)
+        std::string salt;               // the request salt; the client's setting when empty
+    };
+
+    enum class FaultKind {
+        Hold,        // holds the reply until ReleaseHeld or Stop (past any client time-out)
+        Delay,       // waits `delayMs` before answering normally
+        Reset,       // drops the connection without answering
+        Status500,   // answers 500, with `message` as the body (empty by default)
+        ErrorCode,   // answers the envelope with Code = `code` and Message = `message`
+        Truncated,   // sends the first half of the normal reply's text (a complete HTTP answer)
+        NotJson,     // answers 200 with a text that is not JSON
+        SlowBody,    // sends the normal reply in slices of `chunkBytes` every `delayMs`
+        EmptyBody,   // answers 200 with an empty body
+    };
+
+    struct Fault {
+        FaultKind kind = FaultKind::ErrorCode;
+        std::string path{};  // the endpoint path it applies to; empty for any
+        int32_t code = 0;
+        std::string message{};
+        int delayMs = 0;
+        size_t chunkBytes = 16;
+        int times = 1;  // requests it applies to; negative: until cleared
+    };
+
+    // What every reply's envelope carries besides the code and the data.
+    struct EnvelopeSettings {
+        int32_t AssetBundleVersion = 0;
+        int32_t MasterVersionSum = 0;
+        bool CanLogin = false;
+        // The "ServerTime" text; the current UTC time when empty, left out when `omitServerTime`.
+        std::optional<std::string> ServerTime{};
+        bool omitServerTime = false;
+        std::optional<std::string> TelopMessage{};  // a ticker block with this maintenance message
+    };
+
+    struct Request {
+        std::string method;  // "GET" or "POST"
+        std::string path;    // after "/v1/"
+        std::string target;  // the raw request target
+        std::vector<std::pair<std::string, std::string>> headers;
+        std::string body;
+        // The decoded form fields of a POST, or the query pairs of a GET, in order.
+        std::vector<std::pair<std::string, std::string>> fields;
+        std::string Header(std::string_view name) const;  // empty when absent
+        const std::string* Field(std::string_view name) const;
+    };
+
+    struct Reply {
+        int32_t Code = 200;
+        std::string Message;
+        std::optional<boost::json::object> Data;
+    };
+    using Endpoint = std::function<Reply(const Request&, GameAccount&)>;
+
+    explicit GameServer(Options options);
+    ~GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    // Listens on 127.0.0.1 at the port, or on a free port for 0; false when it cannot.
+    bool Start(int port = 0);
+    void Stop();
+    int Port() const;
+    // "http://127.0.0.1:<port>": the server base address setting for this server.
+    std::string BaseUrl() const;
+
+    // Adds or replaces an endpoint (method "GET" or "POST").
+    void SetEndpoint(std::string method, std::string path, Endpoint endpoint);
+
+    void AddFault(Fault fault);
+    void ClearFaults();
+    void ReleaseHeld();
+    size_t HeldCount() const;
+
+    void SetEnvelope(EnvelopeSettings settings);
+
+    std::vector<Request> Requests() const;
+    size_t CountRequests(std::string_view path) const;
+    void ClearRequests();
+    // Waits (real time) until at least `count` requests arrived; false after `timeoutMs`.
+    bool WaitForRequests(size_t count, int timeoutMs) const;
+
+    // Runs the function on the account under the server's lock.
+    void WithAccount(const std::function<void(GameAccount&)>& f);
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace game_server

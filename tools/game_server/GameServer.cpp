@@ -1,8 +1,6 @@
 #include "game_server/GameServer.h"
 
 #include <httplib.h>
-#include <sys/socket.h>
-#include <netinet/in.h>
 
 #include <algorithm>
 #include <boost/json/serialize.hpp>
@@ -81,31 +79,6 @@ std::string UtcNowText() {
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
     return buf;
-}
-
-// Shuts the server's side of the connection from that client port without a reply: the
-// library offers no handle on the socket, so it is found among the process's descriptors.
-bool DropConnection(int localPort, int remotePort) {
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
-        int fd = -1;
-        try {
-            fd = std::stoi(entry.path().filename().string());
-        } catch (...) {
-            continue;
-        }
-        sockaddr_in local{}, peer{};
-        socklen_t len = sizeof local;
-        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &len) != 0 || local.sin_family != AF_INET) continue;
-        len = sizeof peer;
-        if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &len) != 0) continue;
-        if (ntohs(local.sin_port) != localPort || ntohs(peer.sin_port) != remotePort) continue;
-        linger l{1, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &l, sizeof l);
-        ::shutdown(fd, SHUT_RDWR);
-        return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -209,10 +182,11 @@ struct GameServer::State {
             lock.lock();
         }
         if (fault && fault->kind == FaultKind::Reset) {
-            lock.unlock();
-            if (!DropConnection(raw.local_port, raw.remote_port))
-                engine::Log::Warning("game server: the connection to reset was not found");
-            res.status = 500;
+            // The status line and headers go out, then the connection is closed instead of the
+            // body (a client retries a request whose kept-alive connection closed before any
+            // byte came back, so nothing earlier can be dropped reliably).
+            res.set_content_provider(64, "application/json",
+                                     [](size_t, size_t, httplib::DataSink&) { return false; });
             return;
         }
         if (fault && fault->kind == FaultKind::Status500) {

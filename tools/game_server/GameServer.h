@@ -32,7 +32,7 @@ public:
     enum class FaultKind {
         Hold,        // holds the reply until ReleaseHeld or Stop (past any client time-out)
         Delay,       // waits `delayMs` before answering normally
-        Reset,       // drops the connection without answering
+        Reset,       // drops the connection after the headers, before any byte of the body
         Status500,   // answers 500, with `message` as the body (empty by default)
         ErrorCode,   // answers the envelope with Code = `code` and Message = `message`
         Truncated,   // sends the first half of the normal reply's text (a complete HTTP answer)

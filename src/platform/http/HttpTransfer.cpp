@@ -72,7 +72,7 @@ std::optional<UrlParts> ParseUrl(std::string_view url) {
 
 // The one curl multi handle that carries every transfer of the program. Shared by the
 // handles in flight, so it outlives the last of them whatever the order of static teardown.
-class HttpDriver {
+class HttpDriver : public std::enable_shared_from_this<HttpDriver> {
 public:
     static std::shared_ptr<HttpDriver>& Instance() {
         static std::shared_ptr<HttpDriver> s_driver = std::make_shared<HttpDriver>();
@@ -126,6 +126,8 @@ struct HttpTransfer::Handle {
             headers = nullptr;
         }
         body.clear();
+        // A finished transfer no longer keeps the driver's connections open.
+        driver.reset();
     }
 
     static size_t OnData(char* data, size_t size, size_t count, void* user) {
@@ -143,6 +145,8 @@ struct HttpTransfer::Handle {
 
 void HttpDriver::Perform() {
     if (!m_multi || m_running == 0) return;
+    // Finishing the last transfer may drop the last other reference to this driver.
+    std::shared_ptr<HttpDriver> self = shared_from_this();
     int still = 0;
     curl_multi_perform(m_multi, &still);
     int left = 0;
@@ -272,7 +276,7 @@ void HttpTransfer::Start(const HttpHeaders& headers, std::span<const uint8_t> bo
 }
 
 bool HttpTransfer::IsDone() {
-    if (!m_done && !m_disposed && m_handle) m_handle->driver->Perform();
+    if (!m_done && !m_disposed && m_handle && m_handle->driver) m_handle->driver->Perform();
     return m_done;
 }
 

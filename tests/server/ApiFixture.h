@@ -22,6 +22,7 @@
 #include "game_server/LocalGameServer.h"
 #include "gamedata/AbstractUser.h"
 #include "gamedata/UserData.h"
+#include "gameplay/Binder.h"
 #include "platform/PreferenceStore.h"
 #include "server/ApiContext.h"
 #include "server/Binder.h"
@@ -212,7 +213,7 @@ protected:
         GlobalData::Get().AssetbundleVersion = 0;
         user = std::make_shared<GameLogic::UserData>();
         user->List.push_back(std::make_unique<Profiles>());
-        Api::UserTableImport::SetUserData(user);
+        GameLogic::Binder::SetUserData(user);
         App::Binder::SetServerTime(serverTime);
 
         engine::GameObject* go = engine::GameObject::Create("ApiContext");
@@ -229,7 +230,7 @@ protected:
         Api::Binder::ClearAll();
         AppPlayerView::Binder::ClearAll();
         App::Binder::ClearAll();
-        Api::UserTableImport::SetUserData(nullptr);
+        GameLogic::Binder::SetUserData(nullptr);
         platform::PreferenceStore::SetDefault(nullptr);
         engine::Log::SetEnabled(true);
     }

@@ -20,7 +20,7 @@
 #include "server/api/Response.h"
 #include "server/api/ResponseCheck.h"
 #include "server/api/ResponseParser.h"
-#include "server/api/UserTableImport.h"
+#include "gameplay/Binder.h"
 #include "server/api/eErrorCode.h"
 #include "ui/Binder.h"
 #include "ui/CommonButtonMessageMenu.h"
@@ -67,7 +67,7 @@ void APIConnector::ResetNonce() {
 }
 
 platform::HttpHeaders APIConnector::GetHeader() const {
-    const GameLogic::UserData* user = UserTableImport::UserData();
+    const GameLogic::UserData* user = GameLogic::Binder::UserData();
     platform::HttpHeaders headers;
     headers.reserve(6);
     headers.emplace_back("User-id", user ? user->UserId : std::string());

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "app/context/ServiceSlot.h"
 #include "engine/Log.h"
 #include "gamedata/UserData.h"
+#include "gameplay/Binder.h"
 
 namespace Api {
 
@@ -18,9 +18,7 @@ namespace Api {
 class UserTableImport {
 public:
     // The account whose identity the requests carry and whose tables the replies write.
-    static GameLogic::UserData* UserData() { return s_userData.Get(); }
-    template <class T>
-    static void SetUserData(T&& v) { s_userData.Set(std::forward<T>(v)); }
+    static GameLogic::UserData* UserData() { return GameLogic::Binder::UserData(); }
 
     template <class TTable>
     static void ImportList(typename TTable::RowList rows) {
@@ -43,8 +41,6 @@ private:
         if (!table) engine::Log::Warning("reply import skipped: no user table of that class is registered");
         return table;
     }
-
-    static inline App::ServiceSlot<GameLogic::UserData> s_userData;
 };
 
 } // namespace Api

@@ -20,6 +20,7 @@
 #include "server/api/Response.h"
 #include "server/api/ResponseCheck.h"
 #include "server/api/ResponseParser.h"
+#include "gamedata/UserData.h"
 #include "gameplay/Binder.h"
 #include "server/api/eErrorCode.h"
 #include "ui/Binder.h"

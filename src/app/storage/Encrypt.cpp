@@ -90,6 +90,29 @@ std::string Encrypt::decryptData(std::string_view base64, std::string_view key, 
 std::span<uint8_t> Encrypt::ObfuscationData(std::span<uint8_t> data, std::string_view key, std::string_view iv) {
     const size_t n = key.size() + iv.size();
     if (n == 0) return data;
+    // Whole key periods laid out once, so the loop below XORs straight runs the compiler widens
+    // (bundles of many megabytes are unscrambled whenever one is opened).
+    constexpr size_t kPatternMax = 4096;
+    if (n <= kPatternMax / 2) {
+        uint8_t pattern[kPatternMax];
+        const size_t len = kPatternMax / n * n;
+        for (size_t k = 0; k < len; ++k) {
+            const size_t j = k % n;
+            pattern[k] = static_cast<uint8_t>(j < key.size() ? key[j] : iv[j - key.size()]);
+        }
+        uint8_t* p = data.data();
+        size_t left = data.size();
+        // Blocks of a fixed 64 bytes, which the compiler turns into wide XORs.
+        auto xorRun = [](uint8_t* out, const uint8_t* pat, size_t count) {
+            size_t k = 0;
+            for (; k + 64 <= count; k += 64)
+                for (size_t j = 0; j < 64; ++j) out[k + j] ^= pat[k + j];
+            for (; k < count; ++k) out[k] ^= pat[k];
+        };
+        for (; left >= len; p += len, left -= len) xorRun(p, pattern, len);
+        xorRun(p, pattern, left);
+        return data;
+    }
     for (size_t i = 0, j = 0; i < data.size(); ++i) {
         const char c = j < key.size() ? key[j] : iv[j - key.size()];
         data[i] ^= static_cast<uint8_t>(c);

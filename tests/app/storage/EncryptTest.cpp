@@ -73,6 +73,23 @@ TEST(Encrypt, ObfuscationCyclesThroughKeyAndIv) {
     EXPECT_EQ(same, (std::vector<uint8_t>{1, 2, 3}));
 }
 
+// Buffers longer than the laid-out key pattern, with key lengths that do and do not divide it.
+TEST(Encrypt, ObfuscationOfLongBuffersFollowsTheBytewiseRule) {
+    for (const auto& [key, iv] : {std::pair<std::string, std::string>{std::string(32, 'k'), "0123456789abcdef0123456789ABCDEF"},
+                                  {"abc", "defg"},
+                                  {std::string(3000, 'x'), "y"}}) {
+        const std::string s = key + iv;
+        for (size_t n : {size_t(0), size_t(63), size_t(4095), size_t(4096), size_t(10001)}) {
+            std::vector<uint8_t> data(n);
+            for (size_t i = 0; i < n; ++i) data[i] = static_cast<uint8_t>(i * 7);
+            Encrypt::ObfuscationData(data, key, iv);
+            for (size_t i = 0; i < n; ++i)
+                ASSERT_EQ(data[i], static_cast<uint8_t>(static_cast<uint8_t>(i * 7) ^ static_cast<uint8_t>(s[i % s.size()])))
+                    << s.size() << " " << n << " " << i;
+        }
+    }
+}
+
 TEST(CryptoUtil, Md5SumIs32LowerCaseDigits) {
     EXPECT_EQ(CryptoUtil::Md5Sum("a"), "0cc175b9c0f1b6a831c399e269772661");
     EXPECT_EQ(CryptoUtil::Md5Sum("日本").size(), 32u);

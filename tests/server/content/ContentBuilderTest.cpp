@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+#include "app/storage/Encrypt.h"
+#include "content/ContentBuilder.h"
+#include "platform/Files.h"
+#include "server/content/AssetBundle.h"
+#include "server/content/AssetBundleList.h"
+#include "server/content/AssetBundleManifest.h"
+#include "server/content/CRC32.h"
+#include "server/content/TextAsset.h"
+
+using content::BundleSource;
+using content::ContentBuilder;
+
+namespace {
+
+const std::string kKey = "0123456789abcdefghijklmnopqrstuvABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
+
+std::vector<uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
+
+std::vector<BundleSource> Sources() {
+    return {{"scenes", {{"SceneList.json", Bytes("[1]")}}},
+            {"samples/greeting", {{"Greeting.txt", Bytes("hello")}}},
+            {"sprites/02_assetbundle_icons", {{"Icons.json", Bytes("{}")}}}};
+}
+
+std::vector<uint8_t> Read(const std::filesystem::path& p) { return platform::Files::ReadAll(p).value_or(std::vector<uint8_t>{}); }
+
+} // namespace
+
+TEST(ContentBuilder, BuildsListManifestAndScrambledBundlesReproducibly) {
+    TempDir a, b;
+    std::string error;
+    ASSERT_TRUE(ContentBuilder::Build(Sources(), a.Path(), 7, kKey, &error)) << error;
+    ASSERT_TRUE(ContentBuilder::Build(Sources(), b.Path(), 7, kKey, &error)) << error;
+    const auto folder = a / "000007" / "EncryptedAndroid";
+    for (const char* file : {"Android", "assetbundles.csv", "scenes", "samples/greeting", "sprites/02_assetbundle_icons"})
+        EXPECT_EQ(Read(folder / file), Read(b / "000007" / "EncryptedAndroid" / file)) << file;
+
+    auto list = App::AssetBundleList::Parse(App::AssetBundleList::Clean(*platform::Files::ReadText(folder / "assetbundles.csv")));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 3u);
+    auto manifestBundle = App::AssetBundle::LoadFromFile(folder / "Android", "Android");
+    ASSERT_TRUE(manifestBundle);
+    auto manifest = manifestBundle->LoadAsset<App::AssetBundleManifest>("AssetBundleManifest");
+    ASSERT_TRUE(manifest);
+    for (const auto& entry : list->Entries()) {
+        auto stored = Read(folder / entry.Name);
+        EXPECT_EQ(entry.Crc, Vorlan::CRC32::Compute(stored)) << entry.Name;
+        EXPECT_EQ(entry.Size, static_cast<float>(stored.size())) << entry.Name;
+        EXPECT_NE(manifest->GetAssetBundleHash(entry.Name), App::AssetBundleManifest::UNKNOWN_HASH);
+        // "scenes" opens as stored; every other bundle only once unscrambled.
+        const bool plain = entry.Name == "scenes";
+        EXPECT_EQ(App::AssetBundle::LoadFromMemory(stored, entry.Name) != nullptr, plain) << entry.Name;
+        Qv::Encrypt::ObfuscationData(stored, std::string_view(kKey).substr(0, 32), std::string_view(kKey).substr(32));
+        EXPECT_EQ(App::AssetBundle::LoadFromMemory(stored, entry.Name) != nullptr, !plain) << entry.Name;
+    }
+}
+
+TEST(ContentBuilder, RefusesSourcesTheClientCouldNotStore) {
+    const std::vector<std::vector<BundleSource>> cases = {
+        {{"../x", {{"a.txt", Bytes("1")}}}},
+        {{"Android", {{"a.txt", Bytes("1")}}}},
+        {{"a,b", {{"a.txt", Bytes("1")}}}},
+        {{"a", {{"a.txt", Bytes("1")}}}, {"a", {{"b.txt", Bytes("1")}}}},
+        {{"a", {{"x.txt", Bytes("1")}, {"X.json", Bytes("2")}}}},
+    };
+    for (const auto& sources : cases) {
+        TempDir out;
+        std::string error;
+        EXPECT_FALSE(ContentBuilder::Build(sources, out.Path(), 1, kKey, &error)) << sources[0].name;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(ContentBuilder, ReadsTheProjectsContentSources) {
+    std::string error;
+    auto sources = ContentBuilder::ReadSources(std::string(SOURCE_DIR) + "/data/content", &error);
+    ASSERT_TRUE(sources) << error;
+    std::vector<std::string> names;
+    for (const auto& s : *sources) names.push_back(s.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"samples/greeting", "scenes", "sprites/02_assetbundle_icons"}));
+    TempDir out;
+    EXPECT_TRUE(ContentBuilder::Build(*sources, out.Path(), 1, kKey, &error)) << error;
+}

@@ -3,8 +3,11 @@
 #include <memory>
 #include <string>
 
+#include <vector>
+
 #include "gamedata/master/ProjectileId.h"
 #include "gamedata/stats/AiBehaviourType.h"
+#include "gamedata/user/UserUnit.h"
 
 namespace GameLogic {
 
@@ -64,6 +67,8 @@ public:
     virtual bool HaveSkillEffect(const UserEffectSearchData& search) const = 0;
     // The integer sum of the matching rates, as a fraction (x 0.0001) when permyriad.
     virtual double GetSkillEffectRate(const UserEffectSearchData& search, bool permyriad) const = 0;
+    // The learned active skills; null for a character without any.
+    virtual const std::vector<UserUnitDefs::ActiveSkill>* GetActiveSkills() const = 0;
 
     virtual GameLogic::ProjectileId GetRangedProjectileId() const = 0;
     virtual AiBehaviourType GetMeleeAiBehaviourType() const = 0;

@@ -1,0 +1,16 @@
+#include "gamedata/stats/MissingEquipmentLog.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "gamedata/user/EquipmentSlotText.h"
+
+namespace GameLogic {
+
+void LogMissingEquipment(EquipmentSlot slot, int32_t serial) {
+    if (slot == EquipmentSlot::Head || slot == EquipmentSlot::Body) {
+        engine::Log::Error(" 装備が無いぞ！ (" + EquipmentSlotText(slot) + ", " + std::to_string(serial) + ")");
+    }
+}
+
+} // namespace GameLogic

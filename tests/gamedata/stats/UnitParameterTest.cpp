@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/config/ConfigGameplay.h"
+#include "gamedata/attribute/AttributeFactory.h"
+#include "gamedata/effect/EffectConditionAlways.h"
+#include "gamedata/effect/UserEffectSearchData.h"
+#include "gamedata/master/Armor.h"
+#include "gamedata/master/Effect.h"
+#include "gamedata/master/EffectGroup.h"
+#include "gamedata/master/EnchantSkill.h"
+#include "gamedata/master/Unit.h"
+#include "gamedata/master/UnitInitialMyset.h"
+#include "gamedata/master/UnitLevelStatus.h"
+#include "gamedata/master/Weapon.h"
+#include "gamedata/stats/UnitParameter.h"
+#include "gamedata/user/UserArmor.h"
+#include "gamedata/user/UserDungeonEquipment.h"
+#include "gamedata/user/UserMyset.h"
+#include "gamedata/user/UserTableTestSupport.h"
+#include "gamedata/user/UserUnit.h"
+#include "gamedata/user/UserWeapon.h"
+#include "support/LogCapture.h"
+
+using namespace GameLogic;
+using ET = EffectDefs::EffectType;
+
+namespace {
+
+// Unit 1 (HP_UP 500 of its own) with levels 1-3 (Exp 0, 100, 300; Hp 100, 150, 200) and the
+// default Sword 11 (100), Head 21 (10) and Body 22 (20). Sword 1.25 / 2.0, GreatSword 0.75 / 2.5,
+// Knuckles 2.0 / 1.5 per second and in reach. Enchant skills: 301 ATTACK_UP 1250; 302
+// ATTACK_SPEED_UP 2000 and ATTACK_RANGE_UP 1000; 303 HP_UP 1000, with an HP_UP 3000 that needs
+// high hit points and an HP_UP 900 buff, neither of which counts.
+class HeroStats : public user_test::UserTables {
+protected:
+    HeroStats() {
+        App::ConfigGameplay::WEAPON_TYPE_PARAMETER = std::make_shared<App::WeaponTypeParameter>(*App::WeaponTypeParameter::Parse(
+            R"({"DataList":[{"Type":1,"AttackSpeed":1.25,"AttackRange":2.0},{"Type":2,"AttackSpeed":0.75,"AttackRange":2.5},
+                            {"Type":3,"AttackSpeed":2.0,"AttackRange":1.5}]})"));
+        AddMaster<Unit>(R"([{"Id":1,"UnitId":1,"GroupId":1,"Name":"Knight","Description":"Sword<br>man","EffectId1":101,
+                             "EffectId2":0,"WalkSpeed":3500},
+                            {"Id":2,"UnitId":2,"GroupId":2,"Name":"Mage","Description":"","EffectId1":0,"EffectId2":0,"WalkSpeed":3000}])");
+        AddMaster<UnitLevelStatus>(R"([{"Id":1,"UnitId":1,"Level":1,"Exp":0,"Hp":100,"SkillPoint":0},
+                                       {"Id":2,"UnitId":1,"Level":2,"Exp":100,"Hp":150,"SkillPoint":0},
+                                       {"Id":3,"UnitId":1,"Level":3,"Exp":300,"Hp":200,"SkillPoint":0},
+                                       {"Id":4,"UnitId":2,"Level":1,"Exp":0,"Hp":90,"SkillPoint":0}])");
+        AddMaster<UnitInitialMyset>(R"([{"Id":1,"UnitId":1,"WeaponId":11,"ArmorId1":21,"ArmorId2":22,"ArmorId3":0,
+                                        "ArmorId4":0,"ArmorId5":0,"ArmorId6":0,"ArmorId7":0,"ArmorId8":0},
+                                       {"Id":2,"UnitId":2,"WeaponId":11,"ArmorId1":0,"ArmorId2":22,"ArmorId3":0,
+                                        "ArmorId4":0,"ArmorId5":0,"ArmorId6":0,"ArmorId7":0,"ArmorId8":0}])");
+        AddMaster<Weapon>(R"([{"WeaponId":11,"WeaponType":1,"Name":"Stick","Attack":100,"ResourceName":"11"},
+                              {"WeaponId":12,"WeaponType":2,"Name":"Blade","Attack":400,"ResourceName":"12"},
+                              {"WeaponId":13,"WeaponType":3,"Name":"Fists","Attack":1000,"ResourceName":"13"},
+                              {"WeaponId":14,"WeaponType":1,"Name":"Rapier","Attack":100,"ResourceName":"14"}])");
+        AddMaster<Armor>(R"([{"ArmorId":21,"ArmorType":1,"Name":"Cap","Defense":10,"ResourceName":"21"},
+                             {"ArmorId":22,"ArmorType":3,"Name":"Shirt","Defense":20,"ResourceName":"22"},
+                             {"ArmorId":23,"ArmorType":4,"Name":"Glove","Defense":30,"ResourceName":"23"},
+                             {"ArmorId":24,"ArmorType":7,"Name":"Ring","Defense":5,"ResourceName":"24"},
+                             {"ArmorId":25,"ArmorType":6,"Name":"Boots","Defense":20,"ResourceName":"25"}])");
+        AddMaster<Effect>(R"([{"EffectId":101,"EffectType":1,"EffectRate":500,"Condition":1,"ConditionValue":0,"Duration":0,"Interval":0},
+                              {"EffectId":102,"EffectType":2,"EffectRate":1250,"Condition":1,"ConditionValue":0,"Duration":0,"Interval":0},
+                              {"EffectId":103,"EffectType":3,"EffectRate":2000,"Condition":1,"ConditionValue":0,"Duration":0,"Interval":0},
+                              {"EffectId":104,"EffectType":4,"EffectRate":1000,"Condition":1,"ConditionValue":0,"Duration":0,"Interval":0},
+                              {"EffectId":105,"EffectType":1,"EffectRate":1000,"Condition":1,"ConditionValue":0,"Duration":0,"Interval":0},
+                              {"EffectId":106,"EffectType":1,"EffectRate":3000,"Condition":2,"ConditionValue":50,"Duration":0,"Interval":0},
+                              {"EffectId":107,"EffectType":1,"EffectRate":900,"Condition":1,"ConditionValue":0,"Duration":5,"Interval":0}])");
+        AddMaster<EffectGroup>(R"([{"Id":1,"GroupId":201,"EffectId":102},{"Id":2,"GroupId":202,"EffectId":103},
+                                   {"Id":3,"GroupId":202,"EffectId":104},{"Id":4,"GroupId":203,"EffectId":105},
+                                   {"Id":5,"GroupId":203,"EffectId":106},{"Id":6,"GroupId":203,"EffectId":107}])");
+        AddMaster<EnchantSkill>(R"([{"Id":1,"EnchantSkillId":301,"Name":"a","Description":"","EffectGroupId":201,"EffectRateRandRange":0},
+                                    {"Id":2,"EnchantSkillId":302,"Name":"s","Description":"","EffectGroupId":202,"EffectRateRandRange":0},
+                                    {"Id":3,"EnchantSkillId":303,"Name":"h","Description":"","EffectGroupId":203,"EffectRateRandRange":0}])");
+        m_unit = AddUnit(1, 1, 40);
+    }
+    ~HeroStats() override { App::ConfigGameplay::WEAPON_TYPE_PARAMETER.reset(); }
+
+    std::shared_ptr<UserUnitDefs::Data> AddUnit(int unitId, int level, double exp) {
+        auto unit = std::make_shared<UserUnitDefs::Data>();
+        unit->UnitId = unitId;
+        unit->Level = level;
+        unit->Exp = exp;
+        unit->ActiveSkills = {{3, 2}};
+        User().UserUnits->AddData(unit);
+        return unit;
+    }
+
+    struct Piece {
+        int serial;
+        int id;
+        int rarity = 1;
+        int level = 1;
+        int enchant = 0;
+        int reduction = 0;
+        StorageType storage = StorageType::Bag;
+        AttributeType attribute = AttributeType::None;
+    };
+    template <class ROW>
+    static std::shared_ptr<ROW> Make(const Piece& p) {
+        auto row = std::make_shared<ROW>(p.id, p.rarity, p.level);
+        row->DropCount = p.serial;
+        row->StorageType = p.storage;
+        row->Attribute = p.attribute;
+        if (p.enchant) row->SetEnchantSkill(1, p.enchant, p.reduction);
+        return row;
+    }
+    std::shared_ptr<UserWeaponDefs::Data> AddWeapon(const Piece& p) {
+        auto row = Make<UserWeaponDefs::Data>(p);
+        User().UserWeapons->AddData(row);
+        return row;
+    }
+    std::shared_ptr<UserArmorDefs::Data> AddArmor(const Piece& p) {
+        auto row = Make<UserArmorDefs::Data>(p);
+        User().UserArmors->AddData(row);
+        return row;
+    }
+
+    // A loadout of unit 1 holding the serials given by slot.
+    static UserMysetDefs::Data Loadout(std::initializer_list<std::pair<EquipmentSlot, int>> serials, int unitId = 1) {
+        UserMysetDefs::Data myset;
+        myset.UnitId = unitId;
+        for (const auto& [slot, serial] : serials) myset.SetEquipment(slot, serial);
+        return myset;
+    }
+
+    std::shared_ptr<UserUnitDefs::Data> m_unit;
+};
+
+} // namespace
+
+// Values worked from the formulas: max life = round-half-even(x + x r) with x the level's Hp
+// plus every non-weapon piece's value; attack = round-half-even((w + w a) b); speed and range
+// in single precision; rates are summed in ten-thousandths first.
+TEST_F(HeroStats, StatsFollowLevelsEquipmentAndEnchants) {
+    struct Case {
+        const char* what;
+        int level;
+        std::vector<Piece> weapons;
+        std::vector<std::pair<EquipmentSlot, Piece>> armour;
+        double maxLife;
+        double attack;
+        float attackSpeed;
+        float attackRange;
+    };
+    using S = EquipmentSlot;
+    const Case cases[] = {
+        // (100 + 10 + 20) x 1.05 = 136.5 -> 136; the default Sword: 100, 1.25, 2.0.
+        {"default equipment", 1, {}, {}, 136, 100, 1.25f, 2.0f},
+        // (100 + 10 + 20 + 20) x 1.05 = 157.5 -> 158.
+        {"a tie rounds up to even", 1, {}, {{S::Leg, {31, 25}}}, 158, 100, 1.25f, 2.0f},
+        // Level 3: (200 + 10 + 20 + 30) x 1.05 = 273; GreatSword 400, 0.75, 2.5.
+        {"top level, owned weapon and arm", 3, {{41, 12}}, {{S::Arm, {32, 23}}}, 273, 400, 0.75f, 2.5f},
+        // Level 2: (150 + 10 + 20 + 30 + 5) x (1 + 0.05 + 0.10) = 247.25 -> 247 (the conditional
+        // and the buff HP_UP add nothing); 400 x 1.125 = 450; speed 0.75 x (1 + 0.15) = 0.8625,
+        // range 2.5 x (1 + 0.05) = 2.625 (the arm's reduction of 500 takes 2000 to 1500, 1000 to 500).
+        {"enchants with a reduction",
+         2,
+         {{41, 12, 1, 1, 301}},
+         {{S::Arm, {32, 23, 1, 1, 302, 500}}, {S::FingerRight, {33, 24, 1, 1, 303}}},
+         247,
+         450,
+         0.8625f,
+         2.625f},
+        // 100 x 1.125 = 112.5 -> 112.
+        {"an attack tie rounds down to even", 1, {{42, 14, 1, 1, 301}}, {}, 136, 112, 1.25f, 2.0f},
+        // Knuckles of rarity 2 at level 10: floor(1.3 x 1000 x 10.0814) = 13105; x 1.1 = 14415.5 -> 14416.
+        // Body of rarity 3 at level 5: floor(1.9 x 20 x 5.0181) = 190; (200 + 10 + 190) x 1.05 = 420.
+        {"rarity and level values", 3, {{43, 13, 2, 10, 301, 250}}, {{S::Body, {34, 22, 3, 5}}}, 420, 14416, 2.0f, 1.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        User().UserWeapons->GetList().clear();
+        User().UserArmors->GetList().clear();
+        m_unit->Level = c.level;
+        UserMysetDefs::Data myset = Loadout({});
+        for (const auto& w : c.weapons) myset.SetEquipment(S::Weapon, AddWeapon(w)->DropCount);
+        for (const auto& [slot, a] : c.armour) myset.SetEquipment(slot, AddArmor(a)->DropCount);
+
+        const UnitParameter hero(1, myset);
+        EXPECT_EQ(hero.GetLevel(), c.level);
+        EXPECT_DOUBLE_EQ(hero.GetMaxLife(), c.maxLife);
+        EXPECT_DOUBLE_EQ(hero.GetAttack(), c.attack);
+        EXPECT_FLOAT_EQ(hero.GetAttackSpeed(), c.attackSpeed);
+        EXPECT_FLOAT_EQ(hero.GetAttackRange(), c.attackRange);
+        EXPECT_DOUBLE_EQ(hero.GetDamagePerSecond(), c.attack * static_cast<double>(c.attackSpeed));
+    }
+}
+
+TEST_F(HeroStats, RatesAreIntegerSumsTurnedIntoFractionsAtTheEnd) {
+    AddArmor({51, 23, 1, 1, 303});
+    AddArmor({52, 25, 1, 1, 303});
+    const UnitParameter hero(1, Loadout({{EquipmentSlot::Arm, 51}, {EquipmentSlot::Leg, 52}}));
+    const EffectConditionAlways always;
+    const UserEffectSearchData hp(ET::HP_UP, always);
+    // 500 (the unit's) + 1000 + 1000.
+    EXPECT_DOUBLE_EQ(hero.GetSkillEffectRate(hp, false), 2500);
+    EXPECT_DOUBLE_EQ(hero.GetSkillEffectRate(hp, true), 2500 * 0.0001);
+    EXPECT_TRUE(hero.HaveSkillEffect(hp));
+    EXPECT_FALSE(hero.HaveSkillEffect(UserEffectSearchData(ET::STUN, always)));
+    // (100 + 10 + 20 + 30 + 20) x 1.25 = 225.
+    EXPECT_DOUBLE_EQ(hero.GetMaxLife(), 225);
+}
+
+TEST_F(HeroStats, ExperienceWithinTheLevelAndTheTopLevel) {
+    UnitParameter hero(1, Loadout({}));
+    EXPECT_EQ(hero.GetLevel(), 1);
+    EXPECT_DOUBLE_EQ(hero.GetExp(), 40);
+    EXPECT_DOUBLE_EQ(hero.GetNeedExp(), 100);
+    EXPECT_FALSE(hero.IsLevelMax());
+    hero.SetExp(130);
+    EXPECT_DOUBLE_EQ(m_unit->Exp, 130);
+    EXPECT_DOUBLE_EQ(hero.GetTotalExp(), 130);
+    EXPECT_EQ(hero.GetLevel(130.9), 2);  // truncated toward zero
+    EXPECT_EQ(hero.GetLevel(299.9), 2);
+    EXPECT_EQ(hero.GetLevel(300), 3);
+    EXPECT_EQ(hero.GetLevel(10000), 3);
+    EXPECT_DOUBLE_EQ(hero.GetLevelMaxNeedExp(), 300);
+
+    // Levelling up: the new level's row and span.
+    hero.SetLevel(2);
+    hero.SetNeedExp(2);
+    EXPECT_EQ(m_unit->Level, 2);
+    EXPECT_DOUBLE_EQ(hero.GetExp(), 30);
+    EXPECT_DOUBLE_EQ(hero.GetNeedExp(), 200);
+    EXPECT_DOUBLE_EQ(hero.GetMaxLife(), 189);  // (150 + 30) x 1.05
+    hero.SetLevel(3);
+    hero.SetNeedExp(3);
+    EXPECT_TRUE(hero.IsLevelMax());
+    EXPECT_DOUBLE_EQ(hero.GetNeedExp(), 0);
+
+    // The player's row keeps its level within 1 .. 99; a level without a row is logged.
+    LogCapture log;
+    hero.SetLevel(150);
+    EXPECT_EQ(m_unit->Level, 99);
+    EXPECT_TRUE(log.Contains("level 99"));
+}
+
+TEST_F(HeroStats, TheEquipmentStepTakesBagPiecesByKindAndSerialElseTheDefault) {
+    auto owned = AddArmor({61, 22, 1, 1, 0, 0, StorageType::Bag, AttributeType::Fire});
+    AddArmor({61, 23});  // a second row of the same serial: the first wins
+    auto home = AddArmor({62, 21, 1, 1, 0, 0, StorageType::Home});
+    auto weapon = AddWeapon({61, 12, 1, 1, 0, 0, StorageType::Bag, AttributeType::Water});
+    auto broken = AddArmor({63, 999});  // its master row is missing
+    const UnitParameter hero(1, Loadout({{EquipmentSlot::Weapon, 61}, {EquipmentSlot::Body, 61}, {EquipmentSlot::Head, 62},
+                                         {EquipmentSlot::Arm, 63}, {EquipmentSlot::Leg, 99}}));
+    EXPECT_EQ(hero.GetEquipment(EquipmentSlot::Weapon), weapon);
+    EXPECT_EQ(hero.GetEquipment(EquipmentSlot::Body), owned);
+    // In the home storage: not worn; the default head instead.
+    ASSERT_TRUE(hero.GetEquipment(EquipmentSlot::Head));
+    EXPECT_NE(hero.GetEquipment(EquipmentSlot::Head), home);
+    EXPECT_EQ(hero.GetEquipment(EquipmentSlot::Head)->GetEquipmentId(), 21);
+    EXPECT_EQ(hero.GetEquipment(EquipmentSlot::Head)->GetDropCount(), 0);
+    // A piece without its master row gives way to the default, and the arm has none.
+    EXPECT_EQ(hero.GetEquipment(EquipmentSlot::Arm), nullptr);
+    EXPECT_FALSE(hero.IsEquipment(broken.get()));
+    EXPECT_EQ(hero.GetEquipment(EquipmentSlot::Leg), nullptr);
+    EXPECT_TRUE(hero.IsEquipment(owned.get()));
+    EXPECT_FALSE(hero.IsEquipment(home.get()));
+
+    EXPECT_EQ(hero.GetAttackAttribute(), AttributeFactory::Create(AttributeType::Water));
+    EXPECT_EQ(hero.GetDefenseAttribute(), AttributeFactory::Create(AttributeType::Fire));
+}
+
+TEST_F(HeroStats, AHeadOrBodyWithoutAnyPieceIsLogged) {
+    AddUnit(2, 1, 0);
+    LogCapture log;
+    // Unit 2 has no default head: once when its default equipment is made, once in the step.
+    const UnitParameter hero(2, Loadout({{EquipmentSlot::Head, 77}}, 2));
+    EXPECT_EQ(hero.GetEquipment(EquipmentSlot::Head), nullptr);
+    EXPECT_TRUE(log.Contains(" 装備が無いぞ！ (Head, 0)"));
+    EXPECT_TRUE(log.Contains(" 装備が無いぞ！ (Head, 77)"));
+    EXPECT_FALSE(log.Contains("Neck"));
+    // (90 + 20) x 1.
+    EXPECT_DOUBLE_EQ(hero.GetMaxLife(), 110);
+}
+
+TEST_F(HeroStats, ChangingEquipmentRecomputesTheRatesAndTheWeaponType) {
+    UnitParameter hero(1, Loadout({}));
+    auto knuckles = AddWeapon({71, 13, 1, 1, 301});
+    hero.SetEquipment(EquipmentSlot::Weapon, knuckles);
+    EXPECT_FLOAT_EQ(hero.GetAttackSpeed(), 2.0f);
+    EXPECT_DOUBLE_EQ(hero.GetAttack(), 1125);  // 1000 x 1.125
+    // No piece: the slot's default piece again.
+    hero.SetEquipment(EquipmentSlot::Weapon, nullptr);
+    EXPECT_EQ(hero.GetEquipment(EquipmentSlot::Weapon)->GetEquipmentId(), 11);
+    EXPECT_DOUBLE_EQ(hero.GetAttack(), 100);
+    EXPECT_FLOAT_EQ(hero.GetAttackSpeed(), 1.25f);
+    EXPECT_EQ(hero.GetAttackSpeedString(), "125");
+    EXPECT_EQ(hero.GetAttackRangeString(), "200");
+}
+
+TEST_F(HeroStats, WhichFingerHoldsARing) {
+    auto right = AddArmor({81, 24});
+    auto left = AddArmor({82, 24});
+    auto stray = AddArmor({83, 24});
+    const UnitParameter hero(1, Loadout({{EquipmentSlot::FingerRight, 81}, {EquipmentSlot::FingerLeft, 82}}));
+    EXPECT_EQ(hero.WhereEquippingFinger(*right), EquipmentSlot::FingerRight);
+    EXPECT_EQ(hero.WhereEquippingFinger(*left), EquipmentSlot::FingerLeft);
+    EXPECT_EQ(hero.WhereEquippingFinger(*stray), EquipmentSlot::UNSPECIFIED);
+    EXPECT_EQ(hero.WhereEquippingFinger(*hero.GetEquipment(EquipmentSlot::Body)), EquipmentSlot::UNSPECIFIED);
+}
+
+TEST_F(HeroStats, FixedHeroAnswersAndTheRunsEquipmentRow) {
+    auto run = std::make_shared<UserDungeonEquipmentDefs::Data>();
+    run->UnitId = 1;
+    run->SetEquipment(EquipmentSlot::Weapon, AddWeapon({91, 12})->DropCount);
+    User().UserDungeonEquipments->AddData(run);
+    const UnitParameter hero(1);
+    EXPECT_EQ(hero.GetEquipment(EquipmentSlot::Weapon)->GetEquipmentId(), 12);
+    EXPECT_EQ(hero.GetId(), 1);
+    EXPECT_EQ(hero.GetGroupId(), 1);
+    EXPECT_EQ(hero.GetResourceKey(), "Unit/model_tobble");
+    EXPECT_EQ(hero.GetName(), "Knight");
+    EXPECT_EQ(hero.GetDescription(), "Sword\nman");
+    EXPECT_FLOAT_EQ(hero.GetMoveSpeed(), 3.5f);
+    EXPECT_EQ(hero.GetDropCoin(), 0);
+    EXPECT_EQ(hero.GetDropExp(), 0);
+    EXPECT_DOUBLE_EQ(hero.GetCleaveDamagePercent(), 0.2);
+    EXPECT_EQ(hero.GetRangedProjectileId(), ProjectileId::NONE);
+    EXPECT_EQ(hero.GetMeleeAiBehaviourType(), AiBehaviourType::HeroMelee);
+    EXPECT_EQ(hero.GetRangeAiBehaviourType(), AiBehaviourType::HeroRanged);
+    ASSERT_TRUE(hero.GetActiveSkills());
+    ASSERT_EQ(hero.GetActiveSkills()->size(), 1u);
+    EXPECT_EQ(hero.GetActiveSkills()->front().SkillId, 3);
+
+    // Without the run's row the hero wears the default equipment, with a log line.
+    User().UserDungeonEquipments->GetList().clear();
+    LogCapture log;
+    const UnitParameter fallback(1);
+    EXPECT_EQ(fallback.GetEquipment(EquipmentSlot::Weapon)->GetEquipmentId(), 11);
+    EXPECT_DOUBLE_EQ(fallback.GetMaxLife(), 136);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+}

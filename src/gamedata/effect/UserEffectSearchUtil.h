@@ -1,0 +1,32 @@
+#pragma once
+#include "gamedata/master/Effect.h"
+
+namespace GameLogic {
+
+class IEffectCharacter;
+
+// The passive-effect questions of the combat rules: a character's total of an effect type under
+// its own situation (hit points, weapon element, weapon type), and the chance effects. Rates
+// arrive as fractions (1500 is 0.15). Main thread only: the self-sum reuses shared situations.
+class UserEffectSearchUtil {
+public:
+    // The sum of the effect type's rates under the more-hit-points, less-hit-points,
+    // weapon-element and weapon-type situations of the character; ALWAYS effects are not part
+    // of it. 0 for a character without a stat provider.
+    static double GetSelfSkillEffectRateAll(EffectDefs::EffectType effectType, const IEffectCharacter& character);
+
+    // Fires with the character's ALWAYS rate of the type as the chance: never at 0 or below,
+    // always at 1 or above (without a draw), else when a uniform draw in [0, 1] is at most it.
+    static bool RollEnchantSkillEffect(EffectDefs::EffectType effectType, const IEffectCharacter& character);
+
+    // The source's chance against the target (as an applied-damage situation) less the
+    // target's resistance (ALWAYS, and as a taken-damage situation against the source), with
+    // the thresholds and draw of the plain roll.
+    static bool RollEnchantSkillEffect(EffectDefs::EffectType effectType, EffectDefs::EffectType resistEffectType,
+                                       const IEffectCharacter& source, const IEffectCharacter& target);
+
+private:
+    static bool Roll(double chance);
+};
+
+} // namespace GameLogic

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "HeroTestSupport.h"
+#include "gamedata/effect/EffectTestSupport.h"
+#include "gamedata/effect/UserEffectSearchUtil.h"
+#include "gamedata/master/Boss.h"
+#include "gamedata/master/Enemy.h"
+#include "gamedata/stats/BossParameter.h"
+#include "gamedata/stats/EnemyParameter.h"
+#include "platform/Random.h"
+#include "platform/ScriptedRandom.h"
+
+using namespace GameLogic;
+using ET = EffectDefs::EffectType;
+
+namespace {
+
+// The hero of the stat tests with a piece carrying enchant 304: DAMAGE_UP 100 (ALWAYS), 200
+// (hit points at least 50 %), 400 (at most 30 %), 800 (a Water weapon) and 1600 (a GreatSword);
+// enchant 305 adds STUN 3000 against any character hit and SKILL_COOL_TIME_COMPLETE 10000.
+class EffectSearch : public hero_test::HeroStats {
+protected:
+    EffectSearch() {
+        AddMaster<Effect>(R"([
+            {"EffectId":110,"EffectType":6,"EffectRate":100,"Condition":1,"ConditionValue":0,"Duration":0,"Interval":0},
+            {"EffectId":111,"EffectType":6,"EffectRate":200,"Condition":2,"ConditionValue":50,"Duration":0,"Interval":0},
+            {"EffectId":112,"EffectType":6,"EffectRate":400,"Condition":3,"ConditionValue":30,"Duration":0,"Interval":0},
+            {"EffectId":113,"EffectType":6,"EffectRate":800,"Condition":7,"ConditionValue":2,"Duration":0,"Interval":0},
+            {"EffectId":114,"EffectType":6,"EffectRate":1600,"Condition":8,"ConditionValue":2,"Duration":0,"Interval":0},
+            {"EffectId":115,"EffectType":21,"EffectRate":3000,"Condition":4,"ConditionValue":0,"Duration":0,"Interval":0},
+            {"EffectId":116,"EffectType":9,"EffectRate":10000,"Condition":1,"ConditionValue":0,"Duration":0,"Interval":0},
+            {"EffectId":117,"EffectType":22,"EffectRate":2000,"Condition":1,"ConditionValue":0,"Duration":0,"Interval":0},
+            {"EffectId":118,"EffectType":22,"EffectRate":2000,"Condition":5,"ConditionValue":0,"Duration":0,"Interval":0}])");
+        AddMaster<EffectGroup>(R"([{"Id":11,"GroupId":204,"EffectId":110},{"Id":12,"GroupId":204,"EffectId":111},
+            {"Id":13,"GroupId":204,"EffectId":112},{"Id":14,"GroupId":204,"EffectId":113},{"Id":15,"GroupId":204,"EffectId":114},
+            {"Id":16,"GroupId":205,"EffectId":115},{"Id":17,"GroupId":205,"EffectId":116}])");
+        AddMaster<EnchantSkill>(R"([
+            {"Id":4,"EnchantSkillId":304,"Name":"d","Description":"","EffectGroupId":204,"EffectRateRandRange":0},
+            {"Id":5,"EnchantSkillId":305,"Name":"t","Description":"","EffectGroupId":205,"EffectRateRandRange":0}])");
+        AddMaster<Boss>(R"([{"Id":1,"BossId":1,"Name":"King","Description":"","Attribute":0,"EffectId1":117,"EffectId2":118,
+                             "ResourceName":"king","ProjectileId":0,"WalkSpeed":0,"AttackSpeed":0,"AttackRange":0},
+                            {"Id":2,"BossId":2,"Name":"Wizard","Description":"","Attribute":0,"EffectId1":114,"EffectId2":111,
+                             "ResourceName":"wiz","ProjectileId":0,"WalkSpeed":0,"AttackSpeed":0,"AttackRange":0}])");
+        AddMaster<Enemy>(R"([{"Id":1,"EnemyId":1,"Name":"Imp","Description":"","Attribute":0,"ResourceName":"imp",
+                              "ProjectileId":0,"WalkSpeed":0,"AttackSpeed":0,"AttackRange":0}])");
+        m_boss->SetData(m_master.GetTable<Boss>()->GetData(1));
+        m_minion->SetData(m_master.GetTable<Enemy>()->GetData(1));
+        m_bossCharacter.parameter = m_boss.get();
+        m_bossCharacter.boss = true;
+        m_minionCharacter.parameter = m_minion.get();
+        m_heroCharacter.player = true;
+    }
+
+    // The hero wearing a piece with the enchant, and the weapon given.
+    std::unique_ptr<UnitParameter> Hero(int enchant, const Piece& weapon) {
+        UserMysetDefs::Data myset = Loadout({{EquipmentSlot::Weapon, AddWeapon(weapon)->DropCount},
+                                             {EquipmentSlot::Arm, AddArmor({200 + enchant, 23, 1, 1, enchant})->DropCount}});
+        auto hero = std::make_unique<UnitParameter>(1, myset);
+        m_heroCharacter.parameter = hero.get();
+        return hero;
+    }
+
+    effect_test::FakeCharacter m_heroCharacter, m_bossCharacter, m_minionCharacter;
+    std::shared_ptr<BossParameter> m_boss = std::make_shared<BossParameter>();
+    std::shared_ptr<EnemyParameter> m_minion = std::make_shared<EnemyParameter>();
+};
+
+} // namespace
+
+TEST_F(EffectSearch, SelfSumOfTheHitPointAndWeaponSituations) {
+    struct Case {
+        const char* what;
+        float hp;
+        Piece weapon;
+        double sum;
+    };
+    const Case cases[] = {
+        // 200 + 800 + 1600; the ALWAYS 100 is never part of it.
+        {"half hit points, a Water GreatSword", 0.5f, {1, 12, 1, 1, 0, 0, StorageType::Bag, AttributeType::Water}, 0.26},
+        // 49.9 % counts as 49: neither hit-point effect.
+        {"just under half", 0.499f, {2, 12, 1, 1, 0, 0, StorageType::Bag, AttributeType::Water}, 0.24},
+        {"low hit points", 0.3f, {3, 12, 1, 1, 0, 0, StorageType::Bag, AttributeType::Water}, 0.28},
+        {"a Fire Sword", 1.0f, {4, 14, 1, 1, 0, 0, StorageType::Bag, AttributeType::Fire}, 0.02},
+        {"a Water Sword", 1.0f, {5, 14, 1, 1, 0, 0, StorageType::Bag, AttributeType::Water}, 0.10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto hero = Hero(304, c.weapon);
+        m_heroCharacter.hpNormalized = c.hp;
+        EXPECT_NEAR(UserEffectSearchUtil::GetSelfSkillEffectRateAll(ET::DAMAGE_UP, m_heroCharacter), c.sum, 1e-12);
+    }
+    // A character without a weapon row matches no weapon effect: the boss carries 114 (GreatSword)
+    // and 111 (at least 50 %).
+    m_boss->SetData(m_master.GetTable<Boss>()->GetData(2));
+    m_bossCharacter.hpNormalized = 1.0f;
+    EXPECT_NEAR(UserEffectSearchUtil::GetSelfSkillEffectRateAll(ET::DAMAGE_UP, m_bossCharacter), 0.02, 1e-12);
+    EXPECT_EQ(UserEffectSearchUtil::GetSelfSkillEffectRateAll(ET::DAMAGE_UP, effect_test::FakeCharacter{}), 0.0);
+}
+
+TEST_F(EffectSearch, PlainRollDrawsOnlyBetweenZeroAndOne) {
+    auto random = std::make_shared<platform::ScriptedRandom>();
+    platform::Random::ScopedGlobal scope(random);
+    auto hero = Hero(305, {1, 12});
+    // A chance of exactly 1 fires without a draw; a chance of 0 never fires.
+    EXPECT_TRUE(UserEffectSearchUtil::RollEnchantSkillEffect(ET::SKILL_COOL_TIME_COMPLETE, m_heroCharacter));
+    EXPECT_FALSE(UserEffectSearchUtil::RollEnchantSkillEffect(ET::KNOCK_BACK, m_heroCharacter));
+    // STUN is conditioned on the character hit: under the always situation it has no chance.
+    EXPECT_FALSE(UserEffectSearchUtil::RollEnchantSkillEffect(ET::STUN, m_heroCharacter));
+    EXPECT_TRUE(random->FloatCalls().empty());
+}
+
+TEST_F(EffectSearch, ContestedRollSubtractsBothResistances) {
+    auto random = std::make_shared<platform::ScriptedRandom>();
+    platform::Random::ScopedGlobal scope(random);
+    auto hero = Hero(305, {1, 12});
+    // 0.3 - 0.2 (always) - 0.2 (taken from this attacker) is below 0: never, and no draw.
+    EXPECT_FALSE(UserEffectSearchUtil::RollEnchantSkillEffect(ET::STUN, ET::RESIST_STUN, m_heroCharacter, m_bossCharacter));
+    EXPECT_TRUE(random->FloatCalls().empty());
+    // Against a minion without resistance the chance is 0.3: a draw at or under it fires.
+    random->Floats({0.29f, 0.31f, 0.0f, 1.0f});
+    EXPECT_TRUE(UserEffectSearchUtil::RollEnchantSkillEffect(ET::STUN, ET::RESIST_STUN, m_heroCharacter, m_minionCharacter));
+    EXPECT_FALSE(UserEffectSearchUtil::RollEnchantSkillEffect(ET::STUN, ET::RESIST_STUN, m_heroCharacter, m_minionCharacter));
+    EXPECT_TRUE(UserEffectSearchUtil::RollEnchantSkillEffect(ET::STUN, ET::RESIST_STUN, m_heroCharacter, m_minionCharacter));
+    EXPECT_FALSE(UserEffectSearchUtil::RollEnchantSkillEffect(ET::STUN, ET::RESIST_STUN, m_heroCharacter, m_minionCharacter));
+    ASSERT_EQ(random->FloatCalls().size(), 4u);
+    EXPECT_EQ(random->FloatCalls()[0], std::make_pair(0.0f, 1.0f));
+    // A minion has no effects: attacking the hero it never stuns, and draws nothing.
+    EXPECT_FALSE(UserEffectSearchUtil::RollEnchantSkillEffect(ET::STUN, ET::RESIST_STUN, m_minionCharacter, m_heroCharacter));
+    EXPECT_EQ(random->FloatCalls().size(), 4u);
+}

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "gamedata/effect/IUserEffect.h"
+#include "gamedata/effect/UserEffectSearchData.h"
 #include "gamedata/master/Effect.h"
 
 namespace GameLogic {
@@ -15,7 +16,12 @@ public:
 
     // Not a buff, the query's condition has the effect's type and accepts its value, and the
     // effect type is the one searched.
-    bool IsMatchPassive(const UserEffectSearchData& search) const;
+    bool IsMatchPassive(const UserEffectSearchData& search) const {
+        const EffectDefs::Data& effect = *m_effectData;
+        // The cheap comparisons first: most queries ask for another type.
+        return effect.EffectType == search.GetEffectType() && !effect.IsBuff() &&
+               search.IsMatchConditionType(effect.Condition) && search.IsMatchConditionValue(effect.ConditionValue);
+    }
 
     bool HaveEffect(const UserEffectSearchData& search) const override { return IsMatchPassive(search); }
     int32_t GetEffectRate() const { return m_effectRate; }

@@ -3,7 +3,6 @@
 #include "engine/Log.h"
 #include "gamedata/Master.h"
 #include "gamedata/TableServices.h"
-#include "gamedata/master/UnitInitialMyset.h"
 #include "gamedata/stats/MissingEquipmentLog.h"
 #include "gamedata/user/UserArmor.h"
 #include "gamedata/user/UserWeapon.h"
@@ -13,32 +12,48 @@ namespace GameLogic {
 CharacterInitialEquipment::CharacterInitialEquipment(int32_t unitId) {
     const Master* master = detail::RegisteredMaster();
     const UnitInitialMyset* table = master ? master->GetTable<UnitInitialMyset>() : nullptr;
-    const auto row = table ? table->GetData(unitId) : nullptr;
-    if (!row) {
+    m_row = table ? table->GetData(unitId) : nullptr;
+    if (!m_row) {
         engine::Log::Error("CharacterInitialEquipment: no initial Myset of the unit " + std::to_string(unitId));
         return;
     }
-    m_equipment[static_cast<size_t>(EquipmentSlot::Weapon)] = std::make_shared<UserWeaponDefs::Data>(row->WeaponId, 1, 1);
+    for (auto slot : {EquipmentSlot::Head, EquipmentSlot::Body}) {
+        if (MasterIdOf(slot) == 0) LogMissingEquipment(slot, 0);
+    }
+}
+
+int32_t CharacterInitialEquipment::MasterIdOf(EquipmentSlot slot) const {
+    if (!m_row) return 0;
     // The row's armour fields are in the order Head, Body, Arm, Waist, Leg, Neck, right and left
     // finger, which is not the slot order.
-    const std::pair<EquipmentSlot, int32_t> armour[] = {
-        {EquipmentSlot::Head, row->ArmorId1},        {EquipmentSlot::Body, row->ArmorId2},
-        {EquipmentSlot::Arm, row->ArmorId3},         {EquipmentSlot::Waist, row->ArmorId4},
-        {EquipmentSlot::Leg, row->ArmorId5},         {EquipmentSlot::Neck, row->ArmorId6},
-        {EquipmentSlot::FingerRight, row->ArmorId7}, {EquipmentSlot::FingerLeft, row->ArmorId8},
-    };
-    for (const auto& [slot, armorId] : armour) {
-        if (armorId == 0) {
-            LogMissingEquipment(slot, 0);
-            continue;
-        }
-        m_equipment[static_cast<size_t>(slot)] = std::make_shared<UserArmorDefs::Data>(armorId, 1, 1);
+    switch (slot) {
+    case EquipmentSlot::Weapon: return m_row->WeaponId;
+    case EquipmentSlot::Head: return m_row->ArmorId1;
+    case EquipmentSlot::Body: return m_row->ArmorId2;
+    case EquipmentSlot::Arm: return m_row->ArmorId3;
+    case EquipmentSlot::Waist: return m_row->ArmorId4;
+    case EquipmentSlot::Leg: return m_row->ArmorId5;
+    case EquipmentSlot::Neck: return m_row->ArmorId6;
+    case EquipmentSlot::FingerRight: return m_row->ArmorId7;
+    case EquipmentSlot::FingerLeft: return m_row->ArmorId8;
+    default: return 0;
     }
 }
 
 std::shared_ptr<IUserEquipment> CharacterInitialEquipment::GetUserEquipment(EquipmentSlot slot) const {
-    const auto index = static_cast<size_t>(slot);
-    return index < m_equipment.size() ? m_equipment[index] : nullptr;
+    const int32_t id = MasterIdOf(slot);
+    if (id == 0) {
+        return nullptr;
+    }
+    auto& piece = m_equipment[static_cast<size_t>(slot)];
+    if (!piece) {
+        if (slot == EquipmentSlot::Weapon) {
+            piece = std::make_shared<UserWeaponDefs::Data>(id, 1, 1);
+        } else {
+            piece = std::make_shared<UserArmorDefs::Data>(id, 1, 1);
+        }
+    }
+    return piece;
 }
 
 } // namespace GameLogic

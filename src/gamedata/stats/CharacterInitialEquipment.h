@@ -4,13 +4,15 @@
 #include <memory>
 
 #include "gamedata/EquipmentSlot.h"
+#include "gamedata/master/UnitInitialMyset.h"
 #include "gamedata/user/IUserEquipment.h"
 
 namespace GameLogic {
 
 // A unit's built-in default equipment, worn in every slot the player has left empty: pieces
 // of rarity 1 and level 1 made from the unit's initial Myset row, owned by this object and
-// kept in no storage.
+// kept in no storage. A slot's piece is made when it is first asked for (a loadout that fills
+// every slot needs none) and is the same object from then on.
 class CharacterInitialEquipment {
 public:
     // A unit without an initial Myset row has no default piece (logged).
@@ -20,7 +22,11 @@ public:
     std::shared_ptr<IUserEquipment> GetUserEquipment(EquipmentSlot slot) const;
 
 private:
-    std::array<std::shared_ptr<IUserEquipment>, 10> m_equipment;
+    // The master id of the slot's default piece; 0 for none.
+    int32_t MasterIdOf(EquipmentSlot slot) const;
+
+    std::shared_ptr<const UnitInitialMysetDefs::Data> m_row;
+    mutable std::array<std::shared_ptr<IUserEquipment>, 10> m_equipment;
 };
 
 } // namespace GameLogic

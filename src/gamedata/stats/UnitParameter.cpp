@@ -114,36 +114,42 @@ void UnitParameter::InitializeEquipmentParameters(int32_t unitId, const IHasEqui
     // the armour rows, each in table order (as in the user data's bag list, without building it).
     const EquipmentDic dic = equipmentParameters.GetEquipmentDic();
     std::array<std::shared_ptr<IUserEquipment>, 10> found;
+    std::array<std::pair<size_t, int32_t>, 10> wanted;  // armour slot index, serial
+    size_t wantedCount = 0;
+    // One bit per serial modulo 64: most rows of a large bag are passed over on one test.
+    uint64_t wantedBits = 0;
+    for (const auto& [slot, serial] : dic) {
+        if (slot != EquipmentSlot::Weapon && ValidSlot(slot)) {
+            wanted[wantedCount++] = {SlotIndex(slot), serial};
+            wantedBits |= uint64_t{1} << (static_cast<uint32_t>(serial) & 63u);
+        }
+    }
     const UserData* user = detail::RegisteredUserData();
-    if (user && user->UserWeapons) {
+    if (user && user->UserWeapons && dic.ContainsKey(EquipmentSlot::Weapon)) {
         const int32_t serial = dic.Get(EquipmentSlot::Weapon);
-        if (dic.ContainsKey(EquipmentSlot::Weapon)) {
-            for (const auto& row : user->UserWeapons->GetList()) {
-                if (row->StorageType == StorageType::Bag && row->GetDropCount() == serial &&
-                    row->GetKind() == KindInformation::Kind::Weapon) {
-                    found[SlotIndex(EquipmentSlot::Weapon)] = row;
-                    break;
-                }
+        for (const auto& row : user->UserWeapons->GetList()) {
+            if (row->DropCount == serial && row->StorageType == StorageType::Bag &&
+                row->UserWeaponDefs::Data::GetKind() == KindInformation::Kind::Weapon) {
+                found[SlotIndex(EquipmentSlot::Weapon)] = row;
+                break;
             }
         }
     }
-    if (user && user->UserArmors) {
-        size_t wanted = 0;
-        for (const auto& [slot, serial] : dic) {
-            if (slot != EquipmentSlot::Weapon && ValidSlot(slot)) ++wanted;
-        }
+    if (user && user->UserArmors && wantedCount > 0) {
+        size_t missing = wantedCount;
         for (const auto& row : user->UserArmors->GetList()) {
-            if (wanted == 0) break;
-            if (row->StorageType != StorageType::Bag || row->GetKind() != KindInformation::Kind::Armor) continue;
-            const int32_t serial = row->GetDropCount();
-            for (const auto& [slot, wantedSerial] : dic) {
-                if (slot == EquipmentSlot::Weapon || !ValidSlot(slot) || wantedSerial != serial) continue;
-                auto& into = found[SlotIndex(slot)];
-                if (!into) {
-                    into = row;
-                    --wanted;
+            const int32_t serial = row->DropCount;
+            if (((wantedBits >> (static_cast<uint32_t>(serial) & 63u)) & 1u) == 0) continue;
+            for (size_t i = 0; i < wantedCount; ++i) {
+                if (wanted[i].second != serial || found[wanted[i].first]) continue;
+                if (row->StorageType != StorageType::Bag ||
+                    row->UserArmorDefs::Data::GetKind() != KindInformation::Kind::Armor) {
+                    break;
                 }
+                found[wanted[i].first] = row;
+                --missing;
             }
+            if (missing == 0) break;
         }
     }
 

@@ -241,6 +241,9 @@ GameServer::GameServer(Options options) : m_state(std::make_unique<State>()) {
     AccountEndpoints::Register(*this);
 
     State* s = m_state.get();
+    // Headers and body go out as separate writes; without this each reply waits for the
+    // client's delayed acknowledgement.
+    s->http.set_tcp_nodelay(true);
     s->http.Get(R"(/v1/(.+))", [s](const httplib::Request& req, httplib::Response& res) { s->Handle(req, res, {}); });
     // Read through a content reader: the plain handlers refuse form bodies over 8 KiB.
     s->http.Post(R"(/v1/(.+))", [s](const httplib::Request& req, httplib::Response& res,

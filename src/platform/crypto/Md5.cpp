@@ -7,9 +7,11 @@
 namespace platform {
 
 Md5::Digest Md5::Compute(std::span<const uint8_t> data) {
+    // Fetched once: an implicit fetch on every digest costs more than hashing a short text.
+    static EVP_MD* const s_md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
     Digest d{};
     unsigned int len = 0;
-    EVP_Digest(data.data(), data.size(), d.data(), &len, EVP_md5(), nullptr);
+    EVP_Digest(data.data(), data.size(), d.data(), &len, s_md5 ? s_md5 : EVP_md5(), nullptr);
     return d;
 }
 

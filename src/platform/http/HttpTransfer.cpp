@@ -84,6 +84,7 @@ public:
         m_multi = curl_multi_init();
     }
     ~HttpDriver() {
+        for (CURL* easy : m_idle) curl_easy_cleanup(easy);
         if (m_multi) curl_multi_cleanup(m_multi);
     }
     HttpDriver(const HttpDriver&) = delete;
@@ -95,9 +96,27 @@ public:
     // Moves every transfer along as far as it can go without waiting, then finishes those done.
     void Perform();
 
+    // Easy handles are reused: making one clears a large block of memory.
+    CURL* Acquire() {
+        if (m_idle.empty()) return curl_easy_init();
+        CURL* easy = m_idle.back();
+        m_idle.pop_back();
+        return easy;
+    }
+    void Recycle(CURL* easy) {
+        if (m_idle.size() >= kMaxIdleHandles) {
+            curl_easy_cleanup(easy);
+            return;
+        }
+        curl_easy_reset(easy);
+        m_idle.push_back(easy);
+    }
+
 private:
+    static constexpr size_t kMaxIdleHandles = 8;
     CURLM* m_multi = nullptr;
     size_t m_running = 0;
+    std::vector<CURL*> m_idle;
 };
 
 struct HttpTransfer::Handle {
@@ -118,7 +137,7 @@ struct HttpTransfer::Handle {
                 inMulti = false;
                 --driver->Running();
             }
-            curl_easy_cleanup(easy);
+            driver->Recycle(easy);
             easy = nullptr;
         }
         if (headers) {
@@ -223,7 +242,7 @@ void HttpTransfer::Start(const HttpHeaders& headers, std::span<const uint8_t> bo
     auto handle = std::make_unique<Handle>();
     handle->driver = HttpDriver::Instance();
     handle->owner = this;
-    handle->easy = curl_easy_init();
+    handle->easy = handle->driver->Acquire();
     if (!handle->easy || !handle->driver->Multi()) {
         Finish("transfer could not be created", 0);
         return;

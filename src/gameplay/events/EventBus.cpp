@@ -1,5 +1,8 @@
 #include "gameplay/events/EventBus.h"
 
+#include "gamedata/UserData.h"
+#include "gamedata/user/UserDungeonEquipment.h"
+#include "gameplay/Binder.h"
 #include "gameplay/events/Stopwatch.h"
 
 namespace GameLogic {
@@ -67,6 +70,11 @@ void EventBus::CharacterSkillUnAssign(ICharacterInstance* character) {
     OnCharacterSkillUnAssign.Raise(character);
 }
 
-void EventBus::UpdateRunEquipmentActiveSkills() {}
+void EventBus::UpdateRunEquipmentActiveSkills() {
+    const UserData* user = Binder::UserData();
+    if (!user || !user->UserDungeonEquipments) return;
+    for (const auto& row : user->UserDungeonEquipments->GetList())
+        if (row) row->UpdateActiveSkill();
+}
 
 } // namespace GameLogic

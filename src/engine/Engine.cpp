@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 namespace {
@@ -87,6 +88,11 @@ void Engine::SetFixedDeltaTime(float step) {
     m_fixedBaseTime = m_time.fixedTime;
     m_fixedStepsSinceBase = 0;
     m_time.fixedDeltaTime = step;
+}
+
+PhysicsWorld& Engine::Physics() {
+    if (!m_physics) m_physics = std::make_unique<PhysicsWorld>();
+    return *m_physics;
 }
 
 void Engine::RegisterObject(std::shared_ptr<GameObject> object) {
@@ -208,6 +214,7 @@ void Engine::Step(double realDelta) {
         m_time.fixedTime = m_fixedBaseTime + static_cast<double>(m_fixedStepsSinceBase) * m_time.fixedDeltaTime;
         m_time.inFixedStep = true;
         ForEachBehaviour([](Component* c) { c->FixedUpdate(); });
+        if (m_physics) m_physics->Step(m_time.fixedDeltaTime);
         RunFixedStepHooks();
         m_scheduler->ResumeFixedStep();
         m_time.inFixedStep = false;

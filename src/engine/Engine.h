@@ -15,6 +15,7 @@ namespace engine {
 class GameObject;
 class Component;
 class Object;
+class PhysicsWorld;
 
 struct TimeState {
     double time = 0;                  // scaled game time
@@ -51,6 +52,8 @@ public:
     RoutineScheduler& Scheduler() { return *m_scheduler; }
     const TimeState& Time() const { return m_time; }
     IClock& Clock() const { return *m_clock; }
+    // This engine's physics, made on first use; stepped after each fixed step's fixed updates.
+    PhysicsWorld& Physics();
 
     void SetTimeScale(float scale) { m_time.timeScale = scale < 0 ? 0 : scale; }
     // A new step applies from the last fixed step on; the steps already run stay as they were.
@@ -118,6 +121,7 @@ private:
     std::shared_ptr<IClock> m_clock;
     ManualClock* m_manualClock = nullptr;
     std::unique_ptr<RoutineScheduler> m_scheduler;
+    std::unique_ptr<PhysicsWorld> m_physics;
     TimeState m_time;
     double m_lastRealtime = 0;
     // Fixed steps are counted from the time the current step size took effect, so a change of

@@ -21,6 +21,7 @@ bool Transform::IsChildOf(const Transform* other) const {
 
 void Transform::DetachFromParent() {
     if (!m_parent) return;
+    AddWatchedAbove(-m_watchedInSubtree);
     auto& siblings = m_parent->m_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_parent = nullptr;
@@ -40,6 +41,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) {
         m_parent = parent;
         parent->m_children.push_back(this);
+        AddWatchedAbove(m_watchedInSubtree);
     }
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -48,6 +50,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
         m_localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
     }
+    Changed();
     gameObject()->RefreshActiveInHierarchy();
     return true;
 }
@@ -96,6 +99,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 world) {
     m_localPosition = m_parent ? m_parent->InverseTransformPoint(world) : world;
+    Changed();
 }
 
 Quaternion Transform::rotation() const {
@@ -104,6 +108,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion world) {
     m_localRotation = m_parent ? (m_parent->rotation().Inverse() * world).Normalized() : world;
+    Changed();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -129,12 +134,38 @@ void Transform::Translate(Vector3 delta, bool worldSpace) {
 void Transform::Rotate(Vector3 e, bool worldSpace) {
     Quaternion q = Quaternion::Euler(e);
     if (worldSpace) SetRotation(q * rotation());
-    else m_localRotation = (m_localRotation * q).Normalized();
+    else SetLocalRotation((m_localRotation * q).Normalized());
 }
 
 void Transform::LookAt(Vector3 target, Vector3 up) {
     Vector3 d = target - position();
     if (d.SqrMagnitude() > 1e-12f) SetRotation(Quaternion::LookRotation(d, up));
+}
+
+void Transform::AddWatcher(ITransformWatcher* watcher) {
+    if (!watcher || std::find(m_watchers.begin(), m_watchers.end(), watcher) != m_watchers.end()) return;
+    m_watchers.push_back(watcher);
+    ++m_watchedInSubtree;
+    AddWatchedAbove(1);
+}
+
+void Transform::RemoveWatcher(ITransformWatcher* watcher) {
+    auto it = std::find(m_watchers.begin(), m_watchers.end(), watcher);
+    if (it == m_watchers.end()) return;
+    m_watchers.erase(it);
+    --m_watchedInSubtree;
+    AddWatchedAbove(-1);
+}
+
+void Transform::AddWatchedAbove(int delta) {
+    if (delta == 0) return;
+    for (Transform* t = m_parent; t; t = t->m_parent) t->m_watchedInSubtree += delta;
+}
+
+void Transform::NotifyWatchers() {
+    for (ITransformWatcher* w : m_watchers) w->OnTransformChanged();
+    for (Transform* child : m_children)
+        if (child->m_watchedInSubtree) child->NotifyWatchers();
 }
 
 } // namespace engine

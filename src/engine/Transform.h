@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ITransformWatcher.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -32,13 +33,13 @@ public:
     bool IsChildOf(const Transform* other) const;
 
     Vector3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 p) { m_localPosition = p; }
+    void SetLocalPosition(Vector3 p) { m_localPosition = p; Changed(); }
     Quaternion localRotation() const { return m_localRotation; }
-    void SetLocalRotation(Quaternion q) { m_localRotation = q; }
+    void SetLocalRotation(Quaternion q) { m_localRotation = q; Changed(); }
     Vector3 localScale() const { return m_localScale; }
-    void SetLocalScale(Vector3 s) { m_localScale = s; }
+    void SetLocalScale(Vector3 s) { m_localScale = s; Changed(); }
     Vector3 localEulerAngles() const { return m_localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { m_localRotation = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -64,15 +65,27 @@ public:
     void LookAt(Vector3 worldTarget, Vector3 up = Vector3::Up());
     void LookAt(const Transform& target, Vector3 up = Vector3::Up()) { LookAt(target.position(), up); }
 
+    // Watchers hear of every change to this transform's world placement (see ITransformWatcher).
+    // A watcher removes itself before it goes away.
+    void AddWatcher(ITransformWatcher* watcher);
+    void RemoveWatcher(ITransformWatcher* watcher);
+
 private:
     friend class GameObject;
     void DetachFromParent();
+    void Changed() {
+        if (m_watchedInSubtree) NotifyWatchers();
+    }
+    void NotifyWatchers();
+    void AddWatchedAbove(int delta);
 
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::One();
+    std::vector<ITransformWatcher*> m_watchers;
+    int m_watchedInSubtree = 0;  // watchers on this transform and its descendants
 };
 
 } // namespace engine

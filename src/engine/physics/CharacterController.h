@@ -1,0 +1,48 @@
+#pragma once
+#include "engine/Math.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/CollisionFlags.h"
+
+namespace engine {
+
+// An upright capsule that moves with collision: a move slides on the ground plane along the
+// obstacles in its way (other controllers included) and then stands on the highest ground, box
+// or sphere below its axis that is at most the step offset above its foot; with nothing below
+// it keeps its height. Its shape does not turn with the object. The radius scales with the
+// object's larger ground-plane scale, the height with its vertical scale.
+class CharacterController final : public Collider {
+public:
+    CharacterController() : Collider(ColliderRole::Controller) {}
+
+    float radius() const { return m_radius; }
+    void SetRadius(float radius);
+    // Total height, both rounded ends included; never less than the diameter.
+    float height() const { return m_height; }
+    void SetHeight(float height);
+    // The capsule's middle in the object's frame.
+    Vector3 center() const { return m_center; }
+    void SetCenter(Vector3 center);
+    float stepOffset() const { return m_stepOffset; }
+    void SetStepOffset(float offset);
+
+    // Moves by the motion: its ground-plane part slides, its vertical part is applied before
+    // the capsule settles on the ground. Refused (no move, log line) while disabled.
+    CollisionFlags Move(Vector3 motion);
+    bool isGrounded() const { return m_grounded; }
+    CollisionFlags collisionFlags() const { return m_flags; }
+
+protected:
+    Shape ComputeShape() const override;
+
+private:
+    friend class PhysicsWorld;
+
+    float m_radius = 0.5f;
+    float m_height = 2.0f;
+    Vector3 m_center;
+    float m_stepOffset = 0.3f;
+    bool m_grounded = false;
+    CollisionFlags m_flags = CollisionFlags::None;
+};
+
+} // namespace engine

@@ -1,0 +1,476 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/ITriggerHandler.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+// Controllers stop this far short of touching an obstacle, so that the next move starts clear.
+constexpr float kSkin = 1e-3f;
+constexpr int kSlideIterations = 4;
+// A cell entered this much beyond the best hit so far can still hold a nearer hit only by
+// rounding; the walk goes on to it.
+constexpr float kCellSlack = 1e-4f;
+
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+bool UnitDirection(Vector3 direction, Vector3& unit) {
+    if (!Finite(direction)) return false;
+    float m = direction.Magnitude();
+    if (!(m > 1e-12f)) return false;
+    unit = direction / m;
+    return true;
+}
+
+// The ground-plane rectangle a sphere sweeps, unbounded toward an infinite end.
+void SweptRect(Vector3 origin, Vector3 d, float radius, float distance, float& minX, float& minZ, float& maxX,
+               float& maxZ) {
+    auto range = [&](float o, float dir, float& lo, float& hi) {
+        float end = dir == 0.0f ? o : (std::isinf(distance) ? (dir > 0 ? INFINITY : -INFINITY) : o + dir * distance);
+        lo = std::min(o, end) - radius;
+        hi = std::max(o, end) + radius;
+    };
+    range(origin.x, d.x, minX, maxX);
+    range(origin.z, d.z, minZ, maxZ);
+}
+
+void Notify(Collider& self, Collider& other, bool enter) {
+    // A copy: handlers may add or destroy components.
+    auto components = self.gameObject()->components();
+    for (auto& c : components) {
+        if (!self.inWorld() || !other.inWorld()) return;
+        if (!c->IsActiveAndEnabled()) continue;
+        if (auto* handler = dynamic_cast<ITriggerHandler*>(c.get())) {
+            if (enter) handler->OnTriggerEnter(other);
+            else handler->OnTriggerExit(other);
+        }
+    }
+}
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld() = default;
+// The engine destroys its objects (and so takes every collider and body out) before its world.
+PhysicsWorld::~PhysicsWorld() = default;
+
+uint32_t PhysicsWorld::NextMark() {
+    if (++m_mark == 0) {
+        for (Proxy& p : m_proxies) p.mark = 0;
+        m_mark = 1;
+    }
+    return m_mark;
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (collider.m_world) return;
+    uint32_t slot;
+    if (!m_free.empty()) {
+        slot = m_free.back();
+        m_free.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(m_proxies.size());
+        m_proxies.emplace_back();
+    }
+    Proxy& p = m_proxies[slot];
+    p = Proxy{};
+    p.collider = &collider;
+    p.ref = Ref<Collider>(&collider);
+    p.role = collider.m_role;
+    p.trigger = collider.m_isTrigger;
+    p.hasBody = HasBody(collider.gameObject());
+    p.shape = collider.ComputeShape();
+    p.bounds = p.shape.GetBounds();
+    p.cells = m_hash.RangeOf(p.bounds);
+    m_hash.Insert(slot, p.cells);
+    if (p.trigger) m_triggers.push_back(slot);
+    collider.m_world = this;
+    collider.m_slot = slot;
+    ++m_count;
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    if (collider.m_world != this) return;
+    const uint32_t slot = collider.m_slot;
+    Proxy& p = m_proxies[slot];
+    m_hash.Remove(slot, p.cells);
+    if (p.trigger) m_triggers.erase(std::find(m_triggers.begin(), m_triggers.end(), slot));
+    p = Proxy{};
+    m_free.push_back(slot);
+    --m_count;
+    collider.m_world = nullptr;
+    DropContacts(collider.InstanceId());
+}
+
+void PhysicsWorld::MarkDirty(Collider& collider) {
+    if (collider.m_world != this) return;
+    Proxy& p = m_proxies[collider.m_slot];
+    if (p.dirty) return;
+    p.dirty = true;
+    m_dirty.push_back(collider.m_slot);
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (uint32_t slot : m_dirty) {
+        Proxy& p = m_proxies[slot];
+        if (!p.dirty || !p.collider) continue;
+        p.dirty = false;
+        p.shape = p.collider->ComputeShape();
+        p.bounds = p.shape.GetBounds();
+        m_hash.Update(slot, p.cells, p.bounds);
+    }
+    m_dirty.clear();
+}
+
+bool PhysicsWorld::Passes(const Proxy& p, int32_t layerMask, QueryTriggerInteraction triggers) const {
+    if (!p.collider) return false;
+    if (p.trigger && triggers == QueryTriggerInteraction::Ignore) return false;
+    const uint32_t layer = static_cast<uint32_t>(p.collider->layer()) & 31u;
+    return (static_cast<uint32_t>(layerMask) >> layer) & 1u;
+}
+
+RaycastHit PhysicsWorld::MakeHit(const Proxy& p, Vector3 origin, Vector3 direction, bool sphere, float radius,
+                                 const Shape::CastHit& h) const {
+    RaycastHit hit;
+    hit.collider = p.ref;
+    hit.distance = h.distance;
+    hit.normal = h.normal;
+    if (sphere && h.distance == 0) hit.point = p.shape.ClosestPoint(origin);
+    else hit.point = origin + direction * h.distance - h.normal * radius;
+    return hit;
+}
+
+template <class Accept>
+std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(Vector3 origin, Vector3 direction,
+                                                                                float maxDistance, Accept&& accept) {
+    const uint32_t mark = NextMark();
+    std::optional<std::pair<uint32_t, Shape::CastHit>> best;
+    float bestDistance = maxDistance;
+    auto test = [&](uint32_t id) {
+        Proxy& p = m_proxies[id];
+        if (p.mark == mark) return;
+        p.mark = mark;
+        if (!p.collider || !accept(p)) return;
+        auto h = p.shape.Cast(origin, direction, 0.0f, bestDistance, false);
+        if (h && (!best || h->distance < bestDistance)) {
+            bestDistance = h->distance;
+            best.emplace(id, *h);
+        }
+    };
+    for (uint32_t id : m_hash.Large()) test(id);
+    m_hash.ForEachCellAlongRay(origin, direction, maxDistance, [&](const std::vector<uint32_t>& ids, float enter) {
+        if (best && enter > bestDistance + kCellSlack) return false;
+        for (uint32_t id : ids) test(id);
+        return true;
+    });
+    return best;
+}
+
+void PhysicsWorld::Cast(Vector3 origin, std::optional<float> sphereRadius, Vector3 direction, float maxDistance,
+                        int32_t layerMask, QueryTriggerInteraction triggers, bool firstOnly,
+                        std::vector<RaycastHit>& out) {
+    SyncTransforms();
+    Vector3 d;
+    if (!Finite(origin) || !UnitDirection(direction, d) || !(maxDistance >= 0)) return;
+    if (sphereRadius && !(*sphereRadius >= 0 && std::isfinite(*sphereRadius))) return;
+    auto passes = [&](const Proxy& p) { return Passes(p, layerMask, triggers); };
+    const bool sphere = sphereRadius.has_value();
+    const float radius = sphere ? *sphereRadius : 0.0f;
+
+    if (!sphere) {
+        if (firstOnly) {
+            if (auto h = FirstAlongRay(origin, d, maxDistance, passes))
+                out.push_back(MakeHit(m_proxies[h->first], origin, d, false, 0.0f, h->second));
+            return;
+        }
+        const uint32_t mark = NextMark();
+        auto test = [&](uint32_t id) {
+            Proxy& p = m_proxies[id];
+            if (p.mark == mark) return;
+            p.mark = mark;
+            if (!passes(p)) return;
+            if (auto h = p.shape.Cast(origin, d, 0.0f, maxDistance, false)) out.push_back(MakeHit(p, origin, d, false, 0.0f, *h));
+        };
+        for (uint32_t id : m_hash.Large()) test(id);
+        m_hash.ForEachCellAlongRay(origin, d, maxDistance, [&](const std::vector<uint32_t>& ids, float) {
+            for (uint32_t id : ids) test(id);
+            return true;
+        });
+    } else {
+        float minX, minZ, maxX, maxZ;
+        SweptRect(origin, d, radius, maxDistance, minX, minZ, maxX, maxZ);
+        const uint32_t mark = NextMark();
+        float limit = maxDistance;
+        std::optional<RaycastHit> first;
+        m_hash.ForEachInRect(minX, minZ, maxX, maxZ, [&](uint32_t id) {
+            Proxy& p = m_proxies[id];
+            if (p.mark == mark) return true;
+            p.mark = mark;
+            if (!passes(p)) return true;
+            auto h = p.shape.Cast(origin, d, radius, limit, true);
+            if (!h) return true;
+            if (!firstOnly) {
+                out.push_back(MakeHit(p, origin, d, true, radius, *h));
+            } else if (!first || h->distance < limit) {
+                limit = h->distance;
+                first = MakeHit(p, origin, d, true, radius, *h);
+            }
+            return true;
+        });
+        if (first) out.push_back(std::move(*first));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                                int32_t layerMask, QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> hits;
+    Cast(origin, std::nullopt, direction, maxDistance, layerMask, triggers, true, hits);
+    if (hits.empty()) return std::nullopt;
+    return std::move(hits.front());
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                                 int32_t layerMask, QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> hits;
+    Cast(origin, std::nullopt, direction, maxDistance, layerMask, triggers, false, hits);
+    return hits;
+}
+
+std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction,
+                                                   float maxDistance, int32_t layerMask,
+                                                   QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> hits;
+    Cast(origin, radius, direction, maxDistance, layerMask, triggers, true, hits);
+    if (hits.empty()) return std::nullopt;
+    return std::move(hits.front());
+}
+
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
+                                                    float maxDistance, int32_t layerMask,
+                                                    QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> hits;
+    Cast(origin, radius, direction, maxDistance, layerMask, triggers, false, hits);
+    return hits;
+}
+
+std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(Vector3 center, float radius, int32_t layerMask,
+                                                       QueryTriggerInteraction triggers) {
+    std::vector<Ref<Collider>> out;
+    OverlapSphereNonAlloc(center, radius, out, layerMask, triggers);
+    return out;
+}
+
+size_t PhysicsWorld::OverlapSphereNonAlloc(Vector3 center, float radius, std::vector<Ref<Collider>>& results,
+                                           int32_t layerMask, QueryTriggerInteraction triggers) {
+    SyncTransforms();
+    results.clear();
+    if (!Finite(center) || !(radius >= 0) || !std::isfinite(radius)) return 0;
+    const Shape query = Shape::Sphere(center, radius);
+    const Bounds b = query.GetBounds();
+    const uint32_t mark = NextMark();
+    m_hash.ForEachInRect(b.min.x, b.min.z, b.max.x, b.max.z, [&](uint32_t id) {
+        Proxy& p = m_proxies[id];
+        if (p.mark == mark) return true;
+        p.mark = mark;
+        if (Passes(p, layerMask, triggers) && p.bounds.Intersects(b) && Shape::Overlap(query, p.shape))
+            results.push_back(p.ref);
+        return true;
+    });
+    return results.size();
+}
+
+bool PhysicsWorld::CheckSphere(Vector3 center, float radius, int32_t layerMask, QueryTriggerInteraction triggers) {
+    SyncTransforms();
+    if (!Finite(center) || !(radius >= 0) || !std::isfinite(radius)) return false;
+    const Shape query = Shape::Sphere(center, radius);
+    const Bounds b = query.GetBounds();
+    const uint32_t mark = NextMark();
+    bool found = false;
+    m_hash.ForEachInRect(b.min.x, b.min.z, b.max.x, b.max.z, [&](uint32_t id) {
+        Proxy& p = m_proxies[id];
+        if (p.mark == mark) return true;
+        p.mark = mark;
+        found = Passes(p, layerMask, triggers) && p.bounds.Intersects(b) && Shape::Overlap(query, p.shape);
+        return !found;
+    });
+    return found;
+}
+
+CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motion, bool& grounded) {
+    SyncTransforms();
+    if (controller.m_world != this) return CollisionFlags::None;
+    const uint32_t self = controller.m_slot;
+    const Shape start = m_proxies[self].shape;
+    const int layer = controller.layer();
+    CollisionFlags flags = CollisionFlags::None;
+
+    Vector2 pos{start.center.x, start.center.z};
+    Vector2 rest{motion.x, motion.z};
+    for (int i = 0; i < kSlideIterations; ++i) {
+        const float length = rest.Magnitude();
+        if (length < 1e-6f) break;
+        const Vector2 u = rest / length;
+        Shape moving = start;
+        moving.center.x = pos.x;
+        moving.center.z = pos.y;
+        const float reach = start.radius + kSkin;
+        const float minX = std::min(pos.x, pos.x + rest.x) - reach, maxX = std::max(pos.x, pos.x + rest.x) + reach;
+        const float minZ = std::min(pos.y, pos.y + rest.y) - reach, maxZ = std::max(pos.y, pos.y + rest.y) + reach;
+        float best = length;
+        Vector2 normal;
+        bool hit = false;
+        const uint32_t mark = NextMark();
+        m_hash.ForEachInRect(minX, minZ, maxX, maxZ, [&](uint32_t id) {
+            Proxy& p = m_proxies[id];
+            if (p.mark == mark) return true;
+            p.mark = mark;
+            if (id == self || !p.collider || p.trigger || p.role == ColliderRole::Ground) return true;
+            if (!m_layers.Collides(layer, p.collider->layer())) return true;
+            auto h = p.shape.SweepCapsule(moving, u, best, kSkin);
+            if (h && h->distance < best) {
+                best = h->distance;
+                normal = h->normal;
+                hit = true;
+            }
+            return true;
+        });
+        if (!hit) {
+            pos += rest;
+            break;
+        }
+        flags |= CollisionFlags::Sides;
+        pos += u * best;
+        rest = u * (length - best);
+        const float into = Vector2::Dot(rest, normal);
+        if (into < 0) rest -= normal * into;
+    }
+
+    // Settle on the highest support below the axis, from at most a step above the foot.
+    const float footOffset = start.halfSegment + start.radius;
+    float centerY = start.center.y + motion.y;
+    const Vector3 probe{pos.x, centerY - footOffset + controller.stepOffset(), pos.y};
+    auto support = FirstAlongRay(probe, Vector3::Down(), kInfinity, [&](const Proxy& p) {
+        return p.collider != &controller && !p.trigger && p.role != ColliderRole::Controller &&
+               m_layers.Collides(layer, p.collider->layer());
+    });
+    grounded = support.has_value();
+    if (support) {
+        centerY = probe.y - support->second.distance + footOffset;
+        flags |= CollisionFlags::Below;
+    }
+
+    const Vector3 displacement{pos.x - start.center.x, centerY - start.center.y, pos.y - start.center.z};
+    Transform* t = controller.transform();
+    t->SetPosition(t->position() + displacement);
+    return flags;
+}
+
+bool PhysicsWorld::HasBody(const GameObject* object) const {
+    return std::any_of(m_bodies.begin(), m_bodies.end(), [&](Rigidbody* b) { return b->gameObject() == object; });
+}
+
+void PhysicsWorld::RefreshBodies(GameObject& object) {
+    const bool has = HasBody(&object);
+    for (Collider* c : object.GetComponents<Collider>())
+        if (c->m_world == this) m_proxies[c->m_slot].hasBody = has;
+}
+
+void PhysicsWorld::AddBody(Rigidbody& body) {
+    if (body.m_world) return;
+    m_bodies.push_back(&body);
+    body.m_world = this;
+    RefreshBodies(*body.gameObject());
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    if (body.m_world != this) return;
+    m_bodies.erase(std::find(m_bodies.begin(), m_bodies.end(), &body));
+    body.m_world = nullptr;
+    RefreshBodies(*body.gameObject());
+}
+
+void PhysicsWorld::Integrate(float deltaTime) {
+    for (Rigidbody* b : m_bodies) {
+        Transform* t = b->transform();
+        if (b->m_target) {
+            t->SetPosition(*b->m_target);
+            b->m_target.reset();
+            continue;
+        }
+        if (b->m_isKinematic) continue;
+        if (b->m_useGravity) b->m_velocity += m_gravity * deltaTime;
+        if (b->m_velocity != Vector3::Zero()) t->SetPosition(t->position() + b->m_velocity * deltaTime);
+    }
+}
+
+void PhysicsWorld::DropContacts(uint64_t instanceId) {
+    std::erase_if(m_contacts, [&](const Contact& c) { return c.first == instanceId || c.second == instanceId; });
+}
+
+void PhysicsWorld::FindContacts() {
+    SyncTransforms();
+    m_found.clear();
+    for (uint32_t ti : m_triggers) {
+        const Proxy& t = m_proxies[ti];
+        const int tl = t.collider->layer();
+        const GameObject* tObject = t.collider->gameObject();
+        const bool tMoving = t.hasBody || t.role == ColliderRole::Controller;
+        const uint32_t mark = NextMark();
+        m_hash.ForEachInRect(t.bounds.min.x, t.bounds.min.z, t.bounds.max.x, t.bounds.max.z, [&](uint32_t id) {
+            Proxy& c = m_proxies[id];
+            if (id == ti || c.mark == mark) return true;
+            c.mark = mark;
+            if (!c.collider) return true;
+            if (c.trigger && id < ti) return true;  // that pair is found from the other trigger
+            if (c.collider->gameObject() == tObject) return true;
+            if (!tMoving && !c.hasBody && c.role != ColliderRole::Controller) return true;
+            if (!m_layers.Collides(tl, c.collider->layer())) return true;
+            if (!t.bounds.Intersects(c.bounds) || !Shape::Overlap(t.shape, c.shape)) return true;
+            const uint64_t a = t.collider->InstanceId(), b = c.collider->InstanceId();
+            m_found.push_back({std::min(a, b), std::max(a, b), t.ref, c.ref});
+            return true;
+        });
+    }
+    std::sort(m_found.begin(), m_found.end());
+
+    std::vector<Contact> exits, enters;
+    auto old = m_contacts.begin(), now = m_found.begin();
+    while (old != m_contacts.end() || now != m_found.end()) {
+        if (now == m_found.end() || (old != m_contacts.end() && *old < *now)) exits.push_back(*old++);
+        else if (old == m_contacts.end() || *now < *old) enters.push_back(*now++);
+        else {
+            ++old;
+            ++now;
+        }
+    }
+    m_contacts.swap(m_found);
+
+    auto deliver = [](const Contact& c, bool enter) {
+        auto live = [&] {
+            Collider* a = c.trigger.Get();
+            Collider* b = c.other.Get();
+            return a && b && a->inWorld() && b->inWorld();
+        };
+        if (!live()) return;
+        Notify(*c.trigger.Get(), *c.other.Get(), enter);
+        if (!live()) return;
+        Notify(*c.other.Get(), *c.trigger.Get(), enter);
+    };
+    for (const Contact& c : exits) deliver(c, false);
+    for (const Contact& c : enters) deliver(c, true);
+}
+
+void PhysicsWorld::Step(float deltaTime) {
+    SyncTransforms();
+    Integrate(deltaTime);
+    FindContacts();
+}
+
+} // namespace engine

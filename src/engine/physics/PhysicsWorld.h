@@ -1,0 +1,137 @@
+#pragma once
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/CollisionFlags.h"
+#include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/physics/QueryTriggerInteraction.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Shape.h"
+#include "engine/physics/SpatialHash.h"
+
+namespace engine {
+
+class CharacterController;
+class GameObject;
+class Rigidbody;
+
+// One engine's physics: the colliders in play filed in a spatial hash, the queries, controller
+// moves, rigid bodies and trigger contacts. The engine runs Step after each fixed step's fixed
+// updates. Queries always see the transforms as they are now. Results come in a fixed order
+// for the same scene built the same way.
+class PhysicsWorld {
+public:
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    Vector3 gravity() const { return m_gravity; }
+    void SetGravity(Vector3 g) { m_gravity = g; }
+    LayerCollisionMatrix& layerCollisions() { return m_layers; }
+    const LayerCollisionMatrix& layerCollisions() const { return m_layers; }
+    float cellSize() const { return m_hash.cellSize(); }
+    // Only while no collider is in the world.
+    bool SetCellSize(float size) { return m_hash.SetCellSize(size); }
+    size_t colliderCount() const { return m_count; }
+
+    // The first collider a ray enters; a collider the ray starts inside is not hit.
+    std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance = kInfinity,
+                                      int32_t layerMask = kAllLayers,
+                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+    // Every collider the ray enters, nearest first.
+    std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = kInfinity,
+                                       int32_t layerMask = kAllLayers,
+                                       QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+    // A sphere swept along a ray: the first collider it touches. Colliders the sphere already
+    // touches at the start are hit at distance 0, with the reversed direction as normal and
+    // their point nearest the origin.
+    std::optional<RaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction,
+                                         float maxDistance = kInfinity, int32_t layerMask = kAllLayers,
+                                         QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+    std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction,
+                                          float maxDistance = kInfinity, int32_t layerMask = kAllLayers,
+                                          QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+    // Every collider that touches or overlaps the sphere.
+    std::vector<Ref<Collider>> OverlapSphere(Vector3 center, float radius, int32_t layerMask = kAllLayers,
+                                             QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+    // The same into a caller's list (cleared first, its storage reused); returns the count.
+    size_t OverlapSphereNonAlloc(Vector3 center, float radius, std::vector<Ref<Collider>>& results,
+                                 int32_t layerMask = kAllLayers,
+                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+    // Whether any collider touches the sphere.
+    bool CheckSphere(Vector3 center, float radius, int32_t layerMask = kAllLayers,
+                     QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+
+    // One physics step: bodies move, then trigger contacts are found and reported.
+    void Step(float deltaTime);
+    // Brings every collider that moved up to date (queries and steps do this themselves).
+    void SyncTransforms();
+
+    // Wiring for colliders, controllers and bodies.
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void MarkDirty(Collider& collider);
+    CollisionFlags Move(CharacterController& controller, Vector3 motion, bool& grounded);
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+
+private:
+    struct Proxy {
+        Collider* collider = nullptr;  // null: a free slot
+        Ref<Collider> ref;
+        Shape shape;
+        Bounds bounds;
+        SpatialHash::CellRange cells;
+        uint32_t mark = 0;
+        ColliderRole role = ColliderRole::Obstacle;
+        bool trigger = false;
+        bool hasBody = false;
+        bool dirty = false;
+    };
+    struct Contact {
+        uint64_t first, second;  // instance ids, smaller first
+        Ref<Collider> trigger, other;
+        bool operator<(const Contact& o) const { return first != o.first ? first < o.first : second < o.second; }
+        bool SameAs(const Contact& o) const { return first == o.first && second == o.second; }
+    };
+
+    uint32_t NextMark();
+    bool Passes(const Proxy& p, int32_t layerMask, QueryTriggerInteraction triggers) const;
+    RaycastHit MakeHit(const Proxy& p, Vector3 origin, Vector3 direction, bool sphere, float radius,
+                       const Shape::CastHit& h) const;
+    // A ray cast (no radius) or sphere cast over the candidates: every hit, nearest first, or
+    // the first only.
+    void Cast(Vector3 origin, std::optional<float> sphereRadius, Vector3 direction, float maxDistance,
+              int32_t layerMask, QueryTriggerInteraction triggers, bool firstOnly, std::vector<RaycastHit>& out);
+    template <class Accept>
+    std::optional<std::pair<uint32_t, Shape::CastHit>> FirstAlongRay(Vector3 origin, Vector3 direction,
+                                                                      float maxDistance, Accept&& accept);
+    bool HasBody(const GameObject* object) const;
+    void RefreshBodies(GameObject& object);
+    void Integrate(float deltaTime);
+    void FindContacts();
+    void DropContacts(uint64_t instanceId);
+
+    SpatialHash m_hash;
+    LayerCollisionMatrix m_layers;
+    Vector3 m_gravity{0, -9.81f, 0};
+    std::vector<Proxy> m_proxies;
+    std::vector<uint32_t> m_free;
+    std::vector<uint32_t> m_dirty;
+    std::vector<uint32_t> m_triggers;
+    std::vector<Rigidbody*> m_bodies;
+    std::vector<Contact> m_contacts;
+    std::vector<Contact> m_found;
+    size_t m_count = 0;
+    uint32_t m_mark = 0;
+};
+
+} // namespace engine

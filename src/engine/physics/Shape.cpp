@@ -1,0 +1,411 @@
+#include "engine/physics/Shape.h"
+
+#include <cmath>
+#include <limits>
+
+namespace engine {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+// Capsules whose segments are within this of resting on each other (or on a box top) do not
+// hold each other back on the ground plane, so that a body standing on a floor box can walk.
+constexpr double kRestingTolerance = 1e-3;
+
+// Ray arithmetic runs in double precision: a ray from far away at a small shape loses every
+// digit of the answer in single precision.
+struct V {
+    double x = 0, y = 0, z = 0;
+    V() = default;
+    V(double x_, double y_, double z_) : x(x_), y(y_), z(z_) {}
+    explicit V(Vector3 v) : x(v.x), y(v.y), z(v.z) {}
+    V operator+(V o) const { return {x + o.x, y + o.y, z + o.z}; }
+    V operator-(V o) const { return {x - o.x, y - o.y, z - o.z}; }
+    V operator*(double s) const { return {x * s, y * s, z * s}; }
+    double operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
+    double& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
+    Vector3 F() const { return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}; }
+};
+double Dot(V a, V b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// h * |a| that stays 0 for an infinite h along an axis the box does not extend on.
+float MulAbs(float h, float a) { return a == 0.0f ? 0.0f : h * std::fabs(a); }
+
+// The distance between two closed ranges (0 when they overlap).
+double IntervalGap(double a0, double a1, double b0, double b1) {
+    return std::max(0.0, std::max(a0, b0) - std::min(a1, b1));
+}
+
+// Entry of a ray into a sphere, or 0 when it starts inside.
+std::optional<double> RaySphere(V o, V d, V c, double r) {
+    V m = o - c;
+    double b = Dot(m, d);
+    double cc = Dot(m, m) - r * r;
+    if (cc > 0 && b > 0) return std::nullopt;
+    V perp = m - d * b;
+    double disc = r * r - Dot(perp, perp);
+    if (disc < 0) return std::nullopt;
+    double t = -b - std::sqrt(disc);
+    return t < 0 ? 0.0 : t;
+}
+
+// Entry of a ray into the capsule around segment a-b.
+std::optional<double> RayCapsule(V o, V d, V a, V b, double r) {
+    double best = kInf;
+    V ba = b - a;
+    double baba = Dot(ba, ba);
+    if (baba > 1e-18) {
+        V oa = o - a;
+        double bard = Dot(ba, d), baoa = Dot(ba, oa), rdoa = Dot(d, oa), oaoa = Dot(oa, oa);
+        double A = baba - bard * bard;
+        if (A > 1e-12 * baba) {
+            double B = baba * rdoa - baoa * bard;
+            double C = baba * oaoa - baoa * baoa - r * r * baba;
+            double h = B * B - A * C;
+            if (h >= 0) {
+                double t = (-B - std::sqrt(h)) / A;
+                double y = baoa + t * bard;
+                if (t >= 0 && y >= 0 && y <= baba) best = t;
+            }
+        }
+    }
+    if (auto t = RaySphere(o, d, a, r)) best = std::min(best, *t);
+    if (auto t = RaySphere(o, d, b, r)) best = std::min(best, *t);
+    if (best == kInf) return std::nullopt;
+    return best;
+}
+
+// Entry of a ray into an infinite cylinder along axis `axis` through the point p.
+std::optional<double> RayCylinder(V o, V d, int axis, V p, double r) {
+    int j = (axis + 1) % 3, k = (axis + 2) % 3;
+    double ox = o[j] - p[j], oz = o[k] - p[k], dx = d[j], dz = d[k];
+    double a = dx * dx + dz * dz;
+    if (a < 1e-18) return std::nullopt;
+    double b = ox * dx + oz * dz;
+    double cross = ox * dz - oz * dx;
+    double disc = r * r * a - cross * cross;
+    if (disc < 0) return std::nullopt;
+    double t = (-b - std::sqrt(disc)) / a;
+    if (t < 0) {
+        if (ox * ox + oz * oz <= r * r) return 0.0;
+        return std::nullopt;
+    }
+    return t;
+}
+
+// Entry and exit of a ray through the box |x| <= h centred at the origin, and the axis of the
+// face it enters through (-1 when it starts inside on every axis).
+bool Slab(V o, V d, V h, double& tEnter, double& tExit, int& axis) {
+    tEnter = -kInf;
+    tExit = kInf;
+    axis = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(d[i]) < 1e-15) {
+            if (std::fabs(o[i]) > h[i]) return false;
+            continue;
+        }
+        double inv = 1.0 / d[i];
+        double t1 = (-h[i] - o[i]) * inv, t2 = (h[i] - o[i]) * inv;
+        if (t1 > t2) std::swap(t1, t2);
+        if (t1 > tEnter) {
+            tEnter = t1;
+            axis = i;
+        }
+        tExit = std::min(tExit, t2);
+        if (tEnter > tExit) return false;
+    }
+    return tExit >= 0;
+}
+
+V AxisNormal(int axis, V d) {
+    V n;
+    if (axis >= 0) n[axis] = d[axis] > 0 ? -1.0 : 1.0;
+    return n;
+}
+
+V ClampBox(V p, V h) {
+    return {std::clamp(p.x, -h.x, h.x), std::clamp(p.y, -h.y, h.y), std::clamp(p.z, -h.z, h.z)};
+}
+
+V Normalize(V v, V fallback) {
+    double m = std::sqrt(Dot(v, v));
+    return m > 1e-12 ? v * (1.0 / m) : fallback;
+}
+
+} // namespace
+
+Shape Shape::Sphere(Vector3 center, float radius) {
+    Shape s;
+    s.kind = ShapeKind::Sphere;
+    s.center = center;
+    s.radius = radius;
+    return s;
+}
+
+Shape Shape::Capsule(Vector3 center, float radius, float halfSegment) {
+    Shape s;
+    s.kind = ShapeKind::Capsule;
+    s.center = center;
+    s.radius = radius;
+    s.halfSegment = std::max(0.0f, halfSegment);
+    return s;
+}
+
+Shape Shape::Box(Vector3 center, Vector3 halfExtents, float forwardX, float forwardZ) {
+    Shape s;
+    s.kind = ShapeKind::Box;
+    s.center = center;
+    s.halfExtents = halfExtents;
+    float m = std::sqrt(forwardX * forwardX + forwardZ * forwardZ);
+    if (m > 1e-6f) {
+        s.axisX = forwardZ / m;
+        s.axisZ = -forwardX / m;
+    }
+    return s;
+}
+
+Vector3 Shape::ToLocal(Vector3 p) const {
+    Vector3 d = p - center;
+    return {d.x * axisX + d.z * axisZ, d.y, -d.x * axisZ + d.z * axisX};
+}
+
+Vector3 Shape::ToWorldDirection(Vector3 l) const {
+    return {l.x * axisX - l.z * axisZ, l.y, l.x * axisZ + l.z * axisX};
+}
+
+Bounds Shape::GetBounds() const {
+    Vector3 e;
+    switch (kind) {
+    case ShapeKind::Sphere: e = {radius, radius, radius}; break;
+    case ShapeKind::Capsule: e = {radius, halfSegment + radius, radius}; break;
+    case ShapeKind::Box:
+        e = {MulAbs(halfExtents.x, axisX) + MulAbs(halfExtents.z, axisZ), halfExtents.y,
+             MulAbs(halfExtents.x, axisZ) + MulAbs(halfExtents.z, axisX)};
+        break;
+    }
+    return {center - e, center + e};
+}
+
+bool Shape::Contains(Vector3 p) const {
+    switch (kind) {
+    case ShapeKind::Sphere: return (p - center).SqrMagnitude() <= radius * radius;
+    case ShapeKind::Capsule: {
+        Vector3 core{center.x, std::clamp(p.y, SegmentBottom(), SegmentTop()), center.z};
+        return (p - core).SqrMagnitude() <= radius * radius;
+    }
+    case ShapeKind::Box: {
+        Vector3 l = ToLocal(p);
+        return std::fabs(l.x) <= halfExtents.x && std::fabs(l.y) <= halfExtents.y &&
+               std::fabs(l.z) <= halfExtents.z;
+    }
+    }
+    return false;
+}
+
+Vector3 Shape::ClosestPoint(Vector3 p) const {
+    switch (kind) {
+    case ShapeKind::Sphere: {
+        Vector3 d = p - center;
+        float m = d.Magnitude();
+        return m <= radius ? p : center + d * (radius / m);
+    }
+    case ShapeKind::Capsule: {
+        Vector3 core{center.x, std::clamp(p.y, SegmentBottom(), SegmentTop()), center.z};
+        Vector3 d = p - core;
+        float m = d.Magnitude();
+        return m <= radius ? p : core + d * (radius / m);
+    }
+    case ShapeKind::Box: {
+        Vector3 l = ToLocal(p);
+        Vector3 c{std::clamp(l.x, -halfExtents.x, halfExtents.x), std::clamp(l.y, -halfExtents.y, halfExtents.y),
+                  std::clamp(l.z, -halfExtents.z, halfExtents.z)};
+        if (c == l) return p;
+        return center + ToWorldDirection(c);
+    }
+    }
+    return p;
+}
+
+std::optional<Shape::CastHit> Shape::Cast(Vector3 origin, Vector3 direction, float grow, float maxDistance,
+                                          bool startInsideHits) const {
+    if (!(maxDistance >= 0) || !(grow >= 0)) return std::nullopt;
+    const V d(direction);
+    const double g = grow;
+    auto inside = [&]() -> std::optional<CastHit> {
+        if (!startInsideHits) return std::nullopt;
+        return CastHit{0.0f, -direction};
+    };
+    auto finish = [&](double t, V normal) -> std::optional<CastHit> {
+        if (t > maxDistance) return std::nullopt;
+        return CastHit{static_cast<float>(t), normal.F()};
+    };
+
+    switch (kind) {
+    case ShapeKind::Sphere:
+    case ShapeKind::Capsule: {
+        const V o(origin), c(center);
+        const double r = static_cast<double>(radius) + g;
+        const V up(0, halfSegment, 0);
+        auto core = [&](V p) { return V(c.x, std::clamp(p.y, c.y - up.y, c.y + up.y), c.z); };
+        V oc = o - core(o);
+        if (Dot(oc, oc) <= r * r) return inside();
+        auto t = kind == ShapeKind::Sphere ? RaySphere(o, d, c, r) : RayCapsule(o, d, c - up, c + up, r);
+        if (!t) return std::nullopt;
+        V q = o + d * *t;
+        return finish(*t, Normalize(q - core(q), d * -1.0));
+    }
+    case ShapeKind::Box: {
+        const V o(ToLocal(origin));
+        const V ld(d.x * axisX + d.z * axisZ, d.y, -d.x * axisZ + d.z * axisX);
+        const V h(halfExtents);
+        auto toWorld = [&](V n) { return V(ToWorldDirection(n.F())); };
+        double tEnter = 0, tExit = 0;
+        int axis = -1;
+        if (g == 0) {
+            if (!Slab(o, ld, h, tEnter, tExit, axis)) return std::nullopt;
+            if (tEnter < 0) return inside();
+            return finish(tEnter, toWorld(AxisNormal(axis, ld)));
+        }
+        V oq = o - ClampBox(o, h);
+        if (Dot(oq, oq) <= g * g) return inside();
+        // The grown box is the union of the box grown along each axis and a capsule around
+        // each edge; the ray enters the union where it first enters a part.
+        double best = kInf;
+        for (int i = 0; i < 3; ++i) {
+            V hi = h;
+            hi[i] += g;
+            if (Slab(o, ld, hi, tEnter, tExit, axis)) best = std::min(best, std::max(0.0, tEnter));
+        }
+        for (int i = 0; i < 3; ++i) {
+            int j = (i + 1) % 3, k = (i + 2) % 3;
+            if (std::isinf(h[j]) || std::isinf(h[k])) continue;  // edges at infinity
+            for (int sj = -1; sj <= 1; sj += 2) {
+                for (int sk = -1; sk <= 1; sk += 2) {
+                    V p;
+                    p[j] = sj * h[j];
+                    p[k] = sk * h[k];
+                    std::optional<double> t;
+                    if (std::isinf(h[i])) {
+                        t = RayCylinder(o, ld, i, p, g);
+                    } else {
+                        V a = p, b = p;
+                        a[i] = -h[i];
+                        b[i] = h[i];
+                        t = RayCapsule(o, ld, a, b, g);
+                    }
+                    if (t) best = std::min(best, *t);
+                }
+            }
+        }
+        if (best == kInf) return std::nullopt;
+        V q = o + ld * best;
+        return finish(best, toWorld(Normalize(q - ClampBox(q, h), ld * -1.0)));
+    }
+    }
+    return std::nullopt;
+}
+
+bool Shape::Overlap(const Shape& first, const Shape& second) {
+    const Shape& a = first.kind <= second.kind ? first : second;
+    const Shape& b = first.kind <= second.kind ? second : first;
+    switch (a.kind) {
+    case ShapeKind::Sphere: {
+        if (b.kind == ShapeKind::Sphere) {
+            float r = a.radius + b.radius;
+            return (a.center - b.center).SqrMagnitude() <= r * r;
+        }
+        if (b.kind == ShapeKind::Capsule) {
+            float r = a.radius + b.radius;
+            Vector3 core{b.center.x, std::clamp(a.center.y, b.SegmentBottom(), b.SegmentTop()), b.center.z};
+            return (a.center - core).SqrMagnitude() <= r * r;
+        }
+        return (a.center - b.ClosestPoint(a.center)).SqrMagnitude() <= a.radius * a.radius;
+    }
+    case ShapeKind::Capsule: {
+        if (b.kind == ShapeKind::Capsule) {
+            double r = static_cast<double>(a.radius) + b.radius;
+            double dx = a.center.x - b.center.x, dz = a.center.z - b.center.z;
+            double gap = IntervalGap(a.SegmentBottom(), a.SegmentTop(), b.SegmentBottom(), b.SegmentTop());
+            return dx * dx + dz * dz + gap * gap <= r * r;
+        }
+        Vector3 l = b.ToLocal(a.center);
+        double dx = std::max(0.0f, std::fabs(l.x) - b.halfExtents.x);
+        double dz = std::max(0.0f, std::fabs(l.z) - b.halfExtents.z);
+        double gap = IntervalGap(l.y - a.halfSegment, l.y + a.halfSegment, -b.halfExtents.y, b.halfExtents.y);
+        return dx * dx + dz * dz + gap * gap <= static_cast<double>(a.radius) * a.radius;
+    }
+    case ShapeKind::Box: {
+        if (IntervalGap(a.center.y - a.halfExtents.y, a.center.y + a.halfExtents.y, b.center.y - b.halfExtents.y,
+                        b.center.y + b.halfExtents.y) > 0)
+            return false;
+        // Separating axes on the ground plane: the two own axes of each box.
+        const float dx = b.center.x - a.center.x, dz = b.center.z - a.center.z;
+        const float axes[4][2] = {{a.axisX, a.axisZ}, {-a.axisZ, a.axisX}, {b.axisX, b.axisZ}, {-b.axisZ, b.axisX}};
+        auto reach = [](const Shape& s, float nx, float nz) {
+            return MulAbs(s.halfExtents.x, s.axisX * nx + s.axisZ * nz) +
+                   MulAbs(s.halfExtents.z, -s.axisZ * nx + s.axisX * nz);
+        };
+        for (const auto& n : axes) {
+            float dist = std::fabs(dx * n[0] + dz * n[1]);
+            if (dist > reach(a, n[0], n[1]) + reach(b, n[0], n[1])) return false;
+        }
+        return true;
+    }
+    }
+    return false;
+}
+
+std::optional<Shape::SweepHit> Shape::SweepCapsule(const Shape& capsule, Vector2 direction, float maxDistance,
+                                                   float skin) const {
+    if (!(maxDistance >= 0)) return std::nullopt;
+    const double ky0 = capsule.SegmentBottom(), ky1 = capsule.SegmentTop();
+    double gap = 0, reach = 0;
+    switch (kind) {
+    case ShapeKind::Sphere:
+        gap = IntervalGap(ky0, ky1, center.y, center.y);
+        reach = static_cast<double>(capsule.radius) + radius;
+        break;
+    case ShapeKind::Capsule:
+        gap = IntervalGap(ky0, ky1, SegmentBottom(), SegmentTop());
+        reach = static_cast<double>(capsule.radius) + radius;
+        break;
+    case ShapeKind::Box:
+        gap = IntervalGap(ky0, ky1, center.y - halfExtents.y, center.y + halfExtents.y);
+        reach = capsule.radius;
+        break;
+    }
+    if (gap >= reach - kRestingTolerance) return std::nullopt;
+    // On the ground plane the capsule's axis must stay out of this shape's footprint grown by
+    // the reach left at that height gap (exact: both shapes keep their height ranges while the
+    // capsule slides).
+    const float grown = static_cast<float>(std::sqrt(reach * reach - gap * gap)) + skin;
+    const Vector3 p{capsule.center.x, center.y, capsule.center.z};
+    Shape footprint = kind == ShapeKind::Box ? *this : Shape::Sphere(center, 0.0f);
+    if (kind == ShapeKind::Box) footprint.halfExtents.y = 0;
+
+    Vector3 closest = footprint.ClosestPoint(p);
+    Vector3 away = p - closest;
+    float dist = away.Magnitude();
+    if (dist < grown) {
+        Vector2 n;
+        if (dist > 1e-6f) {
+            n = Vector2{away.x, away.z} / dist;
+        } else if (kind == ShapeKind::Box) {
+            // Inside the footprint: out through the nearer side.
+            Vector3 l = ToLocal(p);
+            float px = halfExtents.x - std::fabs(l.x), pz = halfExtents.z - std::fabs(l.z);
+            Vector3 ln = px <= pz ? Vector3{l.x < 0 ? -1.0f : 1.0f, 0, 0} : Vector3{0, 0, l.z < 0 ? -1.0f : 1.0f};
+            Vector3 w = ToWorldDirection(ln);
+            n = {w.x, w.z};
+        } else {
+            return std::nullopt;  // exactly on the core: any way is out
+        }
+        if (Vector2::Dot(direction, n) < 0) return SweepHit{0.0f, n};
+        return std::nullopt;
+    }
+    auto hit = footprint.Cast(p, {direction.x, 0, direction.y}, grown, maxDistance, true);
+    if (!hit) return std::nullopt;
+    Vector2 n = Vector2{hit->normal.x, hit->normal.z}.Normalized();
+    return SweepHit{hit->distance, n};
+}
+
+} // namespace engine

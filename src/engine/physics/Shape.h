@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "engine/Math.h"
+#include "engine/physics/Bounds.h"
+
+namespace engine {
+
+enum class ShapeKind : uint8_t { Sphere, Capsule, Box };
+
+// A collider's shape in world space, with the exact tests between shapes. Capsules stand
+// upright; boxes turn about the vertical only, so both keep their height range in every frame
+// that turns about the vertical, which keeps every test exact. A box may have a zero height (a
+// ground region) and infinite width and depth (a ground plane).
+struct Shape {
+    ShapeKind kind = ShapeKind::Sphere;
+    Vector3 center;
+    float radius = 0;       // sphere, capsule
+    float halfSegment = 0;  // capsule: half the vertical distance between its two sphere centres
+    Vector3 halfExtents;    // box, along its own axes
+    float axisX = 1;        // box: its own x axis on the ground plane is (axisX, 0, axisZ);
+    float axisZ = 0;        // its own z axis is (-axisZ, 0, axisX)
+
+    static Shape Sphere(Vector3 center, float radius);
+    static Shape Capsule(Vector3 center, float radius, float halfSegment);
+    // A box whose own z axis points along the ground-plane direction (forwardX, forwardZ).
+    static Shape Box(Vector3 center, Vector3 halfExtents, float forwardX = 0, float forwardZ = 1);
+
+    struct CastHit {
+        float distance;
+        Vector3 normal;  // of the grown shape at the entry point, pointing back at the ray
+    };
+    struct SweepHit {
+        float distance;
+        Vector2 normal;  // on the ground plane (x, z), from this shape toward the capsule
+    };
+
+    Bounds GetBounds() const;
+    bool Contains(Vector3 p) const;
+    // The nearest point of the shape (p itself when inside).
+    Vector3 ClosestPoint(Vector3 p) const;
+    // Where a ray (unit direction) enters this shape grown by `grow` (the sweep of a sphere of
+    // that radius), within maxDistance. A ray that starts inside gives distance 0 with the
+    // reversed direction as normal when startInsideHits is set, and nothing otherwise.
+    std::optional<CastHit> Cast(Vector3 origin, Vector3 direction, float grow, float maxDistance,
+                                bool startInsideHits) const;
+    // Whether the two shapes touch or overlap.
+    static bool Overlap(const Shape& a, const Shape& b);
+    // Where an upright capsule moving along the ground-plane unit direction (x, z) first comes
+    // within `skin` less than touching this shape, within maxDistance. A capsule already that
+    // close hits at 0 only while it moves further in; one moving out or along passes.
+    std::optional<SweepHit> SweepCapsule(const Shape& capsule, Vector2 direction, float maxDistance,
+                                         float skin) const;
+
+    // Box helpers: a world point or direction in the box's own frame and back.
+    Vector3 ToLocal(Vector3 world) const;
+    Vector3 ToWorldDirection(Vector3 local) const;
+    // Capsule helpers: the height range of its segment.
+    float SegmentBottom() const { return center.y - halfSegment; }
+    float SegmentTop() const { return center.y + halfSegment; }
+};
+
+} // namespace engine

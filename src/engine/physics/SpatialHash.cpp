@@ -1,0 +1,130 @@
+#include "engine/physics/SpatialHash.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace engine {
+namespace {
+size_t Hash(int64_t key) { return static_cast<size_t>(static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull >> 17); }
+} // namespace
+
+SpatialHash::SpatialHash(float cellSize) : m_cellSize(cellSize), m_inverseCell(1.0f / cellSize) {
+    m_table.assign(64, Slot{0, kEmpty});
+}
+
+bool SpatialHash::SetCellSize(float size) {
+    if (!(size > 0) || !std::isfinite(size) || m_count > 0) return false;
+    m_cellSize = size;
+    m_inverseCell = 1.0f / size;
+    m_table.assign(64, Slot{0, kEmpty});
+    m_cells.clear();
+    m_usedX0 = m_usedZ0 = 0;
+    m_usedX1 = m_usedZ1 = -1;
+    return true;
+}
+
+int32_t SpatialHash::CellOf(float v) const {
+    // Far-off and infinite coordinates land in the outermost cells.
+    constexpr float kLimit = 1.0e9f;
+    float c = std::floor(v * m_inverseCell);
+    return static_cast<int32_t>(std::clamp(c, -kLimit, kLimit));
+}
+
+SpatialHash::CellRange SpatialHash::RangeOf(const Bounds& b) const {
+    CellRange r;
+    const bool finite = std::isfinite(b.min.x) && std::isfinite(b.min.z) && std::isfinite(b.max.x) &&
+                        std::isfinite(b.max.z);
+    if (!finite) {
+        r.large = true;
+        return r;
+    }
+    r.x0 = CellOf(b.min.x);
+    r.z0 = CellOf(b.min.z);
+    r.x1 = CellOf(b.max.x);
+    r.z1 = CellOf(b.max.z);
+    int64_t cells = (static_cast<int64_t>(r.x1) - r.x0 + 1) * (static_cast<int64_t>(r.z1) - r.z0 + 1);
+    if (cells > kLargeCells) r = CellRange{0, 0, -1, -1, true};
+    return r;
+}
+
+uint32_t SpatialHash::CellIndex(int32_t x, int32_t z) const {
+    const int64_t key = Key(x, z);
+    const size_t mask = m_table.size() - 1;
+    for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+        const Slot& s = m_table[i];
+        if (s.cell == kEmpty || s.key == key) return s.cell;
+    }
+}
+
+std::vector<uint32_t>& SpatialHash::Obtain(int32_t x, int32_t z) {
+    if ((m_cells.size() + 1) * 2 > m_table.size()) Grow();
+    const int64_t key = Key(x, z);
+    const size_t mask = m_table.size() - 1;
+    for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+        Slot& s = m_table[i];
+        if (s.cell == kEmpty) {
+            s.key = key;
+            s.cell = static_cast<uint32_t>(m_cells.size());
+            m_cells.emplace_back();
+            if (m_usedX0 > m_usedX1) {
+                m_usedX0 = m_usedX1 = x;
+                m_usedZ0 = m_usedZ1 = z;
+            } else {
+                m_usedX0 = std::min(m_usedX0, x);
+                m_usedX1 = std::max(m_usedX1, x);
+                m_usedZ0 = std::min(m_usedZ0, z);
+                m_usedZ1 = std::max(m_usedZ1, z);
+            }
+            return m_cells.back();
+        }
+        if (s.key == key) return m_cells[s.cell];
+    }
+}
+
+void SpatialHash::Grow() {
+    std::vector<Slot> old = std::move(m_table);
+    m_table.assign(old.size() * 2, Slot{0, kEmpty});
+    const size_t mask = m_table.size() - 1;
+    for (const Slot& s : old) {
+        if (s.cell == kEmpty) continue;
+        size_t i = Hash(s.key) & mask;
+        while (m_table[i].cell != kEmpty) i = (i + 1) & mask;
+        m_table[i] = s;
+    }
+}
+
+void SpatialHash::Insert(uint32_t id, const CellRange& range) {
+    ++m_count;
+    if (range.large) {
+        m_large.push_back(id);
+        return;
+    }
+    for (int32_t x = range.x0; x <= range.x1; ++x)
+        for (int32_t z = range.z0; z <= range.z1; ++z) Obtain(x, z).push_back(id);
+}
+
+void SpatialHash::Remove(uint32_t id, const CellRange& range) {
+    auto drop = [id](std::vector<uint32_t>& ids) {
+        // Order is kept so that queries report in filing order, run after run.
+        auto it = std::find(ids.begin(), ids.end(), id);
+        if (it != ids.end()) ids.erase(it);
+    };
+    if (m_count > 0) --m_count;
+    if (range.large) {
+        drop(m_large);
+        return;
+    }
+    for (int32_t x = range.x0; x <= range.x1; ++x)
+        for (int32_t z = range.z0; z <= range.z1; ++z)
+            if (uint32_t cell = CellIndex(x, z); cell != kEmpty) drop(m_cells[cell]);
+}
+
+void SpatialHash::Update(uint32_t id, CellRange& range, const Bounds& b) {
+    CellRange next = RangeOf(b);
+    if (next == range) return;
+    Remove(id, range);
+    Insert(id, next);
+    range = next;
+}
+
+} // namespace engine

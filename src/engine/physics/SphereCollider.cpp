@@ -1,0 +1,26 @@
+#include "engine/physics/SphereCollider.h"
+
+#include <cmath>
+
+#include "engine/Transform.h"
+
+namespace engine {
+
+void SphereCollider::SetRadius(float radius) {
+    m_radius = std::isfinite(radius) ? std::max(0.0f, radius) : 0.0f;
+    ShapeChanged();
+}
+
+void SphereCollider::SetCenter(Vector3 center) {
+    m_center = center;
+    ShapeChanged();
+}
+
+Shape SphereCollider::ComputeShape() const {
+    const Transform* t = transform();
+    Vector3 s = t->lossyScale();
+    float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+    return Shape::Sphere(t->TransformPoint(m_center), m_radius * scale);
+}
+
+} // namespace engine

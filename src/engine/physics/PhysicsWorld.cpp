@@ -131,7 +131,7 @@ void PhysicsWorld::SyncTransforms() {
 bool PhysicsWorld::Passes(const Proxy& p, int32_t layerMask, QueryTriggerInteraction triggers) const {
     if (!p.collider) return false;
     if (p.trigger && triggers == QueryTriggerInteraction::Ignore) return false;
-    const uint32_t layer = static_cast<uint32_t>(p.collider->layer()) & 31u;
+    const uint32_t layer = static_cast<uint32_t>(p.collider->gameObject()->layer()) & 31u;
     return (static_cast<uint32_t>(layerMask) >> layer) & 1u;
 }
 
@@ -332,7 +332,7 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
             if (p.mark == mark) return true;
             p.mark = mark;
             if (id == self || !p.collider || p.trigger || p.role == ColliderRole::Ground) return true;
-            if (!m_layers.Collides(layer, p.collider->layer())) return true;
+            if (!m_layers.Collides(layer, p.collider->gameObject()->layer())) return true;
             auto h = p.shape.SweepCapsule(moving, u, best, kSkin);
             if (h && h->distance < best) {
                 best = h->distance;
@@ -358,7 +358,7 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
     const Vector3 probe{pos.x, centerY - footOffset + controller.stepOffset(), pos.y};
     auto support = FirstAlongRay(probe, Vector3::Down(), kInfinity, [&](const Proxy& p) {
         return p.collider != &controller && !p.trigger && p.role != ColliderRole::Controller &&
-               m_layers.Collides(layer, p.collider->layer());
+               m_layers.Collides(layer, p.collider->gameObject()->layer());
     });
     grounded = support.has_value();
     if (support) {
@@ -419,7 +419,7 @@ void PhysicsWorld::FindContacts() {
     m_found.clear();
     for (uint32_t ti : m_triggers) {
         const Proxy& t = m_proxies[ti];
-        const int tl = t.collider->layer();
+        const int tl = t.collider->gameObject()->layer();
         const GameObject* tObject = t.collider->gameObject();
         const bool tMoving = t.hasBody || t.role == ColliderRole::Controller;
         const uint32_t mark = NextMark();
@@ -431,7 +431,7 @@ void PhysicsWorld::FindContacts() {
             if (c.trigger && id < ti) return true;  // that pair is found from the other trigger
             if (c.collider->gameObject() == tObject) return true;
             if (!tMoving && !c.hasBody && c.role != ColliderRole::Controller) return true;
-            if (!m_layers.Collides(tl, c.collider->layer())) return true;
+            if (!m_layers.Collides(tl, c.collider->gameObject()->layer())) return true;
             if (!t.bounds.Intersects(c.bounds) || !Shape::Overlap(t.shape, c.shape)) return true;
             const uint64_t a = t.collider->InstanceId(), b = c.collider->InstanceId();
             m_found.push_back({std::min(a, b), std::max(a, b), t.ref, c.ref});

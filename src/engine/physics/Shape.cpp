@@ -10,6 +10,9 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 // Capsules whose segments are within this of resting on each other (or on a box top) do not
 // hold each other back on the ground plane, so that a body standing on a floor box can walk.
 constexpr double kRestingTolerance = 1e-3;
+// A capsule touching a shape may move along it: directions that turn into it by less than
+// this (the cosine against its normal) count as along.
+constexpr float kMovingInTolerance = 1e-4f;
 
 // Ray arithmetic runs in double precision: a ray from far away at a small shape loses every
 // digit of the answer in single precision.
@@ -72,6 +75,33 @@ std::optional<double> RayCapsule(V o, V d, V a, V b, double r) {
     if (auto t = RaySphere(o, d, b, r)) best = std::min(best, *t);
     if (best == kInf) return std::nullopt;
     return best;
+}
+
+// Entry of a ray into the upright capsule around the segment from c - (0, hs, 0) to
+// c + (0, hs, 0), for a ray that starts outside it. The ray meets the infinite upright
+// cylinder in one interval; entering it beside the segment is entering the capsule, entering it
+// above or below can only lead into that end's sphere.
+std::optional<double> RayUprightCapsule(V o, V d, V c, double hs, double r) {
+    const double ox = o.x - c.x, oz = o.z - c.z;
+    const double a = d.x * d.x + d.z * d.z;
+    double y;
+    if (a > 1e-18) {
+        const double b = ox * d.x + oz * d.z;
+        const double cross = ox * d.z - oz * d.x;
+        const double disc = r * r * a - cross * cross;
+        if (disc < 0) return std::nullopt;
+        const double t = (-b - std::sqrt(disc)) / a;
+        y = o.y + t * d.y;
+        if (y >= c.y - hs && y <= c.y + hs) {
+            if (t >= 0) return t;
+            return std::nullopt;  // inside the cylinder beside the segment, so inside or past
+        }
+    } else {
+        if (ox * ox + oz * oz > r * r) return std::nullopt;
+        y = d.y < 0 ? kInf : -kInf;
+    }
+    const V cap(c.x, y > c.y ? c.y + hs : c.y - hs, c.z);
+    return RaySphere(o, d, cap, r);
 }
 
 // Entry of a ray into an infinite cylinder along axis `axis` through the point p.
@@ -248,7 +278,7 @@ std::optional<Shape::CastHit> Shape::Cast(Vector3 origin, Vector3 direction, flo
         auto core = [&](V p) { return V(c.x, std::clamp(p.y, c.y - up.y, c.y + up.y), c.z); };
         V oc = o - core(o);
         if (Dot(oc, oc) <= r * r) return inside();
-        auto t = kind == ShapeKind::Sphere ? RaySphere(o, d, c, r) : RayCapsule(o, d, c - up, c + up, r);
+        auto t = kind == ShapeKind::Sphere ? RaySphere(o, d, c, r) : RayUprightCapsule(o, d, c, up.y, r);
         if (!t) return std::nullopt;
         V q = o + d * *t;
         return finish(*t, Normalize(q - core(q), d * -1.0));
@@ -267,34 +297,32 @@ std::optional<Shape::CastHit> Shape::Cast(Vector3 origin, Vector3 direction, flo
         }
         V oq = o - ClampBox(o, h);
         if (Dot(oq, oq) <= g * g) return inside();
-        // The grown box is the union of the box grown along each axis and a capsule around
-        // each edge; the ray enters the union where it first enters a part.
-        double best = kInf;
+        // The grown box lies inside the box grown by g on every side. Where the ray enters that
+        // tells which part of the grown box it can meet first: a face (beside at most one face
+        // range), the capsule around one edge, or one of the three edges at a corner.
+        if (!Slab(o, ld, h + V(g, g, g), tEnter, tExit, axis) || tEnter > maxDistance) return std::nullopt;
+        tEnter = std::max(0.0, tEnter);
+        const V p = o + ld * tEnter;
+        int side[3], outside = 0;
         for (int i = 0; i < 3; ++i) {
-            V hi = h;
-            hi[i] += g;
-            if (Slab(o, ld, hi, tEnter, tExit, axis)) best = std::min(best, std::max(0.0, tEnter));
+            side[i] = p[i] < -h[i] ? -1 : (p[i] > h[i] ? 1 : 0);
+            outside += side[i] != 0;
         }
-        for (int i = 0; i < 3; ++i) {
-            int j = (i + 1) % 3, k = (i + 2) % 3;
-            if (std::isinf(h[j]) || std::isinf(h[k])) continue;  // edges at infinity
-            for (int sj = -1; sj <= 1; sj += 2) {
-                for (int sk = -1; sk <= 1; sk += 2) {
-                    V p;
-                    p[j] = sj * h[j];
-                    p[k] = sk * h[k];
-                    std::optional<double> t;
-                    if (std::isinf(h[i])) {
-                        t = RayCylinder(o, ld, i, p, g);
-                    } else {
-                        V a = p, b = p;
-                        a[i] = -h[i];
-                        b[i] = h[i];
-                        t = RayCapsule(o, ld, a, b, g);
-                    }
-                    if (t) best = std::min(best, *t);
-                }
-            }
+        double best = kInf;
+        if (outside <= 1) {
+            best = tEnter;
+        } else {
+            auto edge = [&](int i) {
+                // The edge along axis i through the corner coordinates on the other axes.
+                V a, b;
+                for (int k = 0; k < 3; ++k) a[k] = b[k] = side[k] * h[k];
+                a[i] = -h[i];
+                b[i] = h[i];
+                auto t = std::isinf(h[i]) ? RayCylinder(o, ld, i, a, g) : RayCapsule(o, ld, a, b, g);
+                if (t) best = std::min(best, *t);
+            };
+            for (int i = 0; i < 3; ++i)
+                if (outside == 3 || side[i] == 0) edge(i);
         }
         if (best == kInf) return std::nullopt;
         V q = o + ld * best;
@@ -382,10 +410,11 @@ std::optional<Shape::SweepHit> Shape::SweepCapsule(const Shape& capsule, Vector2
     Shape footprint = kind == ShapeKind::Box ? *this : Shape::Sphere(center, 0.0f);
     if (kind == ShapeKind::Box) footprint.halfExtents.y = 0;
 
-    Vector3 closest = footprint.ClosestPoint(p);
-    Vector3 away = p - closest;
-    float dist = away.Magnitude();
-    if (dist < grown) {
+    const Vector3 away = p - footprint.ClosestPoint(p);
+    const float dist = away.Magnitude();
+    // Already within reach: held back only while moving further in, so that it can slide
+    // along or leave.
+    auto touching = [&]() -> std::optional<SweepHit> {
         Vector2 n;
         if (dist > 1e-6f) {
             n = Vector2{away.x, away.z} / dist;
@@ -397,15 +426,16 @@ std::optional<Shape::SweepHit> Shape::SweepCapsule(const Shape& capsule, Vector2
             Vector3 w = ToWorldDirection(ln);
             n = {w.x, w.z};
         } else {
-            return std::nullopt;  // exactly on the core: any way is out
+            return std::nullopt;  // exactly on the core: every way is out
         }
-        if (Vector2::Dot(direction, n) < 0) return SweepHit{0.0f, n};
+        if (Vector2::Dot(direction, n) < -kMovingInTolerance) return SweepHit{0.0f, n};
         return std::nullopt;
-    }
+    };
+    if (dist < grown) return touching();
     auto hit = footprint.Cast(p, {direction.x, 0, direction.y}, grown, maxDistance, true);
     if (!hit) return std::nullopt;
-    Vector2 n = Vector2{hit->normal.x, hit->normal.z}.Normalized();
-    return SweepHit{hit->distance, n};
+    if (hit->distance == 0) return touching();  // on the boundary, by rounding inside
+    return SweepHit{hit->distance, Vector2{hit->normal.x, hit->normal.z}.Normalized()};
 }
 
 } // namespace engine

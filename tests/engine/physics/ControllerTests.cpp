@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsScene.h"
+#include "support/LogCapture.h"
+
+using namespace engine;
+using namespace physics_test;
+
+namespace {
+
+constexpr float kSkin = 1e-3f;  // how far short of touching a controller stops
+constexpr float kTol = 2e-3f;
+
+Vector3 Foot(CharacterController* c) { return c->transform()->position(); }
+
+TEST(CharacterControllerMove, SlidesAlongAWallKeepingTheMotionAlongIt) {
+    Engine engine;
+    MakeGround("ground", {0, 0, 0}, {INFINITY, INFINITY});
+    MakeBox("wall", {2, 1, 0}, {2, 2, 20});  // face at x = 1
+    auto* body = MakeBody("body", {0, 0, 0});
+
+    CollisionFlags flags = body->Move({2, 0, 1});
+    EXPECT_TRUE(HasFlag(flags, CollisionFlags::Sides));
+    EXPECT_TRUE(HasFlag(flags, CollisionFlags::Below));
+    EXPECT_TRUE(body->isGrounded());
+    EXPECT_NEAR(Foot(body).x, 1 - 0.3f - kSkin, kTol);
+    EXPECT_NEAR(Foot(body).z, 1.0f, kTol) << "the part of the motion along the wall is kept";
+    EXPECT_NEAR(Foot(body).y, 0, 1e-5f);
+
+    // Straight along the wall, touching it, nothing holds it back.
+    flags = body->Move({0, 0, 3});
+    EXPECT_FALSE(HasFlag(flags, CollisionFlags::Sides));
+    EXPECT_NEAR(Foot(body).z, 4.0f, kTol);
+    EXPECT_NEAR(Foot(body).x, 1 - 0.3f - kSkin, kTol);
+    // Away from it, free.
+    body->Move({-1, 0, 0});
+    EXPECT_NEAR(Foot(body).x, -0.3f - kSkin, kTol);
+}
+
+TEST(CharacterControllerMove, StopsInACornerAndAtTurnedWalls) {
+    Engine engine;
+    MakeBox("east", {2, 1, 0}, {2, 2, 20});
+    MakeBox("north", {0, 1, 2}, {20, 2, 2});
+    auto* body = MakeBody("body", {0, 0, 0});
+    body->Move({3, 0, 3});
+    EXPECT_NEAR(Foot(body).x, 0.7f - kSkin, kTol);
+    EXPECT_NEAR(Foot(body).z, 0.7f - kSkin, kTol);
+
+    // A long wall turned 45 degrees across the way.
+    Engine other;
+    const Vector3 c{6, 1, 0};
+    MakeBox("turned", c, {2, 2, 20}, 0, 45);
+    auto* walker = MakeBody("walker", {0, 0, 0});
+    walker->Move({10, 0, 0});
+    // Stopped with its axis 0.3 (+ skin) off the face it met, then slid along it.
+    Vector3 p = Foot(walker);
+    Vector3 outward = Quaternion::Euler(0, 45, 0) * Vector3::Left();
+    float gap = Vector3::Dot(Vector3{p.x - c.x, 0, p.z - c.z}, outward) - 1;
+    EXPECT_NEAR(gap, 0.3f + kSkin, kTol);
+    EXPECT_GT(p.z, 1) << "slid along the face";
+}
+
+TEST(CharacterControllerMove, OtherControllersHoldItBack) {
+    Engine engine;
+    auto* a = MakeBody("a", {0, 0, 0});
+    MakeBody("b", {1, 0, 0});
+    a->Move({1, 0, 0});
+    EXPECT_NEAR(Foot(a).x, 0.4f - kSkin, kTol);
+}
+
+TEST(CharacterControllerMove, HeightRangesMatterNotJustFootprints) {
+    // A ball of radius 1 lying on the ground and a body whose lower sphere centre is 0.8
+    // up: they meet only within 1.0247 of each other on the ground plane.
+    struct Case {
+        float side;
+        bool held;
+    };
+    for (Case c : {Case{1.0f, true}, Case{1.05f, false}, Case{0.5f, true}}) {
+        Engine engine;
+        MakeSphere("ball", {0, 0, 0}, 1);
+        auto* body = MakeBody("body", {-5, 0.5f, c.side});  // no ground: keeps its height
+        body->Move({10, 0, 0});
+        EXPECT_EQ(HasFlag(body->collisionFlags(), CollisionFlags::Sides), c.held) << c.side;
+        if (!c.held) {
+            EXPECT_NEAR(Foot(body).x, 5, 1e-4f);
+        } else {
+            Vector3 p = Foot(body);
+            float flat = std::sqrt(p.x * p.x + p.z * p.z);
+            EXPECT_GE(flat, std::sqrt(1.05f) - 1e-4f) << c.side;
+        }
+        EXPECT_NEAR(Foot(body).y, 0.5f, 1e-5f);
+    }
+}
+
+TEST(CharacterControllerMove, TriggersGroundsAndIgnoredLayersDoNotHoldItBack) {
+    Engine engine;
+    MakeSphere("trigger", {2, 1, 0}, 0.5f, 0, true);
+    MakeGround("ramp edge", {4, 0.1f, 0}, {2, 2});  // a raised ground region across the way
+    auto* post = MakeSphere("post", {6, 1, 0}, 0.5f, 9);
+    auto* body = MakeBody("body", {0, 0, 0}, 8);
+    engine.Physics().layerCollisions().IgnoreLayerCollision(8, 9);
+    body->Move({8, 0, 0});
+    EXPECT_FALSE(HasFlag(body->collisionFlags(), CollisionFlags::Sides));
+    EXPECT_NEAR(Foot(body).x, 8, 1e-4f);
+
+    Physics::IgnoreLayerCollision(8, 9, false);
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(9, 8));
+    body->Move({-4, 0, 0});
+    EXPECT_TRUE(HasFlag(body->collisionFlags(), CollisionFlags::Sides));
+    EXPECT_NEAR(Foot(body).x, 6 + 0.8f + kSkin, kTol);
+    (void)post;
+}
+
+struct GroundCase {
+    const char* name;
+    Vector3 from;
+    Vector3 motion;
+    float footY;
+    bool grounded;
+};
+
+class CharacterControllerGround : public ::testing::TestWithParam<GroundCase> {};
+
+// Islands: A spans x -5..5 at height 0, B x 7..12 at 0.2, C x 14..20 at 1 (beyond a step); a
+// box stands on A at x -4..-2 with its top at 0.25.
+TEST_P(CharacterControllerGround, StandsOnTheHighestSupportBelowWithinAStep) {
+    const auto& c = GetParam();
+    Engine engine;
+    MakeGround("A", {0, 0, 0}, {10, 10});
+    MakeGround("B", {9.5f, 0.2f, 0}, {5, 10});
+    MakeGround("C", {17, 1, 0}, {6, 10});
+    MakeBox("crate", {-3, 0.125f, 3}, {2, 0.25f, 2});
+    auto* body = MakeBody("body", c.from);
+    body->Move(c.motion);
+    EXPECT_NEAR(Foot(body).y, c.footY, 1e-4f) << c.name;
+    EXPECT_EQ(body->isGrounded(), c.grounded) << c.name;
+    EXPECT_EQ(HasFlag(body->collisionFlags(), CollisionFlags::Below), c.grounded) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Islands, CharacterControllerGround,
+    ::testing::Values(GroundCase{"walk on A", {0, 0, 0}, {2, 0, 1}, 0, true},
+                      GroundCase{"off A into the gap keeps the height", {0, 0, 0}, {6, 0, 0}, 0, false},
+                      GroundCase{"from the gap onto B steps up", {6, 0, 0}, {2, 0, 0}, 0.2f, true},
+                      GroundCase{"from A straight onto B", {4, 0, 0}, {4, 0, 0}, 0.2f, true},
+                      GroundCase{"from B down onto A", {8, 0.2f, 0}, {-4, 0, 0}, 0, true},
+                      GroundCase{"C is beyond a step: walks under it", {12, 0.2f, 0}, {3, 0, 0}, 0.2f, false},
+                      GroundCase{"dropped from high above A", {0, 5, 0}, {0, 0, 0}, 0, true},
+                      GroundCase{"a rise over A settles back", {0, 0, 0}, {0, 1, 0}, 0, true},
+                      GroundCase{"a rise over the gap stays", {6, 0, 0}, {0, 1, 0}, 1, false},
+                      GroundCase{"onto C from above", {13, 3, 0}, {2, -1.5f, 0}, 1, true},
+                      GroundCase{"stays on a crate top", {-3, 0.25f, 3}, {0.5f, 0, 0}, 0.25f, true},
+                      GroundCase{"walks off a crate down onto A", {-3, 0.25f, 3}, {2, 0, 0}, 0, true}));
+
+TEST(CharacterControllerMove, ADisabledControllerRefusesToMove) {
+    Engine engine;
+    LogCapture log;
+    auto* body = MakeBody("body", {0, 0, 0});
+    body->SetEnabled(false);
+    EXPECT_EQ(body->Move({1, 0, 0}), CollisionFlags::None);
+    EXPECT_EQ(Foot(body).x, 0);
+    EXPECT_TRUE(log.Contains("cannot move"));
+    body->SetEnabled(true);
+    body->Move({1, 0, 0});
+    EXPECT_NEAR(Foot(body).x, 1, 1e-6f);
+    body->Move({NAN, 0, 0});
+    EXPECT_NEAR(Foot(body).x, 1, 1e-6f);
+}
+
+TEST(CharacterControllerMove, TheMovedCapsuleIsSeenByQueriesAtOnce) {
+    Engine engine;
+    auto* body = MakeBody("body", {0, 0, 0});
+    body->Move({5, 0, 0});
+    auto hit = Physics::Raycast({0, 1, 0}, {1, 0, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 4.7f, 1e-4f);
+    EXPECT_EQ(hit->collider.Get(), body);
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "engine/Engine.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsScene.h"
+
+using namespace engine;
+using namespace physics_test;
+
+namespace {
+
+std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
+    std::vector<std::string> out;
+    for (auto& h : hits) out.push_back(h.gameObject() ? h.gameObject()->name() : "<gone>");
+    return out;
+}
+
+std::set<std::string> Names(const std::vector<Ref<Collider>>& colliders) {
+    std::set<std::string> out;
+    for (auto& c : colliders) out.insert(c ? c->gameObject()->name() : "<gone>");
+    return out;
+}
+
+TEST(PhysicsQueries, RaycastFindsTheNearestAndListsEveryHitNearestFirst) {
+    Engine engine;
+    MakeBox("wall", {12, 0, 0}, {1, 4, 4});
+    MakeSphere("far", {9, 0, 0}, 0.5f);
+    MakeSphere("near", {3, 0, 0}, 0.5f);
+    MakeSphere("middle", {6, 0.2f, 0}, 0.5f);
+    MakeSphere("aside", {6, 0, 2}, 0.5f);
+
+    auto first = Physics::Raycast({0, 0, 0}, {2, 0, 0});  // direction need not be unit
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->gameObject()->name(), "near");
+    EXPECT_NEAR(first->distance, 2.5f, 1e-5f);
+    EXPECT_NEAR(first->point.x, 2.5f, 1e-5f);
+    EXPECT_NEAR(first->normal.x, -1, 1e-5f);
+
+    auto all = Physics::RaycastAll({0, 0, 0}, {1, 0, 0});
+    EXPECT_EQ(Names(all), (std::vector<std::string>{"near", "middle", "far", "wall"}));
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_NEAR(all[1].distance, 6 - std::sqrt(0.25f - 0.04f), 1e-5f);
+    EXPECT_NEAR(all[3].distance, 11.5f, 1e-5f);
+
+    EXPECT_EQ(Names(Physics::RaycastAll(Ray({0, 0, 0}, {1, 0, 0}), 6.0f)), (std::vector<std::string>{"near", "middle"}));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, 2.4f));
+    auto back = Physics::Raycast({20, 0, 0}, {-1, 0, 0});
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->gameObject()->name(), "wall");
+}
+
+TEST(PhysicsQueries, ARayStartingInsideAColliderPassesOutOfIt) {
+    Engine engine;
+    MakeBody("self", {0, 0, 0});
+    MakeBody("other", {3, 0, 0});
+    auto hit = Physics::Raycast({0, 1, 0}, {1, 0, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject()->name(), "other");
+    EXPECT_NEAR(hit->distance, 2.7f, 1e-5f);
+}
+
+struct FilterCase {
+    const char* name;
+    int32_t mask;
+    QueryTriggerInteraction triggers;
+    std::set<std::string> expected;
+};
+
+class PhysicsQueryFilter : public ::testing::TestWithParam<FilterCase> {};
+
+TEST_P(PhysicsQueryFilter, MasksAndTriggersSelectTheSameCollidersInEveryQuery) {
+    const auto& c = GetParam();
+    Engine engine;
+    MakeSphere("solid3", {2, 0, 0}, 0.5f, 3);
+    MakeSphere("trigger3", {4, 0, 0}, 0.5f, 3, true);
+    MakeSphere("solid5", {6, 0, 0}, 0.5f, 5);
+    MakeSphere("trigger31", {8, 0, 0}, 0.5f, 31, true);
+
+    std::set<std::string> rayAll, castAll;
+    for (auto& h : Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, 100, c.mask, c.triggers)) rayAll.insert(h.gameObject()->name());
+    for (auto& h : Physics::SphereCastAll({0, 0, 0}, 0.25f, {1, 0, 0}, 100, c.mask, c.triggers))
+        castAll.insert(h.gameObject()->name());
+    EXPECT_EQ(rayAll, c.expected) << c.name;
+    EXPECT_EQ(castAll, c.expected) << c.name;
+    EXPECT_EQ(Names(Physics::OverlapSphere({5, 0, 0}, 4, c.mask, c.triggers)), c.expected) << c.name;
+    EXPECT_EQ(Physics::CheckSphere({5, 0, 0}, 4, c.mask, c.triggers), !c.expected.empty()) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PhysicsQueryFilter,
+    ::testing::Values(
+        FilterCase{"everything", kAllLayers, QueryTriggerInteraction::Collide,
+                   {"solid3", "trigger3", "solid5", "trigger31"}},
+        FilterCase{"no triggers", kAllLayers, QueryTriggerInteraction::Ignore, {"solid3", "solid5"}},
+        FilterCase{"layer 3", 1 << 3, QueryTriggerInteraction::Collide, {"solid3", "trigger3"}},
+        FilterCase{"layers 5 and 31", (1 << 5) | static_cast<int32_t>(1u << 31), QueryTriggerInteraction::Collide,
+                   {"solid5", "trigger31"}},
+        FilterCase{"layer 31 without triggers", static_cast<int32_t>(1u << 31), QueryTriggerInteraction::Ignore, {}},
+        FilterCase{"empty mask", 0, QueryTriggerInteraction::Collide, {}}));
+
+TEST(PhysicsQueries, SphereCastReportsWhatItStartsInTouchWithAtDistanceZero) {
+    Engine engine;
+    MakeSphere("touching", {0, 0, 1}, 0.8f);
+    MakeSphere("ahead", {0, 0, 5}, 0.5f);
+
+    auto all = Physics::SphereCastAll({0, 0, 0}, 0.5f, {0, 0, 1}, 10);
+    ASSERT_EQ(Names(all), (std::vector<std::string>{"touching", "ahead"}));
+    EXPECT_EQ(all[0].distance, 0.0f);
+    EXPECT_NEAR(all[0].normal.z, -1, 1e-6f);
+    EXPECT_NEAR(all[0].point.z, 0.2f, 1e-5f);  // the touching sphere's point nearest the origin
+    EXPECT_NEAR(all[1].distance, 4.0f, 1e-5f);
+    EXPECT_NEAR(all[1].point.z, 4.5f, 1e-5f);
+
+    auto first = Physics::SphereCast(Ray({0, 0, 0}, {0, 0, 1}), 0.5f);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->gameObject()->name(), "touching");
+    EXPECT_FALSE(Physics::SphereCast({0, 0, 6}, 0.4f, {0, 0, 1}, 10)) << "cast away from both";
+}
+
+TEST(PhysicsQueries, DisabledDeactivatedAndDestroyedCollidersVanishAtOnce) {
+    Engine engine;
+    auto* sphere = MakeSphere("s", {0, 0, 5}, 1);
+    auto hitNow = [] { return Physics::Raycast({0, 0, 0}, {0, 0, 1}).has_value(); };
+    ASSERT_TRUE(hitNow());
+
+    sphere->SetEnabled(false);
+    EXPECT_FALSE(hitNow()) << "disabled";
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 5}, 1).empty());
+    sphere->SetEnabled(true);
+    EXPECT_TRUE(hitNow()) << "enabled again";
+
+    sphere->gameObject()->SetActive(false);
+    EXPECT_FALSE(hitNow()) << "object deactivated";
+    sphere->gameObject()->SetActive(true);
+    ASSERT_TRUE(hitNow());
+
+    auto held = Physics::Raycast({0, 0, 0}, {0, 0, 1});
+    GameObject::DestroyImmediate(sphere);
+    EXPECT_FALSE(hitNow()) << "destroyed";
+    EXPECT_FALSE(held->collider) << "an old hit reads the collider as gone";
+    EXPECT_EQ(held->gameObject(), nullptr);
+    EXPECT_EQ(engine.Physics().colliderCount(), 0u);
+
+    auto* other = MakeSphere("t", {0, 0, 5}, 1);
+    GameObject::Destroy(other->gameObject());
+    EXPECT_TRUE(hitNow()) << "a deferred destroy takes effect at the end of the frame";
+    engine.Step(0.01);
+    EXPECT_FALSE(hitNow());
+}
+
+TEST(PhysicsQueries, QueriesSeeEveryTransformAndSettingChangeAtOnce) {
+    Engine engine;
+    GameObject* parent = GameObject::Create("parent");
+    auto* child = MakeSphere("child", {0, 0, 0}, 0.5f);
+    child->transform()->SetParent(parent->transform());
+    child->transform()->SetLocalPosition({0, 0, 5});
+    auto distance = [](int32_t mask = kAllLayers) {
+        auto h = Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, mask);
+        return h ? h->distance : -1.0f;
+    };
+    EXPECT_NEAR(distance(), 4.5f, 1e-5f);
+    parent->transform()->SetPosition({0, 0, 10});
+    EXPECT_NEAR(distance(), 14.5f, 1e-5f) << "the parent moved";
+    parent->transform()->SetLocalScale({2, 2, 2});
+    EXPECT_NEAR(distance(), 10 + 10 - 1, 1e-4f) << "the parent's scale moves and grows the child";
+    child->SetRadius(2);
+    EXPECT_NEAR(distance(), 16, 1e-4f) << "radius 2 at scale 2";
+    child->transform()->SetParent(nullptr);  // keeps its world placement
+    EXPECT_NEAR(distance(), 16, 1e-4f);
+    parent->transform()->SetPosition({0, 0, 0});
+    EXPECT_NEAR(distance(), 16, 1e-4f) << "no longer follows the old parent";
+
+    child->gameObject()->SetLayer(7);
+    EXPECT_LT(distance(1 << 3), 0) << "the layer change is seen";
+    EXPECT_GT(distance(1 << 7), 0);
+}
+
+TEST(PhysicsQueries, GroundPlanesAndFarObjectsAreFoundEverywhere) {
+    Engine engine;
+    MakeGround("plane", {0, -1, 0}, {INFINITY, INFINITY});
+    MakeSphere("far", {1e5f, 0, -1e5f}, 1);
+
+    auto down = Physics::Raycast({-3000, 10, 7000}, {0, -1, 0});
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down->gameObject()->name(), "plane");
+    EXPECT_NEAR(down->distance, 11, 1e-4f);
+    EXPECT_NEAR(down->normal.y, 1, 1e-6f);
+    EXPECT_EQ(Names(Physics::OverlapSphere({1e5f, 0, -1e5f}, 1.5f)), (std::set<std::string>{"plane", "far"}));
+    auto toFar = Physics::Raycast({0, 0, 0}, {1, 0, -1});
+    ASSERT_TRUE(toFar);
+    EXPECT_EQ(toFar->gameObject()->name(), "far");
+    EXPECT_NEAR(toFar->distance, 1e5f * std::sqrt(2.0f) - 1, 0.05f);
+}
+
+TEST(PhysicsQueries, BadArgumentsFindNothing) {
+    Engine engine;
+    MakeSphere("s", {0, 0, 0}, 100);
+    const float nan = NAN;
+    EXPECT_FALSE(Physics::Raycast({nan, 0, 0}, {1, 0, 0}));
+    EXPECT_FALSE(Physics::Raycast({0, 200, 0}, {0, 0, 0}));
+    EXPECT_FALSE(Physics::Raycast({0, 200, 0}, {0, -1, 0}, -1));
+    EXPECT_FALSE(Physics::Raycast({0, 200, 0}, {0, -1, 0}, nan));
+    EXPECT_FALSE(Physics::SphereCast({0, 200, 0}, -1, {0, -1, 0}));
+    EXPECT_FALSE(Physics::SphereCast({0, 200, 0}, nan, {0, -1, 0}));
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, -1).empty());
+    EXPECT_TRUE(Physics::OverlapSphere({nan, 0, 0}, 1).empty());
+    EXPECT_FALSE(Physics::CheckSphere({0, 0, 0}, INFINITY));
+    EXPECT_TRUE(Physics::Raycast({0, 200, 0}, {0, -1, 0}, INFINITY)) << "an unbounded ray is fine";
+}
+
+TEST(PhysicsQueries, WithoutAnEngineNothingIsFound) {
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}));
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 1).empty());
+    std::vector<Ref<Collider>> out(3);
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 1, out), 0u);
+    EXPECT_TRUE(out.empty());
+}
+
+TEST(PhysicsQueries, OverlapIntoACallersListReusesIt) {
+    Engine engine;
+    MakeSphere("a", {0, 0, 0}, 1);
+    MakeSphere("b", {3, 0, 0}, 1);
+    std::vector<Ref<Collider>> out;
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({1.5f, 0, 0}, 0.6f, out), 2u);
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 0.5f, out), 1u);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0]->gameObject()->name(), "a");
+}
+
+} // namespace

@@ -41,6 +41,49 @@ void SweptRect(Vector3 origin, Vector3 d, float radius, float distance, float& m
     range(origin.z, d.z, minZ, maxZ);
 }
 
+// A ray's quick test against the filed bounding boxes (padded, so rounding never drops a hit):
+// whether it passes through one within a distance.
+class RayBoundsTest {
+public:
+    RayBoundsTest(Vector3 origin, Vector3 direction) : m_origin(origin) {
+        m_inverse = {direction.x == 0.0f ? INFINITY : 1.0f / direction.x,
+                     direction.y == 0.0f ? INFINITY : 1.0f / direction.y,
+                     direction.z == 0.0f ? INFINITY : 1.0f / direction.z};
+    }
+    bool Passes(const Bounds& b, float maxDistance) const {
+        float t0 = 0, t1 = maxDistance;
+        return Axis(b.min.x, b.max.x, m_origin.x, m_inverse.x, t0, t1) &&
+               Axis(b.min.z, b.max.z, m_origin.z, m_inverse.z, t0, t1) &&
+               Axis(b.min.y, b.max.y, m_origin.y, m_inverse.y, t0, t1);
+    }
+
+private:
+    static bool Axis(float lo, float hi, float o, float inverse, float& t0, float& t1) {
+        if (std::isinf(inverse)) return o >= lo && o <= hi;  // parallel to this axis
+        float a = (lo - o) * inverse, c = (hi - o) * inverse;
+        if (a > c) std::swap(a, c);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, c);
+        return t0 <= t1;
+    }
+    Vector3 m_origin;
+    Vector3 m_inverse;
+};
+
+// The bounds a collider is filed under: its shape's, padded for rounding in the quick tests.
+Bounds Filed(const Shape& shape) {
+    Bounds b = shape.GetBounds();
+    auto pad = [](float lo, float hi) {
+        return 1e-4f + 1e-5f * std::max(std::fabs(lo), std::fabs(hi));
+    };
+    const Vector3 p{pad(b.min.x, b.max.x), pad(b.min.y, b.max.y), pad(b.min.z, b.max.z)};
+    return {b.min - p, b.max + p};
+}
+
+void SortByDistance(std::vector<RaycastHit>& hits) {
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+}
+
 void Notify(Collider& self, Collider& other, bool enter) {
     // A copy: handlers may add or destroy components.
     auto components = self.gameObject()->components();
@@ -86,7 +129,7 @@ void PhysicsWorld::Add(Collider& collider) {
     p.trigger = collider.m_isTrigger;
     p.hasBody = HasBody(collider.gameObject());
     p.shape = collider.ComputeShape();
-    p.bounds = p.shape.GetBounds();
+    p.bounds = Filed(p.shape);
     p.cells = m_hash.RangeOf(p.bounds);
     m_hash.Insert(slot, p.cells);
     if (p.trigger) m_triggers.push_back(slot);
@@ -122,7 +165,7 @@ void PhysicsWorld::SyncTransforms() {
         if (!p.dirty || !p.collider) continue;
         p.dirty = false;
         p.shape = p.collider->ComputeShape();
-        p.bounds = p.shape.GetBounds();
+        p.bounds = Filed(p.shape);
         m_hash.Update(slot, p.cells, p.bounds);
     }
     m_dirty.clear();
@@ -152,11 +195,12 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
     const uint32_t mark = NextMark();
     std::optional<std::pair<uint32_t, Shape::CastHit>> best;
     float bestDistance = maxDistance;
+    const RayBoundsTest quick(origin, direction);
     auto test = [&](uint32_t id) {
         Proxy& p = m_proxies[id];
         if (p.mark == mark) return;
         p.mark = mark;
-        if (!p.collider || !accept(p)) return;
+        if (!p.collider || !quick.Passes(p.bounds, bestDistance) || !accept(p)) return;
         auto h = p.shape.Cast(origin, direction, 0.0f, bestDistance, false);
         if (h && (!best || h->distance < bestDistance)) {
             bestDistance = h->distance;
@@ -172,91 +216,91 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
     return best;
 }
 
-void PhysicsWorld::Cast(Vector3 origin, std::optional<float> sphereRadius, Vector3 direction, float maxDistance,
-                        int32_t layerMask, QueryTriggerInteraction triggers, bool firstOnly,
-                        std::vector<RaycastHit>& out) {
+bool PhysicsWorld::PrepareCast(Vector3 origin, Vector3 direction, float maxDistance, float radius, Vector3& unit) {
     SyncTransforms();
-    Vector3 d;
-    if (!Finite(origin) || !UnitDirection(direction, d) || !(maxDistance >= 0)) return;
-    if (sphereRadius && !(*sphereRadius >= 0 && std::isfinite(*sphereRadius))) return;
-    auto passes = [&](const Proxy& p) { return Passes(p, layerMask, triggers); };
-    const bool sphere = sphereRadius.has_value();
-    const float radius = sphere ? *sphereRadius : 0.0f;
+    return Finite(origin) && UnitDirection(direction, unit) && maxDistance >= 0 && radius >= 0 &&
+           std::isfinite(radius);
+}
 
-    if (!sphere) {
-        if (firstOnly) {
-            if (auto h = FirstAlongRay(origin, d, maxDistance, passes))
-                out.push_back(MakeHit(m_proxies[h->first], origin, d, false, 0.0f, h->second));
-            return;
+template <class F>
+void PhysicsWorld::ForEachSweptCandidate(Vector3 origin, Vector3 direction, float radius, float maxDistance, F&& f) {
+    float minX, minZ, maxX, maxZ;
+    SweptRect(origin, direction, radius, maxDistance, minX, minZ, maxX, maxZ);
+    const uint32_t mark = NextMark();
+    m_hash.ForEachInRect(minX, minZ, maxX, maxZ, [&](uint32_t id) {
+        Proxy& p = m_proxies[id];
+        if (p.mark != mark) {
+            p.mark = mark;
+            if (p.collider) f(p);
         }
-        const uint32_t mark = NextMark();
-        auto test = [&](uint32_t id) {
-            Proxy& p = m_proxies[id];
-            if (p.mark == mark) return;
-            p.mark = mark;
-            if (!passes(p)) return;
-            if (auto h = p.shape.Cast(origin, d, 0.0f, maxDistance, false)) out.push_back(MakeHit(p, origin, d, false, 0.0f, *h));
-        };
-        for (uint32_t id : m_hash.Large()) test(id);
-        m_hash.ForEachCellAlongRay(origin, d, maxDistance, [&](const std::vector<uint32_t>& ids, float) {
-            for (uint32_t id : ids) test(id);
-            return true;
-        });
-    } else {
-        float minX, minZ, maxX, maxZ;
-        SweptRect(origin, d, radius, maxDistance, minX, minZ, maxX, maxZ);
-        const uint32_t mark = NextMark();
-        float limit = maxDistance;
-        std::optional<RaycastHit> first;
-        m_hash.ForEachInRect(minX, minZ, maxX, maxZ, [&](uint32_t id) {
-            Proxy& p = m_proxies[id];
-            if (p.mark == mark) return true;
-            p.mark = mark;
-            if (!passes(p)) return true;
-            auto h = p.shape.Cast(origin, d, radius, limit, true);
-            if (!h) return true;
-            if (!firstOnly) {
-                out.push_back(MakeHit(p, origin, d, true, radius, *h));
-            } else if (!first || h->distance < limit) {
-                limit = h->distance;
-                first = MakeHit(p, origin, d, true, radius, *h);
-            }
-            return true;
-        });
-        if (first) out.push_back(std::move(*first));
-    }
-    std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+        return true;
+    });
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                                 int32_t layerMask, QueryTriggerInteraction triggers) {
-    std::vector<RaycastHit> hits;
-    Cast(origin, std::nullopt, direction, maxDistance, layerMask, triggers, true, hits);
-    if (hits.empty()) return std::nullopt;
-    return std::move(hits.front());
+    Vector3 d;
+    if (!PrepareCast(origin, direction, maxDistance, 0, d)) return std::nullopt;
+    auto h = FirstAlongRay(origin, d, maxDistance, [&](const Proxy& p) { return Passes(p, layerMask, triggers); });
+    if (!h) return std::nullopt;
+    return MakeHit(m_proxies[h->first], origin, d, false, 0.0f, h->second);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                                  int32_t layerMask, QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
-    Cast(origin, std::nullopt, direction, maxDistance, layerMask, triggers, false, hits);
+    Vector3 d;
+    if (!PrepareCast(origin, direction, maxDistance, 0, d)) return hits;
+    const uint32_t mark = NextMark();
+    const RayBoundsTest quick(origin, d);
+    auto test = [&](uint32_t id) {
+        Proxy& p = m_proxies[id];
+        if (p.mark == mark) return;
+        p.mark = mark;
+        if (!Passes(p, layerMask, triggers) || !quick.Passes(p.bounds, maxDistance)) return;
+        if (auto h = p.shape.Cast(origin, d, 0.0f, maxDistance, false)) hits.push_back(MakeHit(p, origin, d, false, 0.0f, *h));
+    };
+    for (uint32_t id : m_hash.Large()) test(id);
+    m_hash.ForEachCellAlongRay(origin, d, maxDistance, [&](const std::vector<uint32_t>& ids, float) {
+        for (uint32_t id : ids) test(id);
+        return true;
+    });
+    SortByDistance(hits);
     return hits;
 }
 
 std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction,
                                                    float maxDistance, int32_t layerMask,
                                                    QueryTriggerInteraction triggers) {
-    std::vector<RaycastHit> hits;
-    Cast(origin, radius, direction, maxDistance, layerMask, triggers, true, hits);
-    if (hits.empty()) return std::nullopt;
-    return std::move(hits.front());
+    Vector3 d;
+    if (!PrepareCast(origin, direction, maxDistance, radius, d)) return std::nullopt;
+    const Proxy* best = nullptr;
+    Shape::CastHit bestHit{};
+    float limit = maxDistance;
+    ForEachSweptCandidate(origin, d, radius, maxDistance, [&](Proxy& p) {
+        if (!Passes(p, layerMask, triggers)) return;
+        auto h = p.shape.Cast(origin, d, radius, limit, true);
+        if (h && (!best || h->distance < limit)) {
+            limit = h->distance;
+            best = &p;
+            bestHit = *h;
+        }
+    });
+    if (!best) return std::nullopt;
+    return MakeHit(*best, origin, d, true, radius, bestHit);
 }
 
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
                                                     float maxDistance, int32_t layerMask,
                                                     QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
-    Cast(origin, radius, direction, maxDistance, layerMask, triggers, false, hits);
+    Vector3 d;
+    if (!PrepareCast(origin, direction, maxDistance, radius, d)) return hits;
+    ForEachSweptCandidate(origin, d, radius, maxDistance, [&](Proxy& p) {
+        if (!Passes(p, layerMask, triggers)) return;
+        if (auto h = p.shape.Cast(origin, d, radius, maxDistance, true)) hits.push_back(MakeHit(p, origin, d, true, radius, *h));
+    });
+    SortByDistance(hits);
     return hits;
 }
 
@@ -279,7 +323,7 @@ size_t PhysicsWorld::OverlapSphereNonAlloc(Vector3 center, float radius, std::ve
         Proxy& p = m_proxies[id];
         if (p.mark == mark) return true;
         p.mark = mark;
-        if (Passes(p, layerMask, triggers) && p.bounds.Intersects(b) && Shape::Overlap(query, p.shape))
+        if (p.bounds.Intersects(b) && Passes(p, layerMask, triggers) && Shape::Overlap(query, p.shape))
             results.push_back(p.ref);
         return true;
     });
@@ -297,7 +341,7 @@ bool PhysicsWorld::CheckSphere(Vector3 center, float radius, int32_t layerMask, 
         Proxy& p = m_proxies[id];
         if (p.mark == mark) return true;
         p.mark = mark;
-        found = Passes(p, layerMask, triggers) && p.bounds.Intersects(b) && Shape::Overlap(query, p.shape);
+        found = p.bounds.Intersects(b) && Passes(p, layerMask, triggers) && Shape::Overlap(query, p.shape);
         return !found;
     });
     return found;
@@ -311,6 +355,8 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
     const int layer = controller.layer();
     CollisionFlags flags = CollisionFlags::None;
 
+    const float bottom = start.center.y - start.halfSegment - start.radius;
+    const float top = start.center.y + start.halfSegment + start.radius;
     Vector2 pos{start.center.x, start.center.z};
     Vector2 rest{motion.x, motion.z};
     for (int i = 0; i < kSlideIterations; ++i) {
@@ -332,6 +378,9 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
             if (p.mark == mark) return true;
             p.mark = mark;
             if (id == self || !p.collider || p.trigger || p.role == ColliderRole::Ground) return true;
+            if (p.bounds.min.x > maxX || p.bounds.max.x < minX || p.bounds.min.z > maxZ || p.bounds.max.z < minZ ||
+                p.bounds.min.y > top || p.bounds.max.y < bottom)
+                return true;
             if (!m_layers.Collides(layer, p.collider->gameObject()->layer())) return true;
             auto h = p.shape.SweepCapsule(moving, u, best, kSkin);
             if (h && h->distance < best) {
@@ -369,6 +418,14 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
     const Vector3 displacement{pos.x - start.center.x, centerY - start.center.y, pos.y - start.center.z};
     Transform* t = controller.transform();
     t->SetPosition(t->position() + displacement);
+    // Its own shape is known: refile it now rather than on the next query.
+    Proxy& moved = m_proxies[self];
+    if (moved.dirty && moved.collider == &controller) {
+        moved.dirty = false;
+        moved.shape = controller.ComputeShape();
+        moved.bounds = Filed(moved.shape);
+        m_hash.Update(self, moved.cells, moved.bounds);
+    }
     return flags;
 }
 

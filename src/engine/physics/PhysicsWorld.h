@@ -107,10 +107,10 @@ private:
     bool Passes(const Proxy& p, int32_t layerMask, QueryTriggerInteraction triggers) const;
     RaycastHit MakeHit(const Proxy& p, Vector3 origin, Vector3 direction, bool sphere, float radius,
                        const Shape::CastHit& h) const;
-    // A ray cast (no radius) or sphere cast over the candidates: every hit, nearest first, or
-    // the first only.
-    void Cast(Vector3 origin, std::optional<float> sphereRadius, Vector3 direction, float maxDistance,
-              int32_t layerMask, QueryTriggerInteraction triggers, bool firstOnly, std::vector<RaycastHit>& out);
+    // Brings the world up to date and checks a cast's arguments.
+    bool PrepareCast(Vector3 origin, Vector3 direction, float maxDistance, float radius, Vector3& unit);
+    template <class F>
+    void ForEachSweptCandidate(Vector3 origin, Vector3 direction, float radius, float maxDistance, F&& f);
     template <class Accept>
     std::optional<std::pair<uint32_t, Shape::CastHit>> FirstAlongRay(Vector3 origin, Vector3 direction,
                                                                       float maxDistance, Accept&& accept);

@@ -284,6 +284,15 @@ std::optional<Shape::CastHit> Shape::Cast(Vector3 origin, Vector3 direction, flo
         return finish(*t, Normalize(q - core(q), d * -1.0));
     }
     case ShapeKind::Box: {
+        if (g == 0 && direction.x == 0 && direction.z == 0 && direction.y < 0) {
+            // Straight down, as ground tests ask: the same answer as the general case below.
+            const Vector3 l = ToLocal(origin);
+            if (std::fabs(l.x) > halfExtents.x || std::fabs(l.z) > halfExtents.z) return std::nullopt;
+            const double oy = l.y, hy = halfExtents.y;
+            if (oy < -hy) return std::nullopt;
+            if (oy - hy < 0) return inside();
+            return finish(oy - hy, V(ToWorldDirection({0, 1, 0})));
+        }
         const V o(ToLocal(origin));
         const V ld(d.x * axisX + d.z * axisZ, d.y, -d.x * axisZ + d.z * axisX);
         const V h(halfExtents);
@@ -406,36 +415,101 @@ std::optional<Shape::SweepHit> Shape::SweepCapsule(const Shape& capsule, Vector2
     // the reach left at that height gap (exact: both shapes keep their height ranges while the
     // capsule slides).
     const float grown = static_cast<float>(std::sqrt(reach * reach - gap * gap)) + skin;
-    const Vector3 p{capsule.center.x, center.y, capsule.center.z};
-    Shape footprint = kind == ShapeKind::Box ? *this : Shape::Sphere(center, 0.0f);
-    if (kind == ShapeKind::Box) footprint.halfExtents.y = 0;
-
-    const Vector3 away = p - footprint.ClosestPoint(p);
-    const float dist = away.Magnitude();
+    const double g = grown;
+    // In the footprint's own frame on the ground plane: a rectangle |x| <= hx, |z| <= hz (a point
+    // for spheres and capsules) that the capsule's axis must keep g away from.
+    const bool box = kind == ShapeKind::Box;
+    double px = capsule.center.x - center.x, pz = capsule.center.z - center.z;
+    double dx = direction.x, dz = direction.y;
+    double hx = 0, hz = 0;
+    if (box) {
+        const double lx = px * axisX + pz * axisZ, lz = -px * axisZ + pz * axisX;
+        const double ldx = dx * axisX + dz * axisZ, ldz = -dx * axisZ + dz * axisX;
+        px = lx;
+        pz = lz;
+        dx = ldx;
+        dz = ldz;
+        hx = halfExtents.x;
+        hz = halfExtents.z;
+    }
+    {
+        // Nowhere along the way within the footprint's bounding circle: nothing to meet.
+        const double reachAll = std::sqrt(hx * hx + hz * hz) + g;
+        const double along = std::clamp(-(px * dx + pz * dz), 0.0, static_cast<double>(maxDistance));
+        const double cx = px + dx * along, cz = pz + dz * along;
+        if (cx * cx + cz * cz > reachAll * reachAll) return std::nullopt;
+    }
+    auto toWorld = [&](double nx, double nz) {
+        if (!box) return Vector2{static_cast<float>(nx), static_cast<float>(nz)};
+        return Vector2{static_cast<float>(nx * axisX - nz * axisZ), static_cast<float>(nx * axisZ + nz * axisX)};
+    };
+    auto away = [&](double x, double z, double& ax, double& az) {
+        ax = x - std::clamp(x, -hx, hx);
+        az = z - std::clamp(z, -hz, hz);
+    };
+    double ax, az;
+    away(px, pz, ax, az);
+    const double dist2 = ax * ax + az * az;
     // Already within reach: held back only while moving further in, so that it can slide
     // along or leave.
     auto touching = [&]() -> std::optional<SweepHit> {
-        Vector2 n;
-        if (dist > 1e-6f) {
-            n = Vector2{away.x, away.z} / dist;
-        } else if (kind == ShapeKind::Box) {
+        double nx, nz;
+        const double dist = std::sqrt(dist2);
+        if (dist > 1e-7) {
+            nx = ax / dist;
+            nz = az / dist;
+        } else if (box) {
             // Inside the footprint: out through the nearer side.
-            Vector3 l = ToLocal(p);
-            float px = halfExtents.x - std::fabs(l.x), pz = halfExtents.z - std::fabs(l.z);
-            Vector3 ln = px <= pz ? Vector3{l.x < 0 ? -1.0f : 1.0f, 0, 0} : Vector3{0, 0, l.z < 0 ? -1.0f : 1.0f};
-            Vector3 w = ToWorldDirection(ln);
-            n = {w.x, w.z};
+            if (hx - std::fabs(px) <= hz - std::fabs(pz)) {
+                nx = px < 0 ? -1.0 : 1.0;
+                nz = 0;
+            } else {
+                nx = 0;
+                nz = pz < 0 ? -1.0 : 1.0;
+            }
         } else {
             return std::nullopt;  // exactly on the core: every way is out
         }
-        if (Vector2::Dot(direction, n) < -kMovingInTolerance) return SweepHit{0.0f, n};
+        if (nx * dx + nz * dz < -kMovingInTolerance) return SweepHit{0.0f, toWorld(nx, nz)};
         return std::nullopt;
     };
-    if (dist < grown) return touching();
-    auto hit = footprint.Cast(p, {direction.x, 0, direction.y}, grown, maxDistance, true);
-    if (!hit) return std::nullopt;
-    if (hit->distance == 0) return touching();  // on the boundary, by rounding inside
-    return SweepHit{hit->distance, Vector2{hit->normal.x, hit->normal.z}.Normalized()};
+    if (dist2 < g * g) return touching();
+
+    // Enter the rectangle grown by g on both axes; beside a corner only that corner's circle
+    // can be met.
+    double tEnter = -kInf, tExit = kInf;
+    const double o[2] = {px, pz}, d[2] = {dx, dz}, e[2] = {hx + g, hz + g};
+    for (int i = 0; i < 2; ++i) {
+        if (std::fabs(d[i]) < 1e-15) {
+            if (std::fabs(o[i]) > e[i]) return std::nullopt;
+            continue;
+        }
+        double t1 = (-e[i] - o[i]) / d[i], t2 = (e[i] - o[i]) / d[i];
+        if (t1 > t2) std::swap(t1, t2);
+        tEnter = std::max(tEnter, t1);
+        tExit = std::min(tExit, t2);
+    }
+    if (tEnter > tExit || tExit < 0 || tEnter > maxDistance) return std::nullopt;
+    double t = std::max(0.0, tEnter);
+    double qx = px + dx * t, qz = pz + dz * t;
+    if (std::fabs(qx) > hx && std::fabs(qz) > hz) {
+        const double cx = qx < 0 ? -hx : hx, cz = qz < 0 ? -hz : hz;
+        const double ox = px - cx, oz = pz - cz;
+        const double b = ox * dx + oz * dz;
+        const double perpX = ox - dx * b, perpZ = oz - dz * b;
+        const double disc = g * g - (perpX * perpX + perpZ * perpZ);
+        if (disc < 0) return std::nullopt;
+        t = std::max(0.0, -b - std::sqrt(disc));
+        if (t > maxDistance) return std::nullopt;
+        qx = px + dx * t;
+        qz = pz + dz * t;
+    }
+    if (t == 0) return touching();  // on the boundary, by rounding inside
+    double nx, nz;
+    away(qx, qz, nx, nz);
+    const double n = std::sqrt(nx * nx + nz * nz);
+    if (n < 1e-12) return touching();
+    return SweepHit{static_cast<float>(t), toWorld(nx / n, nz / n)};
 }
 
 } // namespace engine

@@ -4,10 +4,6 @@
 #include <limits>
 
 namespace engine {
-namespace {
-size_t Hash(int64_t key) { return static_cast<size_t>(static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull >> 17); }
-} // namespace
-
 SpatialHash::SpatialHash(float cellSize) : m_cellSize(cellSize), m_inverseCell(1.0f / cellSize) {
     m_table.assign(64, Slot{0, kEmpty});
 }
@@ -17,17 +13,11 @@ bool SpatialHash::SetCellSize(float size) {
     m_cellSize = size;
     m_inverseCell = 1.0f / size;
     m_table.assign(64, Slot{0, kEmpty});
+    m_shift = 58;
     m_cells.clear();
     m_usedX0 = m_usedZ0 = 0;
     m_usedX1 = m_usedZ1 = -1;
     return true;
-}
-
-int32_t SpatialHash::CellOf(float v) const {
-    // Far-off and infinite coordinates land in the outermost cells.
-    constexpr float kLimit = 1.0e9f;
-    float c = std::floor(v * m_inverseCell);
-    return static_cast<int32_t>(std::clamp(c, -kLimit, kLimit));
 }
 
 SpatialHash::CellRange SpatialHash::RangeOf(const Bounds& b) const {
@@ -47,20 +37,11 @@ SpatialHash::CellRange SpatialHash::RangeOf(const Bounds& b) const {
     return r;
 }
 
-uint32_t SpatialHash::CellIndex(int32_t x, int32_t z) const {
-    const int64_t key = Key(x, z);
-    const size_t mask = m_table.size() - 1;
-    for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
-        const Slot& s = m_table[i];
-        if (s.cell == kEmpty || s.key == key) return s.cell;
-    }
-}
-
 std::vector<uint32_t>& SpatialHash::Obtain(int32_t x, int32_t z) {
     if ((m_cells.size() + 1) * 2 > m_table.size()) Grow();
     const int64_t key = Key(x, z);
     const size_t mask = m_table.size() - 1;
-    for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+    for (size_t i = Slot0(key);; i = (i + 1) & mask) {
         Slot& s = m_table[i];
         if (s.cell == kEmpty) {
             s.key = key;
@@ -84,10 +65,11 @@ std::vector<uint32_t>& SpatialHash::Obtain(int32_t x, int32_t z) {
 void SpatialHash::Grow() {
     std::vector<Slot> old = std::move(m_table);
     m_table.assign(old.size() * 2, Slot{0, kEmpty});
+    --m_shift;
     const size_t mask = m_table.size() - 1;
     for (const Slot& s : old) {
         if (s.cell == kEmpty) continue;
-        size_t i = Hash(s.key) & mask;
+        size_t i = Slot0(s.key);
         while (m_table[i].cell != kEmpty) i = (i + 1) & mask;
         m_table[i] = s;
     }

@@ -57,8 +57,29 @@ private:
     static int64_t Key(int32_t x, int32_t z) {
         return (static_cast<int64_t>(x) << 32) | static_cast<uint32_t>(z);
     }
-    int32_t CellOf(float v) const;
-    uint32_t CellIndex(int32_t x, int32_t z) const;  // kEmpty when the cell was never used
+    int32_t CellOf(float v) const {
+        // Far-off and infinite coordinates land in the outermost cells (NaN in the lowest).
+        constexpr float kLimit = 1.0e9f;
+        float c = v * m_inverseCell;
+        if (!(c > -kLimit)) return -static_cast<int32_t>(kLimit);
+        if (c > kLimit) return static_cast<int32_t>(kLimit);
+        int32_t i = static_cast<int32_t>(c);
+        return i - (c < static_cast<float>(i));  // floor
+    }
+    // The table slot a key's probe starts at: the top bits of a multiplicative hash, which
+    // depend on both coordinates.
+    size_t Slot0(int64_t key) const {
+        return static_cast<size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> m_shift);
+    }
+    // kEmpty when the cell was never used.
+    uint32_t CellIndex(int32_t x, int32_t z) const {
+        const int64_t key = Key(x, z);
+        const size_t mask = m_table.size() - 1;
+        for (size_t i = Slot0(key);; i = (i + 1) & mask) {
+            const Slot& s = m_table[i];
+            if (s.cell == kEmpty || s.key == key) return s.cell;
+        }
+    }
     const std::vector<uint32_t>* Find(int32_t x, int32_t z) const {
         uint32_t cell = CellIndex(x, z);
         return cell == kEmpty ? nullptr : &m_cells[cell];
@@ -68,7 +89,8 @@ private:
 
     float m_cellSize;
     float m_inverseCell;
-    std::vector<Slot> m_table;
+    std::vector<Slot> m_table;  // a power of two long, at most half full
+    int m_shift = 58;           // 64 - log2 of its length
     std::vector<std::vector<uint32_t>> m_cells;
     std::vector<uint32_t> m_large;
     size_t m_count = 0;

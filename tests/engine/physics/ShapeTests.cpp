@@ -237,6 +237,63 @@ TEST(ShapeCastAgreement, GrownShapesMatchMarchingAlongTheRay) {
     EXPECT_GT(misses, 500);
 }
 
+// Slides against stepping the capsule along in small steps until it first overlaps.
+TEST(ShapeSweepAgreement, SlidesMatchSteppingAlong) {
+    uint64_t state = 7;
+    auto uniform = [&](float lo, float hi) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return lo + (hi - lo) * static_cast<float>((state >> 40) & 0xffffff) / 16777216.0f;
+    };
+    int hits = 0;
+    for (int i = 0; i < 3000; ++i) {
+        Shape obstacle;
+        switch (i % 3) {
+        case 0: obstacle = Shape::Sphere({0, uniform(-1, 3), 0}, uniform(0.1f, 1.5f)); break;
+        case 1: obstacle = Shape::Capsule({0, uniform(-1, 3), 0}, uniform(0.1f, 1), uniform(0, 1)); break;
+        default:
+            obstacle = Shape::Box({0, uniform(-1, 3), 0}, {uniform(0.1f, 2), uniform(0, 1), uniform(0.1f, 2)},
+                                  uniform(-1, 1), uniform(-1, 1));
+        }
+        Shape body = Shape::Capsule({uniform(-5, 5), uniform(0, 2), uniform(-5, 5)}, uniform(0.2f, 0.6f), uniform(0, 0.8f));
+        if (Shape::Overlap(body, obstacle)) continue;
+        const float angle = uniform(0, 6.2831853f);
+        const Vector2 dir{std::cos(angle), std::sin(angle)};
+        const float length = 10;
+        auto overlapsAt = [&](float t) {
+            Shape moved = body;
+            moved.center.x += dir.x * t;
+            moved.center.z += dir.y * t;
+            return Shape::Overlap(moved, obstacle);
+        };
+        float first = -1;
+        for (float t = 0; t <= length; t += 0.01f) {
+            if (!overlapsAt(t)) continue;
+            float lo = std::max(0.0f, t - 0.01f), hi = t;
+            for (int k = 0; k < 30; ++k) (overlapsAt((lo + hi) * 0.5f) ? hi : lo) = (lo + hi) * 0.5f;
+            first = hi;
+            break;
+        }
+        auto hit = obstacle.SweepCapsule(body, dir, length, 0);
+        const std::string what = "case " + std::to_string(i);
+        if (first < 0) {
+            // Never overlapping: at most a grazing touch.
+            if (hit) {
+                Shape at = body;
+                at.center.x += dir.x * (hit->distance + 2e-3f);
+                at.center.z += dir.y * (hit->distance + 2e-3f);
+                at.radius += 2e-3f;
+                EXPECT_TRUE(Shape::Overlap(at, obstacle)) << what;
+            }
+            continue;
+        }
+        ++hits;
+        ASSERT_TRUE(hit) << what;
+        EXPECT_NEAR(hit->distance, first, 1e-3f) << what;
+        EXPECT_LT(Vector2::Dot(hit->normal, dir), 1e-4f) << what << " the normal faces the motion";
+    }
+    EXPECT_GT(hits, 150);
+}
+
 TEST(ShapeSweep, UprightCapsuleOnTheGroundPlaneKeepsItsHeightGap) {
     // A body moving along x toward a foot-height sphere of radius 1 at the origin, passing
     // 0.5 to the side: it meets it where the horizontal distance is 1.0247.

@@ -1,0 +1,18 @@
+#pragma once
+#include <any>
+
+namespace App {
+
+// The application's scenes, as the start-up names them.
+enum class Scene { Title = 0, Home = 1, Battle = 2 };
+
+// The scene switcher (App::Binder::SceneSystem).
+class ISceneSystem {
+public:
+    virtual ~ISceneSystem() = default;
+    // Begins the switch to the scene with the parameter (may be empty); a request made while a
+    // switch runs is logged and dropped.
+    virtual void LoadScene(Scene scene, std::any parameter) = 0;
+};
+
+} // namespace App

@@ -1,0 +1,14 @@
+#include "server/api/DungeonSyncApiResponse.h"
+
+#include "server/api/UserTableImport.h"
+
+namespace Api {
+
+void DungeonSyncApiResponse::Import() {
+    if (!Data) return;
+    if (Data->User) UserTableImport::ImportList<GameLogic::UserMyset>(Data->User->Mysets);
+    UserTableImport::ImportRow<GameLogic::UserBadge>(Data->Badge);
+    UserTableImport::ImportRow<GameLogic::UserNotice>(Data->Notice);
+}
+
+} // namespace Api

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <boost/json/parse.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game_server/DungeonSyncEndpoint.h"
+#include "gamedata/user/UserMyset.h"
+#include "server/ApiFixture.h"
+#include "server/api/DungeonSyncApi.h"
+
+using namespace api_test;
+
+namespace {
+
+// The three history records of a run as the server reads them, with one of each kind of entry.
+const std::string kData =
+    R"({"Drop":{"Weapon":[],"Armor":[],"EquipmentDropCount":null},"Lost":{"Item":[{"ItemId":1,"Amount":2}]},)"
+    R"("DungeonEquipment":null,"Coin":1500.0,"UnitExp":320.5,"Floor":4})";
+const std::string kCheck =
+    R"({"KillCountData":{"FloorCountDatas":[{"Floor":4,"EnemyCount":3,"RareEnemyCount":1,"BossCount":0,)"
+    R"("EliteBossCount":0,"BackgroundEnemyCount":0,"MultiKillCount":0,"EffectBonusCount":0,"AdRewardEnemyCount":0,)"
+    R"("EffectCoinBonusCount":0}]},"DropData":{"Weapons":[{"ActionCount":1,"Floor":4,"EnemyType":3,"EnemyGroupId":7,)"
+    R"("EnemyId":70,"DropEquipmentGroupId":9,"DropType":0,"UserWeaponData":{"Id":1}}],"Armors":[]},)"
+    R"("SellData":{"Weapons":[],"Armors":[]}})";
+const std::string kMission =
+    R"({"DefeatData":{"NormalEnemies":[{"EnemyId":11,"Count":3}],"RareEnemies":[{"EnemyId":12,"Count":1}]},)"
+    R"("DropData":{"Weapons":[],"Armors":[]},"UseItemData":[{"ItemId":1,"Count":2}],"OtherData":{"Floor":4,"Coin":1500.0}})";
+
+class DungeonSync : public ApiFixture {};
+
+TEST_F(DungeonSync, SendsTheThreeRecordsInOrderAndTakesTheLoadoutsOfTheReply) {
+    server->WithAccount([](game_server::GameAccount& account) {
+        account.Tables["Mysets"] = boost::json::parse(
+            R"([{"Id":101,"MysetId":1,"IsMain":true,"UnitId":1,"WeaponDropCount":0,"ArmorDropCount1":0,
+                "ArmorDropCount2":0,"ArmorDropCount3":0,"ArmorDropCount4":0,"ArmorDropCount5":0,"ArmorDropCount6":0,
+                "ArmorDropCount7":0,"ArmorDropCount8":0,"ActiveSkillId1":0,"ActiveSkillId2":0,"ActiveSkillId3":0,
+                "ActiveSkillId4":0,"ActiveSkillId5":0}])");
+    });
+    bool succeeded = false;
+    Api::DungeonSyncApi api(kData, kCheck, kMission, false);
+    api.SetSucceededAction([&](const std::shared_ptr<Api::Response>& reply) { succeeded = reply != nullptr; });
+    api.Request();
+    ASSERT_EQ(connector->ConnectList().size(), 1u);
+    const Api::ConnectData& sent = *connector->ConnectList().front();
+    EXPECT_FALSE(sent.IsShowConnecting);
+    EXPECT_FALSE(sent.IsShowErrorMessage);
+    EXPECT_FALSE(sent.IsRetrySelect);
+    EXPECT_EQ(sent.Url, App::ConfigApi::CreateUrl("Dungeon/Sync"));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(succeeded);
+
+    const auto requests = server->Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    ASSERT_EQ(requests[0].fields.size(), 3u);
+    EXPECT_EQ(requests[0].fields[0], (std::pair<std::string, std::string>{"Data", kData}));
+    EXPECT_EQ(requests[0].fields[1], (std::pair<std::string, std::string>{"Check", kCheck}));
+    EXPECT_EQ(requests[0].fields[2], (std::pair<std::string, std::string>{"Mission", kMission}));
+    ASSERT_TRUE(user->UserMysets->GetData(1));
+    EXPECT_TRUE(user->UserMysets->GetData(1)->IsMain);
+}
+
+// The local server refuses records that are not the server's form, as a dungeon data error.
+TEST_F(DungeonSync, TheServerRefusesRecordsOfAnotherForm) {
+    EXPECT_EQ(game_server::DungeonSyncEndpoint::Check(kData, kCheck, kMission), "");
+    const std::string swapped =
+        R"({"Lost":{"Item":[]},"Drop":{"Weapon":[],"Armor":[],"EquipmentDropCount":null},)"
+        R"("DungeonEquipment":null,"Coin":0,"UnitExp":0,"Floor":1})";
+    EXPECT_NE(game_server::DungeonSyncEndpoint::Check(swapped, kCheck, kMission), "");
+    EXPECT_NE(game_server::DungeonSyncEndpoint::Check(kData, "{\"KillCountData\":", kMission), "");
+    EXPECT_NE(game_server::DungeonSyncEndpoint::Check(kData, kCheck, R"({"DefeatData":{}})"), "");
+
+    Api::DungeonSyncApi api(swapped, kCheck, kMission, true);
+    api.Request();
+    EXPECT_TRUE(connector->ConnectList().front()->IsShowConnecting);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(events->lines.size(), 1u);
+    EXPECT_TRUE(events->lines[0].starts_with("ConnectBackTitleError(107001|")) << events->lines[0];
+}
+
+} // namespace

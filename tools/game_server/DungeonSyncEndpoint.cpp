@@ -1,0 +1,124 @@
+#include "game_server/DungeonSyncEndpoint.h"
+
+#include <boost/json.hpp>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "game_server/GameServer.h"
+
+namespace game_server {
+namespace {
+
+// The expected form of a JSON value.
+struct Shape {
+    enum class Kind { Int, Number, Row, NullableRow, Record, List } kind;
+    std::vector<std::pair<std::string, Shape>> fields;  // a record's keys, in order
+    std::shared_ptr<Shape> element;                      // a list's elements
+};
+
+Shape Int() { return {Shape::Kind::Int, {}, nullptr}; }
+Shape Number() { return {Shape::Kind::Number, {}, nullptr}; }
+// A user row: an object whose fields belong to its table.
+Shape Row() { return {Shape::Kind::Row, {}, nullptr}; }
+Shape NullableRow() { return {Shape::Kind::NullableRow, {}, nullptr}; }
+Shape Record(std::initializer_list<std::pair<std::string, Shape>> fields) { return {Shape::Kind::Record, fields, nullptr}; }
+Shape List(Shape element) { return {Shape::Kind::List, {}, std::make_shared<Shape>(std::move(element))}; }
+
+std::string Mismatch(const boost::json::value& value, const Shape& shape, const std::string& at) {
+    switch (shape.kind) {
+    case Shape::Kind::Int:
+        return value.is_int64() || value.is_uint64() ? "" : at + " is not an integer";
+    case Shape::Kind::Number:
+        return value.is_number() ? "" : at + " is not a number";
+    case Shape::Kind::Row:
+        return value.is_object() ? "" : at + " is not a row";
+    case Shape::Kind::NullableRow:
+        return value.is_object() || value.is_null() ? "" : at + " is neither a row nor null";
+    case Shape::Kind::List: {
+        if (!value.is_array()) return at + " is not a list";
+        const auto& items = value.as_array();
+        for (size_t i = 0; i < items.size(); ++i)
+            if (std::string e = Mismatch(items[i], *shape.element, at + "[" + std::to_string(i) + "]"); !e.empty()) return e;
+        return "";
+    }
+    case Shape::Kind::Record: {
+        if (!value.is_object()) return at + " is not an object";
+        const auto& object = value.as_object();
+        if (object.size() != shape.fields.size()) return at + " has " + std::to_string(object.size()) + " keys";
+        size_t i = 0;
+        for (const auto& member : object) {
+            const auto& [key, fieldShape] = shape.fields[i++];
+            if (member.key() != key) return at + ": \"" + key + "\" expected, \"" + std::string(member.key()) + "\" found";
+            if (std::string e = Mismatch(member.value(), fieldShape, at + "." + key); !e.empty()) return e;
+        }
+        return "";
+    }
+    }
+    return at + ": unknown shape";
+}
+
+Shape EquipmentAction(const char* rowKey) {
+    return Record({{"ActionCount", Int()}, {"Floor", Int()}, {"EnemyType", Int()}, {"EnemyGroupId", Int()},
+                   {"EnemyId", Int()}, {"DropEquipmentGroupId", Int()}, {"DropType", Int()}, {rowKey, Row()}});
+}
+
+Shape DungeonHistory() {
+    return Record({{"Drop", Record({{"Weapon", List(Row())}, {"Armor", List(Row())}, {"EquipmentDropCount", NullableRow()}})},
+                   {"Lost", Record({{"Item", List(Record({{"ItemId", Int()}, {"Amount", Int()}}))}})},
+                   {"DungeonEquipment", NullableRow()},
+                   {"Coin", Number()},
+                   {"UnitExp", Number()},
+                   {"Floor", Int()}});
+}
+
+Shape ActionHistory() {
+    const Shape floor = Record({{"Floor", Int()}, {"EnemyCount", Int()}, {"RareEnemyCount", Int()}, {"BossCount", Int()},
+                                {"EliteBossCount", Int()}, {"BackgroundEnemyCount", Int()}, {"MultiKillCount", Int()},
+                                {"EffectBonusCount", Int()}, {"AdRewardEnemyCount", Int()}, {"EffectCoinBonusCount", Int()}});
+    const Shape drops = Record({{"Weapons", List(EquipmentAction("UserWeaponData"))}, {"Armors", List(EquipmentAction("UserArmorData"))}});
+    return Record({{"KillCountData", Record({{"FloorCountDatas", List(floor)}})}, {"DropData", drops}, {"SellData", drops}});
+}
+
+Shape MissionHistory() {
+    const Shape count = Record({{"EnemyId", Int()}, {"Count", Int()}});
+    return Record({{"DefeatData", Record({{"NormalEnemies", List(count)}, {"RareEnemies", List(count)}})},
+                   {"DropData", Record({{"Weapons", List(Row())}, {"Armors", List(Row())}})},
+                   {"UseItemData", List(Record({{"ItemId", Int()}, {"Count", Int()}}))},
+                   {"OtherData", Record({{"Floor", Int()}, {"Coin", Number()}})}});
+}
+
+std::string CheckText(std::string_view text, const Shape& shape, const std::string& name) {
+    boost::system::error_code ec;
+    const boost::json::value value = boost::json::parse(text, ec);
+    if (ec) return name + " is not JSON";
+    return Mismatch(value, shape, name);
+}
+
+} // namespace
+
+std::string DungeonSyncEndpoint::Check(std::string_view data, std::string_view check, std::string_view mission) {
+    if (std::string e = CheckText(data, DungeonHistory(), "Data"); !e.empty()) return e;
+    if (std::string e = CheckText(check, ActionHistory(), "Check"); !e.empty()) return e;
+    return CheckText(mission, MissionHistory(), "Mission");
+}
+
+void DungeonSyncEndpoint::Register(GameServer& server) {
+    server.SetEndpoint("POST", "Dungeon/Sync", [](const GameServer::Request& req, GameAccount& account) {
+        const std::string* data = req.Field("Data");
+        const std::string* check = req.Field("Check");
+        const std::string* mission = req.Field("Mission");
+        if (!data || !check || !mission) return GameServer::Reply{DATA_ERROR_CODE, "Dungeon/Sync: a field is missing", std::nullopt};
+        if (std::string e = Check(*data, *check, *mission); !e.empty())
+            return GameServer::Reply{DATA_ERROR_CODE, "Dungeon/Sync: " + e, std::nullopt};
+        boost::json::object user;
+        if (auto found = account.Tables.find("Mysets"); found != account.Tables.end()) user["Mysets"] = found->second;
+        boost::json::object reply{{"User", std::move(user)}};
+        for (const char* key : {"Badge", "Notice"})
+            if (auto found = account.Tables.find(key); found != account.Tables.end()) reply[key] = found->second;
+        return GameServer::Reply{200, "", std::move(reply)};
+    });
+}
+
+} // namespace game_server

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace game_server {
+
+class GameServer;
+
+// "Dungeon/Sync": takes the run's three history records only when each is exactly the wire
+// form the server reads (its keys, in their order, with their kinds of value); anything else is
+// refused with a dungeon data error, as the real server refuses data it cannot account for.
+class DungeonSyncEndpoint {
+public:
+    static constexpr int DATA_ERROR_CODE = 107001;
+
+    static void Register(GameServer& server);
+
+    // What is wrong with the three texts; empty when they are sound.
+    static std::string Check(std::string_view data, std::string_view check, std::string_view mission);
+};
+
+} // namespace game_server

@@ -24,6 +24,12 @@ public:
               m_exitMethod(std::move(exitMethod)), m_name(std::move(name)), m_ID(id) {}
         State(UpdateAction updateMethod, std::string name, int id)
             : m_updateMethod(std::move(updateMethod)), m_name(std::move(name)), m_ID(id) {}
+        // States may be subclassed and owned through a base pointer.
+        virtual ~State() = default;
+        State(const State&) = default;
+        State& operator=(const State&) = default;
+        State(State&&) = default;
+        State& operator=(State&&) = default;
 
         const std::string& Name() const { return m_name; }
         int ID() const { return m_ID; }

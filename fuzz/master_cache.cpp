@@ -1,11 +1,14 @@
 // Master-table rows from untrusted JSON text: a cache file's text read by the streaming row
 // reader, and a server array read by the document reader, each merged into a table with rows.
+// The two readers follow one set of field rules, so they must give the same rows.
 #include <boost/json.hpp>
 #include <string>
 #include <vector>
 
 #include "FuzzTarget.h"
 #include "engine/Log.h"
+#include "foundation/json_and_resources/JsonFieldRules.h"
+#include "foundation/json_and_resources/JsonUtils.h"
 #include "gamedata/master/ActiveSkill.h"
 #include "gamedata/master/GameString.h"
 #include "gamedata/master/UnitLevelStatus.h"
@@ -17,6 +20,7 @@ std::vector<std::string> FuzzSeeds() {
         R"("Attack":10.0,"Attribute1":false,"Attribute2":true,"Attribute3":false,"ResourceName":"1001"},{"WeaponId":2}])",
         R"([{"UnitId":1,"Level":2,"Exp":40},{"UnitId":1,"Level":2,"Exp":50},{"Key":"COIN_NAME","Value":"\u30b3{0}"}])",
         R"([{"ActiveSkillId":4,"CoolDown":12500,"Attribute":2,"X":{"deep":[1,[2]]}},null,7,[]])",
+        R"([{"Id":1,"Id":2,"Name":5,"Name":"x"},{"UnitId":3,"Exp":null,"Exp":1e400},{"Key":"k","Value":["v"],"Value":"w"}])",
     };
 }
 
@@ -28,14 +32,23 @@ void Exercise(std::string_view text) {
     TABLE table;
     auto held = std::make_shared<typename TABLE::Data>();
     table.Import({held});
-    if (auto rows = TABLE::ParseRows(text, "fuzz")) {
-        table.Import(std::move(*rows));
-    }
-    (void)table.ToJsonArray();
+    auto streamed = TABLE::ParseRows(text, "fuzz");
 
-    // The reply path: the document reader, merged twice.
+    // The reply path: the document reader, over the same text as the cache reader sees it.
+    std::string_view document = text;
+    if (document.starts_with("\xEF\xBB\xBF")) document.remove_prefix(3);
+    boost::json::parse_options options;
+    options.max_depth = App::JsonFieldRules::MAX_DEPTH;
     boost::system::error_code ec;
-    boost::json::value value = boost::json::parse(text, ec);
+    boost::json::value value = boost::json::parse(document, ec, {}, options);
+    auto decoded = ec ? std::nullopt : TABLE::DecodeRows(value, "fuzz");
+
+    if (streamed.has_value() != decoded.has_value()) __builtin_trap();
+    if (streamed && App::JsonUtils::SerializeList(*streamed) != App::JsonUtils::SerializeList(*decoded))
+        __builtin_trap();
+
+    if (streamed) table.Import(std::move(*streamed));
+    (void)table.ToJsonArray();
     if (!ec) {
         table.Import(value);
         table.Import(value);

@@ -161,9 +161,14 @@ bool PreferenceStore::ReplayJournal(std::string_view text, Map& values, bool& to
 }
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : m_file(std::move(file)) {
+    if (m_file.empty()) return;  // in memory
     m_journalPath = m_file;
     m_journalPath += ".journal";
     Load();
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
+    return std::make_unique<PreferenceStore>(std::filesystem::path{});
 }
 
 PreferenceStore::~PreferenceStore() { CloseJournal(); }
@@ -237,6 +242,7 @@ void PreferenceStore::CloseJournal() {
 }
 
 bool PreferenceStore::Compact(bool durable) {
+    if (m_file.empty()) return true;
     std::string error;
     // Never replace the only copy of damaged data.
     if (m_keepDamagedSnapshot) {
@@ -265,6 +271,7 @@ bool PreferenceStore::Compact(bool durable) {
 }
 
 void PreferenceStore::Append(JournalOp op, std::string_view key, std::string_view value) {
+    if (m_file.empty()) return;
     if (m_dirty || !OpenJournal()) {
         Compact(false);
         return;

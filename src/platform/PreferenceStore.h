@@ -24,6 +24,8 @@ public:
     static constexpr const char* DefaultFileName = "preferences.dat";
 
     explicit PreferenceStore(std::filesystem::path file);
+    // A store that holds its values in memory only and writes nothing (tests and fuzzing).
+    static std::unique_ptr<PreferenceStore> InMemory();
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -46,6 +48,7 @@ public:
     bool Save();
 
     size_t Count() const { return m_values.size(); }
+    // Empty for a store in memory.
     const std::filesystem::path& FilePath() const { return m_file; }
     // The last write failed; the values are still held and go out whole with the next write.
     bool Dirty() const { return m_dirty; }

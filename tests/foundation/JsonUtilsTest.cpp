@@ -352,6 +352,7 @@ TEST(JsonUtils, IntegersAreRangeChecked) {
         {R"({"I32":true})", false, "I32"},
         {R"({"I32":"5"})", false, "I32"},
         {R"({"F":1e39})", false, "F"},
+        {R"({"F":-1e400})", false, "F"},  // parses as infinity, which could not be written back
         {R"({"F":3})", true, ""},
     };
     for (const Case& c : cases) {
@@ -376,7 +377,7 @@ TEST(JsonUtils, IntegersAreRangeChecked) {
 TEST(JsonUtils, TypeMismatchesAreRefused) {
     const char* bad[] = {
         R"({"Name":5})", R"({"Flag":1})", R"({"Tags":{}})", R"({"Tags":[1,"2"]})",
-        R"({"Child":[]})", R"({"Rate":"0.5"})", R"({"Position":{"x":"1"}})",
+        R"({"Child":[]})", R"({"Rate":"0.5"})", R"({"Position":{"x":"1"}})", R"({"Rate":1e400})",
     };
     for (const char* text : bad) {
         LogCapture log;

@@ -213,6 +213,7 @@ TEST(MasterCacheReader, RowRulesTableOfCases) {
         {"an integral double fits an int", R"([{"ActiveSkillId":8.0},{"ActiveSkillId":8.5}])", {8}},
         {"out of range", R"([{"ActiveSkillId":2147483648},{"ActiveSkillId":-2147483648}])", {-2147483647 - 1}},
         {"a float out of range", R"([{"ActiveSkillId":1,"CoolDown":1e39},{"ActiveSkillId":2,"CoolDown":1e38}])", {2}},
+        {"a number beyond a double", R"([{"ActiveSkillId":1,"CoolDown":1e400},{"ActiveSkillId":2,"CoolDown":-1e400}])", {}},
         {"flags take only booleans", R"([{"ActiveSkillId":1,"Invulnerability":1},{"ActiveSkillId":2,"Invulnerability":true}])", {2}},
         {"texts take only strings", R"([{"ActiveSkillId":1,"Name":5},{"ActiveSkillId":2,"Name":null}])", {2}},
         {"a repeated key counts at its last occurrence", R"([{"ActiveSkillId":1,"ActiveSkillId":2}])", {2}},

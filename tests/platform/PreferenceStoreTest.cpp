@@ -185,3 +185,21 @@ TEST(PreferenceStore, JournalStaysSmall) {
     EXPECT_EQ(std::filesystem::file_size(s.JournalPath()), 0u);
     EXPECT_EQ(PreferenceStore(dir / "prefs").GetString("volume"), "4999");
 }
+
+TEST(PreferenceStore, InMemoryStoreWritesNothing) {
+    TempDir dir;
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());  // where an empty path's files would land
+    {
+        auto store = PreferenceStore::InMemory();
+        store->SetString("k", "v");
+        store->SetString("gone", "x");
+        store->DeleteKey("gone");
+        EXPECT_TRUE(store->Save());
+        EXPECT_EQ(store->GetString("k"), "v");
+        EXPECT_EQ(store->Count(), 1u);
+        EXPECT_FALSE(store->Dirty());
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+    std::filesystem::current_path(cwd);
+}

@@ -8,8 +8,9 @@
 //   not there;
 // - null leaves the field as it is (an optional or pointer field is reset);
 // - flags take only booleans, texts only strings; integers and enumerations take numbers with
-//   an integral value that fits the field's type; float and double take any number, and a
-//   float refuses a finite value beyond its range;
+//   an integral value that fits the field's type; float and double take numbers within their
+//   range (a number too large for a double parses as infinity, which no field takes, since
+//   JSON could not write it back);
 // - texts nest at most MAX_DEPTH arrays and objects deep.
 #include <cmath>
 #include <cstdint>
@@ -88,8 +89,9 @@ struct JsonFieldRules {
             case K::UInt64: d = static_cast<double>(v.u); break;
             default: return Fit::WrongKind;
             }
+            if (!std::isfinite(d)) return Fit::OutOfRange;
             if constexpr (std::is_same_v<T, float>) {
-                if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) return Fit::OutOfRange;
+                if (std::fabs(d) > std::numeric_limits<float>::max()) return Fit::OutOfRange;
             }
             out = static_cast<T>(d);
             return Fit::Ok;

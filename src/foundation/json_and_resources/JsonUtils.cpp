@@ -104,9 +104,7 @@ bool RefuseScalar(const Node& n, JsonFieldRules::Fit fit, const char* expected, 
     const json::value& v = V(n);
     switch (fit) {
     case JsonFieldRules::Fit::NotAnInteger: return c.Fail("expected an integer, found " + NumberText(v));
-    case JsonFieldRules::Fit::OutOfRange:
-        if (range.empty()) return c.Fail(NumberText(v) + " does not fit a float field");
-        return c.Fail(NumberText(v) + " does not fit the field (" + range + ")");
+    case JsonFieldRules::Fit::OutOfRange: return c.Fail(NumberText(v) + " does not fit " + range);
     default: return WrongKind(c, expected, v);
     }
 }

@@ -66,7 +66,8 @@ class ReadContext;
 
 enum class Status { Read, Null, Failed };
 
-// The scalar view of a parsed value, and the log line for a value that does not fit a field.
+// The scalar view of a parsed value, and the log line for a value that does not fit a field
+// (`range` names what it would have to fit).
 JsonFieldRules::Scalar ScalarOf(const Node& n);
 bool RefuseScalar(const Node& n, JsonFieldRules::Fit fit, const char* expected, const std::string& range,
                   ReadContext& c);
@@ -79,14 +80,17 @@ bool ReadScalar(const Node& n, T& out, ReadContext& c) {
         return RefuseScalar(n, fit, "a boolean", {}, c);
     } else if constexpr (std::is_same_v<T, std::string>) {
         return RefuseScalar(n, fit, "a string", {}, c);
+    } else if constexpr (std::is_same_v<T, float>) {
+        return RefuseScalar(n, fit, "a number", "a float field", c);
     } else if constexpr (std::is_floating_point_v<T>) {
-        return RefuseScalar(n, fit, "a number", {}, c);
+        return RefuseScalar(n, fit, "a number", "a double field", c);
     } else {
         using I = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
         using L = std::numeric_limits<I>;
         // Widened so that 8-bit types print as numbers.
         return RefuseScalar(n, fit, "an integer",
-                            std::to_string(L::min() + 0LL) + ".." + std::to_string(L::max() + 0ULL), c);
+                            "the field (" + std::to_string(L::min() + 0LL) + ".." + std::to_string(L::max() + 0ULL) + ")",
+                            c);
     }
 }
 bool IsNull(const Node& n);

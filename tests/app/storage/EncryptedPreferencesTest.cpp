@@ -6,7 +6,6 @@
 #include "app/storage/PreferenceKeys.h"
 #include "platform/PreferenceStore.h"
 #include "platform/crypto/Base64.h"
-#include "platform/crypto/Rijndael.h"
 #include "support/TempDir.h"
 #include "support/LogCapture.h"
 
@@ -15,20 +14,23 @@ using platform::PreferenceStore;
 
 namespace {
 
-std::span<const uint8_t> Bytes(std::string_view s) {
-    return std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(s.data()), s.size());
-}
+// Known answers for the default key and IV, worked out with another implementation of the
+// cipher (libmcrypt's "rijndael-256" in CBC mode, zero padding to 32 bytes, then Base64).
+struct KnownAnswer {
+    const char* plain;
+    const char* stored;
+};
+constexpr KnownAnswer kUserIdName{"TORVA_USER_ID", "VYSLuxTPIpXN/rTJ1a1vQpsX+JqX1h2QA59yrT+4qRM="};
+constexpr KnownAnswer kUuidName{"TORVA_UUID", "qbMlX52GIHo9YLdvr1VIiyg/73f9/NW1Pa5+AYarHCE="};
+// "123456789" with its suffix: 9 characters, n = 7 + 1.
+constexpr KnownAnswer kNineDigits{"123456789", "pAYTGrTBE1BVlBNzfBNq3xNosRSoHXcAkjYiDlQbOz0="};
+// 32 characters and "-1234567": two blocks.
+constexpr KnownAnswer kTwoBlocks{"0123456789abcdef0123456789abcdef",
+                                 "Mih6uOWt6N9Q0xk2sZAjMT/CnVmNAxFuusTXxXHwFrussPLzVnDOU4Gkxlb9xlR5w5Vd1wV3JiXElsFmT7kzSw=="};
 
-// The stored format worked out directly from the cipher: CBC under the key and IV texts,
-// zero padding to 32 bytes, Base64.
-std::string ExpectedCipherText(std::string_view plain) {
-    const std::string& key = App::BuildSettings::PreferenceKey();
-    const std::string& iv = App::BuildSettings::PreferenceIv();
-    auto r = platform::Rijndael::Create(Bytes(key), iv.size());
-    std::vector<uint8_t> buf(plain.begin(), plain.end());
-    buf.resize((buf.size() + 31) / 32 * 32, 0);
-    r->EncryptCbc(buf, Bytes(iv));
-    return platform::Base64::Encode(buf);
+bool DefaultKeys() {
+    return App::BuildSettings::PreferenceKey() == "awueMBVVbzeF73LoTuwpT3CmAg0GYZAE" &&
+           App::BuildSettings::PreferenceIv() == "Pef4bjcL3hoo9udcmgWBVGZlkeogdIjz";
 }
 
 std::string RawDecrypt(const std::string& stored) {
@@ -54,14 +56,15 @@ TEST(EncryptedPreferencesFormat, PaddingSuffixFollowsTheValueLength) {
 }
 
 TEST_F(Prefs, NamesAndValuesAreStoredEncryptedInTheExactFormat) {
+    if (!DefaultKeys()) GTEST_SKIP() << "the known answers are for the default preference key and IV";
+    for (const KnownAnswer& name : {kUserIdName, kUuidName}) EXPECT_EQ(EncryptedPreferences::StoredName(name.plain), name.stored);
+    for (const KnownAnswer& value : {kNineDigits, kTwoBlocks}) EXPECT_EQ(EncryptedPreferences::StoredValue(value.plain), value.stored);
+
     EncryptedPreferences::SetString("TORVA_USER_ID", "123456789");
     ASSERT_EQ(Store().Count(), 1u);
-    const std::string storedName = EncryptedPreferences::StoredName("TORVA_USER_ID");
-    EXPECT_EQ(storedName, ExpectedCipherText("TORVA_USER_ID"));
-    auto raw = Store().GetString(storedName);
+    auto raw = Store().GetString(kUserIdName.stored);
     ASSERT_TRUE(raw);
-    // 9 characters: n = 7 + 1, so "-12345678"; zero bytes pad to one 32-byte block.
-    EXPECT_EQ(*raw, ExpectedCipherText("123456789-12345678"));
+    EXPECT_EQ(*raw, kNineDigits.stored);
     const std::string plain = RawDecrypt(*raw);
     ASSERT_EQ(plain.size(), 32u);
     EXPECT_EQ(plain.substr(0, 18), "123456789-12345678");

@@ -53,6 +53,9 @@ public:
 
 } // namespace GameLogic
 
-// Declares in a table's header (TABLE, DATA, KEY) that its base is instantiated in the table's .cpp.
+// Declares in a table's header (TABLE, DATA, KEY) that its bases are instantiated in the table's
+// .cpp, so that no other file that includes the header builds them again.
 // (Variadic because a key type may hold commas.)
-#define GAMEDATA_EXTERN_MASTER_TABLE(...) extern template class GameLogic::AbstractMaster<__VA_ARGS__>
+#define GAMEDATA_EXTERN_MASTER_TABLE(...)                                                                          \
+    extern template class GameLogic::AbstractTable<__VA_ARGS__>;                                                   \
+    extern template class GameLogic::AbstractMaster<__VA_ARGS__>

@@ -115,5 +115,7 @@ bool AbstractMaster<TABLE, DATA, T_KEY>::LoadLocalData() {
 
 } // namespace GameLogic
 
-// Instantiates a table's base (TABLE, DATA, KEY) in the table's .cpp.
-#define GAMEDATA_MASTER_TABLE_INSTANCE(...) template class GameLogic::AbstractMaster<__VA_ARGS__>
+// Instantiates a table's bases (TABLE, DATA, KEY) in the table's .cpp.
+#define GAMEDATA_MASTER_TABLE_INSTANCE(...)                                                                        \
+    template class GameLogic::AbstractTable<__VA_ARGS__>;                                                          \
+    template class GameLogic::AbstractMaster<__VA_ARGS__>

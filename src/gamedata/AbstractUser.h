@@ -84,5 +84,8 @@ protected:
 
 } // namespace GameLogic
 
-// Declares in a table's header (TABLE, DATA, KEY) that its base is instantiated in the table's .cpp.
-#define GAMEDATA_EXTERN_USER_TABLE(...) extern template class GameLogic::AbstractUser<__VA_ARGS__>
+// Declares in a table's header (TABLE, DATA, KEY) that its bases are instantiated in the table's
+// .cpp, so that no other file that includes the header builds them again.
+#define GAMEDATA_EXTERN_USER_TABLE(...)                                                                            \
+    extern template class GameLogic::AbstractTable<__VA_ARGS__>;                                                   \
+    extern template class GameLogic::AbstractUser<__VA_ARGS__>

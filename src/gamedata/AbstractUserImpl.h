@@ -206,5 +206,7 @@ bool AbstractUser<TABLE, DATA, T_KEY>::ImportJson(const boost::json::value& rows
 
 } // namespace GameLogic
 
-// Instantiates a table's base (TABLE, DATA, KEY) in the table's .cpp.
-#define GAMEDATA_USER_TABLE_INSTANCE(...) template class GameLogic::AbstractUser<__VA_ARGS__>
+// Instantiates a table's bases (TABLE, DATA, KEY) in the table's .cpp.
+#define GAMEDATA_USER_TABLE_INSTANCE(...)                                                                          \
+    template class GameLogic::AbstractTable<__VA_ARGS__>;                                                          \
+    template class GameLogic::AbstractUser<__VA_ARGS__>

@@ -103,14 +103,6 @@ PhysicsWorld::PhysicsWorld() = default;
 // The engine destroys its objects (and so takes every collider and body out) before its world.
 PhysicsWorld::~PhysicsWorld() = default;
 
-uint32_t PhysicsWorld::NextMark() {
-    if (++m_mark == 0) {
-        for (Proxy& p : m_proxies) p.mark = 0;
-        m_mark = 1;
-    }
-    return m_mark;
-}
-
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.m_world) return;
     uint32_t slot;
@@ -130,8 +122,7 @@ void PhysicsWorld::Add(Collider& collider) {
     p.hasBody = HasBody(collider.gameObject());
     p.shape = collider.ComputeShape();
     p.bounds = Filed(p.shape);
-    p.cells = m_hash.RangeOf(p.bounds);
-    m_hash.Insert(slot, p.cells);
+    p.cells = m_hash.Insert(slot, p.bounds);
     if (p.trigger) m_triggers.push_back(slot);
     collider.m_world = this;
     collider.m_slot = slot;
@@ -192,25 +183,32 @@ RaycastHit PhysicsWorld::MakeHit(const Proxy& p, Vector3 origin, Vector3 directi
 template <class Accept>
 std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(Vector3 origin, Vector3 direction,
                                                                                 float maxDistance, Accept&& accept) {
-    const uint32_t mark = NextMark();
     std::optional<std::pair<uint32_t, Shape::CastHit>> best;
     float bestDistance = maxDistance;
-    const RayBoundsTest quick(origin, direction);
-    auto test = [&](uint32_t id) {
-        Proxy& p = m_proxies[id];
-        if (p.mark == mark) return;
-        p.mark = mark;
-        if (!p.collider || !quick.Passes(p.bounds, bestDistance) || !accept(p)) return;
+    auto test = [&](const SpatialHash::Entry& e) {
+        const Proxy& p = m_proxies[e.id];
+        if (!accept(p)) return;
         auto h = p.shape.Cast(origin, direction, 0.0f, bestDistance, false);
         if (h && (!best || h->distance < bestDistance)) {
             bestDistance = h->distance;
-            best.emplace(id, *h);
+            best.emplace(e.id, *h);
         }
     };
-    for (uint32_t id : m_hash.Large()) test(id);
-    m_hash.ForEachCellAlongRay(origin, direction, maxDistance, [&](const std::vector<uint32_t>& ids, float enter) {
+    if (direction.x == 0 && direction.z == 0 && direction.y < 0) {
+        // Straight down, as ground tests ask: one cell, and only bounds right below.
+        m_hash.ForEachAtPoint(origin.x, origin.z, [&](const SpatialHash::Entry& e) {
+            const Bounds& b = e.bounds;
+            if (origin.x >= b.min.x && origin.x <= b.max.x && origin.z >= b.min.z && origin.z <= b.max.z &&
+                b.min.y <= origin.y && b.max.y >= origin.y - bestDistance)
+                test(e);
+            return true;
+        });
+        return best;
+    }
+    const RayBoundsTest quick(origin, direction);
+    m_hash.ForEachAlongRay(origin, direction, maxDistance, [&](const SpatialHash::Entry& e, float enter) {
         if (best && enter > bestDistance + kCellSlack) return false;
-        for (uint32_t id : ids) test(id);
+        if (quick.Passes(e.bounds, bestDistance)) test(e);
         return true;
     });
     return best;
@@ -226,13 +224,8 @@ template <class F>
 void PhysicsWorld::ForEachSweptCandidate(Vector3 origin, Vector3 direction, float radius, float maxDistance, F&& f) {
     float minX, minZ, maxX, maxZ;
     SweptRect(origin, direction, radius, maxDistance, minX, minZ, maxX, maxZ);
-    const uint32_t mark = NextMark();
-    m_hash.ForEachInRect(minX, minZ, maxX, maxZ, [&](uint32_t id) {
-        Proxy& p = m_proxies[id];
-        if (p.mark != mark) {
-            p.mark = mark;
-            if (p.collider) f(p);
-        }
+    m_hash.ForEachInRect(minX, minZ, maxX, maxZ, [&](const SpatialHash::Entry& e) {
+        f(m_proxies[e.id]);
         return true;
     });
 }
@@ -251,18 +244,12 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     std::vector<RaycastHit> hits;
     Vector3 d;
     if (!PrepareCast(origin, direction, maxDistance, 0, d)) return hits;
-    const uint32_t mark = NextMark();
     const RayBoundsTest quick(origin, d);
-    auto test = [&](uint32_t id) {
-        Proxy& p = m_proxies[id];
-        if (p.mark == mark) return;
-        p.mark = mark;
-        if (!Passes(p, layerMask, triggers) || !quick.Passes(p.bounds, maxDistance)) return;
+    m_hash.ForEachAlongRay(origin, d, maxDistance, [&](const SpatialHash::Entry& e, float) {
+        if (!quick.Passes(e.bounds, maxDistance)) return true;
+        const Proxy& p = m_proxies[e.id];
+        if (!Passes(p, layerMask, triggers)) return true;
         if (auto h = p.shape.Cast(origin, d, 0.0f, maxDistance, false)) hits.push_back(MakeHit(p, origin, d, false, 0.0f, *h));
-    };
-    for (uint32_t id : m_hash.Large()) test(id);
-    m_hash.ForEachCellAlongRay(origin, d, maxDistance, [&](const std::vector<uint32_t>& ids, float) {
-        for (uint32_t id : ids) test(id);
         return true;
     });
     SortByDistance(hits);
@@ -277,7 +264,7 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius,
     const Proxy* best = nullptr;
     Shape::CastHit bestHit{};
     float limit = maxDistance;
-    ForEachSweptCandidate(origin, d, radius, maxDistance, [&](Proxy& p) {
+    ForEachSweptCandidate(origin, d, radius, maxDistance, [&](const Proxy& p) {
         if (!Passes(p, layerMask, triggers)) return;
         auto h = p.shape.Cast(origin, d, radius, limit, true);
         if (h && (!best || h->distance < limit)) {
@@ -296,7 +283,7 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius
     std::vector<RaycastHit> hits;
     Vector3 d;
     if (!PrepareCast(origin, direction, maxDistance, radius, d)) return hits;
-    ForEachSweptCandidate(origin, d, radius, maxDistance, [&](Proxy& p) {
+    ForEachSweptCandidate(origin, d, radius, maxDistance, [&](const Proxy& p) {
         if (!Passes(p, layerMask, triggers)) return;
         if (auto h = p.shape.Cast(origin, d, radius, maxDistance, true)) hits.push_back(MakeHit(p, origin, d, true, radius, *h));
     });
@@ -318,13 +305,10 @@ size_t PhysicsWorld::OverlapSphereNonAlloc(Vector3 center, float radius, std::ve
     if (!Finite(center) || !(radius >= 0) || !std::isfinite(radius)) return 0;
     const Shape query = Shape::Sphere(center, radius);
     const Bounds b = query.GetBounds();
-    const uint32_t mark = NextMark();
-    m_hash.ForEachInRect(b.min.x, b.min.z, b.max.x, b.max.z, [&](uint32_t id) {
-        Proxy& p = m_proxies[id];
-        if (p.mark == mark) return true;
-        p.mark = mark;
-        if (p.bounds.Intersects(b) && Passes(p, layerMask, triggers) && Shape::Overlap(query, p.shape))
-            results.push_back(p.ref);
+    m_hash.ForEachInRect(b.min.x, b.min.z, b.max.x, b.max.z, [&](const SpatialHash::Entry& e) {
+        if (!e.bounds.Intersects(b)) return true;
+        const Proxy& p = m_proxies[e.id];
+        if (Passes(p, layerMask, triggers) && Shape::Overlap(query, p.shape)) results.push_back(p.ref);
         return true;
     });
     return results.size();
@@ -335,13 +319,11 @@ bool PhysicsWorld::CheckSphere(Vector3 center, float radius, int32_t layerMask, 
     if (!Finite(center) || !(radius >= 0) || !std::isfinite(radius)) return false;
     const Shape query = Shape::Sphere(center, radius);
     const Bounds b = query.GetBounds();
-    const uint32_t mark = NextMark();
     bool found = false;
-    m_hash.ForEachInRect(b.min.x, b.min.z, b.max.x, b.max.z, [&](uint32_t id) {
-        Proxy& p = m_proxies[id];
-        if (p.mark == mark) return true;
-        p.mark = mark;
-        found = p.bounds.Intersects(b) && Passes(p, layerMask, triggers) && Shape::Overlap(query, p.shape);
+    m_hash.ForEachInRect(b.min.x, b.min.z, b.max.x, b.max.z, [&](const SpatialHash::Entry& e) {
+        if (!e.bounds.Intersects(b)) return true;
+        const Proxy& p = m_proxies[e.id];
+        found = Passes(p, layerMask, triggers) && Shape::Overlap(query, p.shape);
         return !found;
     });
     return found;
@@ -372,15 +354,13 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
         float best = length;
         Vector2 normal;
         bool hit = false;
-        const uint32_t mark = NextMark();
-        m_hash.ForEachInRect(minX, minZ, maxX, maxZ, [&](uint32_t id) {
-            Proxy& p = m_proxies[id];
-            if (p.mark == mark) return true;
-            p.mark = mark;
-            if (id == self || !p.collider || p.trigger || p.role == ColliderRole::Ground) return true;
-            if (p.bounds.min.x > maxX || p.bounds.max.x < minX || p.bounds.min.z > maxZ || p.bounds.max.z < minZ ||
-                p.bounds.min.y > top || p.bounds.max.y < bottom)
+        m_hash.ForEachInRect(minX, minZ, maxX, maxZ, [&](const SpatialHash::Entry& e) {
+            const Bounds& b = e.bounds;
+            if (b.min.x > maxX || b.max.x < minX || b.min.z > maxZ || b.max.z < minZ || b.min.y > top ||
+                b.max.y < bottom || e.id == self)
                 return true;
+            const Proxy& p = m_proxies[e.id];
+            if (p.trigger || p.role == ColliderRole::Ground) return true;
             if (!m_layers.Collides(layer, p.collider->gameObject()->layer())) return true;
             auto h = p.shape.SweepCapsule(moving, u, best, kSkin);
             if (h && h->distance < best) {
@@ -479,17 +459,15 @@ void PhysicsWorld::FindContacts() {
         const int tl = t.collider->gameObject()->layer();
         const GameObject* tObject = t.collider->gameObject();
         const bool tMoving = t.hasBody || t.role == ColliderRole::Controller;
-        const uint32_t mark = NextMark();
-        m_hash.ForEachInRect(t.bounds.min.x, t.bounds.min.z, t.bounds.max.x, t.bounds.max.z, [&](uint32_t id) {
-            Proxy& c = m_proxies[id];
-            if (id == ti || c.mark == mark) return true;
-            c.mark = mark;
-            if (!c.collider) return true;
+        m_hash.ForEachInRect(t.bounds.min.x, t.bounds.min.z, t.bounds.max.x, t.bounds.max.z, [&](const SpatialHash::Entry& e) {
+            const uint32_t id = e.id;
+            if (id == ti || !t.bounds.Intersects(e.bounds)) return true;
+            const Proxy& c = m_proxies[id];
             if (c.trigger && id < ti) return true;  // that pair is found from the other trigger
             if (c.collider->gameObject() == tObject) return true;
             if (!tMoving && !c.hasBody && c.role != ColliderRole::Controller) return true;
             if (!m_layers.Collides(tl, c.collider->gameObject()->layer())) return true;
-            if (!t.bounds.Intersects(c.bounds) || !Shape::Overlap(t.shape, c.shape)) return true;
+            if (!Shape::Overlap(t.shape, c.shape)) return true;
             const uint64_t a = t.collider->InstanceId(), b = c.collider->InstanceId();
             m_found.push_back({std::min(a, b), std::max(a, b), t.ref, c.ref});
             return true;

@@ -90,7 +90,6 @@ private:
         Shape shape;
         Bounds bounds;
         SpatialHash::CellRange cells;
-        uint32_t mark = 0;
         ColliderRole role = ColliderRole::Obstacle;
         bool trigger = false;
         bool hasBody = false;
@@ -103,7 +102,6 @@ private:
         bool SameAs(const Contact& o) const { return first == o.first && second == o.second; }
     };
 
-    uint32_t NextMark();
     bool Passes(const Proxy& p, int32_t layerMask, QueryTriggerInteraction triggers) const;
     RaycastHit MakeHit(const Proxy& p, Vector3 origin, Vector3 direction, bool sphere, float radius,
                        const Shape::CastHit& h) const;
@@ -131,7 +129,6 @@ private:
     std::vector<Contact> m_contacts;
     std::vector<Contact> m_found;
     size_t m_count = 0;
-    uint32_t m_mark = 0;
 };
 
 } // namespace engine

@@ -1,9 +1,7 @@
 #include "engine/physics/SpatialHash.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace engine {
+
 SpatialHash::SpatialHash(float cellSize) : m_cellSize(cellSize), m_inverseCell(1.0f / cellSize) {
     m_table.assign(64, Slot{0, kEmpty});
 }
@@ -37,7 +35,7 @@ SpatialHash::CellRange SpatialHash::RangeOf(const Bounds& b) const {
     return r;
 }
 
-std::vector<uint32_t>& SpatialHash::Obtain(int32_t x, int32_t z) {
+std::vector<SpatialHash::Entry>& SpatialHash::Obtain(int32_t x, int32_t z) {
     if ((m_cells.size() + 1) * 2 > m_table.size()) Grow();
     const int64_t key = Key(x, z);
     const size_t mask = m_table.size() - 1;
@@ -75,21 +73,24 @@ void SpatialHash::Grow() {
     }
 }
 
-void SpatialHash::Insert(uint32_t id, const CellRange& range) {
+SpatialHash::CellRange SpatialHash::Insert(uint32_t id, const Bounds& b) {
+    const CellRange range = RangeOf(b);
+    const Entry entry{b, id, range};
     ++m_count;
     if (range.large) {
-        m_large.push_back(id);
-        return;
+        m_large.push_back(entry);
+        return range;
     }
     for (int32_t x = range.x0; x <= range.x1; ++x)
-        for (int32_t z = range.z0; z <= range.z1; ++z) Obtain(x, z).push_back(id);
+        for (int32_t z = range.z0; z <= range.z1; ++z) Obtain(x, z).push_back(entry);
+    return range;
 }
 
 void SpatialHash::Remove(uint32_t id, const CellRange& range) {
-    auto drop = [id](std::vector<uint32_t>& ids) {
+    auto drop = [id](std::vector<Entry>& entries) {
         // Order is kept so that queries report in filing order, run after run.
-        auto it = std::find(ids.begin(), ids.end(), id);
-        if (it != ids.end()) ids.erase(it);
+        auto it = std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
+        if (it != entries.end()) entries.erase(it);
     };
     if (m_count > 0) --m_count;
     if (range.large) {
@@ -103,10 +104,25 @@ void SpatialHash::Remove(uint32_t id, const CellRange& range) {
 
 void SpatialHash::Update(uint32_t id, CellRange& range, const Bounds& b) {
     CellRange next = RangeOf(b);
-    if (next == range) return;
-    Remove(id, range);
-    Insert(id, next);
-    range = next;
+    if (next != range) {
+        Remove(id, range);
+        range = Insert(id, b);
+        return;
+    }
+    auto refresh = [&](std::vector<Entry>& entries) {
+        for (Entry& e : entries)
+            if (e.id == id) {
+                e.bounds = b;
+                return;
+            }
+    };
+    if (range.large) {
+        refresh(m_large);
+        return;
+    }
+    for (int32_t x = range.x0; x <= range.x1; ++x)
+        for (int32_t z = range.z0; z <= range.z1; ++z)
+            if (uint32_t cell = CellIndex(x, z); cell != kEmpty) refresh(m_cells[cell]);
 }
 
 } // namespace engine

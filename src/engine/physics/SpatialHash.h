@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -8,16 +9,22 @@
 namespace engine {
 
 // A uniform grid on the ground plane (x, z) that files ids by the cells their bounds cover, so
-// that a query looks at the ids near it only. Cells live in an open-addressing table, created on
-// first use. Ids whose bounds cover very many cells (ground planes, long walls) or are not
-// finite are kept in one list that every query looks at. An id filed in several cells is
-// reported once per cell; callers drop the repeats.
+// that a query looks at the ids near it only. Each cell keeps, with every id, its bounds and
+// its cell range: queries test the bounds without leaving the cell, and report an id that
+// spans several cells once, from the first of its cells they reach. Cells live in an
+// open-addressing table, created on first use. Ids whose bounds cover very many cells (ground
+// planes, long walls) or are not finite are kept in one list that every query looks at.
 class SpatialHash {
 public:
     struct CellRange {
         int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;
         bool large = false;
         bool operator==(const CellRange&) const = default;
+    };
+    struct Entry {
+        Bounds bounds;
+        uint32_t id;
+        CellRange cells;
     };
 
     explicit SpatialHash(float cellSize = 4.0f);
@@ -27,23 +34,33 @@ public:
     bool SetCellSize(float size);
 
     CellRange RangeOf(const Bounds& b) const;
-    void Insert(uint32_t id, const CellRange& range);
+    // Files an id under its bounds and tells the cells it went into.
+    CellRange Insert(uint32_t id, const Bounds& b);
     void Remove(uint32_t id, const CellRange& range);
-    // Refiles an id whose bounds changed; cheap when the cells stay the same.
+    // Refiles an id whose bounds changed.
     void Update(uint32_t id, CellRange& range, const Bounds& b);
     bool empty() const { return m_count == 0; }
 
-    const std::vector<uint32_t>& Large() const { return m_large; }
-
-    // Every id in the cells that the rectangle [minX, maxX] x [minZ, maxZ] touches, then every
-    // large id. f(id) returns false to stop.
+    // Every entry whose cells meet the rectangle [minX, maxX] x [minZ, maxZ], each once, the
+    // large ones last. f(entry) returns false to stop.
     template <class F>
     void ForEachInRect(float minX, float minZ, float maxX, float maxZ, F&& f) const;
-    // The cells a ray's ground-plane track crosses, in order along it, each given with the
-    // distance at which the ray enters it: f(cellIds, enterDistance) returns false to stop. The
-    // large ids are not included.
+    // The entries of the cells a ray's ground-plane track crosses, each once, in the order of
+    // the cells along it and given with the distance at which the ray enters the first of its
+    // cells; the large entries come first, at distance 0. f(entry, enterDistance) returns false
+    // to stop.
     template <class F>
-    void ForEachCellAlongRay(Vector3 origin, Vector3 direction, float maxDistance, F&& f) const;
+    void ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDistance, F&& f) const;
+    // The entries of the one cell holding the ground-plane point, then the large ones: all a
+    // vertical ray can meet. f(entry) returns false to stop.
+    template <class F>
+    void ForEachAtPoint(float x, float z, F&& f) const {
+        if (const auto* entries = Find(CellOf(x), CellOf(z)))
+            for (const Entry& e : *entries)
+                if (!f(e)) return;
+        for (const Entry& e : m_large)
+            if (!f(e)) return;
+    }
 
 private:
     struct Slot {
@@ -56,6 +73,9 @@ private:
 
     static int64_t Key(int32_t x, int32_t z) {
         return (static_cast<int64_t>(x) << 32) | static_cast<uint32_t>(z);
+    }
+    static bool InRange(const CellRange& r, int32_t x, int32_t z) {
+        return x >= r.x0 && x <= r.x1 && z >= r.z0 && z <= r.z1;
     }
     int32_t CellOf(float v) const {
         // Far-off and infinite coordinates land in the outermost cells (NaN in the lowest).
@@ -80,19 +100,19 @@ private:
             if (s.cell == kEmpty || s.key == key) return s.cell;
         }
     }
-    const std::vector<uint32_t>* Find(int32_t x, int32_t z) const {
+    const std::vector<Entry>* Find(int32_t x, int32_t z) const {
         uint32_t cell = CellIndex(x, z);
         return cell == kEmpty ? nullptr : &m_cells[cell];
     }
-    std::vector<uint32_t>& Obtain(int32_t x, int32_t z);
+    std::vector<Entry>& Obtain(int32_t x, int32_t z);
     void Grow();
 
     float m_cellSize;
     float m_inverseCell;
     std::vector<Slot> m_table;  // a power of two long, at most half full
     int m_shift = 58;           // 64 - log2 of its length
-    std::vector<std::vector<uint32_t>> m_cells;
-    std::vector<uint32_t> m_large;
+    std::vector<std::vector<Entry>> m_cells;
+    std::vector<Entry> m_large;
     size_t m_count = 0;
     // The cells ever used, so that queries without bounds stop at the populated area.
     int32_t m_usedX0 = 0, m_usedZ0 = 0, m_usedX1 = -1, m_usedZ1 = -1;
@@ -101,56 +121,72 @@ private:
 template <class F>
 void SpatialHash::ForEachInRect(float minX, float minZ, float maxX, float maxZ, F&& f) const {
     if (m_usedX0 <= m_usedX1 && minX <= maxX && minZ <= maxZ) {
-        int32_t x0 = std::max(CellOf(minX), m_usedX0), x1 = std::min(CellOf(maxX), m_usedX1);
-        int32_t z0 = std::max(CellOf(minZ), m_usedZ0), z1 = std::min(CellOf(maxZ), m_usedZ1);
+        const int32_t x0 = std::max(CellOf(minX), m_usedX0), x1 = std::min(CellOf(maxX), m_usedX1);
+        const int32_t z0 = std::max(CellOf(minZ), m_usedZ0), z1 = std::min(CellOf(maxZ), m_usedZ1);
         for (int32_t x = x0; x <= x1; ++x)
             for (int32_t z = z0; z <= z1; ++z)
-                if (const auto* ids = Find(x, z))
-                    for (uint32_t id : *ids)
-                        if (!f(id)) return;
+                if (const auto* entries = Find(x, z))
+                    for (const Entry& e : *entries)
+                        // Only from the first of its cells within the rectangle.
+                        if (x == std::max(e.cells.x0, x0) && z == std::max(e.cells.z0, z0) && !f(e)) return;
     }
-    for (uint32_t id : m_large)
-        if (!f(id)) return;
+    for (const Entry& e : m_large)
+        if (!f(e)) return;
 }
 
 template <class F>
-void SpatialHash::ForEachCellAlongRay(Vector3 origin, Vector3 direction, float maxDistance, F&& f) const {
+void SpatialHash::ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDistance, F&& f) const {
+    for (const Entry& e : m_large)
+        if (!f(e, 0.0f)) return;
     if (m_usedX0 > m_usedX1) return;
-    // Clip the track to the populated cells.
-    const double ux0 = static_cast<double>(m_usedX0) * m_cellSize, ux1 = static_cast<double>(m_usedX1 + 1) * m_cellSize;
-    const double uz0 = static_cast<double>(m_usedZ0) * m_cellSize, uz1 = static_cast<double>(m_usedZ1 + 1) * m_cellSize;
-    double t0 = 0, t1 = maxDistance;
     const double o[2] = {origin.x, origin.z}, d[2] = {direction.x, direction.z};
-    const double lo[2] = {ux0, uz0}, hi[2] = {ux1, uz1};
-    for (int i = 0; i < 2; ++i) {
-        if (std::fabs(d[i]) < 1e-12) {
-            if (o[i] < lo[i] || o[i] > hi[i]) return;
-            continue;
+    const bool flat[2] = {std::fabs(d[0]) < 1e-12, std::fabs(d[1]) < 1e-12};
+    double t0 = 0, t1 = maxDistance;
+    if (!(t1 <= 64.0 * m_cellSize)) {
+        // Long or endless: clip the track to the populated cells.
+        const double lo[2] = {static_cast<double>(m_usedX0) * m_cellSize, static_cast<double>(m_usedZ0) * m_cellSize};
+        const double hi[2] = {static_cast<double>(m_usedX1 + 1) * m_cellSize,
+                              static_cast<double>(m_usedZ1 + 1) * m_cellSize};
+        for (int i = 0; i < 2; ++i) {
+            if (flat[i]) {
+                if (o[i] < lo[i] || o[i] > hi[i]) return;
+                continue;
+            }
+            double a = (lo[i] - o[i]) / d[i], b = (hi[i] - o[i]) / d[i];
+            if (a > b) std::swap(a, b);
+            t0 = std::max(t0, a);
+            t1 = std::min(t1, b);
+            if (t0 > t1) return;
         }
-        double a = (lo[i] - o[i]) / d[i], b = (hi[i] - o[i]) / d[i];
-        if (a > b) std::swap(a, b);
-        t0 = std::max(t0, a);
-        t1 = std::min(t1, b);
-        if (t0 > t1) return;
     }
-    // Walk the cells from t0 to t1 (grid traversal on the ground plane).
-    const double sx = o[0] + d[0] * t0, sz = o[1] + d[1] * t0;
-    int32_t cx = std::clamp(CellOf(static_cast<float>(sx)), m_usedX0, m_usedX1);
-    int32_t cz = std::clamp(CellOf(static_cast<float>(sz)), m_usedZ0, m_usedZ1);
+    int32_t cx = CellOf(static_cast<float>(o[0] + d[0] * t0));
+    int32_t cz = CellOf(static_cast<float>(o[1] + d[1] * t0));
+    auto visit = [&](int32_t x, int32_t z, int32_t px, int32_t pz, bool first, float enter) {
+        if (const auto* entries = Find(x, z))
+            for (const Entry& e : *entries)
+                // Only from the first of its cells along the track.
+                if ((first || !InRange(e.cells, px, pz)) && !f(e, enter)) return false;
+        return true;
+    };
+    if (flat[0] && flat[1]) {
+        visit(cx, cz, 0, 0, true, static_cast<float>(t0));
+        return;
+    }
+    // Grid traversal on the ground plane, from t0 to t1.
     const int stepX = d[0] > 0 ? 1 : -1, stepZ = d[1] > 0 ? 1 : -1;
     const double inf = INFINITY;
-    auto boundary = [&](int32_t c, int step, int axis) {
-        if (std::fabs(d[axis]) < 1e-12) return inf;
-        double edge = static_cast<double>(step > 0 ? c + 1 : c) * m_cellSize;
-        return (edge - o[axis]) / d[axis];
-    };
-    double nextX = boundary(cx, stepX, 0), nextZ = boundary(cz, stepZ, 1);
-    const double dtX = std::fabs(d[0]) < 1e-12 ? inf : m_cellSize / std::fabs(d[0]);
-    const double dtZ = std::fabs(d[1]) < 1e-12 ? inf : m_cellSize / std::fabs(d[1]);
+    double nextX = flat[0] ? inf : ((static_cast<double>(cx) + (stepX > 0)) * m_cellSize - o[0]) / d[0];
+    double nextZ = flat[1] ? inf : ((static_cast<double>(cz) + (stepZ > 0)) * m_cellSize - o[1]) / d[1];
+    const double dtX = flat[0] ? inf : m_cellSize / std::fabs(d[0]);
+    const double dtZ = flat[1] ? inf : m_cellSize / std::fabs(d[1]);
     double enter = t0;
+    int32_t px = cx, pz = cz;
+    bool first = true;
     for (;;) {
-        if (const auto* ids = Find(cx, cz))
-            if (!f(*ids, static_cast<float>(enter))) return;
+        if (!visit(cx, cz, px, pz, first, static_cast<float>(enter))) return;
+        first = false;
+        px = cx;
+        pz = cz;
         if (nextX < nextZ) {
             enter = nextX;
             nextX += dtX;
@@ -160,7 +196,11 @@ void SpatialHash::ForEachCellAlongRay(Vector3 origin, Vector3 direction, float m
             nextZ += dtZ;
             cz += stepZ;
         }
-        if (std::isinf(enter) || enter > t1 || cx < m_usedX0 || cx > m_usedX1 || cz < m_usedZ0 || cz > m_usedZ1) return;
+        if (enter > t1) return;
+        // Leaving the populated area for good.
+        if ((cx > m_usedX1 && stepX > 0) || (cx < m_usedX0 && stepX < 0) || (cz > m_usedZ1 && stepZ > 0) ||
+            (cz < m_usedZ0 && stepZ < 0))
+            return;
     }
 }
 

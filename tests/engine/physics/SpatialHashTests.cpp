@@ -172,44 +172,61 @@ TEST_P(SpatialHashAgreement, QueriesMatchBruteForceAsTheSceneChanges) {
 
 INSTANTIATE_TEST_SUITE_P(CellSizes, SpatialHashAgreement, ::testing::Values(0.5f, 4.0f, 25.0f));
 
-TEST(SpatialHash, FilesByCellsAndKeepsHugeBoundsInOneList) {
+TEST(SpatialHash, ReportsEachIdOnceFromTheCellsItCovers) {
     SpatialHash hash(2);
-    auto range = hash.RangeOf({{-1, 0, 0.5f}, {3, 1, 0.9f}});
-    EXPECT_EQ(range, (SpatialHash::CellRange{-1, 0, 1, 0, false}));
+    EXPECT_EQ(hash.RangeOf({{-1, 0, 0.5f}, {3, 1, 0.9f}}), (SpatialHash::CellRange{-1, 0, 1, 0, false}));
     EXPECT_TRUE(hash.RangeOf({{-100, 0, -100}, {100, 0, 100}}).large);
     EXPECT_TRUE(hash.RangeOf({{-INFINITY, 0, 0}, {INFINITY, 0, 0}}).large);
     EXPECT_TRUE(hash.RangeOf({{NAN, 0, 0}, {1, 0, 0}}).large);
 
-    hash.Insert(7, range);
-    std::vector<uint32_t> seen;
-    hash.ForEachInRect(2.5f, 0, 2.6f, 0.1f, [&](uint32_t id) {
-        seen.push_back(id);
-        return true;
-    });
-    EXPECT_EQ(seen, (std::vector<uint32_t>{7}));
-    seen.clear();
-    hash.ForEachInRect(4.1f, 0, 5, 1, [&](uint32_t id) {
-        seen.push_back(id);
-        return true;
-    });
-    EXPECT_TRUE(seen.empty());
+    // Id 7 spans cells x -1..1, z 0..1; id 8 one cell; id 9 is large.
+    auto range7 = hash.Insert(7, {{-1, 0, 0.5f}, {3, 1, 2.5f}});
+    hash.Insert(8, {{4.5f, 0, 0.5f}, {5, 1, 1}});
+    auto range9 = hash.Insert(9, {{-INFINITY, 0, -INFINITY}, {INFINITY, 0, INFINITY}});
+    auto inRect = [&](float x0, float z0, float x1, float z1) {
+        std::vector<uint32_t> seen;
+        hash.ForEachInRect(x0, z0, x1, z1, [&](const SpatialHash::Entry& e) {
+            seen.push_back(e.id);
+            return true;
+        });
+        return seen;
+    };
+    EXPECT_EQ(inRect(-10, -10, 10, 10), (std::vector<uint32_t>{7, 8, 9}));
+    EXPECT_EQ(inRect(2.5f, 2.5f, 2.6f, 2.6f), (std::vector<uint32_t>{7, 9}));
+    EXPECT_EQ(inRect(6.1f, 0, 7, 1), (std::vector<uint32_t>{9}));
 
-    // A ray walks the cells in order with their entry distances.
-    std::vector<std::pair<size_t, float>> cells;
-    hash.ForEachCellAlongRay({-10, 0, 1}, {1, 0, 0}, INFINITY, [&](const std::vector<uint32_t>& ids, float enter) {
-        cells.emplace_back(ids.size(), enter);
+    // A ray walks the cells in order; an id comes once, with the distance into its first cell.
+    std::vector<std::pair<uint32_t, float>> along;
+    hash.ForEachAlongRay({-10, 0, 1}, {1, 0, 0}, INFINITY, [&](const SpatialHash::Entry& e, float enter) {
+        along.emplace_back(e.id, enter);
         return true;
     });
-    ASSERT_EQ(cells.size(), 3u);
-    EXPECT_NEAR(cells[0].second, 8, 1e-5f);
-    EXPECT_NEAR(cells[1].second, 10, 1e-5f);
-    EXPECT_NEAR(cells[2].second, 12, 1e-5f);
+    ASSERT_EQ(along.size(), 3u);
+    EXPECT_EQ(along[0], (std::pair<uint32_t, float>{9, 0.0f}));
+    EXPECT_EQ(along[1].first, 7u);
+    EXPECT_NEAR(along[1].second, 8, 1e-5f);
+    EXPECT_EQ(along[2].first, 8u);
+    EXPECT_NEAR(along[2].second, 14, 1e-5f);
+    along.clear();
+    hash.ForEachAlongRay({0.5f, 0, 3.9f}, {0, 0, -1}, 1.0f, [&](const SpatialHash::Entry& e, float enter) {
+        along.emplace_back(e.id, enter);
+        return true;
+    });
+    EXPECT_EQ(along.size(), 2u) << "down the column the large id and 7, once";
 
-    SpatialHash::CellRange moved = range;
-    hash.Update(7, moved, {{10, 0, 10}, {10.5f, 0, 10.5f}});
-    EXPECT_EQ(moved, (SpatialHash::CellRange{5, 5, 5, 5, false}));
-    hash.Remove(7, moved);
-    EXPECT_TRUE(hash.empty());
+    hash.Update(7, range7, {{10, 0, 10}, {10.5f, 0, 10.5f}});
+    EXPECT_EQ(range7, (SpatialHash::CellRange{5, 5, 5, 5, false}));
+    EXPECT_EQ(inRect(-10, -10, 3.9f, 4), (std::vector<uint32_t>{9}));
+    hash.Update(7, range7, {{10.1f, 0, 10}, {10.6f, 2, 10.5f}});
+    hash.ForEachInRect(10, 10, 10, 10, [&](const SpatialHash::Entry& e) {
+        if (e.id == 7) {
+            EXPECT_EQ(e.bounds.max.y, 2) << "bounds refreshed in place";
+        }
+        return true;
+    });
+    hash.Remove(7, range7);
+    hash.Remove(9, range9);
+    EXPECT_EQ(inRect(-100, -100, 100, 100), (std::vector<uint32_t>{8}));
 }
 
 } // namespace

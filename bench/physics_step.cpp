@@ -7,10 +7,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "SummaryReporter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -131,32 +131,6 @@ void BM_PhysicsStep(benchmark::State& state) {
     state.counters["characters"] = characters;
 }
 BENCHMARK(BM_PhysicsStep)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
-
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_us[run.benchmark_name()] = run.GetAdjustedRealTime() * Multiplier(run.time_unit) * 1e6;
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Us(const std::string& name) const {
-        auto it = m_us.find(name);
-        return it == m_us.end() ? 0.0 : it->second;
-    }
-
-private:
-    static double Multiplier(benchmark::TimeUnit unit) {
-        switch (unit) {
-        case benchmark::kNanosecond: return 1e-9;
-        case benchmark::kMicrosecond: return 1e-6;
-        case benchmark::kMillisecond: return 1e-3;
-        case benchmark::kSecond: return 1.0;
-        }
-        return 1.0;
-    }
-    std::map<std::string, double> m_us;
-};
 
 } // namespace
 

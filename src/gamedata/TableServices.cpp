@@ -1,5 +1,7 @@
 #include "gamedata/TableServices.h"
 
+#include "gameplay/Binder.h"
+
 namespace GameLogic::detail {
 
 namespace {
@@ -8,7 +10,7 @@ UserData* s_userData = nullptr;
 } // namespace
 
 Master* RegisteredMaster() {
-    return s_master;
+    return s_master ? s_master : Binder::Master();
 }
 
 void SetRegisteredMaster(Master* master) {
@@ -16,7 +18,7 @@ void SetRegisteredMaster(Master* master) {
 }
 
 UserData* RegisteredUserData() {
-    return s_userData;
+    return s_userData ? s_userData : Binder::UserData();
 }
 
 void SetRegisteredUserData(UserData* userData) {

@@ -7,13 +7,12 @@ class UserData;
 
 namespace GameLogic::detail {
 
-// The master registry as the logic layer's locator holds it, for the rows whose lookups reach
-// other tables (null when none is registered).
+// The master registry for the rows whose lookups reach other tables: the one set here, else the
+// logic layer's locator's (null when neither is).
 Master* RegisteredMaster();
 void SetRegisteredMaster(Master* master);
 
-// The user-data registry as the logic layer's locator holds it, for the rows whose lookups reach
-// other user tables (null when none is registered).
+// The same for the user-data registry.
 UserData* RegisteredUserData();
 void SetRegisteredUserData(UserData* userData);
 

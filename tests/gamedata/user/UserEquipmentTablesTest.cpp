@@ -14,6 +14,7 @@
 #include "gamedata/user/IEquipmentExtension.h"
 #include "gamedata/user/UserArmor.h"
 #include "gamedata/user/UserWeapon.h"
+#include "gameplay/Binder.h"
 #include "support/LogCapture.h"
 
 using namespace GameLogic;
@@ -331,4 +332,14 @@ TEST_F(UserEquipment, TheElementObjectFollowsTheAttribute) {
     fire.replace(fire.find("\"Attribute\":2"), 13, "\"Attribute\":1");
     ASSERT_TRUE(Import<UserWeapon>("[" + fire + "]"));
     EXPECT_EQ(piece->GetAttribute()->GetAttributeType(), AttributeType::Fire);
+}
+
+TEST(UserEquipmentLookups, RowsFindTheLogicLocatorsTablesWhenNoneIsSetForThem) {
+    auto master = std::make_shared<Master>(nullptr);
+    master->GetTable<Weapon>()->Import(boost::json::parse(R"([{"WeaponId":1001,"Name":"Blade","Attack":100}])"));
+    Binder::SetMaster(master);
+    UserWeapon::Data piece(1001, 1, 1);
+    EXPECT_EQ(piece.GetName(), "Blade");
+    EXPECT_DOUBLE_EQ(piece.GetValue(), 100);
+    Binder::ClearAll();
 }

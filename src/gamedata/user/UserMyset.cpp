@@ -4,7 +4,9 @@
 #include "gamedata/AbstractUserImpl.h"
 #include "gamedata/TableServices.h"
 #include "gamedata/UserData.h"
+#include "gamedata/stats/CharacterInitialEquipment.h"
 #include "gamedata/user/EquipmentSlotText.h"
+#include "gamedata/user/IEquipmentExtension.h"
 #include "gamedata/user/UserArmor.h"
 #include "gamedata/user/UserWeapon.h"
 
@@ -19,6 +21,49 @@ void UserMysetDefs::Data::SetEquipment(EquipmentSlot slot, int32_t serial) {
 
 void UserMysetDefs::Data::SetEquipment(EquipmentSlot slot, const IUserEquipment& piece) {
     SetEquipment(slot, piece.GetDropCount());
+}
+
+std::shared_ptr<IUserEquipment> UserMysetDefs::Data::GetInitialEquipment(EquipmentSlot slot) const {
+    if (!m_initialEquipment || m_initialEquipmentUnitId != UnitId) {
+        m_initialEquipment = std::make_shared<CharacterInitialEquipment>(UnitId);
+        m_initialEquipmentUnitId = UnitId;
+    }
+    return m_initialEquipment->GetUserEquipment(slot);
+}
+
+std::shared_ptr<IUserEquipment> UserMysetDefs::Data::GetEquipment(EquipmentSlot slot, bool ignoreInitialEquipment) const {
+    if (slot == EquipmentSlot::UNSPECIFIED) {
+        return nullptr;
+    }
+    const int32_t serial = GetSerial(slot);
+    if (serial == 0) {
+        return ignoreInitialEquipment ? nullptr : GetInitialEquipment(slot);
+    }
+    UserData* user = detail::RegisteredUserData();
+    if (!user) {
+        return nullptr;
+    }
+    if (slot == EquipmentSlot::Weapon) {
+        return user->UserWeapons->GetData(serial);
+    }
+    return user->UserArmors->GetData(serial);
+}
+
+bool UserMysetDefs::Data::IsEquipping(const IUserEquipment& piece) const {
+    return GetEquipment(GetEquipmentSlot(piece), false).get() == &piece;
+}
+
+bool UserMysetDefs::Data::ForcedDisarmamentOfUnavailableEquipment() {
+    bool disarmed = false;
+    for (const auto& [slot, serial] : GetEquipmentDic()) {
+        const auto piece = GetEquipment(slot, false);
+        if (piece && (!piece->IsEquipable(UnitId) || !IEquipmentExtension::CanEquip(*piece, slot))) {
+            NeedUpdate = true;
+            StoreSerial(slot, 0);
+            disarmed = true;
+        }
+    }
+    return disarmed;
 }
 
 EquipmentSlot UserMysetDefs::Data::GetEquipmentSlot(const IUserEquipment& piece) const {
@@ -68,6 +113,7 @@ void UserMysetDefs::Data::JobChange(int32_t unitId) {
             StoreSerial(slot, 0);
         }
     }
+    m_initialEquipment.reset();
 }
 
 void UserMysetDefs::Data::SetMain() {

@@ -12,6 +12,8 @@
 
 namespace GameLogic {
 
+class CharacterInitialEquipment;
+
 // The loadouts: a unit and one owned piece per slot by serial; one loadout is the main one.
 struct UserMysetDefs {
     struct Data : public EquipmentSerials, public IHasEquipmentParameters {
@@ -35,6 +37,17 @@ struct UserMysetDefs {
         int32_t GetPrimaryKey() const { return MysetId; }
         EquipmentDic GetEquipmentDic() const override { return MakeEquipmentDic(); }
 
+        // The piece in the slot: the owned piece of its serial (null when no row has it), or for an
+        // empty slot the unit's starter piece unless ignoreInitialEquipment; null for UNSPECIFIED.
+        std::shared_ptr<IUserEquipment> GetEquipment(EquipmentSlot slot, bool ignoreInitialEquipment) const;
+        // The unit's starter piece for the slot, or null.
+        std::shared_ptr<IUserEquipment> GetInitialEquipment(EquipmentSlot slot) const;
+        // This very piece is what the loadout wears where it holds the piece.
+        bool IsEquipping(const IUserEquipment& piece) const;
+        // Empties every slot whose piece (owned or starter) the unit cannot wear or that does not
+        // fit the slot, marking the loadout for sending; true when it emptied one.
+        bool ForcedDisarmamentOfUnavailableEquipment();
+
         // Stores the serial (or the piece's) in the slot; a slot outside the nine is logged and
         // changes nothing.
         void SetEquipment(EquipmentSlot slot, int32_t serial);
@@ -45,7 +58,8 @@ struct UserMysetDefs {
         EquipmentSlot GetEquipmentSlot(const IUserEquipment& piece) const;
         void TakeOffEquipment(const IUserEquipment& piece);
         void TakeOffEquipment(EquipmentSlot slot);
-        // Changes the unit and empties every slot whose owned piece the new unit cannot wear.
+        // Changes the unit and empties every slot whose owned piece the new unit cannot wear; the
+        // starter pieces are then the new unit's.
         void JobChange(int32_t unitId);
         // Makes this the one main loadout of the registered loadout table.
         void SetMain();
@@ -56,6 +70,11 @@ struct UserMysetDefs {
         std::shared_ptr<Data> GetCopy() const;
         // Copies those thirteen fields from the other row.
         void CopyFrom(const Data& other);
+
+    private:
+        // Not persisted: the starter equipment, made on first need for the unit it was made for.
+        mutable std::shared_ptr<CharacterInitialEquipment> m_initialEquipment;
+        mutable int32_t m_initialEquipmentUnitId = 0;
     };
 };
 

@@ -4,6 +4,7 @@
 #include "foundation/json_and_resources/JsonUtils.h"
 #include "gamedata/master/Armor.h"
 #include "gamedata/master/UnitEquipmentGroup.h"
+#include "gamedata/master/UnitInitialMyset.h"
 #include "gamedata/master/UnitLevelStatus.h"
 #include "gamedata/master/UnitSkillTree.h"
 #include "gamedata/master/Weapon.h"
@@ -300,4 +301,72 @@ TEST_F(UserLoadouts, EquipmentListsTakeWeaponsThenArmour) {
     EXPECT_EQ(home[0]->GetDropCount(), 6);
     EXPECT_EQ(home[1]->GetDropCount(), 1);
     EXPECT_TRUE(User().GetUserEquipmentList(StorageType::Present).empty());
+}
+
+TEST_F(UserLoadouts, EmptySlotsWearTheUnitsStarterPieces) {
+    // Unit 1 starts with weapon 1001 and head piece 2001; unit 2 with head piece 2002 only. Body
+    // piece 2201 fits unit 1, but only the body slot.
+    AddMaster<Armor>(R"([{"ArmorId":2201,"ArmorType":3,"UnitEquipmentGroupId":1,"Defense":5}])");
+    AddMaster<UnitInitialMyset>(R"([{"UnitId":1,"WeaponId":1001,"ArmorId1":2001,"ArmorId2":2201},{"UnitId":2,"ArmorId1":2002,"ArmorId2":2201}])");
+    auto owned = [&](int dropCount, int armorId) {
+        auto row = std::make_shared<UserArmor::Data>(armorId, 1, 1);
+        row->DropCount = dropCount;
+        User().UserArmors->AddData(row);
+        return row;
+    };
+    const auto cap = owned(3, 2001);
+    const auto mail = owned(4, 2201);
+
+    UserMyset::Data loadout;
+    loadout.UnitId = 1;
+    const auto starterHead = loadout.GetEquipment(EquipmentSlot::Head, false);
+    ASSERT_TRUE(starterHead);
+    EXPECT_EQ(starterHead->GetEquipmentId(), 2001);
+    EXPECT_EQ(starterHead->GetDropCount(), 0);
+    EXPECT_EQ(loadout.GetEquipment(EquipmentSlot::Head, true), nullptr);
+    EXPECT_EQ(loadout.GetEquipment(EquipmentSlot::Neck, false), nullptr) << "no starter piece there";
+    EXPECT_EQ(loadout.GetEquipment(EquipmentSlot::UNSPECIFIED, false), nullptr);
+    EXPECT_EQ(loadout.GetInitialEquipment(EquipmentSlot::Head), starterHead) << "made once";
+    EXPECT_TRUE(loadout.IsEquipping(*starterHead));
+
+    loadout.SetEquipment(EquipmentSlot::Head, 3);
+    EXPECT_EQ(loadout.GetEquipment(EquipmentSlot::Head, false), cap);
+    EXPECT_TRUE(loadout.IsEquipping(*cap));
+    UserArmor::Data lookalike(2001, 1, 1);
+    lookalike.DropCount = 3;
+    EXPECT_FALSE(loadout.IsEquipping(lookalike)) << "the very object, not an equal one";
+    loadout.SetEquipment(EquipmentSlot::Arm, 77);
+    EXPECT_EQ(loadout.GetEquipment(EquipmentSlot::Arm, false), nullptr) << "a lost serial has no starter fallback";
+
+    loadout.JobChange(2);
+    EXPECT_EQ(loadout.ArmorDropCount1, 0) << "unit 2 cannot wear the cap";
+    EXPECT_EQ(loadout.GetEquipment(EquipmentSlot::Head, false)->GetEquipmentId(), 2002) << "the new unit's starter";
+    EXPECT_EQ(loadout.GetEquipment(EquipmentSlot::Weapon, false), nullptr);
+}
+
+TEST_F(UserLoadouts, ForcedDisarmamentEmptiesWhatDoesNotFit) {
+    AddMaster<Armor>(R"([{"ArmorId":2201,"ArmorType":3,"UnitEquipmentGroupId":1,"Defense":5},
+                          {"ArmorId":2701,"ArmorType":7,"UnitEquipmentGroupId":1,"Defense":5}])");
+    AddMaster<UnitInitialMyset>(R"([{"UnitId":1,"WeaponId":1001,"ArmorId1":2001,"ArmorId2":2201}])");
+    for (const auto& [dropCount, armorId] : {std::pair{4, 2201}, std::pair{5, 2701}}) {
+        auto row = std::make_shared<UserArmor::Data>(armorId, 1, 1);
+        row->DropCount = dropCount;
+        User().UserArmors->AddData(row);
+    }
+    UserMyset::Data fits;
+    fits.UnitId = 1;
+    fits.SetEquipment(EquipmentSlot::FingerLeft, 5);
+    fits.SetEquipment(EquipmentSlot::Body, 4);
+    EXPECT_FALSE(fits.ForcedDisarmamentOfUnavailableEquipment());
+    EXPECT_EQ(fits.ArmorDropCount8, 5);
+    EXPECT_FALSE(fits.NeedUpdate);
+
+    UserMyset::Data misplaced;
+    misplaced.UnitId = 1;
+    misplaced.SetEquipment(EquipmentSlot::Neck, 4);
+    misplaced.SetEquipment(EquipmentSlot::Leg, 99);  // no such piece: left alone
+    EXPECT_TRUE(misplaced.ForcedDisarmamentOfUnavailableEquipment());
+    EXPECT_EQ(misplaced.ArmorDropCount6, 0);
+    EXPECT_EQ(misplaced.ArmorDropCount5, 99);
+    EXPECT_TRUE(misplaced.NeedUpdate);
 }

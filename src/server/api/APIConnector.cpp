@@ -47,14 +47,19 @@ void APIConnector::Awake() { ResetNonce(); }
 
 void APIConnector::OnEnable() {
     IEventBus* bus = Binder::EventBus();
+    m_subscribedBus = bus;
     if (!bus) return;
     m_reconnectSubscription = bus->OnErrorReconnect().Subscribe([this](int32_t code) { OnErrorReconnect(code); });
     m_endConnectSubscription = bus->OnErrorEndConnect().Subscribe([this](int32_t code) { OnErrorEndConnect(code); });
 }
 
 void APIConnector::OnDisable() {
+    // Only from the bus subscribed to, and only while it is still the registered one (ids are
+    // per bus, so another bus's handlers must not be touched).
     IEventBus* bus = Binder::EventBus();
-    if (!bus) return;
+    const bool same = bus && bus == m_subscribedBus;
+    m_subscribedBus = nullptr;
+    if (!same) return;
     bus->OnErrorReconnect().Unsubscribe(m_reconnectSubscription);
     bus->OnErrorEndConnect().Unsubscribe(m_endConnectSubscription);
     m_reconnectSubscription = m_endConnectSubscription = 0;
@@ -282,8 +287,9 @@ void APIConnector::SubscribeAssetVersionDialog() {
     IEventBus* bus = Binder::EventBus();
     if (!bus || (m_assetVersionSubscription && *m_assetVersionSubscription != 0)) return;
     auto subscription = std::make_shared<App::MulticastEvent<>::Id>(0);
-    *subscription = bus->OnConnectEnd().Subscribe([subscription](bool) {
-        if (IEventBus* b = Binder::EventBus()) b->OnConnectEnd().Unsubscribe(*subscription);
+    *subscription = bus->OnConnectEnd().Subscribe([subscription, bus](bool) {
+        // Raised by that very bus, which is therefore still alive.
+        bus->OnConnectEnd().Unsubscribe(*subscription);
         *subscription = 0;
         AppPlayerView::IMenuSystem* menus = AppPlayerView::Binder::MenuSystem();
         if (!menus) return;

@@ -7,6 +7,7 @@
 #include "app/context/MulticastEvent.h"
 #include "engine/Component.h"
 #include "platform/http/HttpTransfer.h"
+#include "server/IEventBus.h"
 #include "server/api/IAPIConnector.h"
 
 namespace Api {
@@ -77,6 +78,7 @@ private:
     bool m_isPause = false;
     bool m_IsReceived = false;
 
+    IEventBus* m_subscribedBus = nullptr;
     App::MulticastEvent<>::Id m_reconnectSubscription = 0;
     App::MulticastEvent<>::Id m_endConnectSubscription = 0;
     // The pending version-change handler's subscription (0 when none); shared with the handler,

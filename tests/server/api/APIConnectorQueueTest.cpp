@@ -170,6 +170,9 @@ TEST_F(Queue, TemplateRequestTakesTheServerSelectedAtQueueTimeAndAFreshCheckEach
 }
 
 TEST_F(Queue, ApiContextBringsUpTheBusAFrameBeforeTheConnectorAndKeepsItAfterCleanup) {
+    events.reset();
+    context->cleanup();
+    context = nullptr;
     Api::Binder::ClearAll();
     engine::GameObject* go = engine::GameObject::Create("SecondApiContext");
     auto* second = go->AddComponent<Api::ApiContext>();
@@ -192,7 +195,6 @@ TEST_F(Queue, ApiContextBringsUpTheBusAFrameBeforeTheConnectorAndKeepsItAfterCle
     // Raising with nobody listening, and removing what was never added, do nothing.
     bus->ErrorEndConnect(1);
     bus->OnErrorEndConnect().Unsubscribe(12345);
-    context = nullptr;
 }
 
 TEST(RequestField, FieldsTravelAsPlainText) {

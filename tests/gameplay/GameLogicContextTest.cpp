@@ -87,6 +87,7 @@ public:
     int getPreviousMobSpawnpointIndex() const override { return 0; }
     void spawnRoomMinionHordeAtSpawnpoint(IRoom*, const IRoom::Spawnpoint*, int) override {}
     void StartStatusAilment(ICharacterInstance*, StatusAilment*, float) override {}
+    float GetRateFromActiveBuffs(const ICharacterInstance*, BuffType) const override { return 1; }
     void ReceiveReward() override {}
     void ReceiveReward(int) override {}
     void End() override {}

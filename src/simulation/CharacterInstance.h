@@ -1,0 +1,216 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "foundation/pools/IPoolable.h"
+#include "foundation/state_and_time/ManualTimer.h"
+#include "gamedata/effect/IEffectCharacter.h"
+#include "gamedata/master/SkillType.h"
+#include "gameplay/BuffType.h"
+#include "gameplay/ICharacterInstance.h"
+#include "gameplay/StatusAilmentType.h"
+
+namespace GameLogic {
+
+class Character;
+class IUserEquipment;
+class PhysicsBody;
+class Player;
+class SkillInstance;
+enum class EquipmentSlot : int32_t;
+
+// A fighter of the run, hero or monster: a pooled object with its body, its prototype, its side
+// and role flags, hit points, target, the velocity and facing that steer its body, the handles of
+// its running attack, teleport and skills, and its ailment. Its stats combine the prototype's
+// stat provider with the running buffs, its own passive effects and its ailment.
+class CharacterInstance final : public ICharacterInstance,
+                                public IEffectCharacter,
+                                public IPoolable,
+                                public std::enable_shared_from_this<CharacterInstance> {
+public:
+    static constexpr std::string_view ID_CLEANED_UP = "CLEANED_UP";
+
+    CharacterInstance();
+    ~CharacterInstance() override;
+
+    // Identity and links.
+    const std::string& Id() const { return m_id; }
+    void SetId(std::string id) { m_id = std::move(id); }
+    // The stat provider's display name; empty without a prototype.
+    std::string Name() const;
+    // The prototype's radius; 0 without one.
+    float Radius() const;
+    GameLogic::PhysicsBody* PhysicsBody() const;
+    void SetPhysicsBody(GameLogic::PhysicsBody* body);
+    engine::Component* GetPhysicsBody() const override;
+    const std::string& ResourceKey() const { return m_resourceKey; }
+    void SetResourceKey(std::string key) { m_resourceKey = std::move(key); }
+    GameLogic::Character* Character() const { return m_character.get(); }
+    void SetCharacter(std::shared_ptr<GameLogic::Character> prototype) { m_character = std::move(prototype); }
+    GameLogic::Player* OwningPlayer() const { return m_owningPlayer.lock().get(); }
+    void SetOwningPlayer(const std::shared_ptr<GameLogic::Player>& player) { m_owningPlayer = player; }
+    const std::vector<std::shared_ptr<SkillInstance>>& skillInstances() const { return m_skillInstances; }
+
+    // Side and role.
+    bool IsPlayerCharacter() const override { return m_isPlayerCharacter; }
+    void SetIsPlayerCharacter(bool value) { m_isPlayerCharacter = value; }
+    bool IsPersistent() const { return m_isPersistent; }
+    void SetIsPersistent(bool value) { m_isPersistent = value; }
+    bool IsEliteBoss() const override { return m_isEliteBoss; }
+    void SetIsEliteBoss(bool value) { m_isEliteBoss = value; }
+    bool IsBoss() const override { return m_isBoss; }
+    void SetIsBoss(bool value) { m_isBoss = value; }
+    bool IsRareEnemy() const override { return m_isRareEnemy; }
+    void SetIsRareEnemy(bool value) { m_isRareEnemy = value; }
+    // A player character that is its owning player's active character.
+    bool IsPrimaryPlayerCharacter() const;
+
+    // Hit points, target and steering.
+    double CurrentHp() const { return m_currentHp; }
+    void SetCurrentHp(double hp) { m_currentHp = hp; }
+    CharacterInstance* TargetCharacter() const { return m_targetCharacter.lock().get(); }
+    void SetTargetCharacter(CharacterInstance* target);
+    ManualTimer& RunAccelerationTimer() { return m_runAccelerationTimer; }
+    const ManualTimer& RunAccelerationTimer() const { return m_runAccelerationTimer; }
+    engine::Vector3 Velocity() const { return m_velocity; }
+    void SetVelocity(engine::Vector3 velocity) { m_velocity = velocity; }
+    engine::Vector3 Facing() const { return m_facing; }
+    void SetFacing(engine::Vector3 facing) { m_facing = facing; }
+    engine::Vector3 ManualTargetPos() const { return m_manualTargetPos; }
+    void SetManualTargetPos(engine::Vector3 point) { m_manualTargetPos = point; }
+    bool ExternallyControlled() const override { return m_externallyControlled; }
+    void SetExternallyControlled(bool value) override { m_externallyControlled = value; }
+
+    // Combat counters and routines.
+    int AttackSourceCounter() const { return m_attackSourceCounter; }
+    void SetAttackSourceCounter(int count) { m_attackSourceCounter = count; }
+    int AttackTargetCounter() const { return m_attackTargetCounter; }
+    void SetAttackTargetCounter(int count) { m_attackTargetCounter = count; }
+    engine::RoutineHandle& AttackRoutine() override { return m_attackRoutine; }
+    engine::RoutineHandle& TeleportRoutine() override { return m_teleportRoutine; }
+    std::map<SkillType, engine::RoutineHandle>& SkillRoutines() override { return m_skillRoutines; }
+    bool SpinningAround() const { return m_spinningAround; }
+    void SetSpinningAround(bool value) { m_spinningAround = value; }
+    float AttackCooldownTimer() const { return m_attackCooldownTimer; }
+    void SetAttackCooldownTimer(float seconds) { m_attackCooldownTimer = seconds; }
+    // Device-clock ticks of the end of the character's last skill; 0 before any.
+    int64_t LastExecuteSkillDateTime() const { return m_lastExecuteSkillDateTime; }
+    void SetLastExecuteSkillDateTime(int64_t ticks) { m_lastExecuteSkillDateTime = ticks; }
+
+    // Death and ailment.
+    bool IsDead() const override { return m_isDead; }
+    void SetIsDead(bool dead) { m_isDead = dead; }
+    engine::Vector3 PositionAtTimeOfDeath() const { return m_positionAtTimeOfDeath; }
+    void SetPositionAtTimeOfDeath(engine::Vector3 point) { m_positionAtTimeOfDeath = point; }
+    GameLogic::StatusAilmentType StatusAilmentType() const { return m_statusAilmentType; }
+    void SetStatusAilmentType(GameLogic::StatusAilmentType type) { m_statusAilmentType = type; }
+    bool HaveStatusAilment(GameLogic::StatusAilmentType type) const { return m_statusAilmentType == type; }
+    bool HaveStatusAilment() const { return m_statusAilmentType != GameLogic::StatusAilmentType::UNSPECIFIED; }
+
+    // Stats (buff rates are factors, 1 without a buff or a buff system).
+    double CurrentHpMax() const;
+    float CurrentHpNormalized() const;
+    double GetAttack() const;
+    float GetAttacksPerSecond() const;
+    float GetAttackDuration() const;
+    float GetMoveSpeed() const;
+    float GetAttackRange() const;
+    double GetCleaveDamagePercent() const;
+    // The animation speed factor: SLOW_DOWN_RATE while slowed, else 1.
+    float GetStatusAilmentRate() const;
+    // The cooldown of the character's instance of the skill (HERO_SKILL_COOLDOWN_MAX without
+    // one); for the primary hero shortened during super frenzy and at least
+    // HERO_SKILL_COOLDOWN_MIN.
+    float GetSkillCooldown(SkillType type) const;
+
+    // State.
+    // Clears the target, external control and steering, restarts the run acceleration, clears
+    // IsDead and switches the collision capsule on.
+    void resetDynamicRuntimeData();
+    bool IsAttacking() const { return m_attackRoutine.HasValue(); }
+    bool IsTeleporting() const { return m_teleportRoutine.HasValue(); }
+    bool IsExecutingSkill() const { return !m_skillRoutines.empty(); }
+    bool IsExecutingSkill(SkillType type) const { return m_skillRoutines.contains(type); }
+    bool IsExecutingSkillWithExternalControl() const;
+    bool IsExecutingSkillWithInvulnerability() const;
+    // The primary hero during super frenzy; anyone else while running a skill that grants it.
+    bool IsInvulnerable() const;
+    void ResetAttackTimer();
+    void CompleteAttackTimer() { m_attackCooldownTimer = 0; }
+    bool IsAtTeleportDistance(engine::Vector3 point) const;
+    bool CanTeleport(engine::Vector3 point) const;
+    // The body's position raised by 0.25 (where effects are placed), and its forward axis.
+    engine::Vector3 GetGroundLevelWorldPos() const;
+    engine::Vector3 GetForward() const;
+
+    // Skills and equipment.
+    void SetSkillInstance(std::shared_ptr<SkillInstance> instance);
+    SkillInstance* GetSkillInstance(SkillType type) const;
+    void ResetSkillInstanceAll() { m_skillInstances.clear(); }
+    // Sets the piece on the stat provider and lowers the hit points to a lower new maximum.
+    void SetEquipment(EquipmentSlot slot, std::shared_ptr<IUserEquipment> equipment);
+    std::shared_ptr<IUserEquipment> GetEquipment(EquipmentSlot slot) const;
+    EquipmentSlot WhereEquippingFinger(const IUserEquipment& equipment) const;
+    // Raises the prototype's level, then heals to the new maximum (silently).
+    void LevelUp(int levelsToAdd);
+    // IGNORE_CHARACTERS for player characters, CHARACTERS for the others.
+    void AssignToDefaultLayer() override;
+
+    // Links the prototype of ResourceKey from the run's character catalogue.
+    void PostDeserializeInitialization();
+    // Id, ResourceKey, the skill instances (a new list), IsBoss and IsRareEnemy, then the link.
+    void CopyFrom(const CharacterInstance& other);
+
+    // Back to the pool: interrupted with its skills, "CLEANED_UP", everything of the run cleared
+    // (the skill list, IsEliteBoss and the ailment stay).
+    void cleanUpForReuse() override;
+
+    // What the passive-effect search asks.
+    IParameter* GetParameter() const override;
+    float GetCurrentHpNormalized() const override { return CurrentHpNormalized(); }
+    bool GetIsPlayerCharacter() const override { return m_isPlayerCharacter; }
+    bool GetIsBoss() const override { return m_isBoss; }
+
+private:
+    float BuffRate(BuffType type) const;
+    bool Slowed() const { return m_statusAilmentType == GameLogic::StatusAilmentType::Slow; }
+
+    std::string m_id;
+    engine::Ref<GameLogic::PhysicsBody> m_physicsBody;
+    std::string m_resourceKey;
+    std::shared_ptr<GameLogic::Character> m_character;
+    std::weak_ptr<GameLogic::Player> m_owningPlayer;
+    std::vector<std::shared_ptr<SkillInstance>> m_skillInstances;
+    bool m_isPlayerCharacter = false;
+    bool m_isPersistent = false;
+    bool m_isEliteBoss = false;
+    bool m_isBoss = false;
+    bool m_isRareEnemy = false;
+    double m_currentHp = 0;
+    std::weak_ptr<CharacterInstance> m_targetCharacter;
+    ManualTimer m_runAccelerationTimer;
+    engine::Vector3 m_velocity;
+    engine::Vector3 m_facing;
+    engine::Vector3 m_manualTargetPos;
+    bool m_externallyControlled = false;
+    int m_attackSourceCounter = 0;
+    int m_attackTargetCounter = 0;
+    engine::RoutineHandle m_attackRoutine;
+    engine::RoutineHandle m_teleportRoutine;
+    std::map<SkillType, engine::RoutineHandle> m_skillRoutines;
+    bool m_spinningAround = false;
+    float m_attackCooldownTimer = 0;
+    int64_t m_lastExecuteSkillDateTime = 0;
+    bool m_isDead = false;
+    engine::Vector3 m_positionAtTimeOfDeath;
+    GameLogic::StatusAilmentType m_statusAilmentType = GameLogic::StatusAilmentType::UNSPECIFIED;
+};
+
+} // namespace GameLogic

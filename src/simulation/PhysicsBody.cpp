@@ -1,0 +1,140 @@
+#include "simulation/PhysicsBody.h"
+
+#include <cmath>
+
+#include "app/config/ConfigGameplay.h"
+#include "app/config/Layers.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/pathfinding/PathRequester.h"
+#include "engine/pathfinding/PathSmoother.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "foundation/state_and_time/ManualTimer.h"
+#include "gamedata/run/Character.h"
+#include "platform/Random.h"
+#include "simulation/ActiveDungeon.h"
+#include "simulation/CharacterInstance.h"
+#include "simulation/Room.h"
+#include "simulation/RunLookup.h"
+
+namespace GameLogic {
+namespace {
+
+// Nothing of the ground below the point, however far down.
+bool NoGroundBelow(engine::Vector3 from) {
+    return !engine::Physics::Raycast(from, engine::Vector3::Down(), engine::Physics::kInfinity,
+                                     App::Layers::GroundLayerMask);
+}
+
+} // namespace
+
+engine::Transform* PhysicsBody::Transform() const { return m_transform.Get(); }
+engine::CharacterController* PhysicsBody::CharacterController() const { return m_characterController.Get(); }
+engine::PathRequester* PhysicsBody::PathRequester() const { return m_pathRequester.Get(); }
+engine::PathSmoother* PhysicsBody::PathSmoother() const { return m_pathSmoother.Get(); }
+
+void PhysicsBody::Awake() {
+    engine::GameObject* go = gameObject();
+    m_transform = engine::Ref<engine::Transform>(transform());
+    m_characterController = engine::Ref<engine::CharacterController>(go->AddComponent<engine::CharacterController>());
+    m_pathRequester = engine::Ref<engine::PathRequester>(go->AddComponent<engine::PathRequester>());
+    engine::PathSmoother* smoother = go->AddComponent<engine::PathSmoother>();
+    smoother->SetSettings(engine::SimpleSmoothSettings{1, 8, 0.5f});
+    m_pathSmoother = engine::Ref<engine::PathSmoother>(smoother);
+}
+
+bool PhysicsBody::CapsuleEnabled() const {
+    engine::CharacterController* capsule = m_characterController.Get();
+    return capsule && capsule->enabled();
+}
+
+bool PhysicsBody::rotatedEnoughForMovement() const {
+    CharacterInstance* character = AttachedCharacter();
+    engine::Transform* tm = m_transform.Get();
+    if (!character || !tm) return false;
+    const engine::Vector3 facing = character->Facing();
+    if (facing.x == 0.0f && facing.y == 0.0f) return true;
+    const engine::Quaternion wanted = engine::Quaternion::LookRotation(facing, engine::Vector3::Up());
+    return std::fabs(engine::Quaternion::Dot(tm->rotation(), wanted)) >= App::ConfigGameplay::ROTATION_STEERING_THRESHOLD;
+}
+
+void PhysicsBody::Turn(CharacterInstance& character, float dt) {
+    engine::Transform* tm = m_transform.Get();
+    const engine::Vector3 facing = character.Facing();
+    if (facing == engine::Vector3::Zero()) return;
+    const engine::Quaternion target = engine::Quaternion::LookRotation(facing, engine::Vector3::Up());
+    float t = 1.0f;
+    if (!character.ExternallyControlled()) {
+        const float speed = character.Character() ? character.Character()->RotationSpeed : 0.0f;
+        t = std::min(dt * speed, 1.0f);
+    }
+    tm->SetRotation(engine::Quaternion::Slerp(tm->rotation(), target, t));
+}
+
+void PhysicsBody::Update() {
+    CharacterInstance* character = AttachedCharacter();
+    engine::Transform* tm = m_transform.Get();
+    if (!character || !tm || !CapsuleEnabled()) return;
+    const float dt = engine::Time::deltaTime();
+    Turn(*character, dt);
+
+    const engine::Vector3 velocity = character->Velocity();
+    if (velocity == engine::Vector3::Zero() || !rotatedEnoughForMovement()) return;
+    const engine::Vector3 step = velocity * dt;
+    // Monsters, and anyone moved from outside, keep to the ground; the hero walking on its own
+    // may step off it and is brought back by the out-of-bounds check.
+    if (!character->IsPlayerCharacter() || character->ExternallyControlled()) {
+        if (NoGroundBelow(tm->position() + engine::Vector3::Up() * 0.5f + step)) return;
+    }
+    m_characterController->Move(step);
+    if (Room* room = RunLookup::ActiveRoom()) {
+        engine::Vector3 p = tm->position();
+        p.y = room->WorldGroundPosY();
+        tm->SetPosition(p);
+    }
+}
+
+void PhysicsBody::FixedUpdate() {
+    CharacterInstance* character = AttachedCharacter();
+    if (!character || !CapsuleEnabled()) return;
+    character->RunAccelerationTimer().tick(engine::Time::fixedDeltaTime() * engine::Time::timeScale());
+    CheckOutOfBounds();
+}
+
+void PhysicsBody::CheckOutOfBounds() {
+    const double now = engine::Time::fixedTime();
+    if (now < m_nextOutOfBoundsCheck) return;
+    ActiveDungeon* dungeon = RunLookup::Dungeon();
+    Room* room = dungeon ? dungeon->GetActiveRoom() : nullptr;
+    if (!room || dungeon->CurrentGameplayState() != GameplayState::ACTION) return;
+    engine::Transform* tm = m_transform.Get();
+    const engine::Vector3 position = tm->position();
+    if (NoGroundBelow(position + engine::Vector3::Up() * 0.5f)) {
+        const engine::Vector3 spot =
+            room->calculateNearestEmptySpot(room->adjustToNearestGridPoint(position), engine::Vector3::Zero(), 1.0f, 1.0f, 6.0f);
+        tm->SetPosition(spot);
+    }
+    m_nextOutOfBoundsCheck = now + m_outOfBoundsCheckFrequency * platform::Random::Global().Range(1.0f, 2.0f);
+}
+
+engine::Routine PhysicsBody::spinAroundRoutine(int totalSpinCount, float totalDuration, Easing::Function easing) {
+    std::shared_ptr<CharacterInstance> character = m_attachedCharacter.lock();
+    engine::Transform* tm = m_transform.Get();
+    if (!character || !tm) co_return;
+    character->SetSpinningAround(true);
+    const float totalTurn = static_cast<float>(totalSpinCount) * 360.0f;
+    ManualTimer timer(totalDuration);
+    const engine::Vector3 start = tm->forward();
+    while (!timer.Idle()) {
+        const float angle = Easing::Apply(timer.normalizedProgress(), easing) * totalTurn;
+        // As the velocity-and-facing command does: the velocity stays.
+        character->SetFacing(engine::Quaternion::AngleAxis(angle, engine::Vector3::Up()) * start);
+        timer.tick(engine::Time::deltaTime());
+        co_await engine::NextFrame{};
+    }
+    character->SetSpinningAround(false);
+}
+
+} // namespace GameLogic

@@ -1,0 +1,168 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/pathfinding/GridTypes.h"
+#include "engine/physics/Ray.h"
+#include "gameplay/IRoom.h"
+#include "gameplay/RunTypes.h"
+
+namespace engine {
+class GameObject;
+class NavigationGraph;
+} // namespace engine
+
+namespace GameLogic {
+
+class ActiveDungeon;
+class CharacterInstance;
+class MarkerSpawnPointDeco;
+class RoomLayout;
+
+// The level of the current floor: spawn points read from the room scene, the characters,
+// projectiles and boost boxes in it, the floor's completion flags, the navigation graph, and the
+// spatial queries of rules, skills and behaviours. Living means not dead; a distance to a
+// character is measured to its body's position; the reference character is always excluded.
+// Radius queries measure on the ground plane, closest-character queries in 3D.
+class Room final : public IRoom {
+public:
+    using CharacterList = std::vector<CharacterInstance*>;
+    using Acceptor = std::function<bool(const CharacterInstance&)>;
+
+    Room();
+    ~Room() override;
+
+    // Links.
+    GameLogic::ActiveDungeon* ActiveDungeon() const { return m_activeDungeon.lock().get(); }
+    void SetActiveDungeon(const std::shared_ptr<GameLogic::ActiveDungeon>& dungeon) { m_activeDungeon = dungeon; }
+    const std::string& ActiveLayoutId() const { return m_activeLayoutId; }
+    void SetActiveLayoutId(std::string id) { m_activeLayoutId = std::move(id); }
+    GameLogic::RoomLayout* RoomLayout() const;
+    engine::GameObject* SpawnpointRoot() const;
+    engine::GameObject* LayoutRoot() const;
+    engine::NavigationGraph* NavigationGraph() const;
+
+    // Spawn points (compared by identity: the lists are only refilled by a room load).
+    const std::vector<Spawnpoint>& CharacterSpawnpoints() const { return m_characterSpawnpoints; }
+    const std::vector<Spawnpoint>& IslandSpawnpoints() const { return m_islandSpawnpoints; }
+    // The live deco markers, in hierarchy order.
+    std::vector<MarkerSpawnPointDeco*> DecoSpawnpoints() const;
+
+    // What is in the room.
+    std::vector<std::shared_ptr<ICharacterInstance>>& ActiveCharacters() override { return m_activeCharacters; }
+    const std::vector<std::shared_ptr<ICharacterInstance>>& ActiveCharacters() const { return m_activeCharacters; }
+    // Projectiles and boost boxes add and remove themselves.
+    std::vector<ProjectileInstance*>& ActiveProjectiles() { return m_activeProjectiles; }
+    std::vector<DungeonBoost*>& ActiveDungeonBoosts() { return m_activeDungeonBoosts; }
+
+    // The floor's flags.
+    RoomEndCondition EndCondition() const override { return m_endCondition; }
+    void SetEndCondition(RoomEndCondition value) override { m_endCondition = value; }
+    bool MainBossSummoned() const override { return m_mainBossSummoned; }
+    void SetMainBossSummoned(bool value) { m_mainBossSummoned = value; }
+    bool RareEnemySummoned() const { return m_rareEnemySummoned; }
+    void SetRareEnemySummoned(bool value) { m_rareEnemySummoned = value; }
+    bool CompletionTriggered() const override { return m_completionTriggered; }
+    void SetCompletionTriggered(bool value) override { m_completionTriggered = value; }
+    int PlayerStartingSpawnpointIndex() const { return m_playerStartingSpawnpointIndex; }
+    void SetPlayerStartingSpawnpointIndex(int index) { m_playerStartingSpawnpointIndex = index; }
+    // The ground height of the floor: the height of the first character spawn point.
+    float WorldGroundPosY() const { return m_worldGroundPosY; }
+    int NumMobsSpawned() const { return m_numMobsSpawned; }
+    void SetNumMobsSpawned(int count) { m_numMobsSpawned = count; }
+
+    // Spatial queries.
+    void getEnemyCharactersWithinRadius(engine::Vector3 point, float radius, const CharacterInstance* reference,
+                                        CharacterList& output) const;
+    void getMatchingEnemyCharactersWithinRadius(engine::Vector3 point, float radius, const CharacterInstance* reference,
+                                                CharacterList& output, const Acceptor& acceptor) const;
+    // The same as the first, then the whole output sorted by 3D distance from the reference.
+    void getEnemyCharactersWithinRadiusSortedByDistance(engine::Vector3 point, float radius,
+                                                        const CharacterInstance* reference, CharacterList& output) const;
+    CharacterInstance* getClosestEnemyCharacter(const CharacterInstance* reference, bool lineOfSight) const;
+    // Only player characters less than ENEMY_PLAYER_SEARCH_DISTANCE away (less their radius).
+    CharacterInstance* getClosestMatchingPlayerCharacter(const CharacterInstance* reference, bool lineOfSight) const;
+    bool lineOfSightCharacterToCharacter(const CharacterInstance* from, const CharacterInstance* to) const;
+    // From the attacker's position to the target's with the target's height set to 0: at most the
+    // attacker's attack range plus the target's radius.
+    bool characterWithinAttackDistance(const CharacterInstance* attacker, const CharacterInstance* target) const;
+    // The living characters a sphere of radius 1 cast along the ray touches; nothing when it
+    // touches no collider at all.
+    std::optional<CharacterList> getEnemyCharactersAlongLineSegment(const engine::Ray& ray, float distance,
+                                                                    const CharacterInstance* reference) const;
+    bool isBossesAlive() const;
+    bool isEnemyAlive() const;
+
+    // The position of the navigation graph's nearest node under the default constraint; the
+    // point itself without a graph or a node.
+    engine::Vector3 adjustToNearestGridPoint(engine::Vector3 point) const;
+    // Passes at distances 0, step, 2 step, ... below the maximum try eight directions each, the
+    // candidate moving on and snapped to the graph each time; the first candidate with no
+    // collider of the mask within the radius, else the point unchanged.
+    engine::Vector3 calculateNearestEmptySpot(engine::Vector3 point, engine::Vector3 preferredFallbackDirection,
+                                              float emptySpotRadius, float fallbackStep, float maxFallbackDistance,
+                                              std::optional<int32_t> layerMask = std::nullopt) const;
+    int getNextCharacterSpawnpointIndex(int currentIndex) const;
+    const Spawnpoint* getClosestIslandSpawnpoint(engine::Vector3 point) const;
+    std::vector<MarkerSpawnPointDeco*> getDecoSpawnpointMarkersForIsland(const Spawnpoint* island) const;
+    // Each deco marker under its nearest island point.
+    void calculateIslandToDecoMapping();
+
+    // The room-load steps (the room-load command runs them in its order).
+    // Finds "SpawnpointRoot" (its RoomLayout, added when missing) and "LayoutRoot" in the scene.
+    // False (logged) when either is missing.
+    bool bindScene();
+    // Sets the layout id, loads the layout and gives its stage colour to the run's mood.
+    void loadLayout(const std::string& layoutId);
+    // The character spawn points from the direct children of "SpawnpointRoot" that carry a
+    // spawn marker, in child order; the ground height becomes the first one's.
+    void refillCharacterSpawnpoints();
+    // The navigation graph, the island and deco markers below "LayoutRoot", and their mapping.
+    void refillLayoutMarkers();
+    // Scans the navigation graph from the level's colliders (ground and obstacles of the
+    // navigation mask).
+    void scanNavigationGraph();
+    // The persistent characters (the hero) join the room's characters.
+    void addPersistentCharacters();
+
+    // The room clean-up steps.
+    void resetFloorFlags();
+    // Forgets the scene: links, spawn lists, ground height; destroys the navigation graph's
+    // object; the run's active room is cleared when it is this room.
+    void detach();
+
+private:
+    template <class F>
+    void ForEachLiving(const CharacterInstance* reference, F&& f) const;
+
+    std::weak_ptr<GameLogic::ActiveDungeon> m_activeDungeon;
+    std::string m_activeLayoutId;
+    engine::Ref<GameLogic::RoomLayout> m_roomLayout;
+    std::vector<Spawnpoint> m_characterSpawnpoints;
+    std::vector<Spawnpoint> m_islandSpawnpoints;
+    std::vector<engine::Ref<MarkerSpawnPointDeco>> m_decoSpawnpoints;
+    engine::Ref<engine::GameObject> m_spawnpointRoot;
+    engine::Ref<engine::GameObject> m_layoutRoot;
+    engine::Ref<engine::NavigationGraph> m_navigationGraph;
+    std::vector<std::shared_ptr<ICharacterInstance>> m_activeCharacters;
+    std::vector<ProjectileInstance*> m_activeProjectiles;
+    std::vector<DungeonBoost*> m_activeDungeonBoosts;
+    RoomEndCondition m_endCondition = RoomEndCondition::FAIL;
+    bool m_mainBossSummoned = false;
+    bool m_rareEnemySummoned = false;
+    bool m_completionTriggered = false;
+    int m_playerStartingSpawnpointIndex = 0;
+    float m_worldGroundPosY = 0;
+    int m_numMobsSpawned = 0;
+    std::map<const Spawnpoint*, std::vector<engine::Ref<MarkerSpawnPointDeco>>> m_islandToDecoMap;
+    engine::NearestNodeConstraint m_defaultGraphConstraint = engine::NearestNodeConstraint::Default();
+};
+
+} // namespace GameLogic

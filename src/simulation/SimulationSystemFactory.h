@@ -1,0 +1,16 @@
+#pragma once
+#include "gameplay/ILogicSystemFactory.h"
+
+namespace GameLogic {
+
+// What the dungeon simulation makes for each run's logic context.
+class SimulationSystemFactory : public ILogicSystemFactory {
+public:
+    // Registers the factory with the logic context and the run's stat-scaling row (the active
+    // dungeon's) with the monster stat providers. Called once at start-up.
+    static void Install();
+
+    RunPool<ICharacterInstance> CreateCharacterPool(const RunPoolSettings& settings) override;
+};
+
+} // namespace GameLogic

@@ -1,0 +1,31 @@
+#include "simulation/SkillInstance.h"
+
+#include "gamedata/Master.h"
+#include "gamedata/effect/EffectConditionAlways.h"
+#include "gamedata/effect/UserEffectSearchData.h"
+#include "gamedata/stats/IParameter.h"
+#include "gameplay/Binder.h"
+#include "simulation/CharacterInstance.h"
+
+namespace GameLogic {
+
+std::shared_ptr<ActiveSkillDefs::Data> SkillInstance::ActiveSkillData() const {
+    GameLogic::Master* master = Binder::Master();
+    auto* table = master ? master->GetTable<ActiveSkill>() : nullptr;
+    return table ? table->GetData(m_activeSkillId) : nullptr;
+}
+
+float SkillInstance::GetCooldownTime() const {
+    auto row = ActiveSkillData();
+    if (!row) return 0.0f;
+    const double c = row->RealCoolDown;
+    double r = 0.0;
+    if (GameLogic::CharacterInstance* owner = CharacterInstance())
+        if (IParameter* parameter = owner->GetParameter()) {
+            const EffectConditionAlways always;
+            r = parameter->GetSkillEffectRate(UserEffectSearchData(EffectDefs::EffectType::SKILL_COOL_TIME_SHORT, always), true);
+        }
+    return static_cast<float>(c - c * r);
+}
+
+} // namespace GameLogic

@@ -34,6 +34,8 @@
 #include "simulation/PhysicsBody.h"
 #include "simulation/Player.h"
 #include "simulation/Room.h"
+#include "simulation/RoomSceneBuilder.h"
+#include "simulation/RoomSceneReader.h"
 #include "simulation/SimulationSystemFactory.h"
 #include "support/TempDir.h"
 
@@ -110,6 +112,8 @@ public:
         platform::PreferenceStore::SetDefault(std::make_unique<platform::PreferenceStore>(m_folder.Path() / "prefs"));
         GameLogic::Binder::SetCommandProcessor(std::make_shared<GameLogic::CommandProcessor>(app));
         GameLogic::Binder::SetEventBus(bus);
+        engine::GameObject::DontDestroyOnLoad(app->gameObject());
+        engine::GameObject::DontDestroyOnLoad(bus->gameObject());
         gamedata_test::ImportSample(*master);
         GameLogic::Binder::SetMaster(master);
         GameLogic::detail::SetRegisteredMaster(master.get());
@@ -178,6 +182,24 @@ public:
         }
         room->ActiveCharacters().push_back(instance);
         return {instance, parameter};
+    }
+
+    // Builds the room scene of the level text (without a scene load) and runs the room-load
+    // steps on it with the layout id's layout.
+    void BuildRoom(std::string_view levelJson, const std::string& layoutId = "Layout001_1") {
+        auto data = GameLogic::RoomSceneReader::Read(levelJson, "TestRoom");
+        ASSERT_TRUE(data);
+        GameLogic::RoomSceneBuilder::Build(*data);
+        RunRoomLoad(layoutId);
+    }
+    // The room-load steps on the scene that is there.
+    void RunRoomLoad(const std::string& layoutId) {
+        ASSERT_TRUE(room->bindScene());
+        room->loadLayout(layoutId);
+        room->refillCharacterSpawnpoints();
+        room->refillLayoutMarkers();
+        room->scanNavigationGraph();
+        room->addPersistentCharacters();
     }
 
     static engine::Vector3 Position(const GameLogic::CharacterInstance* c) {

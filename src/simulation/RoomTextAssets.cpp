@@ -1,19 +1,18 @@
 #include "simulation/RoomTextAssets.h"
 
+#include "app/context/Binder.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "server/content/IAssetManager.h"
 
 namespace GameLogic {
-namespace {
-RoomTextAssets::Lookup s_downloaded = nullptr;
-} // namespace
-
-void RoomTextAssets::SetDownloadedLookup(Lookup lookup) { s_downloaded = lookup; }
 
 std::optional<std::string> RoomTextAssets::Load(std::string_view path) {
-    if (engine::Resources::Exists(path)) return engine::Resources::LoadText(path);
-    if (s_downloaded)
-        if (std::optional<std::string> text = s_downloaded(path)) return text;
+    if (App::IAssetManager* assets = App::Binder::AssetManager()) {
+        if (std::shared_ptr<App::TextAsset> asset = assets->GetTextAsset(path)) return std::string(asset->text());
+    } else if (engine::Resources::Exists(path)) {
+        return engine::Resources::LoadText(path);
+    }
     engine::Log::Error("Room data not found: " + std::string(path));
     return std::nullopt;
 }

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/context/Binder.h"
 #include "engine/Resources.h"
+#include "server/content/IAssetManager.h"
 #include "engine/Templates.h"
 #include "engine/pathfinding/NavigationGraph.h"
 #include "engine/pathfinding/Path.h"
@@ -24,6 +26,31 @@ bool Walkable(const Room& room, engine::Vector3 p) {
     const engine::NodeIndex n = g.NodeAt(p);
     return n != engine::kNoNode && g.Walkable(n);
 }
+
+// Serves one downloaded text asset; everything else of the service is idle.
+class OneAssetService final : public App::IAssetManager {
+public:
+    std::string path, text;
+    bool isReady() const override { return true; }
+    bool IsErrorBreak() const override { return false; }
+    bool IsErrorRetry() const override { return false; }
+    bool IsNetWorkError() const override { return false; }
+    bool IsAllBundleChecked() const override { return true; }
+    bool IsLoadedAllAssets() const override { return true; }
+    void LoadManifestToCall() override {}
+    std::shared_ptr<App::TemplateAsset> GetTemplate(std::string_view) override { return nullptr; }
+    std::shared_ptr<App::TemplateAsset> GetTemplate(std::string_view, std::string_view) override { return nullptr; }
+    std::shared_ptr<App::TextAsset> GetTextAsset(std::string_view p) override {
+        if (engine::Resources::Exists(p)) return App::TextAsset::FromText(std::string(p), *engine::Resources::LoadText(p));
+        return p == path ? App::TextAsset::FromText(path, text) : nullptr;
+    }
+    std::vector<std::string> GetLoadedAssetBundleNameList() const override { return {}; }
+    void AsyncLoadBundle(std::string_view, OnFinishLoadBundle) override {}
+    void ClearAllLocalBundles() override {}
+
+protected:
+    const App::AssetBundle* GetAssetBundleTemporary(std::string_view, bool) override { return nullptr; }
+};
 
 struct SceneWorld : SimWorld {
     SceneWorld() { RoomSceneBuilder::RegisterAll(); }
@@ -238,4 +265,16 @@ TEST(RoomLayoutReading, ALayoutThatCannotBeReadLeavesAnEmptyLayoutWithTheDefault
     EXPECT_FALSE(data->RandomHeroSpawnpoint);
     EXPECT_TRUE(log.Contains("unknown field \"StageColour\""));
     EXPECT_FALSE(RoomLayout::ReadData(R"({"LockCameraRotation": 3})", "Layout406_1"));
+}
+
+TEST(RoomLayoutReading, ALayoutNotBuiltInComesFromTheDownloadedContent) {
+    SimWorld world;
+    auto service = std::make_shared<OneAssetService>();
+    service->path = "RoomLayouts/Layout777_1";
+    service->text = R"({"LockCameraRotation": true, "StageColor": {"r": 1, "g": 0.5, "b": 0.25, "a": 1}})";
+    App::Binder::SetAssetManager(service);
+    world.BuildRoom(R"({"Grounds": [{"Center": {"x": 0, "y": 0, "z": 0}, "Size": {"x": 10, "y": 10}}]})", "Layout777_1");
+    App::Binder::ClearAll();
+    EXPECT_TRUE(world.room->RoomLayout()->LockCameraRotation);
+    EXPECT_EQ(world.dungeon->Mood().FogColor, (engine::Color{1, 0.5f, 0.25f, 1}));
 }

@@ -11,8 +11,8 @@ class PhysicsWorld;
 // A body the physics step carries along: each fixed step a body that is not kinematic gains
 // gravity (when it uses it) and moves by its velocity; a position asked for by MovePosition is
 // taken at the next step instead, kinematic or not. Bodies pass through every collider (there
-// are no dynamics); their colliders report trigger contacts, which need a body or a controller
-// on at least one side.
+// are no dynamics). The colliders on a body's own object report trigger contacts, which need
+// a body or a controller on at least one side.
 class Rigidbody final : public Component {
 public:
     Vector3 velocity() const { return m_velocity; }

@@ -102,6 +102,22 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"layer 31 without triggers", static_cast<int32_t>(1u << 31), QueryTriggerInteraction::Ignore, {}},
         FilterCase{"empty mask", 0, QueryTriggerInteraction::Collide, {}}));
 
+TEST(PhysicsQueries, ABodysCapsuleKeepsItsHeightRangeInOverlaps) {
+    // A body whose lower sphere centre is 0.8 up (foot at 0.5, radius 0.3): a radius-1 sphere
+    // on the ground reaches it only within sqrt(1.3^2 - 0.8^2) = 1.0247 on the ground plane.
+    Engine engine;
+    MakeBody("body", {0, 0.5f, 0});
+    struct Case {
+        Vector3 at;
+        bool found;
+    };
+    for (Case c : {Case{{1.02f, 0, 0}, true}, Case{{0, 0, -1.03f}, false}, Case{{0.72f, 0, 0.72f}, true},
+                   Case{{0.73f, 0, 0.73f}, false}, Case{{1.29f, 1.5f, 0}, true}}) {
+        EXPECT_EQ(Physics::CheckSphere(c.at, 1), c.found) << c.at.x << " " << c.at.y << " " << c.at.z;
+        EXPECT_EQ(Physics::OverlapSphere(c.at, 1).size(), c.found ? 1u : 0u);
+    }
+}
+
 TEST(PhysicsQueries, SphereCastReportsWhatItStartsInTouchWithAtDistanceZero) {
     Engine engine;
     MakeSphere("touching", {0, 0, 1}, 0.8f);

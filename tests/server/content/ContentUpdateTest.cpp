@@ -347,3 +347,27 @@ TEST_F(ContentFixture, ClearAllLocalBundlesDeletesTheDownloadsButKeepsThePrefere
     ASSERT_TRUE(RunUpdate());
     EXPECT_EQ(BundleRequests().size(), 2u);
 }
+
+// Mended: the local list kept for on-demand downloads is read again after an update rewrote
+// it, so a bundle is asked for with its new CRC.
+TEST_F(ContentFixture, OnDemandDownloadsUseTheListOfTheLatestUpdate) {
+    Publish(ThreeBundles());
+    ASSERT_TRUE(RunUpdate());
+    bool ok = false;
+    manager->AsyncLoadBundle("sprites/02_assetbundle_icons", [&](bool r) { ok = r; });
+    ASSERT_TRUE(RunUntil([&] { return ok; }));
+
+    PublishNext({Bundle("scenes", "scene list"), Bundle("samples/greeting", "hello"),
+                 Bundle("sprites/02_assetbundle_icons", "new icons")});
+    ASSERT_TRUE(RunUpdate());
+    server.ClearRequests();
+    std::optional<bool> result;
+    manager->AsyncLoadBundle("sprites/02_assetbundle_icons", [&](bool r) { result = r; });
+    ASSERT_TRUE(RunUntil([&] { return result.has_value(); }));
+    EXPECT_TRUE(*result);
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].query, "time=" + std::to_string(LocalList()->get("sprites/02_assetbundle_icons")));
+    EXPECT_EQ(platform::Files::ReadAll(data / "sprites___02_assetbundle_icons"),
+              platform::Files::ReadAll(content.Folder(version) / "sprites/02_assetbundle_icons"));
+}

@@ -371,3 +371,18 @@ TEST_F(ContentFixture, OnDemandDownloadsUseTheListOfTheLatestUpdate) {
     EXPECT_EQ(platform::Files::ReadAll(data / "sprites___02_assetbundle_icons"),
               platform::Files::ReadAll(content.Folder(version) / "sprites/02_assetbundle_icons"));
 }
+
+// A bundle download counts its 300 s on scaled frame time too; a stalled one is retried.
+TEST_F(ContentFixture, AStalledBundleTimesOutAndIsRetried) {
+    Publish({Bundle("scenes", "s"), Bundle("slow", "bytes")});
+    server.SetFault("slow", Fault::Stall, 1);
+    StartManager()->LoadManifestToCall();
+    ASSERT_TRUE(RunUntil([&] { return server.StalledCount() == 1; }));
+    LogCapture log;
+    engine->StepFrames(990, 0.3);
+    EXPECT_EQ(server.CountRequests("slow"), 1u);
+    ASSERT_TRUE(RunUntil([&] { return ends == 1; }, 0.3));
+    EXPECT_TRUE(log.Contains("AssetBundle download timed out: slow"));
+    EXPECT_EQ(server.CountRequests("slow"), 2u);
+    ExpectListedBundlesStored();
+}

@@ -16,12 +16,14 @@
 #include <random>
 #include <thread>
 
+#include "SummaryReporter.h"
 #include "app/context/Binder.h"
 #include "app/context/EventBus.h"
 #include "app/storage/GlobalData.h"
 #include "content/LocalContent.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "platform/StoragePaths.h"
 #include "platform/crypto/SecureRandom.h"
 #include "server/content/AssetManager.h"
@@ -115,7 +117,13 @@ struct Client {
     }
 };
 
-void Report(benchmark::State& state, double wall, double cpu, double frames, int updates) {
+struct UpdateFigures {
+    double wall = 0, cpu = 0;
+};
+UpdateFigures g_first, g_noChange;
+
+void Report(benchmark::State& state, double wall, double cpu, double frames, int updates, UpdateFigures& keep) {
+    keep = {wall / updates, cpu / updates};
     state.counters["wall"] = benchmark::Counter(wall / updates);
     state.counters["client_cpu"] = benchmark::Counter(cpu / updates);
     state.counters["frames"] = benchmark::Counter(frames / updates);
@@ -139,7 +147,7 @@ void BM_FirstDownload(benchmark::State& state) {
         client.reset();
         state.ResumeTiming();
     }
-    Report(state, wall, cpu, frames, updates);
+    Report(state, wall, cpu, frames, updates, g_first);
 }
 BENCHMARK(BM_FirstDownload)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
@@ -157,7 +165,7 @@ void BM_NoChangeUpdate(benchmark::State& state) {
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
         ++updates;
     }
-    Report(state, wall, cpu, frames, updates);
+    Report(state, wall, cpu, frames, updates, g_noChange);
 }
 BENCHMARK(BM_NoChangeUpdate)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
@@ -187,4 +195,21 @@ BENCHMARK(BM_Unscramble)->Arg(64 << 10)->Arg(16 << 20);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    engine::Log::SetEnabled(false);
+    benchmark::Initialize(&argc, argv);
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    auto gbPerSecond = [&](const std::string& name, double bytes) {
+        const double us = reporter.Us(name);
+        return us > 0 ? bytes / (us * 1e-6) / 1e9 : 0.0;
+    };
+    std::printf("first download of %d bundles of 64 KB: wall %.1f ms, client CPU %.1f ms\n", kBundles,
+                g_first.wall * 1e3, g_first.cpu * 1e3);
+    std::printf("update with nothing changed: wall %.2f ms, client CPU %.2f ms (target <= 20)\n", g_noChange.wall * 1e3,
+                g_noChange.cpu * 1e3);
+    std::printf("CRC-32 %.2f GB/s, unscrambling %.2f GB/s over 16 MB (targets >= 1)\n",
+                gbPerSecond("BM_CRC32/16777216", 16 << 20), gbPerSecond("BM_Unscramble/16777216", 16 << 20));
+    return 0;
+}

@@ -3,6 +3,9 @@
 #include "app/storage/CryptoUtil.h"
 #include "game_server/GameServer.h"
 
+#include <chrono>
+#include <format>
+
 namespace game_server {
 
 void AccountEndpoints::Register(GameServer& server) {
@@ -20,6 +23,29 @@ void AccountEndpoints::Register(GameServer& server) {
         }
         data["User"] = std::move(user);
         return GameServer::Reply{200, "", std::move(data)};
+    });
+
+    server.SetEndpoint("GET", "Login", [](const GameServer::Request&, GameAccount& account) {
+        const std::string today = std::format("{:%F}", std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+        boost::json::array bonus;
+        boost::json::value& presents = account.Tables["Presents"];
+        if (!presents.is_array()) presents = boost::json::array{};
+        if (account.LastLoginDay != today) {
+            account.LastLoginDay = today;
+            int64_t nextId = 1;
+            for (const auto& row : presents.as_array())
+                if (const auto* obj = row.if_object())
+                    if (const auto* id = obj->if_contains("Id"); id && id->is_int64()) nextId = std::max(nextId, id->as_int64() + 1);
+            // The day's bonus: 100 coins (kind 1) in the present box.
+            const std::string now = std::format("{:%F %T}", std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+            presents.as_array().push_back(boost::json::object{{"Id", nextId}, {"UserId", account.NumericUserId()}, {"Comment", "Login bonus"},
+                                                              {"Kind", 1}, {"PresentObjectId", 0}, {"Amount", 100}, {"EquipmentId", 0},
+                                                              {"Rarity", 0}, {"Attribute", 0}, {"IsReceived", false}, {"ReceivedAt", ""},
+                                                              {"CreatedAt", now}, {"UpdatedAt", now}});
+            bonus.push_back(boost::json::object{});
+        }
+        boost::json::object user{{"Presents", presents}};
+        return GameServer::Reply{200, "", boost::json::object{{"User", std::move(user)}, {"LoginBonus", std::move(bonus)}}};
     });
 
     server.SetEndpoint("POST", "Profile/ChangeName", [](const GameServer::Request& req, GameAccount& account) {

@@ -17,6 +17,8 @@ struct GameAccount {
     std::map<std::string, boost::json::value> Tables;
     // The master tables of the sample data, by table name ("Units", ...), as JSON texts.
     std::map<std::string, std::string> MasterTables;
+    // The UTC day ("YYYY-MM-DD") of the last "Login"; a new day grants the login bonus.
+    std::string LastLoginDay;
 
     // Reads the master tables (*.json directly in the folder) and the account's tables
     // ("user/<key>.json"); files that do not parse are logged and skipped.

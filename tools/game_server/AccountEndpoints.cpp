@@ -1,10 +1,11 @@
 #include "game_server/AccountEndpoints.h"
 
-#include "app/storage/CryptoUtil.h"
-#include "game_server/GameServer.h"
-
 #include <chrono>
 #include <format>
+
+#include "app/config/ConfigApp.h"
+#include "app/storage/CryptoUtil.h"
+#include "game_server/GameServer.h"
 
 namespace game_server {
 
@@ -46,6 +47,13 @@ void AccountEndpoints::Register(GameServer& server) {
         }
         boost::json::object user{{"Presents", presents}};
         return GameServer::Reply{200, "", boost::json::object{{"User", std::move(user)}, {"LoginBonus", std::move(bonus)}}};
+    });
+
+    server.SetEndpoint("GET", "Masterdata/AppVersion", [](const GameServer::Request&, GameAccount&) {
+        boost::json::object data{{"AppVersion", std::string(App::ConfigApp::AppVersion)},
+                                 {"AppStoreUrl", "http://127.0.0.1/app-store"},
+                                 {"PlayStoreUrl", "http://127.0.0.1/play-store"}};
+        return GameServer::Reply{200, "", std::move(data)};
     });
 
     server.SetEndpoint("POST", "Profile/ChangeName", [](const GameServer::Request& req, GameAccount& account) {

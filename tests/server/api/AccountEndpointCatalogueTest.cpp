@@ -7,6 +7,8 @@
 #include "ApiFixture.h"
 #include "app/storage/EncryptedPreferences.h"
 #include "gamedata/user/UserNotice.h"
+#include "server/api/AppVersionApi.h"
+#include "server/api/AppVersionApiResponse.h"
 #include "server/api/LoginApi.h"
 #include "server/api/LoginApiResponse.h"
 #include "server/api/UserApi.h"
@@ -60,6 +62,7 @@ TEST_F(AccountEndpoints, CatalogueOfPathsMethodsFlagsAndRequestText) {
     const std::vector<Endpoint> table = {
         {"User", "GET", "/v1/User", [] { return Api::UserApi().GetConnectData(); }},
         {"Login", "GET", "/v1/Login", [] { return Api::LoginApi().GetConnectData(); }},
+        {"Masterdata/AppVersion", "GET", "/v1/Masterdata/AppVersion", [] { return Api::AppVersionApi().GetConnectData(); }},
     };
     for (const auto& e : table) {
         SCOPED_TRACE(e.path);
@@ -71,6 +74,10 @@ TEST_F(AccountEndpoints, CatalogueOfPathsMethodsFlagsAndRequestText) {
     }
     Send<Api::UserApiResponse>(Api::UserApi());
     Send<Api::LoginApiResponse>(Api::LoginApi());
+    auto version = Send<Api::AppVersionApiResponse>(Api::AppVersionApi());
+    ASSERT_TRUE(version && version->Data);
+    EXPECT_EQ(version->Data->AppVersion, "0.0.1");
+    EXPECT_FALSE(version->Data->PlayStoreUrl.empty());
     auto requests = server->Requests();
     ASSERT_EQ(requests.size(), table.size());
     for (size_t i = 0; i < table.size(); ++i) {

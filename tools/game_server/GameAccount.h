@@ -19,6 +19,8 @@ struct GameAccount {
     std::map<std::string, std::string> MasterTables;
     // The UTC day ("YYYY-MM-DD") of the last "Login"; a new day grants the login bonus.
     std::string LastLoginDay;
+    // The transfer password issued by "User/TakeOver"; empty until one is issued.
+    std::string TakeOverPassword;
 
     // Reads the master tables (*.json directly in the folder) and the account's tables
     // ("user/<key>.json"); files that do not parse are logged and skipped.

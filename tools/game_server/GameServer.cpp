@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "game_server/AccountEndpoints.h"
 #include "game_server/DungeonEndpoints.h"
+#include "game_server/TakeOverEndpoints.h"
 #include "game_server/DungeonSyncEndpoint.h"
 
 namespace game_server {
@@ -243,6 +244,7 @@ GameServer::GameServer(Options options) : m_state(std::make_unique<State>()) {
     AccountEndpoints::Register(*this);
     DungeonSyncEndpoint::Register(*this);
     DungeonEndpoints::Register(*this);
+    TakeOverEndpoints::Register(*this);
 
     State* s = m_state.get();
     // Headers and body go out as separate writes; without this each reply waits for the

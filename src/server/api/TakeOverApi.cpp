@@ -1,0 +1,14 @@
+#include "server/api/TakeOverApi.h"
+
+#include "server/api/TakeOverResponse.h"
+#include "server/api/TakeOverResponseCheck.h"
+
+namespace Api {
+
+TakeOverApi::TakeOverApi() { m_connectData->Parameters.reset(); }
+
+std::shared_ptr<ResponseParser> TakeOverApi::GetResponseParser() const { return std::make_shared<TakeOverResponse>(); }
+
+std::shared_ptr<ResponseCheck> TakeOverApi::GetResponseCheck() const { return std::make_shared<TakeOverResponseCheck>(); }
+
+} // namespace Api

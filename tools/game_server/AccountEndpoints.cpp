@@ -1,13 +1,26 @@
 #include "game_server/AccountEndpoints.h"
 
-#include <chrono>
-#include <format>
+#include <algorithm>
+#include <ctime>
 
 #include "app/config/ConfigApp.h"
 #include "app/storage/CryptoUtil.h"
 #include "game_server/GameServer.h"
 
 namespace game_server {
+
+namespace {
+
+// The current UTC time in the strftime form given.
+std::string UtcNow(const char* form) {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char text[32];
+    return std::string(text, std::strftime(text, sizeof text, form, &tm));
+}
+
+} // namespace
 
 void AccountEndpoints::Register(GameServer& server) {
     server.SetEndpoint("GET", "User", [](const GameServer::Request&, GameAccount& account) {
@@ -27,7 +40,7 @@ void AccountEndpoints::Register(GameServer& server) {
     });
 
     server.SetEndpoint("GET", "Login", [](const GameServer::Request&, GameAccount& account) {
-        const std::string today = std::format("{:%F}", std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+        const std::string today = UtcNow("%F");
         boost::json::array bonus;
         boost::json::value& presents = account.Tables["Presents"];
         if (!presents.is_array()) presents = boost::json::array{};
@@ -38,7 +51,7 @@ void AccountEndpoints::Register(GameServer& server) {
                 if (const auto* obj = row.if_object())
                     if (const auto* id = obj->if_contains("Id"); id && id->is_int64()) nextId = std::max(nextId, id->as_int64() + 1);
             // The day's bonus: 100 coins (kind 1) in the present box.
-            const std::string now = std::format("{:%F %T}", std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+            const std::string now = UtcNow("%F %T");
             presents.as_array().push_back(boost::json::object{{"Id", nextId}, {"UserId", account.NumericUserId()}, {"Comment", "Login bonus"},
                                                               {"Kind", 1}, {"PresentObjectId", 0}, {"Amount", 100}, {"EquipmentId", 0},
                                                               {"Rarity", 0}, {"Attribute", 0}, {"IsReceived", false}, {"ReceivedAt", ""},

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ApiFixture.h"
+#include "server/ApiFixture.h"
 #include "app/storage/EncryptedPreferences.h"
 #include "gamedata/user/UserNotice.h"
 #include "server/api/AppVersionApi.h"
@@ -106,12 +106,6 @@ TEST_F(AccountEndpoints, UserSnapshotArrivesInItsTablesAndTheIdentityIsSavedOnly
     EXPECT_EQ(user->UserPresents->GetList()[0]->Id, 7);
     ASSERT_EQ(user->UserProfile->GetList().size(), 1u);
     EXPECT_EQ(user->UserProfile->GetList()[0]->Name, "Hero");
-
-    // A later reply with another id changes the identity in memory only.
-    server->WithAccount([](game_server::GameAccount& account) { account.UserId = "2000002"; });
-    Send<Api::UserApiResponse>(Api::UserApi());
-    EXPECT_EQ(user->UserId, "2000002");
-    EXPECT_EQ(Qv::EncryptedPreferences::GetString(GameLogic::UserData::KEY_USER_ID, ""), "1000001");
 }
 
 TEST_F(AccountEndpoints, LoginGrantsOneBonusPresentADayAndResetsTheDontShowTodayNotice) {

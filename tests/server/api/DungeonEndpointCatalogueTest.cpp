@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ApiFixture.h"
+#include "server/ApiFixture.h"
 #include "game_server/DungeonEndpoints.h"
 #include "server/api/DungeonApi.h"
 #include "server/api/DungeonApiResponse.h"

@@ -1,7 +1,7 @@
 #include <memory>
 #include <string>
 
-#include "ApiFixture.h"
+#include "server/ApiFixture.h"
 #include "server/api/TakeOver.h"
 #include "server/api/TakeOverApi.h"
 #include "server/api/TakeOverCheck.h"

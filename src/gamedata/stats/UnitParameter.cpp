@@ -18,6 +18,7 @@
 #include "gamedata/stats/MissingEquipmentLog.h"
 #include "gamedata/user/UserArmor.h"
 #include "gamedata/user/UserDungeonEquipment.h"
+#include "gamedata/user/UserItemEffect.h"
 #include "gamedata/user/UserWeapon.h"
 
 namespace GameLogic {
@@ -384,8 +385,8 @@ double UnitParameter::GetTotalExp() const {
 }
 
 float UnitParameter::ItemBuffRate() {
-    // The item-boost table is not registered yet: no boost is in force.
-    return 1.0f;
+    const UserData* user = detail::RegisteredUserData();
+    return user && user->UserItemEffects ? user->UserItemEffects->GetRate(ATTACK_BUFF_ITEM_ID, 1.0f) : 1.0f;
 }
 
 } // namespace GameLogic

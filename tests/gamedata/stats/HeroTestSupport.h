@@ -20,6 +20,7 @@
 #include "gamedata/stats/UnitParameter.h"
 #include "gamedata/user/UserArmor.h"
 #include "gamedata/user/UserDungeonEquipment.h"
+#include "gamedata/user/UserItemEffect.h"
 #include "gamedata/user/UserMyset.h"
 #include "gamedata/user/UserTableTestSupport.h"
 #include "gamedata/user/UserUnit.h"

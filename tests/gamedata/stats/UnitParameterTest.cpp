@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "HeroTestSupport.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
 #include "gamedata/attribute/AttributeFactory.h"
 #include "gamedata/effect/EffectConditionAlways.h"
 #include "gamedata/effect/UserEffectSearchData.h"
@@ -66,6 +68,25 @@ TEST_F(HeroStats, StatsFollowLevelsEquipmentAndEnchants) {
         EXPECT_FLOAT_EQ(hero.GetAttackRange(), c.attackRange);
         EXPECT_DOUBLE_EQ(hero.GetDamagePerSecond(), c.attack * static_cast<double>(c.attackSpeed));
     }
+}
+
+TEST_F(HeroStats, TheAttackItemsBoostMultipliesAttackAndSpeedButNotRange) {
+    engine::Engine engine(std::make_shared<engine::ManualClock>());  // now: 2026-01-01
+    AddWeapon({45, 13, 1, 1, 301});
+    const auto myset = Loadout({{EquipmentSlot::Weapon, 45}});
+    // A boost row of another item, or one whose period is over, changes nothing.
+    ASSERT_TRUE(Import<UserItemEffect>(R"([
+        {"Id":1,"ItemId":11,"Amount":1,"BuffStart":"2000-01-01 00:00:00","BuffEnd":"2999-12-31 23:59:59"},
+        {"Id":2,"ItemId":10,"Amount":1,"BuffStart":"2000-01-01 00:00:00","BuffEnd":"2000-01-02 00:00:00"}])"));
+    EXPECT_DOUBLE_EQ(UnitParameter(1, myset).GetAttack(), 1125);
+    ASSERT_TRUE(Import<UserItemEffect>(
+        R"([{"Id":2,"ItemId":10,"Amount":1,"BuffStart":"2000-01-01 00:00:00","BuffEnd":"2999-12-31 23:59:59"}])"));
+    const UnitParameter hero(1, myset);
+    // 1000 x 1.125 x 1.5 = 1687.5 -> 1688; Knuckles 2.0 x 1.5 = 3; the range stays 1.5.
+    EXPECT_DOUBLE_EQ(hero.GetAttack(), 1688);
+    EXPECT_FLOAT_EQ(hero.GetAttackSpeed(), 3.0f);
+    EXPECT_FLOAT_EQ(hero.GetAttackRange(), 1.5f);
+    EXPECT_DOUBLE_EQ(hero.GetDamagePerSecond(), 1688 * 3.0);
 }
 
 TEST_F(HeroStats, RatesAreIntegerSumsTurnedIntoFractionsAtTheEnd) {

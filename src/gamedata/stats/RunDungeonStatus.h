@@ -6,9 +6,9 @@
 
 namespace GameLogic {
 
-// The stat-scaling row of the run in progress (the active dungeon's, which the logic layer's
-// game state holds). The logic layer registers the lookup; without one, or without a run,
-// there is no row.
+// The stat-scaling row of the run in progress: the DungeonStatusData of the active dungeon,
+// which the logic layer's game state holds. The logic layer registers the lookup; without one,
+// or without a run, there is no row.
 class RunDungeonStatus {
 public:
     using Lookup = std::function<std::shared_ptr<const DungeonStatusDefs::Data>()>;

@@ -98,6 +98,8 @@ TEST_F(MasterSync, AFirstSyncAsksForEveryTableInListOrderMergesAndCachesThem) {
 }
 
 TEST_F(MasterSync, AnUnchangedListCompletesAtOnceRewritingTheSavedListWithoutAsking) {
+    // The saved list is the reply's text: a fixed server time keeps the two replies equal.
+    server->SetEnvelope({.ServerTime = "2026-01-01T00:00:00Z"});
     ASSERT_TRUE(RunSync());
     const std::string saved = SavedList();
     std::filesystem::remove(files->GetLocalMasterDataFileFullPath("OldVersionList"));

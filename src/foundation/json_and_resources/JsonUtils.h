@@ -85,7 +85,7 @@ bool ReadScalar(const Node& n, T& out, ReadContext& c) {
     } else if constexpr (std::is_floating_point_v<T>) {
         return RefuseScalar(n, fit, "a number", "a double field", c);
     } else {
-        using I = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+        using I = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
         using L = std::numeric_limits<I>;
         // Widened so that 8-bit types print as numbers.
         return RefuseScalar(n, fit, "an integer",

@@ -143,12 +143,12 @@ TEST(RoomScenes, CleanUpStepsKeepOrDetachTheRoom) {
 
     std::weak_ptr<Room> watched = world.room;
     world.room.reset();
-    engine::GameObject* graphObject = graph->gameObject();
+    const engine::Ref<engine::GameObject> graphObject(graph->gameObject());
     watched.lock()->detach();
     EXPECT_TRUE(watched.expired());  // the run held the last reference
     EXPECT_EQ(world.dungeon->GetActiveRoom(), nullptr);
     world.engine.Step(sim_test::kStep);
-    EXPECT_TRUE(engine::Ref<engine::GameObject>(graphObject).Get() == nullptr);
+    EXPECT_TRUE(graphObject.Get() == nullptr);
 }
 
 TEST(RoomScenes, ASceneWithoutItsRootsIsRefusedByTheRoomLoad) {

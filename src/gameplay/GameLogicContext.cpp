@@ -1,6 +1,7 @@
 #include "gameplay/GameLogicContext.h"
 
 #include "app/config/Layers.h"
+#include "gamedata/run/CharacterResources.h"
 #include "gameplay/Binder.h"
 #include "gameplay/GameState.h"
 #include "gameplay/GameplayStateMachine.h"
@@ -77,7 +78,7 @@ void GameLogicContext::CreateDungeonBoostPool(ILogicSystemFactory& factory) {
 
 void GameLogicContext::CreateGameState() { Binder::SetGameState(std::make_shared<GameState>()); }
 
-void GameLogicContext::CreateCharacterResources() {}
+void GameLogicContext::CreateCharacterResources() { Binder::SetCharacterResources(std::make_shared<CharacterResources>()); }
 
 void GameLogicContext::CreateSystemsOfStep(int step, ILogicSystemFactory& factory) {
     App::Context& self = *this;

@@ -212,10 +212,11 @@ struct GameLogicContextTest : ::testing::Test {
         m_run = context->StartRoutine(context->initialize(pools));
         // Entries registered without a factory call are noted as the routine passes them.
         auto watch = [](GameLogicContextTest* t) -> engine::Routine {
-            bool context = false, state = false, machine = false;
+            bool context = false, state = false, resources = false, machine = false;
             for (;;) {
                 if (!context && Binder::GameLogicContext() && Binder::RoutineExecutor()) t->Note("Context", context);
                 if (!state && Binder::GameState()) t->Note("GameState", state);
+                if (!resources && Binder::CharacterResources()) t->Note("CharacterResources", resources);
                 if (!machine && Binder::GameplayStateMachine()) t->Note("GameplayStateMachine", machine);
                 co_await engine::EndOfFrame{};
             }
@@ -240,6 +241,7 @@ TEST_F(GameLogicContextTest, CreationWithPoolsRegistersOneStepPerFrame) {
         "ProjectilePool(64,prewarm,double)@2",
         "DungeonBoostPool(32,prewarm,double)@3",
         "GameState@3",
+        "CharacterResources@4",
         "TimeSystem@5",
         "enabled: time empty, spawning empty",
         "DeathSystem@5",
@@ -299,7 +301,8 @@ TEST_F(GameLogicContextTest, CreationWithoutPoolsSkipsToTheGameStateAndKeepsTheP
     ASSERT_GE(log.size(), 4u);
     EXPECT_EQ(log[0], "Context@0");
     EXPECT_EQ(log[1], "GameState@1");
-    EXPECT_EQ(log[2], "TimeSystem@3");
+    EXPECT_EQ(log[2], "CharacterResources@2");
+    EXPECT_EQ(log[3], "TimeSystem@3");
     EXPECT_EQ(log.back(), "enabled: time set, spawning set");
     for (const auto& line : log) EXPECT_EQ(line.find("Pool"), std::string::npos) << line;
     EXPECT_EQ(Binder::CharacterPool(), oldPool.get());
@@ -325,6 +328,7 @@ TEST_F(GameLogicContextTest, CleanupEmptiesTheRunEntriesAndDestroysTheSystems) {
     EXPECT_FALSE(Binder::GameLogicContext());
     EXPECT_FALSE(Binder::RoutineExecutor());
     EXPECT_FALSE(Binder::GameState());
+    EXPECT_FALSE(Binder::CharacterResources());
     EXPECT_FALSE(Binder::GameplayStateMachine());
     EXPECT_FALSE(Binder::TimeSystem());
     EXPECT_FALSE(Binder::RecoveryMedicineSystem());

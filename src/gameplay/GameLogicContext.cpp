@@ -1,6 +1,7 @@
 #include "gameplay/GameLogicContext.h"
 
 #include "app/config/Layers.h"
+#include "gameplay/ActionHistorySystem.h"
 #include "gamedata/run/CharacterResources.h"
 #include "gameplay/Binder.h"
 #include "gameplay/GameState.h"
@@ -105,6 +106,7 @@ void GameLogicContext::CreateSystemsOfStep(int step, ILogicSystemFactory& factor
         Binder::SetDungeonBoostSpawningSystem(factory.CreateDungeonBoostSpawningSystem(self));
         Binder::SetDecoSpawningSystem(factory.CreateDecoSpawningSystem(self));
         Binder::SetAutoRecoveryMedicineSystem(factory.CreateAutoRecoveryMedicineSystem(self));
+        Binder::SetActionHistorySystem(createPersistentSceneObject<ActionHistorySystem>(Tm()));
         Binder::SetBackgroundRewardSystem(factory.CreateBackgroundRewardSystem(self));
         Binder::SetSuperFrenzySystem(factory.CreateSuperFrenzySystem(self));
         break;

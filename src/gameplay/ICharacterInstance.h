@@ -7,6 +7,8 @@
 
 namespace GameLogic {
 
+class Character;
+
 // A live, pooled character (hero or monster) as the logic layer sees it.
 class ICharacterInstance {
 public:
@@ -15,6 +17,9 @@ public:
     // The character's physics body: the owner of its character-specific command routines,
     // which stop when the character's object is deactivated or destroyed.
     virtual engine::Component* GetPhysicsBody() const = 0;
+
+    // The prototype (stat provider and shared tuning); null on a pooled character not in use.
+    virtual GameLogic::Character* Character() const = 0;
 
     virtual bool IsPlayerCharacter() const = 0;
     virtual bool IsBoss() const = 0;

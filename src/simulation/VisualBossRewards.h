@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "simulation/IEquipmentRewards.h"
-#include "simulation/VisualBossRewardData.h"
+#include "gameplay/VisualBossRewardData.h"
 
 namespace GameLogic {
 

@@ -81,3 +81,94 @@ TEST_F(DungeonSync, TheServerRefusesRecordsOfAnotherForm) {
 }
 
 } // namespace
+
+// The action history against the local server: its records pass the server's check, it goes
+// ahead of other requests, and a rejection of the run's data discards the unfinished run.
+#include "gameplay/ActionHistorySystem.h"
+#include "gameplay/GameState.h"
+#include "gameplay/GameplayTestDoubles.h"
+#include "gameplay/IDungeonInterruptSystem.h"
+#include "gameplay/events/EventBus.h"
+
+namespace {
+
+class CountingStore final : public GameLogic::IDungeonInterruptSystem {
+public:
+    void SaveDungeonInterruptData() override { ++saves; }
+    void LoadDungeonInterruptData() override {}
+    void DeleteDungeonInterruptData() override { ++deletes; }
+    bool ExistDungeonInterruptData() const override { return false; }
+    void UpdateGameplayData() override {}
+    void SetInterruptDataGameStart(bool) override {}
+    bool IsInterruptDataGameStart() const override { return false; }
+    int saves = 0;
+    int deletes = 0;
+};
+
+class HistorySync : public ApiFixture {
+protected:
+    HistorySync() {
+        GameLogic::Binder::SetEventBus(bus);
+        GameLogic::Binder::SetDungeonInterruptSystem(store);
+        state->ActiveDungeon = dungeon;
+        state->Player = std::make_shared<gameplay_test::FakePlayer>();
+        dungeon->floor = 3;
+        GameLogic::Binder::SetGameState(state);
+        history = engine::GameObject::Create("ActionHistorySystem")->AddComponent<GameLogic::ActionHistorySystem>();
+        monster.prototype = std::make_shared<GameLogic::Character>();
+    }
+    ~HistorySync() override {
+        GameLogic::Binder::SetEventBus(nullptr);
+        GameLogic::Binder::SetDungeonInterruptSystem(nullptr);
+        GameLogic::Binder::SetGameState(nullptr);
+    }
+    std::vector<std::string> Paths() {
+        std::vector<std::string> paths;
+        for (const auto& r : server->Requests()) paths.push_back(r.path);
+        return paths;
+    }
+
+    GameLogic::EventBus* bus = engine::GameObject::Create("EventBus")->AddComponent<GameLogic::EventBus>();
+    std::shared_ptr<CountingStore> store = std::make_shared<CountingStore>();
+    std::shared_ptr<GameLogic::GameState> state = std::make_shared<GameLogic::GameState>();
+    std::shared_ptr<gameplay_test::FakeDungeon> dungeon = std::make_shared<gameplay_test::FakeDungeon>();
+    gameplay_test::FakeCharacter monster{"Monster"};
+    GameLogic::ActionHistorySystem* history = nullptr;
+};
+
+TEST_F(HistorySync, TheServerAcceptsTheRecordsAndTheSentOnesAreCleared) {
+    history->KillCount(&monster);
+    bus->ItemsUsed(nullptr, 1, 1);
+    bus->MultikillBonusGranted(nullptr, 5, 10);
+    history->ApiRequest(false, nullptr);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(events->lines.empty()) << events->lines.front();
+    EXPECT_EQ(Paths(), std::vector<std::string>{"Dungeon/Sync"});
+    EXPECT_FALSE(history->IsConnecting());
+    EXPECT_FALSE(history->CanApiRequest());
+}
+
+TEST_F(HistorySync, ASyncIsSentAheadOfTheRequestThatWasQueued) {
+    history->KillCount(&monster);
+    UserApi user;
+    user.Request();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Paths(), (std::vector<std::string>{"Dungeon/Sync", "User"}));
+    EXPECT_FALSE(history->CanApiRequest());
+}
+
+TEST_F(HistorySync, ARejectedRunDropsItsRecordsAndItsUnfinishedRunFile) {
+    server->AddFault({game_server::GameServer::FaultKind::ErrorCode, "Dungeon/Sync", 107005});
+    history->KillCount(&monster);
+    history->ApiRequest(true, nullptr);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(events->lines.size(), 1u);
+    EXPECT_TRUE(events->lines[0].starts_with("ConnectBackTitleError(107005|"));
+    EXPECT_EQ(store->deletes, 1);
+    EXPECT_TRUE(history->IsDungeonSyncError());
+    EXPECT_FALSE(history->CanApiRequest());
+    engine.Pause(true);
+    EXPECT_EQ(store->saves, 0);
+}
+
+} // namespace

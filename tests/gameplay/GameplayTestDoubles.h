@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "gamedata/run/Character.h"
 #include "gameplay/IActiveDungeon.h"
 #include "gameplay/ICharacterInstance.h"
 #include "gameplay/IPlayer.h"
@@ -26,6 +27,7 @@ public:
         : m_object(engine::GameObject::Create(name)), m_body(m_object->AddComponent<Body>()) {}
 
     engine::Component* GetPhysicsBody() const override { return m_body.Get(); }
+    GameLogic::Character* Character() const override { return prototype.get(); }
     bool IsPlayerCharacter() const override { return playerCharacter; }
     bool IsBoss() const override { return boss; }
     bool IsEliteBoss() const override { return eliteBoss; }
@@ -40,6 +42,7 @@ public:
 
     engine::GameObject* Object() const { return m_object.Get(); }
 
+    std::shared_ptr<GameLogic::Character> prototype;
     bool playerCharacter = false;
     bool boss = false;
     bool eliteBoss = false;

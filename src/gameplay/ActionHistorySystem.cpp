@@ -1,0 +1,416 @@
+#include "gameplay/ActionHistorySystem.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app/config/ConfigApi.h"
+#include "app/context/Binder.h"
+#include "app/context/ILoginSystem.h"
+#include "app/context/IServerTime.h"
+#include "engine/Log.h"
+#include "engine/Ref.h"
+#include "gamedata/records/BackgroundRewardData.h"
+#include "gamedata/records/RunRecordJson.h"
+#include "gamedata/UserData.h"
+#include "gamedata/run/Character.h"
+#include "gamedata/stats/IParameter.h"
+#include "gamedata/stats/UnitParameter.h"
+#include "gamedata/user/UserArmor.h"
+#include "gamedata/user/UserDungeonEquipment.h"
+#include "gamedata/user/UserEquipmentDropCount.h"
+#include "gamedata/user/UserWallet.h"
+#include "gamedata/user/UserWeapon.h"
+#include "gameplay/Binder.h"
+#include "gameplay/GameState.h"
+#include "gameplay/ICharacterInstance.h"
+#include "gameplay/IDungeonInterruptSystem.h"
+#include "gameplay/VisualBossRewardData.h"
+#include "gameplay/events/IEventBus.h"
+#include "server/Binder.h"
+#include "server/IEventBus.h"
+#include "server/api/DungeonResponseCheck.h"
+#include "server/api/DungeonSyncApi.h"
+
+namespace GameLogic {
+namespace {
+
+// The only item whose use the history records (the recovery medicine).
+constexpr int kRecordedItemId = 1;
+
+template <class V, class Fill>
+V& EntryFor(App::OrderedDict<int32_t, V>& map, int32_t key, Fill fill) {
+    if (V* held = map.TryGet(key)) return *held;
+    V fresh{};
+    fill(fresh, key);
+    map.add(key, std::move(fresh));
+    return *map.TryGet(key);
+}
+
+void AddCounts(ActionHistoryData::FloorCountData& into, const ActionHistoryData::FloorCountData& from) {
+    into.EnemyCount += from.EnemyCount;
+    into.RareEnemyCount += from.RareEnemyCount;
+    into.BossCount += from.BossCount;
+    into.EliteBossCount += from.EliteBossCount;
+    into.BackgroundEnemyCount += from.BackgroundEnemyCount;
+    into.MultiKillCount += from.MultiKillCount;
+    into.EffectBonusCount += from.EffectBonusCount;
+    into.AdRewardEnemyCount += from.AdRewardEnemyCount;
+    into.EffectCoinBonusCount += from.EffectCoinBonusCount;
+}
+
+double HeroTotalExp() {
+    const GameState* state = Binder::GameState();
+    const IActiveDungeon* dungeon = state ? state->ActiveDungeon.get() : nullptr;
+    const ICharacterInstance* hero = dungeon ? dungeon->PrimaryPlayerCharacter() : nullptr;
+    const Character* prototype = hero ? hero->Character() : nullptr;
+    const auto* unit = prototype ? dynamic_cast<const UnitParameter*>(prototype->Parameter.get()) : nullptr;
+    return unit ? unit->GetTotalExp() : 0.0;
+}
+
+double WalletCoin() {
+    const UserData* user = Binder::UserData();
+    return user && user->UserWallets ? user->UserWallets->GetResourceAmount(ResourceType::Coin) : 0.0;
+}
+
+} // namespace
+
+// ---- one buffer ----
+
+ActionHistorySystem::FloorCountData& ActionHistorySystem::ActionHistorySystemData::GetKillCountData(int32_t floor) {
+    return EntryFor(KillCountData, floor, [](FloorCountData& d, int32_t f) { d.Floor = f; });
+}
+
+ActionHistorySystem::CountData& ActionHistorySystem::ActionHistorySystemData::GetEnemyDefeatCountData(int32_t enemyId) {
+    return EntryFor(NormalEnemyDefeatCountData, enemyId, [](CountData& d, int32_t id) { d.EnemyId = id; });
+}
+
+ActionHistorySystem::CountData& ActionHistorySystem::ActionHistorySystemData::GetRareEnemyDefeatCountData(int32_t enemyId) {
+    return EntryFor(RareEnemyDefeatCountData, enemyId, [](CountData& d, int32_t id) { d.EnemyId = id; });
+}
+
+void ActionHistorySystem::ActionHistorySystemData::Clear() {
+    DungeonHistoryData.Clear();
+    ActionHistoryData.Clear();
+    MissionHistoryData.Clear();
+    ActionCount = 1;
+    KillCountData.clear();
+    NormalEnemyDefeatCountData.clear();
+    RareEnemyDefeatCountData.clear();
+}
+
+bool ActionHistorySystem::ActionHistorySystemData::HaveData() const {
+    return DungeonHistoryData.HaveData() || ActionHistoryData.HaveData() || !KillCountData.empty();
+}
+
+void ActionHistorySystem::ActionHistorySystemData::Merge(const ActionHistorySystemData& other) {
+    DungeonHistoryData.Merge(other.DungeonHistoryData);
+    ActionHistoryData.Merge(other.ActionHistoryData);
+    MissionHistoryData.Merge(other.MissionHistoryData);
+    ActionCount = other.ActionCount;
+    for (const auto& [floor, counts] : other.KillCountData) AddCounts(GetKillCountData(floor), counts);
+    for (const auto& [id, count] : other.NormalEnemyDefeatCountData) GetEnemyDefeatCountData(id).Count += count.Count;
+    for (const auto& [id, count] : other.RareEnemyDefeatCountData) GetRareEnemyDefeatCountData(id).Count += count.Count;
+}
+
+void ActionHistorySystem::ActionHistorySystemData::ApplyKillCountData() {
+    ActionHistoryData.KillCountData.FloorCountDatas = KillCountData.Values;
+}
+
+void ActionHistorySystem::ActionHistorySystemData::ApplyDefeatCountData() {
+    MissionHistoryData.DefeatData.NormalEnemies = NormalEnemyDefeatCountData.Values;
+    MissionHistoryData.DefeatData.RareEnemies = RareEnemyDefeatCountData.Values;
+}
+
+ActionHistorySystem::SavedSystemData ActionHistorySystem::ActionHistorySystemData::ToSaved() {
+    ApplyKillCountData();
+    ApplyDefeatCountData();
+    SavedSystemData saved;
+    saved.DungeonHistoryData = DungeonHistoryData;
+    saved.ActionHistoryData = ActionHistoryData;
+    saved.ActionCount = ActionCount;
+    return saved;
+}
+
+ActionHistorySystem::ActionHistorySystemData ActionHistorySystem::ActionHistorySystemData::FromSaved(const SavedSystemData& saved) {
+    ActionHistorySystemData buffer;
+    buffer.DungeonHistoryData = saved.DungeonHistoryData;
+    buffer.ActionHistoryData = saved.ActionHistoryData;
+    buffer.ActionCount = saved.ActionCount;
+    for (const FloorCountData& floor : buffer.ActionHistoryData.KillCountData.FloorCountDatas)
+        buffer.KillCountData.set(floor.Floor, floor);
+    buffer.ActionHistoryData.KillCountData.FloorCountDatas.clear();
+    return buffer;
+}
+
+// ---- the system ----
+
+ActionHistorySystem::ActionHistorySystem() = default;
+ActionHistorySystem::~ActionHistorySystem() = default;
+
+void ActionHistorySystem::Awake() { m_startTimestamp = ServerNow(); }
+
+void ActionHistorySystem::OnEnable() {
+    if (IEventBus* bus = Binder::EventBus()) {
+        bus->SubscribeDropEquipmentOpened(Events::DropEquipmentOpened::Bind<&ActionHistorySystem::OnDropEquipmentOpened>(this));
+        bus->SubscribeResourcesGained(Events::ResourcesGained::Bind<&ActionHistorySystem::OnResourcesGained>(this));
+        bus->SubscribeItemsUsed(Events::ItemsUsed::Bind<&ActionHistorySystem::OnItemsUsed>(this));
+        bus->SubscribeBackgroundRewardCalculated(
+            Events::BackgroundRewardCalculated::Bind<&ActionHistorySystem::OnBackgroundRewardCalculated>(this));
+        bus->SubscribeMultikillBonusGranted(Events::MultikillBonusGranted::Bind<&ActionHistorySystem::OnMultikillBonusGranted>(this));
+        bus->SubscribeEquipped(Events::Equipped::Bind<&ActionHistorySystem::OnEquipped>(this));
+    }
+    if (Api::IEventBus* apiBus = Api::Binder::EventBus()) {
+        m_subscribedApiBus = apiBus;
+        m_connectReserveId = apiBus->OnConnectReserve().Subscribe([this](const std::string& url) { OnConnectReserve(url); });
+        m_connectBackTitleErrorId = apiBus->OnConnectBackTitleError().Subscribe(
+            [this](int32_t code, const std::string& message, const std::string& title) { OnConnectBackTitleError(code, message, title); });
+    }
+}
+
+void ActionHistorySystem::OnDisable() {
+    if (IEventBus* bus = Binder::EventBus()) {
+        bus->UnsubscribeDropEquipmentOpened(Events::DropEquipmentOpened::Bind<&ActionHistorySystem::OnDropEquipmentOpened>(this));
+        bus->UnsubscribeResourcesGained(Events::ResourcesGained::Bind<&ActionHistorySystem::OnResourcesGained>(this));
+        bus->UnsubscribeItemsUsed(Events::ItemsUsed::Bind<&ActionHistorySystem::OnItemsUsed>(this));
+        bus->UnsubscribeBackgroundRewardCalculated(
+            Events::BackgroundRewardCalculated::Bind<&ActionHistorySystem::OnBackgroundRewardCalculated>(this));
+        bus->UnsubscribeMultikillBonusGranted(Events::MultikillBonusGranted::Bind<&ActionHistorySystem::OnMultikillBonusGranted>(this));
+        bus->UnsubscribeEquipped(Events::Equipped::Bind<&ActionHistorySystem::OnEquipped>(this));
+    }
+    // Only from the bus subscribed to, while it is still the registered one (ids are per bus).
+    Api::IEventBus* apiBus = Api::Binder::EventBus();
+    if (apiBus && apiBus == m_subscribedApiBus) {
+        apiBus->OnConnectReserve().Unsubscribe(m_connectReserveId);
+        apiBus->OnConnectBackTitleError().Unsubscribe(m_connectBackTitleErrorId);
+    }
+    m_subscribedApiBus = nullptr;
+    m_connectReserveId = m_connectBackTitleErrorId = 0;
+}
+
+std::vector<ActionHistorySystem::SavedSystemData> ActionHistorySystem::GetSystemDataList() {
+    return {NowSystemData().ToSaved(), NextSystemData().ToSaved()};
+}
+
+ActionHistorySystem::ActionHistorySystemData& ActionHistorySystem::NowSystemData() {
+    if (!m_systemDataList) m_systemDataList.emplace();
+    return (*m_systemDataList)[0];
+}
+
+ActionHistorySystem::ActionHistorySystemData& ActionHistorySystem::NextSystemData() {
+    if (!m_systemDataList) m_systemDataList.emplace();
+    return (*m_systemDataList)[1];
+}
+
+void ActionHistorySystem::SetSystemDataList(const std::vector<SavedSystemData>& list) {
+    if (list.size() != 2) {
+        engine::Log::Error("ActionHistorySystem: the saved history holds " + std::to_string(list.size()) +
+                           " buffers, not 2; it is set aside and the history starts clean");
+        return;
+    }
+    m_systemDataList.emplace();
+    (*m_systemDataList)[0] = ActionHistorySystemData::FromSaved(list[0]);
+    (*m_systemDataList)[1] = ActionHistorySystemData::FromSaved(list[1]);
+    NowSystemData().Merge(NextSystemData());
+    NextSystemData().Clear();
+}
+
+ActionHistorySystem::ActionHistorySystemData& ActionHistorySystem::Active() {
+    return m_isConnecting ? NextSystemData() : NowSystemData();
+}
+
+const ActionHistorySystem::ActionHistorySystemData& ActionHistorySystem::Active() const {
+    return const_cast<ActionHistorySystem*>(this)->Active();
+}
+
+int32_t ActionHistorySystem::CurrentFloor() {
+    const GameState* state = Binder::GameState();
+    return state && state->ActiveDungeon ? state->ActiveDungeon->Floor() : 0;
+}
+
+ActionHistorySystem::FloorCountData& ActionHistorySystem::CurrentFloorCounts() { return Active().GetKillCountData(CurrentFloor()); }
+
+int64_t ActionHistorySystem::ServerNow() {
+    const App::IServerTime* clock = App::Binder::ServerTime();
+    return clock ? clock->GameTime() : 0;
+}
+
+bool ActionHistorySystem::CanApiRequest() const { return m_isChangeEquip || Active().HaveData(); }
+
+void ActionHistorySystem::ApiRequest(bool iIsRetry, std::function<void()> iSucceeded) {
+    if (m_isConnecting) {
+        // Handed over to the sync in flight rather than lost: a caller continuing only on
+        // success (the restart's offline reward) must not wait for ever.
+        if (iSucceeded) m_handedOverSucceeded.push_back(std::move(iSucceeded));
+        return;
+    }
+    if (!CanApiRequest()) return;
+    App::ILoginSystem* login = App::Binder::LoginSystem();
+    const bool canLogin = login && login->CanLogin();
+    m_startTimestamp = ServerNow();
+
+    ActionHistorySystemData& now = NowSystemData();
+    const int32_t floor = CurrentFloor();
+    const double coin = WalletCoin();
+    const UserData* user = Binder::UserData();
+    DungeonHistoryData& dungeon = now.DungeonHistoryData;
+    dungeon.Drop.EquipmentDropCount = user && user->UserEquipmentDropCounts ? user->UserEquipmentDropCounts->GetData() : nullptr;
+    dungeon.UnitExp = HeroTotalExp();
+    dungeon.Floor = floor;
+    dungeon.DungeonEquipment = user ? user->GetUserDungeonEquipment() : nullptr;
+    dungeon.Coin = coin;
+    std::string data = RunRecordJson::Write(dungeon);
+    now.ApplyKillCountData();
+    std::string check = RunRecordJson::Write(now.ActionHistoryData);
+    now.ApplyDefeatCountData();
+    now.MissionHistoryData.OtherData.Floor = floor;
+    now.MissionHistoryData.OtherData.Coin = coin;
+    std::string mission = RunRecordJson::Write(now.MissionHistoryData);
+
+    // The run may end (and this component go) before the reply comes.
+    const engine::Ref<ActionHistorySystem> self(this);
+    Api::DungeonSyncApi api(std::move(data), std::move(check), std::move(mission), iIsRetry || canLogin);
+    api.SetSucceededAction([self, succeeded = std::move(iSucceeded)](const std::shared_ptr<Api::Response>&) {
+        if (ActionHistorySystem* system = self.Get()) system->OnSyncSucceeded(succeeded);
+    });
+    api.SetFailedAction([self](int32_t) {
+        if (ActionHistorySystem* system = self.Get()) system->OnSyncFailed();
+    });
+    api.Request();
+    m_isConnecting = true;
+    if (canLogin) login->ApiRequest();
+}
+
+void ActionHistorySystem::OnSyncSucceeded(const std::function<void()>& iSucceeded) {
+    m_isConnecting = false;
+    m_isChangeEquip = false;
+    NowSystemData().Clear();
+    NowSystemData().Merge(NextSystemData());
+    NextSystemData().Clear();
+    std::vector<std::function<void()>> handedOver = std::move(m_handedOverSucceeded);
+    m_handedOverSucceeded.clear();
+    if (iSucceeded) iSucceeded();
+    for (const auto& action : handedOver) action();
+}
+
+void ActionHistorySystem::OnSyncFailed() {
+    m_isConnecting = false;
+    NowSystemData().Merge(NextSystemData());
+    NextSystemData().Clear();
+    // As for the request's own action, a failure calls no success action.
+    m_handedOverSucceeded.clear();
+}
+
+void ActionHistorySystem::KillCount(ICharacterInstance* iTarget) {
+    if (!iTarget || iTarget->IsPlayerCharacter()) return;
+    ActionHistorySystemData& buffer = Active();
+    FloorCountData& floor = buffer.GetKillCountData(CurrentFloor());
+    const Character* prototype = iTarget->Character();
+    const int32_t enemyId = prototype && prototype->Parameter ? prototype->Parameter->GetId() : 0;
+    if (iTarget->IsEliteBoss()) {
+        ++floor.EliteBossCount;
+    } else if (iTarget->IsBoss()) {
+        ++floor.BossCount;
+    } else if (iTarget->IsRareEnemy()) {
+        ++floor.RareEnemyCount;
+        ++buffer.GetRareEnemyDefeatCountData(enemyId).Count;
+    } else {
+        ++floor.EnemyCount;
+        ++buffer.GetEnemyDefeatCountData(enemyId).Count;
+    }
+}
+
+void ActionHistorySystem::Clear() {
+    NowSystemData().Clear();
+    NextSystemData().Clear();
+}
+
+void ActionHistorySystem::AddAdRewardEnemyCount() { CurrentFloorCounts().AdRewardEnemyCount += DEFAULT_AD_REWARD_KILL_COUNT; }
+
+void ActionHistorySystem::OnDropEquipmentOpened(VisualBossRewardData* iRewardData) {
+    if (!iRewardData) return;
+    ActionHistorySystemData& buffer = Active();
+    if (auto weapon = std::dynamic_pointer_cast<UserWeapon::Data>(iRewardData->UserEquipment)) {
+        buffer.DungeonHistoryData.Drop.Weapon.push_back(weapon);
+        buffer.MissionHistoryData.DropData.Weapons.push_back(weapon);
+        WeaponActionData action;
+        action.Copy(iRewardData->EquipmentActionData);
+        action.ActionCount = buffer.ActionCount++;
+        action.UserWeaponData = weapon;
+        buffer.ActionHistoryData.DropData.Weapons.push_back(std::move(action));
+    } else if (auto armor = std::dynamic_pointer_cast<UserArmor::Data>(iRewardData->UserEquipment)) {
+        buffer.DungeonHistoryData.Drop.Armor.push_back(armor);
+        buffer.MissionHistoryData.DropData.Armors.push_back(armor);
+        ArmorActionData action;
+        action.Copy(iRewardData->EquipmentActionData);
+        action.ActionCount = buffer.ActionCount++;
+        action.UserArmorData = armor;
+        buffer.ActionHistoryData.DropData.Armors.push_back(std::move(action));
+    }
+}
+
+void ActionHistorySystem::OnResourcesGained(UserWallet*, ResourceType, double, int bonusRate, std::optional<engine::Vector3>,
+                                            bool isEnchantSkill) {
+    if (!isEnchantSkill && bonusRate <= 0) return;
+    FloorCountData& floor = CurrentFloorCounts();
+    if (isEnchantSkill) ++floor.EffectBonusCount;
+    if (bonusRate > 0) floor.EffectCoinBonusCount += bonusRate;
+}
+
+void ActionHistorySystem::OnItemsUsed(ICharacterInstance*, int itemId, int amount) {
+    if (itemId != kRecordedItemId) return;
+    ActionHistorySystemData& buffer = Active();
+    auto& lost = buffer.DungeonHistoryData.Lost.Item;
+    auto held = std::find_if(lost.begin(), lost.end(), [&](const DungeonHistoryData::ItemData& d) { return d.ItemId == itemId; });
+    if (held == lost.end()) held = lost.insert(lost.end(), DungeonHistoryData::ItemData{itemId, 0});
+    held->Amount += amount;
+    auto& used = buffer.MissionHistoryData.UseItemData;
+    auto entry = std::find_if(used.begin(), used.end(), [&](const MissionHistoryData::UsedItemData& d) { return d.ItemId == itemId; });
+    if (entry == used.end()) entry = used.insert(used.end(), MissionHistoryData::UsedItemData{itemId, 0});
+    entry->Count += amount;
+}
+
+void ActionHistorySystem::OnBackgroundRewardCalculated(BackgroundRewardData* iBackgroundRewardData) {
+    if (iBackgroundRewardData) CurrentFloorCounts().BackgroundEnemyCount += iBackgroundRewardData->KillEnemyCount;
+}
+
+void ActionHistorySystem::OnMultikillBonusGranted(IPlayer*, int killCount, double) { CurrentFloorCounts().MultiKillCount += killCount; }
+
+void ActionHistorySystem::OnEquipped(ICharacterInstance*, IUserEquipment*, IUserEquipment*) { m_isChangeEquip = true; }
+
+void ActionHistorySystem::OnConnectReserve(const std::string& iUrl) {
+    for (std::string_view path : m_ignoreInterruptUrl)
+        if (iUrl == App::ConfigApi::CreateUrl(path)) return;
+    ApiRequest(true, nullptr);
+}
+
+void ActionHistorySystem::OnConnectBackTitleError(int32_t iErrorCode, const std::string&, const std::string&) {
+    IDungeonInterruptSystem* store = Binder::DungeonInterruptSystem();
+    if (Api::DungeonResponseCheck::IsDungeonDataError(iErrorCode)) {
+        if (store) store->DeleteDungeonInterruptData();
+        Clear();
+        m_isDungeonSyncError = true;
+    } else if (store) {
+        store->SaveDungeonInterruptData();
+    }
+}
+
+void ActionHistorySystem::Update() {
+    // A server clock earlier than the last start sends nothing.
+    if (ServerNow() - m_startTimestamp >= INTERVAL_API_REQUEST) ApiRequest(false, nullptr);
+}
+
+void ActionHistorySystem::OnApplicationPause(bool paused) {
+    if (paused) SaveInterruptDataIfAllowed();
+}
+
+void ActionHistorySystem::OnApplicationQuit() { SaveInterruptDataIfAllowed(); }
+
+void ActionHistorySystem::SaveInterruptDataIfAllowed() {
+    const GameState* state = Binder::GameState();
+    if (!state || !state->Player || m_isDungeonSyncError) return;
+    if (IDungeonInterruptSystem* store = Binder::DungeonInterruptSystem()) store->SaveDungeonInterruptData();
+}
+
+} // namespace GameLogic

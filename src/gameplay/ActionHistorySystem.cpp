@@ -193,14 +193,9 @@ std::vector<ActionHistorySystem::SavedSystemData> ActionHistorySystem::GetSystem
     return {NowSystemData().ToSaved(), NextSystemData().ToSaved()};
 }
 
-ActionHistorySystem::ActionHistorySystemData& ActionHistorySystem::NowSystemData() {
+std::array<ActionHistorySystem::ActionHistorySystemData, 2>& ActionHistorySystem::SystemDataList() {
     if (!m_systemDataList) m_systemDataList.emplace();
-    return (*m_systemDataList)[0];
-}
-
-ActionHistorySystem::ActionHistorySystemData& ActionHistorySystem::NextSystemData() {
-    if (!m_systemDataList) m_systemDataList.emplace();
-    return (*m_systemDataList)[1];
+    return *m_systemDataList;
 }
 
 void ActionHistorySystem::SetSystemDataList(const std::vector<SavedSystemData>& list) {
@@ -209,9 +204,7 @@ void ActionHistorySystem::SetSystemDataList(const std::vector<SavedSystemData>& 
                            " buffers, not 2; it is set aside and the history starts clean");
         return;
     }
-    m_systemDataList.emplace();
-    (*m_systemDataList)[0] = ActionHistorySystemData::FromSaved(list[0]);
-    (*m_systemDataList)[1] = ActionHistorySystemData::FromSaved(list[1]);
+    SystemDataList() = {ActionHistorySystemData::FromSaved(list[0]), ActionHistorySystemData::FromSaved(list[1])};
     NowSystemData().Merge(NextSystemData());
     NextSystemData().Clear();
 }
@@ -238,7 +231,7 @@ int64_t ActionHistorySystem::ServerNow() {
 
 bool ActionHistorySystem::CanApiRequest() const { return m_isChangeEquip || Active().HaveData(); }
 
-void ActionHistorySystem::ApiRequest(bool iIsRetry, std::function<void()> iSucceeded) {
+void ActionHistorySystem::ApiRequest(bool iIsShowConnecting, std::function<void()> iSucceeded) {
     if (m_isConnecting) {
         // Handed over to the sync in flight rather than lost: a caller continuing only on
         // success (the restart's offline reward) must not wait for ever.
@@ -270,7 +263,7 @@ void ActionHistorySystem::ApiRequest(bool iIsRetry, std::function<void()> iSucce
 
     // The run may end (and this component go) before the reply comes.
     const engine::Ref<ActionHistorySystem> self(this);
-    Api::DungeonSyncApi api(std::move(data), std::move(check), std::move(mission), iIsRetry || canLogin);
+    Api::DungeonSyncApi api(std::move(data), std::move(check), std::move(mission), iIsShowConnecting || canLogin);
     api.SetSucceededAction([self, succeeded = std::move(iSucceeded)](const std::shared_ptr<Api::Response>&) {
         if (ActionHistorySystem* system = self.Get()) system->OnSyncSucceeded(succeeded);
     });

@@ -76,13 +76,15 @@ public:
     ~ActionHistorySystem() override;
 
     bool CanApiRequest() const override;
-    void ApiRequest(bool iIsRetry, std::function<void()> iSucceeded) override;
+    void ApiRequest(bool iIsShowConnecting, std::function<void()> iSucceeded) override;
     void KillCount(ICharacterInstance* iTarget) override;
     void Clear() override;
     void AddAdRewardEnemyCount() override;
 
-    ActionHistorySystemData& NowSystemData();
-    ActionHistorySystemData& NextSystemData();
+    // The two live buffers (made on first access): NowSystemData, then NextSystemData.
+    std::array<ActionHistorySystemData, 2>& SystemDataList();
+    ActionHistorySystemData& NowSystemData() { return SystemDataList()[0]; }
+    ActionHistorySystemData& NextSystemData() { return SystemDataList()[1]; }
     // The two buffers, NowSystemData first, as the unfinished-run file keeps them.
     std::vector<SavedSystemData> GetSystemDataList();
     // Installs the two buffers read from the file and folds the second into the first. A list

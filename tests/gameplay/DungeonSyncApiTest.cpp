@@ -157,6 +157,25 @@ TEST_F(HistorySync, ASyncIsSentAheadOfTheRequestThatWasQueued) {
     EXPECT_FALSE(history->CanApiRequest());
 }
 
+// A silent sync that fails keeps its records; the next one carries them.
+TEST_F(HistorySync, AFailedSyncLosesNothing) {
+    server->AddFault({game_server::GameServer::FaultKind::Reset, "Dungeon/Sync"});
+    history->KillCount(&monster);
+    history->ApiRequest(false, nullptr);
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(history->IsConnecting());
+    EXPECT_TRUE(history->CanApiRequest());
+    history->KillCount(&monster);
+    history->ApiRequest(false, nullptr);
+    ASSERT_TRUE(Settle());
+    const auto requests = server->Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    const std::string* check = requests[1].Field("Check");
+    ASSERT_TRUE(check);
+    EXPECT_NE(check->find(R"({"Floor":3,"EnemyCount":2,)"), std::string::npos) << *check;
+    EXPECT_FALSE(history->CanApiRequest());
+}
+
 TEST_F(HistorySync, ARejectedRunDropsItsRecordsAndItsUnfinishedRunFile) {
     server->AddFault({game_server::GameServer::FaultKind::ErrorCode, "Dungeon/Sync", 107005});
     history->KillCount(&monster);

@@ -34,9 +34,8 @@ void Exercise(std::string_view text) {
     auto streamed = TABLE::ParseRows(text, "fuzz");
 
     // The reply path: the document reader, over the same text.
-    boost::json::value value;
-    const bool parsed = App::JsonUtils::Parse(text, value);
-    auto decoded = parsed ? TABLE::DecodeRows(value, "fuzz") : std::nullopt;
+    const std::optional<boost::json::value> value = App::JsonUtils::Parse(text);
+    auto decoded = value ? TABLE::DecodeRows(*value, "fuzz") : std::nullopt;
 
     if (streamed.has_value() != decoded.has_value()) __builtin_trap();
     if (streamed && App::JsonUtils::SerializeList(*streamed) != App::JsonUtils::SerializeList(*decoded))
@@ -44,9 +43,9 @@ void Exercise(std::string_view text) {
 
     if (streamed) table.Import(std::move(*streamed));
     (void)table.ToJsonArray();
-    if (parsed) {
-        table.Import(value);
-        table.Import(value);
+    if (value) {
+        table.Import(*value);
+        table.Import(*value);
     }
 }
 

@@ -289,15 +289,14 @@ TEST(JsonUtils, DoublesReadExactlyAndRoundTrip) {
         auto back = JsonUtils::Deserialize<Row>(JsonUtils::Serialize(*r));
         ASSERT_TRUE(back) << number;
         EXPECT_EQ(back->Rate, exact) << number;
-        boost::json::value document;
-        ASSERT_TRUE(JsonUtils::Parse(std::string("[") + number + "]", document)) << number;
-        EXPECT_EQ(document.as_array()[0].to_number<double>(), exact) << number;
+        auto document = JsonUtils::Parse(std::string("[") + number + "]");
+        ASSERT_TRUE(document) << number;
+        EXPECT_EQ(document->as_array()[0].to_number<double>(), exact) << number;
     }
     std::string error;
-    boost::json::value document;
-    EXPECT_FALSE(JsonUtils::Parse("[1,", document, &error));
+    EXPECT_FALSE(JsonUtils::Parse("[1,", &error));
     EXPECT_FALSE(error.empty());
-    EXPECT_TRUE(JsonUtils::Parse("\xEF\xBB\xBF{}", document)) << "a byte-order mark is skipped";
+    EXPECT_TRUE(JsonUtils::Parse("\xEF\xBB\xBF{}")) << "a byte-order mark is skipped";
 }
 
 TEST(JsonUtils, NullLeavesFieldsAndResetsOptionals) {

@@ -185,9 +185,9 @@ namespace {
 
 // The rows the document reader makes of a text, as the reply path reads them.
 std::optional<ActiveSkill::RowList> DocumentRows(std::string_view text) {
-    boost::json::value value;
-    if (!App::JsonUtils::Parse(text, value)) return std::nullopt;
-    return ActiveSkill::DecodeRows(value, "test");
+    auto value = App::JsonUtils::Parse(text);
+    if (!value) return std::nullopt;
+    return ActiveSkill::DecodeRows(*value, "test");
 }
 
 } // namespace
@@ -245,9 +245,9 @@ TEST(MasterCacheReader, DoublesReadExactlyInBothReaders) {
                              R"({"ArmorId":3,"Defense":1.3927926388013963e-143}])";
     const double exact[] = {5.409760742964738e+124, 21e300, 1.3927926388013963e-143};
     auto streamed = Armor::ParseRows(text, "test");
-    boost::json::value document;
-    ASSERT_TRUE(App::JsonUtils::Parse(text, document));
-    auto decoded = Armor::DecodeRows(document, "test");
+    auto document = App::JsonUtils::Parse(text);
+    ASSERT_TRUE(document);
+    auto decoded = Armor::DecodeRows(*document, "test");
     ASSERT_TRUE(streamed && decoded);
     ASSERT_EQ(streamed->size(), 3u);
     ASSERT_EQ(decoded->size(), 3u);

@@ -252,9 +252,10 @@ private:
     std::string m_number;  // the parts of a number split across writes
 };
 
-// One JSON text (after any byte-order mark) as a document; `used` tells how far it was read.
-bool ParseDocument(std::string_view text, json::storage_ptr storage, json::value& out, json::error_code& ec,
-                   std::size_t& used) {
+// One JSON text (after any byte-order mark) as a document in `storage`; `used` tells how far
+// it was read. (Returned, not assigned: assigning a value to one of another storage copies it.)
+std::optional<json::value> ParseDocument(std::string_view text, json::storage_ptr storage, json::error_code& ec,
+                                         std::size_t& used) {
     if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
     json::parse_options options;
     options.max_depth = JsonFieldRules::MAX_DEPTH;
@@ -263,22 +264,21 @@ bool ParseDocument(std::string_view text, json::storage_ptr storage, json::value
     parser.handler().st.reset(std::move(storage));
     used = parser.write_some(false, text.data(), text.size(), ec);
     if (!ec && used < text.size()) ec = json::error::extra_data;
-    if (ec) return false;
-    out = parser.handler().st.release();
-    return true;
+    if (ec) return std::nullopt;
+    return parser.handler().st.release();
 }
 
 bool ParseInto(std::string_view text, json::monotonic_resource& arena, void* target, RootReader read,
                const std::type_info& type) {
-    json::value root;
     json::error_code ec;
     std::size_t used = 0;
-    if (!ParseDocument(text, &arena, root, ec, used)) {
+    const std::optional<json::value> root = ParseDocument(text, &arena, ec, used);
+    if (!root) {
         engine::Log::Error("JsonUtils: cannot read " + TypeName(type) + ": the text is not valid JSON (" +
                            ec.message() + " at offset " + std::to_string(used) + ")");
         return false;
     }
-    return ReadParsed(root, target, read, type);
+    return ReadParsed(*root, target, read, type);
 }
 
 } // namespace
@@ -384,21 +384,21 @@ void Writer::String(std::string_view s) {
 
 namespace App {
 
-bool JsonUtils::Parse(std::string_view text, boost::json::value& out, std::string* error) {
-    return Parse(text, out, boost::json::storage_ptr(), error);
+std::optional<boost::json::value> JsonUtils::Parse(std::string_view text, std::string* error) {
+    return Parse(text, boost::json::storage_ptr(), error);
 }
 
-bool JsonUtils::Parse(std::string_view text, boost::json::value& out, const boost::json::storage_ptr& storage,
-                      std::string* error) {
+std::optional<boost::json::value> JsonUtils::Parse(std::string_view text, const boost::json::storage_ptr& storage,
+                                                   std::string* error) {
     boost::json::error_code ec;
     std::size_t used = 0;
     try {
-        if (JsonDetail::ParseDocument(text, storage, out, ec, used)) return true;
+        if (auto document = JsonDetail::ParseDocument(text, storage, ec, used)) return document;
         if (error) *error = ec.message() + " at offset " + std::to_string(used);
     } catch (const std::exception& e) {
         if (error) *error = e.what();
     }
-    return false;
+    return std::nullopt;
 }
 
 } // namespace App

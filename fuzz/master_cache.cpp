@@ -7,7 +7,6 @@
 
 #include "FuzzTarget.h"
 #include "engine/Log.h"
-#include "foundation/json_and_resources/JsonFieldRules.h"
 #include "foundation/json_and_resources/JsonUtils.h"
 #include "gamedata/master/ActiveSkill.h"
 #include "gamedata/master/GameString.h"
@@ -34,14 +33,9 @@ void Exercise(std::string_view text) {
     table.Import({held});
     auto streamed = TABLE::ParseRows(text, "fuzz");
 
-    // The reply path: the document reader, over the same text as the cache reader sees it.
-    std::string_view document = text;
-    if (document.starts_with("\xEF\xBB\xBF")) document.remove_prefix(3);
-    boost::json::parse_options options;
-    options.max_depth = App::JsonFieldRules::MAX_DEPTH;
-    boost::system::error_code ec;
-    boost::json::value value = boost::json::parse(document, ec, {}, options);
-    auto decoded = ec ? std::nullopt : TABLE::DecodeRows(value, "fuzz");
+    // The reply path: the document reader, over the same text.
+    const std::optional<boost::json::value> value = App::JsonUtils::Parse(text);
+    auto decoded = value ? TABLE::DecodeRows(*value, "fuzz") : std::nullopt;
 
     if (streamed.has_value() != decoded.has_value()) __builtin_trap();
     if (streamed && App::JsonUtils::SerializeList(*streamed) != App::JsonUtils::SerializeList(*decoded))
@@ -49,9 +43,9 @@ void Exercise(std::string_view text) {
 
     if (streamed) table.Import(std::move(*streamed));
     (void)table.ToJsonArray();
-    if (!ec) {
-        table.Import(value);
-        table.Import(value);
+    if (value) {
+        table.Import(*value);
+        table.Import(*value);
     }
 }
 

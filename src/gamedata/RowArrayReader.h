@@ -154,23 +154,34 @@ public:
         m_text.clear();
         return ok;
     }
-    bool on_number_part(Sv, Ec&) { return true; }
+    bool on_number_part(Sv part, Ec&) {
+        m_number.append(part.data(), part.size());
+        return true;
+    }
     bool on_int64(std::int64_t i, Sv, Ec& ec) {
+        m_number.clear();
         Scalar v;
         v.kind = Scalar::Kind::Int64;
         v.i = i;
         return Value(v, ec);
     }
     bool on_uint64(std::uint64_t u, Sv, Ec& ec) {
+        m_number.clear();
         Scalar v;
         v.kind = Scalar::Kind::UInt64;
         v.u = u;
         return Value(v, ec);
     }
-    bool on_double(double d, Sv, Ec& ec) {
+    bool on_double(double d, Sv part, Ec& ec) {
         Scalar v;
         v.kind = Scalar::Kind::Double;
-        v.d = d;
+        if (m_number.empty()) {
+            v.d = App::JsonFieldRules::ExactDouble(d, std::string_view(part.data(), part.size()));
+        } else {
+            m_number.append(part.data(), part.size());
+            v.d = App::JsonFieldRules::ExactDouble(d, m_number);
+            m_number.clear();
+        }
         return Value(v, ec);
     }
     bool on_bool(bool b, Ec& ec) {
@@ -281,6 +292,7 @@ private:
     const typename Fields::Entry* m_field = nullptr;
     std::string m_key;
     std::string m_text;
+    std::string m_number;
 };
 
 template <class DATA>

@@ -4,6 +4,7 @@
 
 #include <boost/json.hpp>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -272,6 +273,30 @@ TEST(JsonUtils, WriterReplacesTextThatIsNotUtf8) {
     EXPECT_EQ(list->size(), 5u);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u) << "one line for the whole text";
     EXPECT_TRUE(log.Contains("10 byte(s)"));
+}
+
+// The parser underneath reads many such texts as a neighbouring double; every written double
+// must read back as itself.
+TEST(JsonUtils, DoublesReadExactlyAndRoundTrip) {
+    const char* texts[] = {"1.3927926388013963e-143", "5.409760742964738e+124", "6.689921856898562e-217",
+                           "21e300", "0.1", "-2.128409656321987e-239", "1.7976931348623157e308",
+                           "4.9e-324", "123456789012345678901234567890"};
+    for (const char* number : texts) {
+        const double exact = std::strtod(number, nullptr);
+        auto r = JsonUtils::Deserialize<Row>(std::string(R"({"Rate":)") + number + "}");
+        ASSERT_TRUE(r) << number;
+        EXPECT_EQ(r->Rate, exact) << number;
+        auto back = JsonUtils::Deserialize<Row>(JsonUtils::Serialize(*r));
+        ASSERT_TRUE(back) << number;
+        EXPECT_EQ(back->Rate, exact) << number;
+        auto document = JsonUtils::Parse(std::string("[") + number + "]");
+        ASSERT_TRUE(document) << number;
+        EXPECT_EQ(document->as_array()[0].to_number<double>(), exact) << number;
+    }
+    std::string error;
+    EXPECT_FALSE(JsonUtils::Parse("[1,", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(JsonUtils::Parse("\xEF\xBB\xBF{}")) << "a byte-order mark is skipped";
 }
 
 TEST(JsonUtils, NullLeavesFieldsAndResetsOptionals) {

@@ -9,6 +9,7 @@
 #include "app/context/Binder.h"
 #include "foundation/json_and_resources/JsonUtils.h"
 #include "gamedata/master/ActiveSkill.h"
+#include "gamedata/master/Armor.h"
 #include "gamedata/master/Dungeon.h"
 #include "gamedata/master/Projectile.h"
 #include "gamedata/master/VoiceCondition.h"
@@ -184,13 +185,9 @@ namespace {
 
 // The rows the document reader makes of a text, as the reply path reads them.
 std::optional<ActiveSkill::RowList> DocumentRows(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    boost::json::parse_options options;
-    options.max_depth = App::JsonFieldRules::MAX_DEPTH;
-    boost::system::error_code ec;
-    boost::json::value value = boost::json::parse(text, ec, {}, options);
-    if (ec) return std::nullopt;
-    return ActiveSkill::DecodeRows(value, "test");
+    auto value = App::JsonUtils::Parse(text);
+    if (!value) return std::nullopt;
+    return ActiveSkill::DecodeRows(*value, "test");
 }
 
 } // namespace
@@ -240,6 +237,29 @@ TEST(MasterCacheReader, RowRulesTableOfCases) {
         EXPECT_FALSE(ActiveSkill::ParseRows(bad, "test")) << bad;
         EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u) << bad;
     }
+}
+
+// Both readers take a double from its text, so a cached table reads back exactly what was saved.
+TEST(MasterCacheReader, DoublesReadExactlyInBothReaders) {
+    const std::string text = R"([{"ArmorId":1,"Defense":5.409760742964738e+124},{"ArmorId":2,"Defense":21e300},)"
+                             R"({"ArmorId":3,"Defense":1.3927926388013963e-143}])";
+    const double exact[] = {5.409760742964738e+124, 21e300, 1.3927926388013963e-143};
+    auto streamed = Armor::ParseRows(text, "test");
+    auto document = App::JsonUtils::Parse(text);
+    ASSERT_TRUE(document);
+    auto decoded = Armor::DecodeRows(*document, "test");
+    ASSERT_TRUE(streamed && decoded);
+    ASSERT_EQ(streamed->size(), 3u);
+    ASSERT_EQ(decoded->size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ((*streamed)[i]->Defense, exact[i]) << i;
+        EXPECT_EQ((*decoded)[i]->Defense, exact[i]) << i;
+    }
+    Armor table;
+    table.Import(std::move(*streamed));
+    auto again = Armor::ParseRows(table.ToJsonArray(), "test");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(App::JsonUtils::SerializeList(*again), table.ToJsonArray());
 }
 
 // 2^63 as a double is one past the largest 64-bit integer, though the largest converts to it.

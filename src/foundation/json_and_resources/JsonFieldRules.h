@@ -11,7 +11,10 @@
 //   an integral value that fits the field's type; float and double take numbers within their
 //   range (a number too large for a double parses as infinity, which no field takes, since
 //   JSON could not write it back);
-// - texts nest at most MAX_DEPTH arrays and objects deep.
+// - texts nest at most MAX_DEPTH arrays and objects deep;
+// - a number with a fraction or an exponent is read from its own text, correctly rounded
+//   (ExactDouble), so that every double written reads back as itself.
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -36,6 +39,15 @@ struct JsonFieldRules {
     };
 
     enum class Fit : std::uint8_t { Ok, WrongKind, NotAnInteger, OutOfRange };
+
+    // Boost.JSON 1.81 reads many decimal texts as a neighbouring double (about a quarter of the
+    // shortest forms of random doubles), so readers take the value from the number's text.
+    // A text beyond the range of a double keeps the parser's value (infinity, or zero).
+    static double ExactDouble(double parsed, std::string_view text) {
+        double exact = 0;
+        const auto r = std::from_chars(text.data(), text.data() + text.size(), exact);
+        return r.ec == std::errc() && r.ptr == text.data() + text.size() ? exact : parsed;
+    }
 
     // The field types that take a scalar.
     template <class T>

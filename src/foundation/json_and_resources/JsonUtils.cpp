@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <boost/json.hpp>
+#include <boost/json/basic_parser_impl.hpp>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -200,29 +201,89 @@ ScratchBlock& Scratch() {
 // Parsed values take about three times the text's size.
 std::size_t ArenaSizeFor(std::size_t textSize) { return textSize * 3 + 4096; }
 
-bool ParseInto(std::string_view text, json::monotonic_resource& arena, void* target, RootReader read,
-               const std::type_info& type) {
+// The handler of json::parser, except that doubles come from their own text (ExactDouble).
+class DocumentHandler {
+public:
+    static constexpr std::size_t max_object_size = json::object::max_size();
+    static constexpr std::size_t max_array_size = json::array::max_size();
+    static constexpr std::size_t max_key_size = json::string::max_size();
+    static constexpr std::size_t max_string_size = json::string::max_size();
+
+    template <class... Args>
+    explicit DocumentHandler(Args&&... args) : st(std::forward<Args>(args)...) {}
+
+    json::value_stack st;
+
+    bool on_document_begin(json::error_code&) { return true; }
+    bool on_document_end(json::error_code&) { return true; }
+    bool on_object_begin(json::error_code&) { return true; }
+    bool on_object_end(std::size_t n, json::error_code&) { return st.push_object(n), true; }
+    bool on_array_begin(json::error_code&) { return true; }
+    bool on_array_end(std::size_t n, json::error_code&) { return st.push_array(n), true; }
+    bool on_key_part(json::string_view s, std::size_t, json::error_code&) { return st.push_chars(s), true; }
+    bool on_key(json::string_view s, std::size_t, json::error_code&) { return st.push_key(s), true; }
+    bool on_string_part(json::string_view s, std::size_t, json::error_code&) { return st.push_chars(s), true; }
+    bool on_string(json::string_view s, std::size_t, json::error_code&) { return st.push_string(s), true; }
+    bool on_number_part(json::string_view s, json::error_code&) { return m_number.append(s.data(), s.size()), true; }
+    bool on_int64(std::int64_t i, json::string_view, json::error_code&) {
+        m_number.clear();
+        return st.push_int64(i), true;
+    }
+    bool on_uint64(std::uint64_t u, json::string_view, json::error_code&) {
+        m_number.clear();
+        return st.push_uint64(u), true;
+    }
+    bool on_double(double d, json::string_view s, json::error_code&) {
+        if (m_number.empty()) {
+            d = JsonFieldRules::ExactDouble(d, std::string_view(s.data(), s.size()));
+        } else {
+            m_number.append(s.data(), s.size());
+            d = JsonFieldRules::ExactDouble(d, m_number);
+            m_number.clear();
+        }
+        return st.push_double(d), true;
+    }
+    bool on_bool(bool b, json::error_code&) { return st.push_bool(b), true; }
+    bool on_null(json::error_code&) { return st.push_null(), true; }
+    bool on_comment_part(json::string_view, json::error_code&) { return true; }
+    bool on_comment(json::string_view, json::error_code&) { return true; }
+
+private:
+    std::string m_number;  // the parts of a number split across writes
+};
+
+// One JSON text (after any byte-order mark) as a document in `storage`; `used` tells how far
+// it was read. (Returned, not assigned: assigning a value to one of another storage copies it.)
+std::optional<json::value> ParseDocument(std::string_view text, json::storage_ptr storage, json::error_code& ec,
+                                         std::size_t& used) {
+    if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
     json::parse_options options;
     options.max_depth = JsonFieldRules::MAX_DEPTH;
     unsigned char temp[4096];
-    json::parser parser(json::storage_ptr(), options, temp, sizeof temp);
-    parser.reset(&arena);
-    json::error_code ec;
-    std::size_t used = parser.write_some(text.data(), text.size(), ec);
+    json::basic_parser<DocumentHandler> parser(options, json::storage_ptr(), temp, sizeof temp);
+    parser.handler().st.reset(std::move(storage));
+    used = parser.write_some(false, text.data(), text.size(), ec);
     if (!ec && used < text.size()) ec = json::error::extra_data;
-    if (ec) {
+    if (ec) return std::nullopt;
+    return parser.handler().st.release();
+}
+
+bool ParseInto(std::string_view text, json::monotonic_resource& arena, void* target, RootReader read,
+               const std::type_info& type) {
+    json::error_code ec;
+    std::size_t used = 0;
+    const std::optional<json::value> root = ParseDocument(text, &arena, ec, used);
+    if (!root) {
         engine::Log::Error("JsonUtils: cannot read " + TypeName(type) + ": the text is not valid JSON (" +
                            ec.message() + " at offset " + std::to_string(used) + ")");
         return false;
     }
-    json::value root = parser.release();
-    return ReadParsed(root, target, read, type);
+    return ReadParsed(*root, target, read, type);
 }
 
 } // namespace
 
 bool ParseAndRead(std::string_view text, void* target, RootReader read, const std::type_info& type) {
-    if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
     ScratchBlock& scratch = Scratch();
     unsigned char* block = text.size() >= 4096 ? scratch.Acquire(ArenaSizeFor(text.size())) : nullptr;
     try {
@@ -320,3 +381,24 @@ void Writer::String(std::string_view s) {
 }
 
 } // namespace App::JsonDetail
+
+namespace App {
+
+std::optional<boost::json::value> JsonUtils::Parse(std::string_view text, std::string* error) {
+    return Parse(text, boost::json::storage_ptr(), error);
+}
+
+std::optional<boost::json::value> JsonUtils::Parse(std::string_view text, const boost::json::storage_ptr& storage,
+                                                   std::string* error) {
+    boost::json::error_code ec;
+    std::size_t used = 0;
+    try {
+        if (auto document = JsonDetail::ParseDocument(text, storage, ec, used)) return document;
+        if (error) *error = ec.message() + " at offset " + std::to_string(used);
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+    }
+    return std::nullopt;
+}
+
+} // namespace App

@@ -441,6 +441,15 @@ public:
         return result;
     }
 
+    // Parses one JSON text (after any byte-order mark) into a document, by the rules every
+    // reader here follows (depth limit, doubles read exactly): the parse to use for a value
+    // handed to FromValue. Nothing, with the reason in `error`, when the text is not valid JSON.
+    // (Include <boost/json.hpp> to call it.)
+    static std::optional<boost::json::value> Parse(std::string_view text, std::string* error = nullptr);
+    // The same with the document's memory from `storage` (a monotonic arena for bulk data).
+    static std::optional<boost::json::value> Parse(std::string_view text, const boost::json::storage_ptr& storage,
+                                                   std::string* error = nullptr);
+
     // The same reads from an already parsed value (include <boost/json.hpp> to call these).
     template <class T>
     static bool FromValue(const boost::json::value& value, T& target) {

@@ -14,9 +14,8 @@ void Projectile::Init() {
         return;
     }
     boost::json::monotonic_resource memory;
-    boost::system::error_code ec;
-    boost::json::value asset = boost::json::parse(*text, ec, &memory);
-    const auto* object = ec ? nullptr : asset.if_object();
+    const std::optional<boost::json::value> asset = App::JsonUtils::Parse(*text, &memory);
+    const auto* object = asset ? asset->if_object() : nullptr;
     const auto* list = object ? object->if_contains("List") : nullptr;
     if (!list) {
         engine::Log::Error("Projectile: the data asset " + std::string(ASSET_PATH) + " has no List of rows");

@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "game_server/AccountEndpoints.h"
 #include "game_server/DungeonSyncEndpoint.h"
+#include "game_server/StorageEndpoints.h"
 
 namespace game_server {
 
@@ -241,6 +242,7 @@ GameServer::GameServer(Options options) : m_state(std::make_unique<State>()) {
     if (!options.dataDir.empty()) m_state->account.Seed(options.dataDir);
     AccountEndpoints::Register(*this);
     DungeonSyncEndpoint::Register(*this);
+    StorageEndpoints::Register(*this);
 
     State* s = m_state.get();
     // Headers and body go out as separate writes; without this each reply waits for the

@@ -113,7 +113,7 @@ TEST_F(StorageReplies, SaleWritesBothEquipmentTablesAndTheWallet) {
     EXPECT_EQ(DropCounts<GameLogic::UserArmor>(), (std::vector<int32_t>{9, 4}));
     const auto& wallet = m_user->GetTable<GameLogic::UserWallet>()->GetList();
     ASSERT_EQ(wallet.size(), 1u);
-    EXPECT_EQ(wallet.front()->Coin, 700);
+    EXPECT_DOUBLE_EQ(wallet.front()->Coin, 700.0);
 }
 
 TEST_F(StorageReplies, MoveReplyWithoutArmoursLeavesTheArmourTable) {

@@ -6,10 +6,17 @@
 
 #include "gamedata/UserData.h"
 #include "gamedata/user/UserArmor.h"
+#include "gamedata/user/UserItem.h"
+#include "gamedata/user/UserMyset.h"
 #include "gamedata/user/UserWallet.h"
 #include "gamedata/user/UserWeapon.h"
 #include "gameplay/Binder.h"
 #include "platform/PreferenceStore.h"
+#include "server/api/ItemUseApi.h"
+#include "server/api/ItemUseApiApiResponseParser.h"
+#include "server/api/MysetSetMainApi.h"
+#include "server/api/MysetUpdateApi.h"
+#include "server/api/RequestField.h"
 #include "server/api/StorageEquipmentSaleApi.h"
 #include "server/api/StorageEquipmentSaleResponseParser.h"
 #include "server/api/StorageResponseParser.h"
@@ -87,6 +94,8 @@ protected:
         m_user->List.push_back(std::make_unique<GameLogic::UserWeapon>());
         m_user->List.push_back(std::make_unique<GameLogic::UserArmor>());
         m_user->List.push_back(std::make_unique<GameLogic::UserWallet>());
+        m_user->List.push_back(std::make_unique<GameLogic::UserMyset>());
+        m_user->List.push_back(std::make_unique<GameLogic::UserItem>());
         GameLogic::Binder::SetUserData(m_user);
     }
     ~StorageReplies() override {
@@ -130,6 +139,38 @@ TEST_F(StorageReplies, MoveReplyWithoutArmoursLeavesTheArmourTable) {
     Api::StorageResponseParser empty;
     if (empty.SetResponse(R"({"Data":null})")) empty.Reply()->Import();
     EXPECT_EQ(DropCounts<GameLogic::UserWeapon>(), (std::vector<int32_t>{8}));
+}
+
+TEST_F(StorageReplies, MysetUpdateNamesEveryMysetAndCarriesOnlyTheChangedOnes) {
+    auto mysets = m_user->GetTable<GameLogic::UserMyset>();
+    GameLogic::UserMyset::RowList rows;
+    for (int32_t id : {1, 2, 3}) {
+        auto row = std::make_shared<GameLogic::UserMyset::Data>();
+        row->MysetId = id;
+        row->NeedUpdate = id == 2;
+        rows.push_back(row);
+    }
+    mysets->Import(rows);
+    mysets->GetList()[1]->NeedUpdate = true;
+    const Fields fields = FieldsOf(Api::MysetUpdateApi());
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(fields[0], (std::pair<std::string, std::string>{"Myset1", ""}));
+    EXPECT_EQ(fields[1].first, "Myset2");
+    EXPECT_EQ(fields[1].second, Api::RequestField::FromRow(*mysets->GetList()[1]));
+    EXPECT_NE(fields[1].second.find("\"MysetId\":2"), std::string::npos);
+    EXPECT_EQ(fields[2], (std::pair<std::string, std::string>{"Myset3", ""}));
+}
+
+TEST(ItemAndMysetRequests, FieldsAreDecimalText) {
+    EXPECT_EQ(FieldsOf(Api::MysetSetMainApi(3)), (Fields{{"MysetId", "3"}}));
+    EXPECT_EQ(FieldsOf(Api::ItemUseApi(1005, 1)), (Fields{{"ItemId", "1005"}, {"Amount", "1"}}));
+}
+
+TEST_F(StorageReplies, ItemUseWritesTheItems) {
+    Api::ItemUseApiApiResponseParser parser;
+    ASSERT_TRUE(parser.SetResponse(R"({"Data":{"User":{"Items":[{"ItemId":1005,"Amount":2}]}}})"));
+    parser.Reply()->Import();
+    EXPECT_EQ(m_user->GetTable<GameLogic::UserItem>()->GetList().size(), 1u);
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "engine/Log.h"
 #include "game_server/AccountEndpoints.h"
 #include "game_server/DungeonSyncEndpoint.h"
+#include "game_server/ItemEndpoints.h"
+#include "game_server/MysetEndpoints.h"
 #include "game_server/StorageEndpoints.h"
 
 namespace game_server {
@@ -243,6 +245,8 @@ GameServer::GameServer(Options options) : m_state(std::make_unique<State>()) {
     AccountEndpoints::Register(*this);
     DungeonSyncEndpoint::Register(*this);
     StorageEndpoints::Register(*this);
+    MysetEndpoints::Register(*this);
+    ItemEndpoints::Register(*this);
 
     State* s = m_state.get();
     // Headers and body go out as separate writes; without this each reply waits for the

@@ -1,6 +1,6 @@
 #include <boost/json/parse.hpp>
 
-#include "ApiFixture.h"
+#include "server/ApiFixture.h"
 #include "gamedata/user/UserArmor.h"
 #include "gamedata/user/UserWallet.h"
 #include "gamedata/user/UserWeapon.h"

@@ -12,6 +12,7 @@
 #include "gamedata/user/UserWeapon.h"
 #include "gameplay/Binder.h"
 #include "platform/PreferenceStore.h"
+#include "server/api/EquipmentReinforcementApi.h"
 #include "server/api/ItemUseApi.h"
 #include "server/api/ItemUseApiApiResponseParser.h"
 #include "server/api/MysetSetMainApi.h"
@@ -164,6 +165,8 @@ TEST_F(StorageReplies, MysetUpdateNamesEveryMysetAndCarriesOnlyTheChangedOnes) {
 TEST(ItemAndMysetRequests, FieldsAreDecimalText) {
     EXPECT_EQ(FieldsOf(Api::MysetSetMainApi(3)), (Fields{{"MysetId", "3"}}));
     EXPECT_EQ(FieldsOf(Api::ItemUseApi(1005, 1)), (Fields{{"ItemId", "1005"}, {"Amount", "1"}}));
+    EXPECT_EQ(FieldsOf(Api::EquipmentReinforcementApi(12, GameLogic::KindInformation::Kind::Armor, 30)),
+              (Fields{{"DropCount", "12"}, {"Kind", "7"}, {"AfterLevel", "30"}}));
 }
 
 TEST_F(StorageReplies, ItemUseWritesTheItems) {

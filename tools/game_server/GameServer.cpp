@@ -19,6 +19,9 @@
 #include "game_server/DungeonEndpoints.h"
 #include "game_server/TakeOverEndpoints.h"
 #include "game_server/DungeonSyncEndpoint.h"
+#include "game_server/ItemEndpoints.h"
+#include "game_server/MysetEndpoints.h"
+#include "game_server/StorageEndpoints.h"
 
 namespace game_server {
 
@@ -245,6 +248,9 @@ GameServer::GameServer(Options options) : m_state(std::make_unique<State>()) {
     DungeonSyncEndpoint::Register(*this);
     DungeonEndpoints::Register(*this);
     TakeOverEndpoints::Register(*this);
+    StorageEndpoints::Register(*this);
+    MysetEndpoints::Register(*this);
+    ItemEndpoints::Register(*this);
 
     State* s = m_state.get();
     // Headers and body go out as separate writes; without this each reply waits for the

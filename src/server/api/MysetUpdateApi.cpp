@@ -1,0 +1,23 @@
+#include "server/api/MysetUpdateApi.h"
+
+#include "gamedata/user/UserMyset.h"
+#include "server/api/MysetUpdateResponseParser.h"
+#include "server/api/RequestField.h"
+#include "server/api/UserTableImport.h"
+
+namespace Api {
+
+MysetUpdateApi::MysetUpdateApi() {
+    GameLogic::UserData* user = UserTableImport::UserData();
+    const GameLogic::UserMyset* mysets = user ? user->GetTable<GameLogic::UserMyset>() : nullptr;
+    if (!mysets) return;
+    for (const auto& row : mysets->GetList()) {
+        if (!row) continue;
+        m_connectData->Parameters->Set("Myset" + RequestField::FromInteger(row->MysetId),
+                                       row->NeedUpdate ? RequestField::FromRow(*row) : std::string());
+    }
+}
+
+std::shared_ptr<ResponseParser> MysetUpdateApi::GetResponseParser() const { return std::make_shared<MysetUpdateResponseParser>(); }
+
+} // namespace Api

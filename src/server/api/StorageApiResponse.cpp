@@ -1,0 +1,13 @@
+#include "server/api/StorageApiResponse.h"
+
+#include "server/api/UserTableImport.h"
+
+namespace Api {
+
+void StorageApiResponse::Import() {
+    if (!Data || !Data->User) return;
+    UserTableImport::ImportList<GameLogic::UserWeapon>(Data->User->Weapons);
+    UserTableImport::ImportList<GameLogic::UserArmor>(Data->User->Armors);
+}
+
+} // namespace Api

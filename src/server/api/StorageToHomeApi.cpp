@@ -1,0 +1,15 @@
+#include "server/api/StorageToHomeApi.h"
+
+#include "server/api/EquipmentDropCounts.h"
+#include "server/api/StorageResponseParser.h"
+
+namespace Api {
+
+StorageToHomeApi::StorageToHomeApi(std::span<const GameLogic::IUserEquipment* const> pieces) {
+    EquipmentDropCounts lists(pieces);
+    m_connectData->Parameters = ParameterMap{{"WeaponDropCounts", lists.Weapons()}, {"ArmorDropCounts", lists.Armors()}};
+}
+
+std::shared_ptr<ResponseParser> StorageToHomeApi::GetResponseParser() const { return std::make_shared<StorageResponseParser>(); }
+
+} // namespace Api

@@ -30,14 +30,15 @@ bool NoGroundBelow(engine::Vector3 from) {
 
 } // namespace
 
-engine::Transform* PhysicsBody::Transform() const { return m_transform.Get(); }
+// Called for every character by every room query: the body is alive here, and so is the
+// transform of its object.
+engine::Transform* PhysicsBody::Transform() const { return IsDestroyed() ? nullptr : transform(); }
 engine::CharacterController* PhysicsBody::CharacterController() const { return m_characterController.Get(); }
 engine::PathRequester* PhysicsBody::PathRequester() const { return m_pathRequester.Get(); }
 engine::PathSmoother* PhysicsBody::PathSmoother() const { return m_pathSmoother.Get(); }
 
 void PhysicsBody::Awake() {
     engine::GameObject* go = gameObject();
-    m_transform = engine::Ref<engine::Transform>(transform());
     m_characterController = engine::Ref<engine::CharacterController>(go->AddComponent<engine::CharacterController>());
     m_pathRequester = engine::Ref<engine::PathRequester>(go->AddComponent<engine::PathRequester>());
     engine::PathSmoother* smoother = go->AddComponent<engine::PathSmoother>();
@@ -52,7 +53,7 @@ bool PhysicsBody::CapsuleEnabled() const {
 
 bool PhysicsBody::rotatedEnoughForMovement() const {
     CharacterInstance* character = AttachedCharacter();
-    engine::Transform* tm = m_transform.Get();
+    engine::Transform* tm = Transform();
     if (!character || !tm) return false;
     const engine::Vector3 facing = character->Facing();
     if (facing.x == 0.0f && facing.y == 0.0f) return true;
@@ -61,7 +62,7 @@ bool PhysicsBody::rotatedEnoughForMovement() const {
 }
 
 void PhysicsBody::Turn(CharacterInstance& character, float dt) {
-    engine::Transform* tm = m_transform.Get();
+    engine::Transform* tm = Transform();
     const engine::Vector3 facing = character.Facing();
     if (facing == engine::Vector3::Zero()) return;
     const engine::Quaternion target = engine::Quaternion::LookRotation(facing, engine::Vector3::Up());
@@ -75,7 +76,7 @@ void PhysicsBody::Turn(CharacterInstance& character, float dt) {
 
 void PhysicsBody::Update() {
     CharacterInstance* character = AttachedCharacter();
-    engine::Transform* tm = m_transform.Get();
+    engine::Transform* tm = Transform();
     if (!character || !tm || !CapsuleEnabled()) return;
     const float dt = engine::Time::deltaTime();
     Turn(*character, dt);
@@ -109,7 +110,7 @@ void PhysicsBody::CheckOutOfBounds() {
     ActiveDungeon* dungeon = RunLookup::Dungeon();
     Room* room = dungeon ? dungeon->GetActiveRoom() : nullptr;
     if (!room || dungeon->CurrentGameplayState() != GameplayState::ACTION) return;
-    engine::Transform* tm = m_transform.Get();
+    engine::Transform* tm = Transform();
     const engine::Vector3 position = tm->position();
     if (NoGroundBelow(position + engine::Vector3::Up() * 0.5f)) {
         const engine::Vector3 spot =
@@ -121,7 +122,7 @@ void PhysicsBody::CheckOutOfBounds() {
 
 engine::Routine PhysicsBody::spinAroundRoutine(int totalSpinCount, float totalDuration, Easing::Function easing) {
     std::shared_ptr<CharacterInstance> character = m_attachedCharacter.lock();
-    engine::Transform* tm = m_transform.Get();
+    engine::Transform* tm = Transform();
     if (!character || !tm) co_return;
     character->SetSpinningAround(true);
     const float totalTurn = static_cast<float>(totalSpinCount) * 360.0f;

@@ -55,7 +55,6 @@ private:
     void Turn(GameLogic::CharacterInstance& character, float dt);
     void CheckOutOfBounds();
 
-    engine::Ref<engine::Transform> m_transform;
     engine::Ref<engine::CharacterController> m_characterController;
     engine::Ref<engine::PathRequester> m_pathRequester;
     engine::Ref<engine::PathSmoother> m_pathSmoother;

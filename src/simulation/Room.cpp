@@ -96,10 +96,22 @@ std::vector<MarkerSpawnPointDeco*> Room::DecoSpawnpoints() const {
     return out;
 }
 
+const std::vector<CharacterInstance*>& Room::TypedCharacters() const {
+    const size_t n = m_activeCharacters.size();
+    m_typedOf.resize(n, nullptr);
+    m_typed.resize(n, nullptr);
+    for (size_t i = 0; i < n; ++i) {
+        const ICharacterInstance* held = m_activeCharacters[i].get();
+        if (m_typedOf[i] == held) continue;
+        m_typedOf[i] = held;
+        m_typed[i] = AsInstance(m_activeCharacters[i]);
+    }
+    return m_typed;
+}
+
 template <class F>
 void Room::ForEachLiving(const CharacterInstance* reference, F&& f) const {
-    for (const auto& held : m_activeCharacters) {
-        CharacterInstance* c = AsInstance(held);
+    for (CharacterInstance* c : TypedCharacters()) {
         if (!c || c == reference || c->IsDead()) continue;
         const engine::Transform* tm = BodyTransform(*c);
         if (!tm) continue;

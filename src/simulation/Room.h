@@ -141,6 +141,9 @@ public:
 private:
     template <class F>
     void ForEachLiving(const CharacterInstance* reference, F&& f) const;
+    // The room's characters as this simulation's instances (null for any other kind), kept in
+    // step with the list, which the commands change directly.
+    const std::vector<CharacterInstance*>& TypedCharacters() const;
 
     std::weak_ptr<GameLogic::ActiveDungeon> m_activeDungeon;
     std::string m_activeLayoutId;
@@ -152,6 +155,8 @@ private:
     engine::Ref<engine::GameObject> m_layoutRoot;
     engine::Ref<engine::NavigationGraph> m_navigationGraph;
     std::vector<std::shared_ptr<ICharacterInstance>> m_activeCharacters;
+    mutable std::vector<const ICharacterInstance*> m_typedOf;
+    mutable std::vector<CharacterInstance*> m_typed;
     std::vector<ProjectileInstance*> m_activeProjectiles;
     std::vector<DungeonBoost*> m_activeDungeonBoosts;
     RoomEndCondition m_endCondition = RoomEndCondition::FAIL;

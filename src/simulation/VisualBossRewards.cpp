@@ -55,9 +55,8 @@ void VisualBossRewards::AddReward(std::shared_ptr<RewardData> rewardData) {
     if (!rewardData) return;
     while (static_cast<int>(m_stockRewardData.size()) >= DATA_MAX) m_stockRewardData.pop_front();
     m_stockRewardData.push_back(rewardData);
-    if (IEventBus* bus = Binder::EventBus())
-        bus->DropEquipmentStocked(rewardData.get(),
-                                  rewardData->EquipmentActionData.DropType == DungeonDropType::BackgroundReward);
+    const bool refreshImmediate = rewardData->EquipmentActionData.DropType == DungeonDropType::BackgroundReward;
+    if (IEventBus* bus = Binder::EventBus()) bus->DropEquipmentStocked(rewardData.get(), refreshImmediate);
 }
 
 void VisualBossRewards::EnqueueReward(std::shared_ptr<RewardData> rewardData) {

@@ -266,10 +266,10 @@ TEST(CharacterState, CopyingLinksThePrototypeOfTheResourceKey) {
     SimWorld world;
     auto resources = std::make_shared<CharacterResources>();
     auto prototype = std::make_shared<Character>();
-    resources->postProcess("Boss/model_boss_king_slime", prototype);
+    resources->postProcess("Boss/model_boss_test", prototype);
     Binder::SetCharacterResources(resources);
     auto saved = world.Spawn({0, 0, 0});
-    saved->SetResourceKey("Boss/model_boss_king_slime");
+    saved->SetResourceKey("Boss/model_boss_test");
     saved->SetIsBoss(true);
     saved->SetSkillInstance(std::make_shared<SkillInstance>(1));
     auto copy = world.Spawn({1, 0, 0});

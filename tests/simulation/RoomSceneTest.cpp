@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/Templates.h"
 #include "engine/pathfinding/NavigationGraph.h"
 #include "engine/pathfinding/Path.h"
+#include "gamedata/master/DungeonHierarchy.h"
 #include "simulation/MarkerSpawnPoint.h"
 #include "simulation/MarkerSpawnPointDeco.h"
 #include "simulation/RoomLayout.h"
@@ -66,7 +68,12 @@ struct SceneWorld : SimWorld {
 TEST(RoomScenes, EveryBuiltInRoomAndLayoutReadsCleanly) {
     SceneWorld world;
     const auto names = RoomSceneBuilder::RegisterAll();
-    EXPECT_EQ(names, (std::vector<std::string>{"Layout001", "Layout002", "Layout003"}));
+    // Every band of the sample dungeons has its room.
+    for (const auto& band : world.master->GetTable<DungeonHierarchy>()->GetList()) {
+        const std::string scene = ActiveDungeon::LayoutIdOf(band->BgId).substr(0, 9);
+        EXPECT_NE(std::find(names.begin(), names.end(), scene), names.end()) << scene;
+        EXPECT_TRUE(engine::Scenes::Has(scene)) << scene;
+    }
     for (const std::string& name : names) {
         LogCapture log;
         auto text = RoomTextAssets::Load("RoomScenes/" + name);

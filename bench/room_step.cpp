@@ -1,0 +1,168 @@
+// One frame (one physics step) of a room full of pooled characters as the simulation runs it:
+// every body turns toward its facing and moves by its velocity, kept on the ground; then every
+// character asks the room the questions its behaviour asks each time it thinks (who is within 3
+// on the ground plane, the closest enemy in 3D, whether that one is within attack distance).
+// The room keeps the same density at any count. The room's queries look at every character of
+// the room, so with everyone asking the frame grows with the square of the count; the figures
+// show where that starts to matter.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SummaryReporter.h"
+#include "app/config/Layers.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/physics/CharacterController.h"
+#include "foundation/pools/ObjectPool.h"
+#include "gamedata/run/Character.h"
+#include "gamedata/stats/EnemyParameter.h"
+#include "gameplay/Binder.h"
+#include "gameplay/GameState.h"
+#include "simulation/ActiveDungeon.h"
+#include "simulation/CharacterInstance.h"
+#include "simulation/PhysicsBody.h"
+#include "simulation/Player.h"
+#include "simulation/Room.h"
+#include "simulation/RoomSceneBuilder.h"
+#include "simulation/RoomSceneReader.h"
+#include "simulation/SimulationSystemFactory.h"
+
+using namespace GameLogic;
+
+namespace {
+
+class Rng {
+public:
+    explicit Rng(uint32_t seed) : m_state(seed) {}
+    float Uniform(float lo, float hi) {
+        m_state = m_state * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(m_state >> 8) / 16777216.0f;
+    }
+
+private:
+    uint32_t m_state;
+};
+
+// Asks the room what a behaviour asks, for every character, after the bodies have moved.
+struct Thinker final : engine::Component {
+    Room* room = nullptr;
+    std::vector<std::shared_ptr<CharacterInstance>>* characters = nullptr;
+    Room::CharacterList nearby;
+    size_t answers = 0;
+    void LateUpdate() override {
+        for (const auto& c : *characters) {
+            nearby.clear();
+            room->getEnemyCharactersWithinRadius(c->PhysicsBody()->Transform()->position(), 3.0f, c.get(), nearby);
+            CharacterInstance* closest = room->getClosestEnemyCharacter(c.get(), false);
+            answers += nearby.size() + (closest && room->characterWithinAttackDistance(c.get(), closest) ? 1 : 0);
+        }
+    }
+};
+
+struct RoomRun {
+    engine::Engine engine;
+    std::shared_ptr<GameState> state = std::make_shared<GameState>();
+    std::shared_ptr<ActiveDungeon> dungeon;
+    std::shared_ptr<Room> room = std::make_shared<Room>();
+    RunPool<ICharacterInstance> pool;
+    std::vector<std::shared_ptr<CharacterInstance>> characters;
+    std::shared_ptr<Character> prototype = std::make_shared<Character>();
+
+    explicit RoomRun(int count) {
+        App::Layers::Initialize();
+        auto dungeonRow = std::make_shared<DungeonDefs::Data>();
+        dungeonRow->Hierarchy = 10;
+        dungeon = std::make_shared<ActiveDungeon>(dungeonRow, nullptr);
+        dungeon->SetCurrentGameplayState(GameplayState::ACTION);
+        state->ActiveDungeon = dungeon;
+        state->Player = std::make_shared<Player>();
+        Binder::SetGameState(state);
+        room->SetActiveDungeon(dungeon);
+        dungeon->SetActiveRoom(room);
+
+        const float side = std::sqrt(400.0f / 30.0f * static_cast<float>(count));
+        const float half = side * 0.5f;
+        const std::string s = std::to_string(side), h = std::to_string(half);
+        const std::string level = R"({"Grounds":[{"Center":{"x":0,"y":0,"z":0},"Size":{"x":)" + s + R"(,"y":)" + s +
+                                  R"(}}],"Spawnpoints":[{"Position":{"x":0,"y":0,"z":0}}],"NavigationGrid":{"Origin":{"x":-)" +
+                                  h + R"(,"y":0,"z":-)" + h + R"(},"Width":)" + std::to_string(static_cast<int>(std::ceil(side))) +
+                                  R"(,"Depth":)" + std::to_string(static_cast<int>(std::ceil(side))) + "}}";
+        RoomSceneBuilder::Build(*RoomSceneReader::Read(level, "Bench"));
+        room->bindScene();
+        room->refillCharacterSpawnpoints();
+        room->refillLayoutMarkers();
+        room->scanNavigationGraph();
+
+        auto parameter = std::make_shared<EnemyParameter>();
+        prototype->Parameter = parameter;
+        prototype->Radius = 0.3f;
+        pool = SimulationSystemFactory().CreateCharacterPool({App::Layers::CHARACTERS, 32, ObjectPoolExpansionMethod::DOUBLE, true});
+        Rng rng(7);
+        for (int i = 0; i < count; ++i) {
+            auto c = std::dynamic_pointer_cast<CharacterInstance>(pool.pool->getObject());
+            c->SetCharacter(prototype);
+            PhysicsBody* body = c->PhysicsBody();
+            body->CharacterController()->SetRadius(0.3f);
+            body->CharacterController()->SetHeight(1.0f);
+            body->CharacterController()->SetCenter({0, 1, 0});
+            body->Transform()->SetPosition({rng.Uniform(-half, half), 0, rng.Uniform(-half, half)});
+            body->gameObject()->SetActive(true);
+            c->resetDynamicRuntimeData();
+            const float angle = rng.Uniform(0, 6.2831853f);
+            const engine::Vector3 direction{std::cos(angle), 0, std::sin(angle)};
+            c->SetFacing(direction);
+            c->SetVelocity(direction * 2.0f);
+            room->ActiveCharacters().push_back(c);
+            characters.push_back(c);
+        }
+        auto* thinker = engine::GameObject::Create("Thinker")->AddComponent<Thinker>();
+        thinker->room = room.get();
+        thinker->characters = &characters;
+    }
+    ~RoomRun() {
+        pool.generic->forceReturnAll();
+        pool.pool->destroy();
+        Binder::ClearAll();
+    }
+};
+
+void BM_RoomStep(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    RoomRun run(count);
+    run.engine.Step(0.04);
+    int frame = 0;
+    for (auto _ : state) {
+        // Now and then everyone turns back, so that the crowd stays on the floor.
+        if (++frame % 50 == 0)
+            for (const auto& c : run.characters) {
+                c->SetFacing(-c->Facing());
+                c->SetVelocity(-c->Velocity());
+            }
+        run.engine.Step(0.04);
+    }
+    state.counters["characters"] = count;
+}
+BENCHMARK(BM_RoomStep)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    engine::Log::SetEnabled(false);
+    benchmark::Initialize(&argc, argv);
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const double small = reporter.Us("BM_RoomStep/30"), large = reporter.Us("BM_RoomStep/300");
+    if (small > 0 && large > 0)
+        std::printf("room frame, every character asking: 30 characters %.2f us, 300 characters %.2f us, "
+                    "ratio %.1f (100 is quadratic)\n",
+                    small, large, large / small);
+    return 0;
+}

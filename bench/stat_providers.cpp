@@ -166,7 +166,8 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::printf("hero full stat computation (full Myset): %.3f us per call (target <= 2 us)\n",
                 reporter.Us("BM_HeroFullStats"));
-    std::printf("passive-effect search over 200 pieces with 3 enchants: %.3f us per call (target <= 20 us)\n",
+    std::printf("passive-effect search over 200 pieces with 3 enchants (rate and presence of each): %.3f us per call "
+                "(target <= 20 us)\n",
                 reporter.Us("BM_PassiveEffectSearch200"));
     GameLogic::detail::SetRegisteredUserData(nullptr);
     GameLogic::detail::SetRegisteredMaster(nullptr);

@@ -94,7 +94,7 @@ public:
     static std::optional<DungeonInterruptData> FromJson(std::string_view text);
 
     // The pending rewards of both lists in queue order (by ActionCount, the oldest first; a
-    // weapon before an armour piece of the same count).
+    // weapon before an armour piece of the same count). The events point into this snapshot.
     std::vector<PendingReward> GetRewardsInQueueOrder() const;
 };
 

@@ -16,6 +16,7 @@
 #include "gamedata/run/Character.h"
 #include "gameplay/Binder.h"
 #include "gameplay/GameState.h"
+#include "gameplay/IDecoSpawningSystem.h"
 #include "platform/Random.h"
 #include "simulation/ActiveDungeon.h"
 #include "simulation/CharacterInstance.h"
@@ -373,6 +374,9 @@ void Room::refillLayoutMarkers() {
     }
     if (!m_navigationGraph) engine::Log::Error("Room " + m_activeLayoutId + " has no navigation graph below \"LayoutRoot\"");
     calculateIslandToDecoMapping();
+    // The decorations are placed here, before the graph is scanned, so that the ones that block
+    // the way are obstacles to path finding; a seamless floor keeps the room's decorations.
+    if (IDecoSpawningSystem* decos = Binder::DecoSpawningSystem()) decos->loadAllDecos(this);
 }
 
 void Room::scanNavigationGraph() {
@@ -413,6 +417,7 @@ void Room::resetFloorFlags() {
 }
 
 void Room::detach() {
+    if (IDecoSpawningSystem* decos = Binder::DecoSpawningSystem()) decos->unloadAllDecos(this);
     std::shared_ptr<GameLogic::ActiveDungeon> dungeon = m_activeDungeon.lock();
     m_activeDungeon.reset();
     m_activeLayoutId.clear();

@@ -2,10 +2,15 @@
 
 #include "foundation/pools/ObjectPool.h"
 #include "gamedata/stats/RunDungeonStatus.h"
+#include "gameplay/Binder.h"
 #include "gameplay/GameLogicContext.h"
 #include "simulation/ActiveDungeon.h"
 #include "simulation/CharacterProvider.h"
+#include "simulation/DecoSpawningSystem.h"
+#include "simulation/DungeonDecoTemplates.h"
+#include "simulation/DungeonInterruptSystem.h"
 #include "simulation/RunLookup.h"
+#include "simulation/TimeSystem.h"
 
 namespace GameLogic {
 
@@ -15,6 +20,8 @@ void SimulationSystemFactory::Install() {
         ActiveDungeon* dungeon = RunLookup::Dungeon();
         return dungeon ? dungeon->DungeonStatusData() : nullptr;
     });
+    DungeonDecoTemplates::RegisterAll();
+    if (!Binder::DungeonInterruptSystem()) Binder::SetDungeonInterruptSystem(std::make_shared<DungeonInterruptSystem>());
 }
 
 RunPool<ICharacterInstance> SimulationSystemFactory::CreateCharacterPool(const RunPoolSettings& settings) {
@@ -22,6 +29,18 @@ RunPool<ICharacterInstance> SimulationSystemFactory::CreateCharacterPool(const R
                                                                  settings.initialCapacity, settings.expansionMethod,
                                                                  settings.prewarm);
     return RunPool<ICharacterInstance>::Of(pool);
+}
+
+} // namespace GameLogic
+
+namespace GameLogic {
+
+ComponentService<ITimeSystem> SimulationSystemFactory::CreateTimeSystem(App::Context& context) {
+    return ComponentService<ITimeSystem>::Of(context.createPersistentSceneObject<TimeSystem>(context.Tm()));
+}
+
+ComponentService<IDecoSpawningSystem> SimulationSystemFactory::CreateDecoSpawningSystem(App::Context& context) {
+    return ComponentService<IDecoSpawningSystem>::Of(context.createPersistentSceneObject<DecoSpawningSystem>(context.Tm()));
 }
 
 } // namespace GameLogic

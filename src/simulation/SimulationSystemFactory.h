@@ -6,11 +6,14 @@ namespace GameLogic {
 // What the dungeon simulation makes for each run's logic context.
 class SimulationSystemFactory : public ILogicSystemFactory {
 public:
-    // Registers the factory with the logic context and the run's stat-scaling row (the active
-    // dungeon's) with the monster stat providers. Called once at start-up.
+    // Registers the factory with the logic context, the run's stat-scaling row (the active
+    // dungeon's) with the monster stat providers, the decoration templates, and the unfinished-run
+    // store unless one is registered. Called once at start-up.
     static void Install();
 
     RunPool<ICharacterInstance> CreateCharacterPool(const RunPoolSettings& settings) override;
+    ComponentService<ITimeSystem> CreateTimeSystem(App::Context& context) override;
+    ComponentService<IDecoSpawningSystem> CreateDecoSpawningSystem(App::Context& context) override;
 };
 
 } // namespace GameLogic

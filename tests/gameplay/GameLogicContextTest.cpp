@@ -86,6 +86,8 @@ public:
     float GetCooldownNormalizedProgress() const override { return 0; }
     int getPreviousMobSpawnpointIndex() const override { return 0; }
     void spawnRoomMinionHordeAtSpawnpoint(IRoom*, const IRoom::Spawnpoint*, int) override {}
+    void loadAllDecos(IRoom*) override {}
+    void unloadAllDecos(IRoom*) override {}
     void StartStatusAilment(ICharacterInstance*, StatusAilment*, float) override {}
     float GetRateFromActiveBuffs(const ICharacterInstance*, BuffType) const override { return 1; }
     void ReceiveReward() override {}

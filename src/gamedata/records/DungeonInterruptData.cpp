@@ -120,7 +120,8 @@ std::string DungeonInterruptData::ToJson() const {
     out += App::JsonUtils::SerializeList(UserArmorDataList);
     out += ",\"ActionHistorySystemDataList\":";
     out += App::JsonUtils::SerializeList(ActionHistorySystemDataList);
-    out += '}';
+    // The reward queue has no public fields of its own; the two lists above carry it.
+    out += ",\"VisualBossReward\":{}}";
     return out;
 }
 

@@ -106,7 +106,7 @@ TEST_F(Snapshot, WrittenAsTheSaveFilesFormat) {
         R"("ActionHistoryData":{"KillCountData":{"FloorCountDatas":[{"Floor":12,"EnemyCount":6,"RareEnemyCount":0,)"
         R"("BossCount":0,"EliteBossCount":0,"BackgroundEnemyCount":0,"MultiKillCount":0,"EffectBonusCount":0,)"
         R"("AdRewardEnemyCount":0,"EffectCoinBonusCount":0}]},"DropData":{"Weapons":[],"Armors":[]},)"
-        R"("SellData":{"Weapons":[],"Armors":[]}},"ActionCount":3},)" + EMPTY_BUFFER + "]}";
+        R"("SellData":{"Weapons":[],"Armors":[]}},"ActionCount":3},)" + EMPTY_BUFFER + R"(],"VisualBossReward":{}})";
     EXPECT_EQ(Saved().ToJson(), expected);
 }
 

@@ -5,6 +5,7 @@
 #include "gameplay/Binder.h"
 #include "gameplay/GameLogicContext.h"
 #include "simulation/ActiveDungeon.h"
+#include "simulation/BuffSystem.h"
 #include "simulation/CharacterProvider.h"
 #include "simulation/DecoSpawningSystem.h"
 #include "simulation/DungeonDecoTemplates.h"
@@ -37,6 +38,10 @@ namespace GameLogic {
 
 ComponentService<ITimeSystem> SimulationSystemFactory::CreateTimeSystem(App::Context& context) {
     return ComponentService<ITimeSystem>::Of(context.createPersistentSceneObject<TimeSystem>(context.Tm()));
+}
+
+ComponentService<IBuffSystem> SimulationSystemFactory::CreateBuffSystem(App::Context& context) {
+    return ComponentService<IBuffSystem>::Of(context.createPersistentSceneObject<BuffSystem>(context.Tm()));
 }
 
 ComponentService<IDecoSpawningSystem> SimulationSystemFactory::CreateDecoSpawningSystem(App::Context& context) {

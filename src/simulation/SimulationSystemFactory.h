@@ -13,6 +13,7 @@ public:
 
     RunPool<ICharacterInstance> CreateCharacterPool(const RunPoolSettings& settings) override;
     ComponentService<ITimeSystem> CreateTimeSystem(App::Context& context) override;
+    ComponentService<IBuffSystem> CreateBuffSystem(App::Context& context) override;
     ComponentService<IDecoSpawningSystem> CreateDecoSpawningSystem(App::Context& context) override;
 };
 

@@ -89,7 +89,15 @@ public:
     void loadAllDecos(IRoom*) override {}
     void unloadAllDecos(IRoom*) override {}
     void StartStatusAilment(ICharacterInstance*, StatusAilment*, float) override {}
+    void StartBuff(ICharacterInstance*, std::shared_ptr<Buff>, float) override {}
+    void EndBuff(Buff*) override {}
+    void EndBuffsForCharacter(ICharacterInstance*) override {}
     float GetRateFromActiveBuffs(const ICharacterInstance*, BuffType) const override { return 1; }
+    int GetNumberOfBuffsWithId(const ICharacterInstance*, const std::string&) const override { return 0; }
+    void RefreshBuff(Buff*, float) override {}
+    void RefreshBuff(Buff*, float, float) override {}
+    void StartOrRefreshBuff(std::shared_ptr<Buff>, float) override {}
+    bool HasBuff(const ICharacterInstance*, BuffType) const override { return false; }
     void ReceiveReward() override {}
     void ReceiveReward(int) override {}
     void End() override {}

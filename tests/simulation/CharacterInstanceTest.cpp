@@ -13,6 +13,8 @@
 #include "gamedata/run/CharacterResources.h"
 #include "gameplay/IBuffSystem.h"
 #include "simulation/CharacterProvider.h"
+#include "simulation/Buff.h"
+#include "simulation/BuffSystem.h"
 #include "simulation/SimulationTestSupport.h"
 #include "simulation/SkillInstance.h"
 #include "support/LogCapture.h"
@@ -24,19 +26,18 @@ using Condition = EffectDefs::ConditionType;
 
 namespace {
 
-// Buff rates by type, as the buff system would aggregate them.
-class FakeBuffSystem final : public engine::Component, public IBuffSystem {
-public:
-    std::map<BuffType, float> rates;
-    float GetRateFromActiveBuffs(const ICharacterInstance*, BuffType type) const override {
-        auto it = rates.find(type);
-        return it == rates.end() ? 1.0f : it->second;
-    }
-};
-
+// The run's buff system; a factor is given as the buffs that make it up.
 struct BuffedWorld : SimWorld {
-    FakeBuffSystem* buffs = engine::GameObject::Create("BuffSystem")->AddComponent<FakeBuffSystem>();
+    BuffSystem* buffs = engine::GameObject::Create("BuffSystem")->AddComponent<BuffSystem>();
     BuffedWorld() { Binder::SetBuffSystem(buffs); }
+    // Two buffs per factor, so that the factor is 1 + their summed rates.
+    void SetFactors(ICharacterInstance* c, std::initializer_list<std::pair<BuffType, float>> factors) {
+        buffs->EndBuffsForCharacter(c);
+        for (const auto& [type, factor] : factors) {
+            buffs->StartBuff(c, std::make_shared<Buff>(type, (factor - 1) * 0.25f), 10);
+            buffs->StartBuff(c, std::make_shared<Buff>(type, (factor - 1) * 0.75f), 10);
+        }
+    }
 };
 
 } // namespace
@@ -63,7 +64,7 @@ TEST(CharacterStats, BuffsAndAilmentsCombineWithTheStatProvider) {
         auto hero = world.Spawn({0, 0, 0}, true);
         hero.parameter->attackSpeed = c.attackSpeed;
         hero.parameter->moveSpeed = c.moveSpeed;
-        world.buffs->rates = {{BuffType::UpAttackSpeed, c.attackSpeedRate}, {BuffType::UpMoveSpeed, c.moveSpeedRate}};
+        world.SetFactors(hero.get(), {{BuffType::UpAttackSpeed, c.attackSpeedRate}, {BuffType::UpMoveSpeed, c.moveSpeedRate}});
         if (c.slowed) hero->SetStatusAilmentType(StatusAilmentType::Slow);
         EXPECT_FLOAT_EQ(hero->GetAttacksPerSecond(), c.attacksPerSecond) << c.name;
         EXPECT_FLOAT_EQ(hero->GetAttackDuration(), 1.0f / c.attacksPerSecond) << c.name;
@@ -84,7 +85,7 @@ TEST(CharacterStats, AttackHitPointsAndRangeTakeTheirFactorsAndTheOwnAttackEffec
     hero.parameter->rates = {{{EffectType::ATTACK_UP, Condition::MORE_HP_AMOUNT}, 0.1},
                              {{EffectType::ATTACK_UP, Condition::WEAPON_TYPE}, 0.05},
                              {{EffectType::ATTACK_UP, Condition::ALWAYS}, 0.5}};
-    world.buffs->rates = {{BuffType::UpAttack, 2.0f}, {BuffType::UpLife, 1.5f}, {BuffType::UpAttackRange, 1.2f}};
+    world.SetFactors(hero.get(), {{BuffType::UpAttack, 2.0f}, {BuffType::UpLife, 1.5f}, {BuffType::UpAttackRange, 1.2f}});
     EXPECT_DOUBLE_EQ(hero->GetAttack(), (10 + 10 * 0.15) * 2.0);
     EXPECT_DOUBLE_EQ(hero->CurrentHpMax(), 300);
     EXPECT_FLOAT_EQ(hero->GetAttackRange(), 1.8f);

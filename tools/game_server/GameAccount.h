@@ -3,6 +3,7 @@
 #include <boost/json/value.hpp>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace game_server {
@@ -21,6 +22,13 @@ struct GameAccount {
     std::string LastLoginDay;
     // The transfer password issued by "User/TakeOver"; empty until one is issued.
     std::string TakeOverPassword;
+    // The reward drawn by "Dungeon/AdRewardLot" that "Dungeon/AdRewardReceive" grants; none
+    // between a receive and the next draw.
+    std::optional<boost::json::object> PendingAdReward;
+    // Ad rewards granted on the UTC day AdRewardDay, and the draws so far (which pick the kind).
+    int AdRewardsToday = 0;
+    std::string AdRewardDay;
+    int64_t AdRewardDraws = 0;
 
     // Reads the master tables (*.json directly in the folder) and the account's tables
     // ("user/<key>.json"); files that do not parse are logged and skipped.

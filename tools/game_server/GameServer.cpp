@@ -16,11 +16,14 @@
 #include "app/storage/CryptoUtil.h"
 #include "engine/Log.h"
 #include "game_server/AccountEndpoints.h"
+#include "game_server/DungeonAdRewardEndpoints.h"
 #include "game_server/DungeonEndpoints.h"
+#include "game_server/EquipmentEndpoints.h"
 #include "game_server/TakeOverEndpoints.h"
 #include "game_server/DungeonSyncEndpoint.h"
 #include "game_server/ItemEndpoints.h"
 #include "game_server/MysetEndpoints.h"
+#include "game_server/SkillTreeEndpoints.h"
 #include "game_server/StorageEndpoints.h"
 
 namespace game_server {
@@ -251,6 +254,9 @@ GameServer::GameServer(Options options) : m_state(std::make_unique<State>()) {
     StorageEndpoints::Register(*this);
     MysetEndpoints::Register(*this);
     ItemEndpoints::Register(*this);
+    DungeonAdRewardEndpoints::Register(*this);
+    SkillTreeEndpoints::Register(*this);
+    EquipmentEndpoints::Register(*this);
 
     State* s = m_state.get();
     // Headers and body go out as separate writes; without this each reply waits for the

@@ -112,6 +112,17 @@ void APIConnector::Connect() {
     m_IsReceived = false;
     m_connecting = true;
     std::shared_ptr<ConnectData> head = m_connectList.front();
+    if (head->IsConnectGet()) {
+        if (const std::string* field = ApiGetConnection::UnsendableField(head->Parameters)) {
+            // Sent unescaped, it would change the address; retrying cannot help, so only this
+            // request fails and the queue goes on. The value may be private: only its name is logged.
+            engine::Log::Error("WWW GET refused, the field \"" + *field + "\" cannot travel in a query : " + head->Url);
+            m_connecting = false;
+            m_connectList.erase(m_connectList.begin());
+            head->OnFailed(ToCode(eErrorCode::NETWORK));
+            return;
+        }
+    }
     if (IEventBus* bus = Binder::EventBus()) bus->ConnectStart(!head->IsShowConnecting);
     engine::Log::Info("WWW Connect Start : " + head->Url);
     engine::Log::Info("WWW PostData : " + ParametersForLog(*head));

@@ -126,7 +126,7 @@ public:
     template <class T>
     static void SetPathfindingSystem(T&& v) { s_pathfindingSystem.Set(std::forward<T>(v)); }
 
-    static IObjectPool<GameLogic::DungeonBoost>* DungeonBoostPool() { return s_dungeonBoostPool.Get(); }
+    static IObjectPool<GameLogic::IDungeonBoost>* DungeonBoostPool() { return s_dungeonBoostPool.Get(); }
     template <class T>
     static void SetDungeonBoostPool(T&& v) { s_dungeonBoostPool.Set(std::forward<T>(v)); }
 
@@ -228,7 +228,7 @@ private:
     static inline ComponentSlot<GameLogic::IBuffSystem> s_buffSystem;
     static inline ComponentSlot<GameLogic::ITeleportSystem> s_teleportSystem;
     static inline ComponentSlot<GameLogic::IPathfindingSystem> s_pathfindingSystem;
-    static inline App::ServiceSlot<IObjectPool<GameLogic::DungeonBoost>> s_dungeonBoostPool;
+    static inline App::ServiceSlot<IObjectPool<GameLogic::IDungeonBoost>> s_dungeonBoostPool;
     static inline ComponentSlot<GameLogic::IDungeonBoostSpawningSystem> s_dungeonBoostSpawningSystem;
     static inline ComponentSlot<GameLogic::IDecoSpawningSystem> s_decoSpawningSystem;
     static inline ComponentSlot<GameLogic::AutoRecoveryMedicineSystem> s_autoRecoveryMedicineSystem;

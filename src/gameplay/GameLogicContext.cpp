@@ -72,7 +72,7 @@ void GameLogicContext::CreateProjectilePool(ILogicSystemFactory& factory) {
 }
 
 void GameLogicContext::CreateDungeonBoostPool(ILogicSystemFactory& factory) {
-    RunPool<DungeonBoost> p = factory.CreateDungeonBoostPool(PoolOn(App::Layers::DUNGEON_BOOSTS, 32));
+    RunPool<IDungeonBoost> p = factory.CreateDungeonBoostPool(PoolOn(App::Layers::DUNGEON_BOOSTS, 32));
     Binder::SetDungeonBoostPool(p.pool);
     if (p.generic) m_persistentObjectPools.push_back(p.generic);
 }

@@ -1,5 +1,9 @@
 #pragma once
+#include <string>
+
 #include "gameplay/GameplayState.h"
+#include "gameplay/RareEnemyTrainData.h"
+#include "gameplay/SuperFrenzyData.h"
 
 namespace GameLogic {
 
@@ -32,6 +36,14 @@ public:
     virtual void SetNumberOfPaidRevivesUsed(int count) = 0;
     // The boss group of the current boss count; null when the floor band has none.
     virtual const IDropEnemyGroup* GetBossGroupData() const = 0;
+    // The resource path of the current boss, the key of its prototype; empty without a boss.
+    virtual std::string GetBossId() const = 0;
+
+    // The two special modes; the commands that switch them on and off write them.
+    virtual SuperFrenzyData& SuperFrenzy() = 0;
+    virtual const SuperFrenzyData& SuperFrenzy() const = 0;
+    virtual RareEnemyTrainData& RareEnemyTrain() = 0;
+    virtual const RareEnemyTrainData& RareEnemyTrain() const = 0;
 };
 
 } // namespace GameLogic

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <map>
+#include <memory>
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
@@ -8,6 +10,7 @@
 namespace GameLogic {
 
 class Character;
+class SkillInstance;
 
 // A live, pooled character (hero or monster) as the logic layer sees it.
 class ICharacterInstance {
@@ -38,6 +41,21 @@ public:
     virtual void SetExternallyControlled(bool value) = 0;
     // Back on the body's default layer (player characters and the others have their own).
     virtual void AssignToDefaultLayer() = 0;
+
+    // No target, no external control, standing still facing forward, alive, collider on.
+    virtual void resetDynamicRuntimeData() = 0;
+
+    // The assigned active skills, at most one instance per skill type.
+    virtual std::shared_ptr<SkillInstance> FindSkillInstance(SkillType type) const = 0;
+    // A new instance of the active skill, given to nobody yet.
+    virtual std::shared_ptr<SkillInstance> CreateSkillInstance(int32_t activeSkillId) const = 0;
+    // Gives the instance to the character in place of its instance of the same type.
+    virtual void SetSkillInstance(std::shared_ptr<SkillInstance> instance) = 0;
+    virtual void ResetSkillInstanceAll() = 0;
+    // The level of its instance of the type; 1 without one.
+    virtual int GetSkillLevel(SkillType type) const = 0;
+    // Device-clock ticks of the end of its last skill.
+    virtual void SetLastExecuteSkillDateTime(int64_t ticks) = 0;
 };
 
 } // namespace GameLogic

@@ -56,7 +56,7 @@ public:
 
     virtual RunPool<ICharacterInstance> CreateCharacterPool(const RunPoolSettings&) { return {}; }
     virtual RunPool<ProjectileInstance> CreateProjectilePool(const RunPoolSettings&) { return {}; }
-    virtual RunPool<DungeonBoost> CreateDungeonBoostPool(const RunPoolSettings&) { return {}; }
+    virtual RunPool<IDungeonBoost> CreateDungeonBoostPool(const RunPoolSettings&) { return {}; }
 
     virtual ComponentService<ITimeSystem> CreateTimeSystem(App::Context&) { return {}; }
     virtual ComponentService<IDeathSystem> CreateDeathSystem(App::Context&) { return {}; }

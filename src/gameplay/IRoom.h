@@ -29,6 +29,7 @@ public:
     virtual RoomEndCondition EndCondition() const = 0;
     virtual void SetEndCondition(RoomEndCondition value) = 0;
     virtual bool MainBossSummoned() const = 0;
+    virtual void SetMainBossSummoned(bool value) = 0;
 };
 
 } // namespace GameLogic

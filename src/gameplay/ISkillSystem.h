@@ -1,9 +1,11 @@
 #pragma once
+#include "engine/Routine.h"
 #include "gamedata/master/SkillType.h"
 
 namespace GameLogic {
 
 class ICharacterInstance;
+class SkillExecutionStats;
 
 // Skill cooldowns and skill activation.
 class ISkillSystem {
@@ -16,6 +18,16 @@ public:
                                ICharacterInstance* overrideTargetCharacter) = 0;
     virtual float getSkillCooldownNormalizedProgress(SkillType skillType) const = 0;
     virtual float getSkillCooldownTimeRemaining(SkillType skillType) const = 0;
+
+    // The skills themselves, as the activation command runs them. A skill's check before its
+    // use may set PreExecuteFailed (only Omnislash has one).
+    virtual void preExecuteSkill(ICharacterInstance* /*character*/, SkillType /*skillType*/, int /*rank*/,
+                                 SkillExecutionStats& /*stats*/) {}
+    // The routine of one use of the skill; an empty routine for a type that has none.
+    virtual engine::Routine createSkillRoutine(ICharacterInstance* /*character*/, SkillType /*skillType*/, int /*rank*/,
+                                               SkillExecutionStats& /*stats*/) {
+        return {};
+    }
 };
 
 } // namespace GameLogic

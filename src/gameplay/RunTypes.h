@@ -3,7 +3,7 @@
 
 // The run's objects as the logic layer names them. The characters, the run, its rooms and the
 // player are reached through the interfaces the logic layer declares (ICharacterInstance,
-// IActiveDungeon, IRoom, IPlayer), which the dungeon simulation implements; the others only
+// IActiveDungeon, IRoom, IPlayer, IDungeonBoost), which the dungeon simulation implements; the others only
 // pass through the logic layer (events, pools) and are declared here for that.
 namespace engine {
 class Collider;
@@ -15,6 +15,7 @@ class ICharacterInstance;
 class IActiveDungeon;
 class IRoom;
 class IPlayer;
+class IDungeonBoost;
 
 class ProjectileInstance;
 class DungeonBoost;

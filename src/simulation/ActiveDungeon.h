@@ -15,6 +15,8 @@
 #include "gamedata/master/RareEnemy.h"
 #include "gamedata/master/RareEnemyGroup.h"
 #include "gameplay/IActiveDungeon.h"
+#include "gameplay/RareEnemyTrainData.h"
+#include "gameplay/SuperFrenzyData.h"
 #include "simulation/DungeonEventType.h"
 #include "simulation/DungeonMood.h"
 
@@ -30,17 +32,8 @@ class VisualBossRewards;
 // rewards, super frenzy and the view's transitions write it.
 class ActiveDungeon final : public IActiveDungeon, public std::enable_shared_from_this<ActiveDungeon> {
 public:
-    struct RareEnemyTrainData {
-        bool Active = false;
-        int ChargesRemaining = 0;
-        int ChargesTotal = 0;
-        bool IsEnded() const { return Active && ChargesRemaining <= 0; }
-    };
-    struct SuperFrenzyData {
-        bool Active = false;
-        int StartFloor = 0;
-        int TargetFloor = 0;
-    };
+    using RareEnemyTrainData = GameLogic::RareEnemyTrainData;
+    using SuperFrenzyData = GameLogic::SuperFrenzyData;
     using EnemyGroupList = EnemyGroup::RowList;
     // The two enemy lists of the band with their weights, in the band's order.
     using EnemyGroupDictionary = std::vector<std::pair<EnemyGroupList, int>>;
@@ -94,10 +87,10 @@ public:
     const VisualBossRewards& VisualBossReward() const { return *m_visualBossReward; }
     // A restored queue takes the place of the run's own.
     void SetVisualBossReward(std::unique_ptr<VisualBossRewards> rewards);
-    RareEnemyTrainData& RareEnemyTrain() { return m_rareEnemyTrain; }
-    const RareEnemyTrainData& RareEnemyTrain() const { return m_rareEnemyTrain; }
-    SuperFrenzyData& SuperFrenzy() { return m_superFrenzy; }
-    const SuperFrenzyData& SuperFrenzy() const { return m_superFrenzy; }
+    RareEnemyTrainData& RareEnemyTrain() override { return m_rareEnemyTrain; }
+    const RareEnemyTrainData& RareEnemyTrain() const override { return m_rareEnemyTrain; }
+    SuperFrenzyData& SuperFrenzy() override { return m_superFrenzy; }
+    const SuperFrenzyData& SuperFrenzy() const override { return m_superFrenzy; }
 
     // The hero: the active character of the game state's player; null when there is none.
     ICharacterInstance* PrimaryPlayerCharacter() const override;
@@ -134,7 +127,7 @@ public:
     const BossGroupDefs::Data* GetBossGroupData() const override;
     std::shared_ptr<BossDefs::Data> GetBossData() const;
     // The boss row's resource path, the key of its prototype; empty without a boss row.
-    std::string GetBossId() const;
+    std::string GetBossId() const override;
 
     bool IsSpecialMode() const { return m_rareEnemyTrain.Active || m_superFrenzy.Active; }
     // Kill rewards and drops are granted only outside super frenzy.

@@ -217,10 +217,21 @@ void CharacterInstance::SetSkillInstance(std::shared_ptr<SkillInstance> instance
     m_skillInstances.push_back(std::move(instance));
 }
 
-SkillInstance* CharacterInstance::GetSkillInstance(SkillType type) const {
+SkillInstance* CharacterInstance::GetSkillInstance(SkillType type) const { return FindSkillInstance(type).get(); }
+
+std::shared_ptr<SkillInstance> CharacterInstance::FindSkillInstance(SkillType type) const {
     for (const auto& held : m_skillInstances)
-        if (held && held->GetSkillType() == type) return held.get();
+        if (held && held->GetSkillType() == type) return held;
     return nullptr;
+}
+
+std::shared_ptr<SkillInstance> CharacterInstance::CreateSkillInstance(int32_t activeSkillId) const {
+    return std::make_shared<SkillInstance>(activeSkillId);
+}
+
+int CharacterInstance::GetSkillLevel(SkillType type) const {
+    const SkillInstance* instance = GetSkillInstance(type);
+    return instance ? instance->GetLevel() : 1;
 }
 
 void CharacterInstance::SetEquipment(EquipmentSlot slot, std::shared_ptr<IUserEquipment> equipment) {

@@ -102,7 +102,7 @@ public:
     void SetAttackCooldownTimer(float seconds) { m_attackCooldownTimer = seconds; }
     // Device-clock ticks of the end of the character's last skill; 0 before any.
     int64_t LastExecuteSkillDateTime() const { return m_lastExecuteSkillDateTime; }
-    void SetLastExecuteSkillDateTime(int64_t ticks) { m_lastExecuteSkillDateTime = ticks; }
+    void SetLastExecuteSkillDateTime(int64_t ticks) override { m_lastExecuteSkillDateTime = ticks; }
 
     // Death and ailment.
     bool IsDead() const override { return m_isDead; }
@@ -133,7 +133,7 @@ public:
     // State.
     // Clears the target, external control and steering, restarts the run acceleration, clears
     // IsDead and switches the collision capsule on.
-    void resetDynamicRuntimeData();
+    void resetDynamicRuntimeData() override;
     bool IsAttacking() const { return m_attackRoutine.HasValue(); }
     bool IsTeleporting() const { return m_teleportRoutine.HasValue(); }
     bool IsExecutingSkill() const { return !m_skillRoutines.empty(); }
@@ -151,9 +151,12 @@ public:
     engine::Vector3 GetForward() const;
 
     // Skills and equipment.
-    void SetSkillInstance(std::shared_ptr<SkillInstance> instance);
+    void SetSkillInstance(std::shared_ptr<SkillInstance> instance) override;
     SkillInstance* GetSkillInstance(SkillType type) const;
-    void ResetSkillInstanceAll() { m_skillInstances.clear(); }
+    std::shared_ptr<SkillInstance> FindSkillInstance(SkillType type) const override;
+    std::shared_ptr<SkillInstance> CreateSkillInstance(int32_t activeSkillId) const override;
+    void ResetSkillInstanceAll() override { m_skillInstances.clear(); }
+    int GetSkillLevel(SkillType type) const override;
     // Sets the piece on the stat provider and lowers the hit points to a lower new maximum.
     void SetEquipment(EquipmentSlot slot, std::shared_ptr<IUserEquipment> equipment);
     std::shared_ptr<IUserEquipment> GetEquipment(EquipmentSlot slot) const;

@@ -66,7 +66,7 @@ public:
     RoomEndCondition EndCondition() const override { return m_endCondition; }
     void SetEndCondition(RoomEndCondition value) override { m_endCondition = value; }
     bool MainBossSummoned() const override { return m_mainBossSummoned; }
-    void SetMainBossSummoned(bool value) { m_mainBossSummoned = value; }
+    void SetMainBossSummoned(bool value) override { m_mainBossSummoned = value; }
     bool RareEnemySummoned() const { return m_rareEnemySummoned; }
     void SetRareEnemySummoned(bool value) { m_rareEnemySummoned = value; }
     bool CompletionTriggered() const override { return m_completionTriggered; }

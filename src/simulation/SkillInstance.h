@@ -21,6 +21,9 @@ public:
     // The ActiveSkill row of the id, or null.
     std::shared_ptr<ActiveSkillDefs::Data> ActiveSkillData() const;
     SkillType GetSkillType() const { return static_cast<SkillType>(m_activeSkillId); }
+    // The Level of the level row of the owner's unit skill of this id; 1 when the owner's unit
+    // does not hold the skill or the row is missing.
+    int GetLevel() const;
     // The row's cooldown shortened by the owner's SKILL_COOL_TIME_SHORT rate (c - c x r);
     // 0 without a row.
     float GetCooldownTime() const;

@@ -149,7 +149,7 @@ public:
 
     RunPool<ICharacterInstance> CreateCharacterPool(const RunPoolSettings& s) override { return Pool<ICharacterInstance>("CharacterPool", s); }
     RunPool<ProjectileInstance> CreateProjectilePool(const RunPoolSettings& s) override { return Pool<ProjectileInstance>("ProjectilePool", s); }
-    RunPool<DungeonBoost> CreateDungeonBoostPool(const RunPoolSettings& s) override { return Pool<DungeonBoost>("DungeonBoostPool", s); }
+    RunPool<IDungeonBoost> CreateDungeonBoostPool(const RunPoolSettings& s) override { return Pool<IDungeonBoost>("DungeonBoostPool", s); }
     ComponentService<ITimeSystem> CreateTimeSystem(App::Context& c) override { return System<ITimeSystem>("TimeSystem", c); }
     ComponentService<IDeathSystem> CreateDeathSystem(App::Context& c) override { return System<IDeathSystem>("DeathSystem", c); }
     ComponentService<ISkillSystem> CreateSkillSystem(App::Context& c) override { return System<ISkillSystem>("SkillSystem", c); }

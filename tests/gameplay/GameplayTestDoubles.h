@@ -1,7 +1,9 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -12,6 +14,21 @@
 #include "gameplay/IPlayer.h"
 #include "gameplay/IRoom.h"
 #include "gameplay/events/IStopwatch.h"
+
+namespace GameLogic {
+
+// The logic tests do not link the dungeon simulation; its skill record is only held and
+// handed on by the logic layer, so an id is all a test needs of it.
+class SkillInstance {
+public:
+    explicit SkillInstance(int32_t activeSkillId) : m_activeSkillId(activeSkillId) {}
+    SkillType GetSkillType() const { return static_cast<SkillType>(m_activeSkillId); }
+
+private:
+    int32_t m_activeSkillId;
+};
+
+} // namespace GameLogic
 
 namespace gameplay_test {
 
@@ -39,6 +56,29 @@ public:
     bool ExternallyControlled() const override { return externallyControlled; }
     void SetExternallyControlled(bool value) override { externallyControlled = value; }
     void AssignToDefaultLayer() override { ++defaultLayerAssignments; }
+    void resetDynamicRuntimeData() override {
+        ++runtimeDataResets;
+        dead = false;
+        externallyControlled = false;
+    }
+    std::shared_ptr<GameLogic::SkillInstance> FindSkillInstance(GameLogic::SkillType type) const override {
+        for (const auto& held : skillInstances)
+            if (held->GetSkillType() == type) return held;
+        return nullptr;
+    }
+    std::shared_ptr<GameLogic::SkillInstance> CreateSkillInstance(int32_t activeSkillId) const override {
+        return std::make_shared<GameLogic::SkillInstance>(activeSkillId);
+    }
+    void SetSkillInstance(std::shared_ptr<GameLogic::SkillInstance> instance) override {
+        std::erase_if(skillInstances, [&](const auto& held) { return held->GetSkillType() == instance->GetSkillType(); });
+        skillInstances.push_back(std::move(instance));
+    }
+    void ResetSkillInstanceAll() override { skillInstances.clear(); }
+    int GetSkillLevel(GameLogic::SkillType type) const override {
+        auto level = skillLevels.find(type);
+        return FindSkillInstance(type) && level != skillLevels.end() ? level->second : 1;
+    }
+    void SetLastExecuteSkillDateTime(int64_t ticks) override { lastExecuteSkillDateTime = ticks; }
 
     engine::GameObject* Object() const { return m_object.Get(); }
 
@@ -50,6 +90,10 @@ public:
     bool dead = false;
     bool externallyControlled = false;
     int defaultLayerAssignments = 0;
+    int runtimeDataResets = 0;
+    std::vector<std::shared_ptr<GameLogic::SkillInstance>> skillInstances;
+    std::map<GameLogic::SkillType, int> skillLevels;
+    int64_t lastExecuteSkillDateTime = 0;
     engine::RoutineHandle attackRoutine, teleportRoutine;
     std::map<GameLogic::SkillType, engine::RoutineHandle> skillRoutines;
 
@@ -66,6 +110,7 @@ public:
     GameLogic::RoomEndCondition EndCondition() const override { return endCondition; }
     void SetEndCondition(GameLogic::RoomEndCondition value) override { endCondition = value; }
     bool MainBossSummoned() const override { return mainBossSummoned; }
+    void SetMainBossSummoned(bool value) override { mainBossSummoned = value; }
 
     std::vector<std::shared_ptr<GameLogic::ICharacterInstance>> characters;
     bool completionTriggered = false;
@@ -111,6 +156,11 @@ public:
     }
     void SetNumberOfPaidRevivesUsed(int count) override { paidRevivesUsed = count; }
     const GameLogic::IDropEnemyGroup* GetBossGroupData() const override { return bossGroup; }
+    std::string GetBossId() const override { return bossId; }
+    GameLogic::SuperFrenzyData& SuperFrenzy() override { return superFrenzy; }
+    const GameLogic::SuperFrenzyData& SuperFrenzy() const override { return superFrenzy; }
+    GameLogic::RareEnemyTrainData& RareEnemyTrain() override { return rareEnemyTrain; }
+    const GameLogic::RareEnemyTrainData& RareEnemyTrain() const override { return rareEnemyTrain; }
 
     int floor = 1;
     GameLogic::GameplayState current = GameLogic::GameplayState::UNDETERMINED;
@@ -119,6 +169,9 @@ public:
     std::shared_ptr<FakePlayer> player;
     int paidRevivesUsed = -1;
     const GameLogic::IDropEnemyGroup* bossGroup = nullptr;
+    std::string bossId;
+    GameLogic::SuperFrenzyData superFrenzy;
+    GameLogic::RareEnemyTrainData rareEnemyTrain;
 };
 
 // A stopwatch that moves only when told; handlers "take" time by advancing it.

@@ -3,24 +3,13 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "gamedata/Master.h"
-#include "gamedata/master/ActiveSkill.h"
 #include "gameplay/Binder.h"
 #include "gameplay/ICharacterInstance.h"
 #include "gameplay/commands/CharacterCommandRoutine.h"
+#include "gameplay/commands/SkillExternalControl.h"
 #include "gameplay/events/IEventBus.h"
 
 namespace GameLogic {
-namespace {
-
-bool IsExternalControl(SkillType type) {
-    const Master* master = Binder::Master();
-    const ActiveSkill* table = master ? master->GetTable<ActiveSkill>() : nullptr;
-    auto row = table ? table->GetData(type) : nullptr;
-    return row && row->ExternalControl();
-}
-
-} // namespace
 
 engine::Routine CmdStopSkill::executeRoutine() {
     ExecuteStatic(m_character, m_skillType);
@@ -37,7 +26,7 @@ void CmdStopSkill::ExecuteStatic(ICharacterInstance* character, SkillType skillT
     }
     StopCharacterCommandRoutine(*character, running->second);
     routines.erase(running);
-    if (IsExternalControl(skillType)) {
+    if (SkillTakesExternalControl(skillType)) {
         character->AssignToDefaultLayer();
         character->SetExternallyControlled(false);
     }

@@ -223,13 +223,13 @@ public:
     void MultikillBonusGranted(IPlayer* player, int killCount, double coinAmount) override { OnMultikillBonusGranted.Raise(player, killCount, coinAmount); }
     void SubscribeDungeonBoostSpawned(const Events::DungeonBoostSpawned& handler) override { OnDungeonBoostSpawned.Subscribe(handler); }
     void UnsubscribeDungeonBoostSpawned(const Events::DungeonBoostSpawned& handler) override { OnDungeonBoostSpawned.Unsubscribe(handler); }
-    void DungeonBoostSpawned(DungeonBoost* dungeonBoost) override { OnDungeonBoostSpawned.Raise(dungeonBoost); }
+    void DungeonBoostSpawned(IDungeonBoost* dungeonBoost) override { OnDungeonBoostSpawned.Raise(dungeonBoost); }
     void SubscribeDungeonBoostActivated(const Events::DungeonBoostActivated& handler) override { OnDungeonBoostActivated.Subscribe(handler); }
     void UnsubscribeDungeonBoostActivated(const Events::DungeonBoostActivated& handler) override { OnDungeonBoostActivated.Unsubscribe(handler); }
-    void DungeonBoostActivated(DungeonBoost* dungeonBoost, SkillType fromSkill) override { OnDungeonBoostActivated.Raise(dungeonBoost, fromSkill); }
+    void DungeonBoostActivated(IDungeonBoost* dungeonBoost, SkillType fromSkill) override { OnDungeonBoostActivated.Raise(dungeonBoost, fromSkill); }
     void SubscribeDungeonBoostPreDestroy(const Events::DungeonBoostPreDestroy& handler) override { OnDungeonBoostPreDestroy.Subscribe(handler); }
     void UnsubscribeDungeonBoostPreDestroy(const Events::DungeonBoostPreDestroy& handler) override { OnDungeonBoostPreDestroy.Unsubscribe(handler); }
-    void DungeonBoostPreDestroy(DungeonBoost* dungeonBoost) override { OnDungeonBoostPreDestroy.Raise(dungeonBoost); }
+    void DungeonBoostPreDestroy(IDungeonBoost* dungeonBoost) override { OnDungeonBoostPreDestroy.Raise(dungeonBoost); }
     void SubscribeCharacterHordeSpawned(const Events::CharacterHordeSpawned& handler) override { OnCharacterHordeSpawned.Subscribe(handler); }
     void UnsubscribeCharacterHordeSpawned(const Events::CharacterHordeSpawned& handler) override { OnCharacterHordeSpawned.Unsubscribe(handler); }
     void CharacterHordeSpawned(const IRoom::Spawnpoint* spawnpoint, bool isBoss, bool isRareEnemy) override { OnCharacterHordeSpawned.Raise(spawnpoint, isBoss, isRareEnemy); }

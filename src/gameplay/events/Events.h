@@ -73,9 +73,9 @@ public:
     using CharacterRevived = EventHandler<ICharacterInstance*>;  // character
     using CharacterKilled = EventHandler<ICharacterInstance*, ICharacterInstance*>;  // target, killer
     using MultikillBonusGranted = EventHandler<IPlayer*, int, double>;  // player, killCount, coinAmount
-    using DungeonBoostSpawned = EventHandler<DungeonBoost*>;  // dungeonBoost
-    using DungeonBoostActivated = EventHandler<DungeonBoost*, SkillType>;  // dungeonBoost, fromSkill
-    using DungeonBoostPreDestroy = EventHandler<DungeonBoost*>;  // dungeonBoost
+    using DungeonBoostSpawned = EventHandler<IDungeonBoost*>;  // dungeonBoost
+    using DungeonBoostActivated = EventHandler<IDungeonBoost*, SkillType>;  // dungeonBoost, fromSkill
+    using DungeonBoostPreDestroy = EventHandler<IDungeonBoost*>;  // dungeonBoost
     using CharacterHordeSpawned = EventHandler<const IRoom::Spawnpoint*, bool, bool>;  // spawnpoint, isBoss, isRareEnemy
     using ItemsUsed = EventHandler<ICharacterInstance*, int, int>;  // character, itemId, amount
     using ItemsGained = EventHandler<ICharacterInstance*, int, int>;  // character, itemId, amount

@@ -252,15 +252,15 @@ public:
 
     virtual void SubscribeDungeonBoostSpawned(const Events::DungeonBoostSpawned& handler) = 0;
     virtual void UnsubscribeDungeonBoostSpawned(const Events::DungeonBoostSpawned& handler) = 0;
-    virtual void DungeonBoostSpawned(DungeonBoost* dungeonBoost) = 0;
+    virtual void DungeonBoostSpawned(IDungeonBoost* dungeonBoost) = 0;
 
     virtual void SubscribeDungeonBoostActivated(const Events::DungeonBoostActivated& handler) = 0;
     virtual void UnsubscribeDungeonBoostActivated(const Events::DungeonBoostActivated& handler) = 0;
-    virtual void DungeonBoostActivated(DungeonBoost* dungeonBoost, SkillType fromSkill) = 0;
+    virtual void DungeonBoostActivated(IDungeonBoost* dungeonBoost, SkillType fromSkill) = 0;
 
     virtual void SubscribeDungeonBoostPreDestroy(const Events::DungeonBoostPreDestroy& handler) = 0;
     virtual void UnsubscribeDungeonBoostPreDestroy(const Events::DungeonBoostPreDestroy& handler) = 0;
-    virtual void DungeonBoostPreDestroy(DungeonBoost* dungeonBoost) = 0;
+    virtual void DungeonBoostPreDestroy(IDungeonBoost* dungeonBoost) = 0;
 
     virtual void SubscribeCharacterHordeSpawned(const Events::CharacterHordeSpawned& handler) = 0;
     virtual void UnsubscribeCharacterHordeSpawned(const Events::CharacterHordeSpawned& handler) = 0;

@@ -96,7 +96,11 @@ public:
             if (key.first == s.GetEffectType() && s.IsMatchConditionType(key.second)) sum += rate;
         return sum;
     }
-    const std::vector<GameLogic::UserUnitDefs::ActiveSkill>* GetActiveSkills() const override { return nullptr; }
+    // The unit's learnt skills; none (null) while empty.
+    std::vector<GameLogic::UserUnitDefs::ActiveSkill> activeSkills;
+    const std::vector<GameLogic::UserUnitDefs::ActiveSkill>* GetActiveSkills() const override {
+        return activeSkills.empty() ? nullptr : &activeSkills;
+    }
     GameLogic::ProjectileId GetRangedProjectileId() const override { return {}; }
     GameLogic::AiBehaviourType GetMeleeAiBehaviourType() const override { return {}; }
     GameLogic::AiBehaviourType GetRangeAiBehaviourType() const override { return {}; }

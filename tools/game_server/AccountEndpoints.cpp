@@ -68,16 +68,6 @@ void AccountEndpoints::Register(GameServer& server) {
                                  {"PlayStoreUrl", "http://127.0.0.1/play-store"}};
         return GameServer::Reply{200, "", std::move(data)};
     });
-
-    server.SetEndpoint("POST", "Profile/ChangeName", [](const GameServer::Request& req, GameAccount& account) {
-        const std::string* name = req.Field("PlayerName");
-        if (!name) return GameServer::Reply{106002, "PlayerName is missing", std::nullopt};
-        boost::json::value& profile = account.Tables["Profile"];
-        if (!profile.is_object()) profile = boost::json::object{{"Id", 0}, {"UserId", account.NumericUserId()}};
-        profile.as_object()["Name"] = *name;
-        boost::json::object user{{"Profile", profile}};
-        return GameServer::Reply{200, "", boost::json::object{{"User", std::move(user)}}};
-    });
 }
 
 } // namespace game_server

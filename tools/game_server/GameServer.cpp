@@ -21,6 +21,9 @@
 #include "game_server/EquipmentEndpoints.h"
 #include "game_server/TakeOverEndpoints.h"
 #include "game_server/DungeonSyncEndpoint.h"
+#include "game_server/HomeEndpoints.h"
+#include "game_server/MissionEndpoints.h"
+#include "game_server/PresentEndpoints.h"
 #include "game_server/ItemEndpoints.h"
 #include "game_server/MysetEndpoints.h"
 #include "game_server/SkillTreeEndpoints.h"
@@ -257,6 +260,9 @@ GameServer::GameServer(Options options) : m_state(std::make_unique<State>()) {
     DungeonAdRewardEndpoints::Register(*this);
     SkillTreeEndpoints::Register(*this);
     EquipmentEndpoints::Register(*this);
+    MissionEndpoints::Register(*this);
+    PresentEndpoints::Register(*this);
+    HomeEndpoints::Register(*this);
 
     State* s = m_state.get();
     // Headers and body go out as separate writes; without this each reply waits for the

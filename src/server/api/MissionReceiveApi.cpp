@@ -1,0 +1,38 @@
+#include "server/api/MissionReceiveApi.h"
+
+#include "app/config/ConfigApi.h"
+#include "server/api/MissionReceiveResponseParser.h"
+#include "server/api/RequestField.h"
+#include "server/api/ResponseCheck.h"
+
+namespace Api {
+
+MissionReceiveApi::MissionReceiveApi(int32_t missionId) {
+    MakeMissionReceiveApi();
+    m_connectData->Parameters = ParameterMap{{"MissionId", RequestField::FromInteger(missionId)}, {"Type", ""}};
+}
+
+MissionReceiveApi::MissionReceiveApi(AppPlayerView::MissionMenu::State tab) {
+    MakeMissionReceiveApi();
+    m_connectData->Parameters = ParameterMap{{"Type", RequestField::FromInteger(GetMissionType(tab))}};
+}
+
+int32_t MissionReceiveApi::GetMissionType(AppPlayerView::MissionMenu::State tab) {
+    using State = AppPlayerView::MissionMenu::State;
+    switch (tab) {
+    case State::Daily: return 2;
+    case State::Normal: return 1;
+    case State::Special: return 3;
+    case State::Event: return 4;
+    }
+    return 1;
+}
+
+void MissionReceiveApi::MakeMissionReceiveApi() {
+    m_connectData->ConnectType = ConnectType::Post;
+    m_connectData->Url = App::ConfigApi::CreateUrl(API_URL);
+    m_connectData->ResponseParser = std::make_shared<MissionReceiveResponseParser>();
+    m_connectData->ResponseCheck = std::make_shared<ResponseCheck>();
+}
+
+} // namespace Api

@@ -1,0 +1,19 @@
+#pragma once
+#include "ui/Events.h"
+
+namespace AppPlayerView {
+
+// The menu layer's event bus (AppPlayerView::Binder::EventBus): for each event its handler
+// field (subscribe and unsubscribe through it) and its raise operation, which calls every
+// subscribed handler at once in subscription order and does nothing without subscribers.
+class IEventBus {
+public:
+    virtual ~IEventBus() = default;
+
+    // The badge flags changed: the row is the account's badge row after a reply or a page
+    // message updated it.
+    virtual Events::UpdateBadgeEvent& OnUpdateBadge() = 0;
+    virtual void UpdateBadge(const GameLogic::UserBadge::Data& badge) = 0;
+};
+
+} // namespace AppPlayerView

@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+
+namespace AppPlayerView {
+
+// What lower layers need of the mission screen: its tabs. The screen itself belongs to the
+// commerce menus.
+class MissionMenu {
+public:
+    enum class State : int32_t { Daily = 0, Normal = 1, Special = 2, Event = 3 };
+};
+
+} // namespace AppPlayerView

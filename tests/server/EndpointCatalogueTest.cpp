@@ -58,19 +58,34 @@
 #include "server/api/DungeonSyncApiResponse.h"
 #include "server/api/EquipmentReinforcementApi.h"
 #include "server/api/EquipmentReinforcementApiResponse.h"
+#include "server/api/HomeBannerApi.h"
+#include "server/api/HomeBannerResponse.h"
 #include "server/api/ItemUseApi.h"
 #include "server/api/ItemUseApiApiResponse.h"
 #include "server/api/LoginApi.h"
 #include "server/api/LoginApiResponse.h"
+#include "server/api/MissionListApi.h"
+#include "server/api/MissionListApiResponse.h"
+#include "server/api/MissionReceiveApi.h"
+#include "server/api/MissionReceiveApiResponse.h"
+#include "server/api/MissionTrackingApi.h"
 #include "server/api/MysetSetMainApi.h"
 #include "server/api/MysetSetMainApiResponse.h"
 #include "server/api/MysetUpdateApi.h"
 #include "server/api/MysetUpdateApiResponse.h"
+#include "server/api/NoticeReadAllApi.h"
+#include "server/api/NoticeReadAllApiResponse.h"
+#include "server/api/PresentReceiveApi.h"
+#include "server/api/PresentReceiveApiResponse.h"
+#include "server/api/ProfileChangeNameApi.h"
+#include "server/api/ProfileChangeNameApiResponse.h"
 #include "server/api/SkillTreeLevelUpApi.h"
 #include "server/api/SkillTreeResetAllApi.h"
 #include "server/api/SkillTreeResetAllApiResponse.h"
 #include "server/api/SkillTreeUnlockApi.h"
 #include "server/api/SkillTreeUnlockApiResponse.h"
+#include "server/api/StatsApi.h"
+#include "server/api/StatsApiResponse.h"
 #include "server/api/StorageApiResponse.h"
 #include "server/api/StorageEquipmentSaleApi.h"
 #include "server/api/StorageEquipmentSaleApiResponse.h"
@@ -293,6 +308,44 @@ std::vector<Row> EquipmentRows() {
     };
 }
 
+std::vector<Row> HomeScreenRows() {
+    const std::set<std::string> missionLists = {"UserMissions", "UserMissionDailies", "UserMissionSpecials"};
+    const std::set<std::string> missionReceive = {"UserMissions", "UserMissionDailies", "UserMissionSpecials", "UserWeapon",
+                                                  "UserArmor", "UserEquipmentDropCount", "UserPresent", "UserStorageLimit"};
+    const std::set<std::string> presentReceive = {"UserPresent", "UserUnit", "UserItem", "UserWallet",
+                                                  "UserWeapon", "UserArmor", "UserEquipmentDropCount"};
+    return {
+        {.path = "Mission", .method = "GET", .make = Make<Api::MissionListApi>(), .replyIs = Is<Api::MissionListApiResponse>,
+         .writes = missionLists},
+        {.path = "Mission/Tracking", .method = "GET",
+         .make = Make<Api::MissionTrackingApi>(GameLogic::MissionTrackingType::Type::ACTIVE_PUSH_NOTIFICATION),
+         .query = "MissionType=17200", .replyIs = Is<Api::MissionListApiResponse>, .writes = missionLists},
+        {.path = "Mission/Receive", .make = Make<Api::MissionReceiveApi>(1001), .body = "MissionId=1001&Type=",
+         .replyIs = Is<Api::MissionReceiveApiResponse>, .writes = missionReceive, .label = "one"},
+        {.path = "Mission/Receive", .make = Make<Api::MissionReceiveApi>(AppPlayerView::MissionMenu::State::Daily),
+         .body = "Type=2", .replyIs = Is<Api::MissionReceiveApiResponse>, .writes = missionReceive, .label = "daily_tab"},
+        {.path = "Mission/Receive", .make = Make<Api::MissionReceiveApi>(static_cast<AppPlayerView::MissionMenu::State>(9)),
+         .body = "Type=1", .replyIs = Is<Api::MissionReceiveApiResponse>, .writes = missionReceive, .label = "unknown_tab"},
+        // "Received" lists what was taken; it is shown, not stored.
+        {.path = "Present/Receive", .make = Make<Api::PresentReceiveApi>(4), .body = "Id=4",
+         .replyIs = Is<Api::PresentReceiveApiResponse>, .writes = presentReceive, .extraData = R"({"Received":[{"Id":4}]})",
+         .label = "one"},
+        {.path = "Present/Receive", .make = [] { return std::make_unique<Api::PresentReceiveApi>(std::vector<int32_t>{4, 9, 12}); },
+         .body = "Id=4%2C9%2C12", .replyIs = Is<Api::PresentReceiveApiResponse>, .writes = presentReceive,
+         .extraData = R"({"Received":[{"Id":4},{"Id":9},{"Id":12}]})", .label = "several"},
+        // Clears the badge of a held row; with none held, the full reply's "Badge" is not read.
+        {.path = "Notice/ReadAll", .method = "GET", .make = Make<Api::NoticeReadAllApi>(),
+         .replyIs = Is<Api::NoticeReadAllApiResponse>},
+        {.path = "Profile/ChangeName", .make = Make<Api::ProfileChangeNameApi>(std::string("勇者 & co")),
+         .body = "PlayerName=%E5%8B%87%E8%80%85%20%26%20co", .replyIs = Is<Api::ProfileChangeNameApiResponse>,
+         .writes = {"UserProfile"}},
+        {.path = "Profile/Stats", .method = "GET", .make = Make<Api::StatsApi>(), .replyIs = Is<Api::StatsApiResponse>,
+         .extraData = R"({"Stats":[{"Description":"a"}]})"},
+        {.path = "Home/Banner", .method = "GET", .make = Make<Api::HomeBannerApi>(), .replyIs = Is<Api::HomeBannerResponse>,
+         .extraData = R"({"HomeBanner":[{"Id":1,"Type":2,"Link":"Gacha"}]})"},
+    };
+}
+
 class EndpointCatalogue : public ApiFixture, public ::testing::WithParamInterface<Row> {
 protected:
     EndpointCatalogue() {
@@ -392,5 +445,6 @@ TEST_P(EndpointCatalogue, RequestOnTheWireAndTablesItsReplyWrites) {
 INSTANTIATE_TEST_SUITE_P(Account, EndpointCatalogue, ::testing::ValuesIn(AccountRows()), RowName);
 INSTANTIATE_TEST_SUITE_P(Dungeon, EndpointCatalogue, ::testing::ValuesIn(DungeonRows()), RowName);
 INSTANTIATE_TEST_SUITE_P(Equipment, EndpointCatalogue, ::testing::ValuesIn(EquipmentRows()), RowName);
+INSTANTIATE_TEST_SUITE_P(HomeScreen, EndpointCatalogue, ::testing::ValuesIn(HomeScreenRows()), RowName);
 
 } // namespace

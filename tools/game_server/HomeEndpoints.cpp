@@ -1,11 +1,13 @@
 #include "game_server/HomeEndpoints.h"
 
+#include <algorithm>
 #include <boost/json/array.hpp>
 #include <string>
 #include <string_view>
 
-#include "game_server/AccountRows.h"
+#include "game_server/AccountJson.h"
 #include "game_server/GameServer.h"
+#include "game_server/UtcClock.h"
 
 namespace game_server {
 
@@ -30,14 +32,14 @@ boost::json::object Stat(const std::string& description) { return boost::json::o
 
 boost::json::array Stats(GameAccount& account) {
     int64_t maxFloor = 0;
-    for (const auto& row : AccountRows::List(account, "Dungeons"))
-        if (const auto* obj = row.if_object()) maxFloor = std::max(maxFloor, AccountRows::Int(*obj, "MaxFloor"));
+    for (const auto& row : AccountJson::ListOf(account, "Dungeons"))
+        if (const auto* obj = row.if_object()) maxFloor = std::max(maxFloor, AccountJson::IntOf(*obj, "MaxFloor"));
     int64_t missions = 0;
     for (const char* list : {"Missions", "MissionDailies", "MissionSpecials"})
-        for (const auto& row : AccountRows::List(account, list))
-            if (const auto* obj = row.if_object(); obj && AccountRows::Int(*obj, "IsReceived") == 1) ++missions;
-    const auto count = [&](const char* table) { return std::to_string(AccountRows::List(account, table).size()); };
-    const auto* name = AccountRows::Row(account, "Profile").if_contains("Name");
+        for (const auto& row : AccountJson::ListOf(account, list))
+            if (const auto* obj = row.if_object(); obj && AccountJson::IntOf(*obj, "IsReceived") == 1) ++missions;
+    const auto count = [&](const char* table) { return std::to_string(AccountJson::ListOf(account, table).size()); };
+    const auto* name = AccountJson::RowOf(account, "Profile").if_contains("Name");
     return boost::json::array{
         Stat("プレイヤー名：" + std::string(name && name->is_string() ? std::string_view(name->as_string()) : std::string_view())),
         Stat("ユーザーID：" + account.UserId),
@@ -51,14 +53,14 @@ boost::json::array Stats(GameAccount& account) {
 
 boost::json::object Banner(int64_t id, int64_t type, const std::string& image, const std::string& link, int64_t wordType,
                            const std::string& word) {
-    const std::string created = AccountRows::UtcDaysFromNow(-7);
+    const std::string created = UtcClock::DaysFromNow(-7);
     return boost::json::object{{"Id", id},
                                {"HomeBannerId", 100 + id},
                                {"Type", type},
                                {"ImageName", image},
                                {"Link", link},
                                {"StartDate", created},
-                               {"EndDate", AccountRows::UtcDaysFromNow(14)},
+                               {"EndDate", UtcClock::DaysFromNow(14)},
                                {"DisplayWordType", wordType},
                                {"DisplayWord", word},
                                {"CreatedAt", created},
@@ -69,7 +71,7 @@ boost::json::object Banner(int64_t id, int64_t type, const std::string& image, c
 
 void HomeEndpoints::Register(GameServer& server) {
     server.SetEndpoint("GET", "Notice/ReadAll", [](const GameServer::Request&, GameAccount& account) {
-        AccountRows::Row(account, "Badge")["IsShowNoticeBadge"] = false;
+        AccountJson::RowOf(account, "Badge")["IsShowNoticeBadge"] = false;
         return GameServer::Reply{200, "", std::nullopt};
     });
 
@@ -79,7 +81,7 @@ void HomeEndpoints::Register(GameServer& server) {
         const auto length = NameLength(*name);
         if (!length || *length == 0 || *length > NAME_MAX_CHARS)
             return GameServer::Reply{106002, "PlayerName must be 1 to " + std::to_string(NAME_MAX_CHARS) + " printable characters", std::nullopt};
-        boost::json::object& profile = AccountRows::Row(account, "Profile");
+        boost::json::object& profile = AccountJson::RowOf(account, "Profile");
         if (!profile.contains("UserId")) profile = boost::json::object{{"Id", 0}, {"UserId", account.NumericUserId()}};
         profile["Name"] = *name;
         return GameServer::Reply{200, "", boost::json::object{{"User", boost::json::object{{"Profile", profile}}}}};

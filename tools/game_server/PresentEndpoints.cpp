@@ -1,14 +1,16 @@
 #include "game_server/PresentEndpoints.h"
 
+#include <algorithm>
 #include <boost/json/array.hpp>
 #include <charconv>
 #include <set>
 #include <string_view>
 #include <vector>
 
-#include "game_server/AccountRows.h"
+#include "game_server/AccountJson.h"
 #include "game_server/GameServer.h"
 #include "game_server/RewardGrant.h"
+#include "game_server/UtcClock.h"
 
 namespace game_server {
 
@@ -33,13 +35,19 @@ std::optional<std::vector<int64_t>> ParseIds(const std::string* text) {
     return ids;
 }
 
+// The flag is a JSON boolean in the rows the server writes; a number is taken as well.
+bool IsReceived(const boost::json::object& present) {
+    const auto* v = present.if_contains("IsReceived");
+    return v && (v->is_bool() ? v->as_bool() : AccountJson::IntOf(present, "IsReceived") != 0);
+}
+
 RewardGrant::Reward RewardOf(const boost::json::object& present) {
     RewardGrant::Reward reward;
-    reward.kind = AccountRows::Int(present, "Kind");
-    reward.amount = AccountRows::Int(present, "Amount");
+    reward.kind = AccountJson::IntOf(present, "Kind");
+    reward.amount = AccountJson::IntOf(present, "Amount");
     const bool equipment = RewardGrant::IsEquipment(reward.kind);
-    reward.objectId = AccountRows::Int(present, equipment ? "EquipmentId" : "PresentObjectId");
-    reward.piece = boost::json::object{{"Rarity", AccountRows::Int(present, "Rarity", 1)}, {"Attribute", AccountRows::Int(present, "Attribute")}};
+    reward.objectId = AccountJson::IntOf(present, equipment ? "EquipmentId" : "PresentObjectId");
+    reward.piece = boost::json::object{{"Rarity", std::max<int64_t>(AccountJson::IntOf(present, "Rarity"), 1)}, {"Attribute", AccountJson::IntOf(present, "Attribute")}};
     return reward;
 }
 
@@ -49,8 +57,8 @@ void PresentEndpoints::Register(GameServer& server) {
     // A seeded present without a creation time arrives today, so that the sample box does not
     // age past its days.
     server.WithAccount([](GameAccount& account) {
-        const std::string now = AccountRows::UtcNow();
-        for (auto& row : AccountRows::List(account, "Presents"))
+        const std::string now = UtcClock::Now();
+        for (auto& row : AccountJson::ListOf(account, "Presents"))
             if (auto* obj = row.if_object(); obj && !obj->contains("CreatedAt")) {
                 (*obj)["CreatedAt"] = now;
                 (*obj)["UpdatedAt"] = now;
@@ -59,10 +67,10 @@ void PresentEndpoints::Register(GameServer& server) {
     server.SetEndpoint("POST", "Present/Receive", [](const GameServer::Request& req, GameAccount& account) {
         const auto ids = ParseIds(req.Field("Id"));
         if (!ids) return GameServer::Reply{106002, "Id is not a list of present ids", std::nullopt};
-        boost::json::array& box = AccountRows::List(account, "Presents");
+        boost::json::array& box = AccountJson::ListOf(account, "Presents");
         auto find = [&](int64_t id) -> boost::json::object* {
             for (auto& row : box)
-                if (auto* obj = row.if_object(); obj && AccountRows::Int(*obj, "Id") == id && !AccountRows::Flag(*obj, "IsReceived"))
+                if (auto* obj = row.if_object(); obj && AccountJson::IntOf(*obj, "Id") == id && !IsReceived(*obj))
                     return obj;
             return nullptr;
         };
@@ -70,8 +78,8 @@ void PresentEndpoints::Register(GameServer& server) {
         for (int64_t id : *ids)
             if (!find(id)) return GameServer::Reply{106001, "present " + std::to_string(id) + " is not in the box", std::nullopt};
 
-        const std::string now = AccountRows::UtcNow();
-        const std::string expiredBefore = AccountRows::UtcDaysFromNow(-RewardGrant::PRESENT_DAYS);
+        const std::string now = UtcClock::Now();
+        const std::string expiredBefore = UtcClock::DaysFromNow(-RewardGrant::PRESENT_DAYS);
         std::set<int64_t> taken;
         boost::json::array received;
         for (int64_t id : *ids) {
@@ -93,16 +101,16 @@ void PresentEndpoints::Register(GameServer& server) {
         }
         boost::json::array kept;
         for (auto& row : box)
-            if (const auto* obj = row.if_object(); !obj || !taken.contains(AccountRows::Int(*obj, "Id"))) kept.push_back(row);
+            if (const auto* obj = row.if_object(); !obj || !taken.contains(AccountJson::IntOf(*obj, "Id"))) kept.push_back(row);
         box = std::move(kept);
 
         boost::json::object user{{"Presents", box},
-                                 {"Units", AccountRows::List(account, "Units")},
-                                 {"Items", AccountRows::List(account, "Items")},
-                                 {"Wallet", AccountRows::Row(account, "Wallet")},
-                                 {"Weapons", AccountRows::List(account, "Weapons")},
-                                 {"Armors", AccountRows::List(account, "Armors")},
-                                 {"EquipmentDropCount", AccountRows::Row(account, "EquipmentDropCount")}};
+                                 {"Units", AccountJson::ListOf(account, "Units")},
+                                 {"Items", AccountJson::ListOf(account, "Items")},
+                                 {"Wallet", AccountJson::RowOf(account, "Wallet")},
+                                 {"Weapons", AccountJson::ListOf(account, "Weapons")},
+                                 {"Armors", AccountJson::ListOf(account, "Armors")},
+                                 {"EquipmentDropCount", AccountJson::RowOf(account, "EquipmentDropCount")}};
         return GameServer::Reply{200, "", boost::json::object{{"User", std::move(user)}, {"Received", std::move(received)}}};
     });
 }

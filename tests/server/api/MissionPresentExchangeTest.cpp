@@ -14,6 +14,7 @@
 #include "gamedata/user/UserMissions.h"
 #include "gamedata/user/UserPresent.h"
 #include "gamedata/user/UserProfile.h"
+#include "gamedata/user/UserStorageLimit.h"
 #include "gamedata/user/UserUnit.h"
 #include "gamedata/user/UserWallet.h"
 #include "gamedata/user/UserWeapon.h"
@@ -139,6 +140,15 @@ TEST_F(HomeScreenExchange, EquipmentThatDoesNotFitTheBagStaysInTheBox) {
     EXPECT_EQ(reply->Data->Received->at(0)->Id, 1);
     EXPECT_EQ(Ids(user->UserPresents), (std::vector<int32_t>{2, 3, 4, 5, 6}));
     EXPECT_EQ(user->UserWeapons->GetList().size(), 1u);
+
+    // A mission's armour reward that does not fit waits in the box instead.
+    ASSERT_TRUE(Send(Api::MissionReceiveApi(AppPlayerView::MissionMenu::State::Daily)).reply);
+    EXPECT_TRUE(user->UserArmors->GetList().empty());
+    const auto& waiting = user->UserPresents->GetList().back();
+    EXPECT_EQ(waiting->Kind, 7);
+    EXPECT_EQ(waiting->EquipmentId, 2001);
+    ASSERT_EQ(user->UserStorageLimits->GetList().size(), 1u);
+    EXPECT_EQ(user->UserStorageLimits->GetList()[0]->Bag, 1);
 }
 
 TEST_F(HomeScreenExchange, MissionsAreReceivedOneByOneOrByTabAndTrackingCountsUp) {

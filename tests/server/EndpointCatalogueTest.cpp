@@ -57,6 +57,22 @@
 #include "server/api/DungeonSyncApi.h"
 #include "server/api/DungeonSyncApiResponse.h"
 #include "server/api/EquipmentReinforcementApi.h"
+#include "server/api/GachaRollApi.h"
+#include "server/api/GachaShopLineupApi.h"
+#include "server/api/ShopLineupApi.h"
+#include "server/api/ShopLineupApiResponse.h"
+#include "server/api/ShopLineupPurchaseApi.h"
+#include "server/api/ShopLineupPurchaseApiResponse.h"
+#include "server/api/ShopStoreItemLineupApi.h"
+#include "server/api/ShopStoreItemLineupResponseData.h"
+#include "server/api/StoreItemPurchaseApi.h"
+#include "server/api/StoreItemPurchaseApiResponse.h"
+#include "server/api/StoreItemPurchaseFailApi.h"
+#include "server/api/StoreItemPurchaseFailApiResponse.h"
+#include "server/api/StoreItemPurchaseStartApi.h"
+#include "server/api/StoreItemPurchaseStartApiResponse.h"
+#include "server/api/gacha/GachaRoll.h"
+#include "server/api/gacha/GachaShopLineup.h"
 #include "server/api/EquipmentReinforcementApiResponse.h"
 #include "server/api/HomeBannerApi.h"
 #include "server/api/HomeBannerResponse.h"
@@ -343,6 +359,33 @@ std::vector<Row> HomeScreenRows() {
          .extraData = R"({"Stats":[{"Description":"a"}]})"},
         {.path = "Home/Banner", .method = "GET", .make = Make<Api::HomeBannerApi>(), .replyIs = Is<Api::HomeBannerResponse>,
          .extraData = R"({"HomeBanner":[{"Id":1,"Type":2,"Link":"Gacha"}]})"},
+std::vector<Row> CommerceRows() {
+    using Kind = GameLogic::KindInformation::Kind;
+    return {
+        {.path = "Gacha/ShopLineup", .method = "GET", .make = Make<Api::GachaShopLineupApi>(),
+         .replyIs = Is<Api::Gacha::GachaShopLineup>, .extraData = R"({"ShopLineup":[{"LineupId":1}]})"},
+        {.path = "Gacha/Roll", .make = Make<Api::GachaRollApi>(2, 202), .body = "GachaShopLineupId=2&GachaId=202",
+         .replyIs = Is<Api::Gacha::GachaRoll>,
+         .writes = {"UserEquipmentDropCount", "UserWallet", "UserWeapon", "UserArmor", "UserPresent"},
+         .extraData = R"({"GachaResults":[{"Kind":6,"DropCount":7102}],"ShopLineup":[]})"},
+        {.path = "Shop/ItemLineup", .method = "GET", .make = Make<Api::ShopLineupApi>(), .replyIs = Is<Api::ShopLineupApiResponse>,
+         .extraData = R"({"ShopItemLineup":[{"LineupId":1,"PriceType":1}]})"},
+        {.path = "Shop/ItemLineup/Purchase", .make = Make<Api::ShopLineupPurchaseApi>(4, Kind::Diamonds, 3),
+         .body = "LineupId=4&CostKind=2&Amount=3", .replyIs = Is<Api::ShopLineupPurchaseApiResponse>,
+         .writes = {"UserPresent", "UserWallet"}, .label = "diamonds"},
+        {.path = "Shop/ItemLineup/Purchase", .make = Make<Api::ShopLineupPurchaseApi>(4, Kind::GoldTicket, 1),
+         .body = "LineupId=4&CostKind=3&Amount=1", .replyIs = Is<Api::ShopLineupPurchaseApiResponse>,
+         .writes = {"UserPresent", "UserWallet"}, .label = "gold_tickets"},
+        {.path = "Shop/StoreItemLineup", .method = "GET", .make = Make<Api::ShopStoreItemLineupApi>(),
+         .replyIs = Is<Api::ShopStoreItemLineupApiResponse>, .extraData = R"({"ShopStoreItemLineup":[{"LineupId":1,"TabType":2}]})"},
+        {.path = "Shop/StoreItemLineup/Purchase/Start", .make = Make<Api::StoreItemPurchaseStartApi>(5), .body = "LineupId=5",
+         .replyIs = Is<Api::StoreItemPurchaseStartApiResponse>},
+        {.path = "Shop/StoreItemLineup/Purchase", .make = Make<Api::StoreItemPurchaseApi>(std::string(R"({"a":"b+c"})")),
+         .body = "Receipt=%7B%22a%22%3A%22b%2Bc%22%7D", .replyIs = Is<Api::StoreItemPurchaseApiResponse>,
+         .writes = {"UserPresent", "UserWallet", "UserWeapon", "UserArmor", "UserEquipmentDropCount", "UserStorageLimit"}},
+        {.path = "Shop/StoreItemLineup/Purchase/Fail",
+         .make = Make<Api::StoreItemPurchaseFailApi>(5, std::string("jp.local.pack"), platform::PurchaseFailureReason::Cancelled),
+         .body = "LineupId=5&ProductId=jp.local.pack&PurchaseFailureReason=1", .replyIs = Is<Api::StoreItemPurchaseFailApiResponse>},
     };
 }
 
@@ -446,5 +489,6 @@ INSTANTIATE_TEST_SUITE_P(Account, EndpointCatalogue, ::testing::ValuesIn(Account
 INSTANTIATE_TEST_SUITE_P(Dungeon, EndpointCatalogue, ::testing::ValuesIn(DungeonRows()), RowName);
 INSTANTIATE_TEST_SUITE_P(Equipment, EndpointCatalogue, ::testing::ValuesIn(EquipmentRows()), RowName);
 INSTANTIATE_TEST_SUITE_P(HomeScreen, EndpointCatalogue, ::testing::ValuesIn(HomeScreenRows()), RowName);
+INSTANTIATE_TEST_SUITE_P(Commerce, EndpointCatalogue, ::testing::ValuesIn(CommerceRows()), RowName);
 
 } // namespace

@@ -31,6 +31,7 @@ void GameAccount::Seed(const std::filesystem::path& dataDir) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
         if (auto text = readJson(entry.path())) Tables[entry.path().stem().string()] = boost::json::parse(*text);
     }
+    Commerce.Seed(dataDir / "commerce");
     if (!Tables.count("Profile"))
         Tables["Profile"] = boost::json::object{{"Id", 0}, {"UserId", NumericUserId()}, {"Name", ""}};
 }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "game_server/CommerceState.h"
+
 namespace game_server {
 
 // The one account the local server holds: its identity and its user tables, each under the
@@ -29,6 +31,8 @@ struct GameAccount {
     int AdRewardsToday = 0;
     std::string AdRewardDay;
     int64_t AdRewardDraws = 0;
+    // The shop, the gacha and the store, seeded from the "commerce/" folder of the data.
+    CommerceState Commerce;
 
     // Reads the master tables (*.json directly in the folder) and the account's tables
     // ("user/<key>.json"); files that do not parse are logged and skipped.

@@ -24,9 +24,11 @@
 #include "game_server/HomeEndpoints.h"
 #include "game_server/MissionEndpoints.h"
 #include "game_server/PresentEndpoints.h"
+#include "game_server/GachaEndpoints.h"
 #include "game_server/ItemEndpoints.h"
 #include "game_server/MysetEndpoints.h"
 #include "game_server/SkillTreeEndpoints.h"
+#include "game_server/ShopEndpoints.h"
 #include "game_server/StorageEndpoints.h"
 
 namespace game_server {
@@ -263,6 +265,8 @@ GameServer::GameServer(Options options) : m_state(std::make_unique<State>()) {
     MissionEndpoints::Register(*this);
     PresentEndpoints::Register(*this);
     HomeEndpoints::Register(*this);
+    GachaEndpoints::Register(*this);
+    ShopEndpoints::Register(*this);
 
     State* s = m_state.get();
     // Headers and body go out as separate writes; without this each reply waits for the

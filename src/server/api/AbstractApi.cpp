@@ -1,7 +1,10 @@
 #include "server/api/AbstractApi.h"
 
+#include "app/config/ConfigApi.h"
 #include "engine/Log.h"
 #include "server/Binder.h"
+#include "server/api/ResponseCheck.h"
+#include "server/api/ResponseParser.h"
 
 namespace Api {
 
@@ -12,6 +15,14 @@ void AbstractApi::Request() {
         return;
     }
     connector->Request(m_connectData);
+}
+
+void AbstractApi::SetEndpoint(Api::ConnectType type, std::string_view path, std::shared_ptr<Api::ResponseParser> parser) {
+    m_connectData->ConnectType = type;
+    m_connectData->Url = App::ConfigApi::CreateUrl(path);
+    if (type == Api::ConnectType::Get) m_connectData->Parameters.reset();
+    m_connectData->ResponseParser = std::move(parser);
+    m_connectData->ResponseCheck = std::make_shared<ResponseCheck>();
 }
 
 } // namespace Api

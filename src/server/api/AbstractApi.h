@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string_view>
 
 #include "server/api/ConnectData.h"
 
@@ -31,6 +32,10 @@ public:
     const std::shared_ptr<ConnectData>& GetConnectData() const { return m_connectData; }
 
 protected:
+    // What the constructor of a request that is not a template sets: the method, the path made
+    // absolute on the server selected now, the parser and the base check. A GET sends no query.
+    void SetEndpoint(Api::ConnectType type, std::string_view path, std::shared_ptr<Api::ResponseParser> parser);
+
     std::shared_ptr<ConnectData> m_connectData;
 };
 

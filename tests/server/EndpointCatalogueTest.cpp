@@ -359,6 +359,9 @@ std::vector<Row> HomeScreenRows() {
          .extraData = R"({"Stats":[{"Description":"a"}]})"},
         {.path = "Home/Banner", .method = "GET", .make = Make<Api::HomeBannerApi>(), .replyIs = Is<Api::HomeBannerResponse>,
          .extraData = R"({"HomeBanner":[{"Id":1,"Type":2,"Link":"Gacha"}]})"},
+    };
+}
+
 std::vector<Row> CommerceRows() {
     using Kind = GameLogic::KindInformation::Kind;
     return {

@@ -234,7 +234,9 @@ bool ReadValue(const Node& n, T& out, ReadContext& c) {
             out.reset();
             return true;
         }
-        if (!out) out.emplace();
+        // Assigned rather than emplaced: clang may have judged a nested record not default-
+        // constructible while its enclosing record was still incomplete.
+        if (!out) out = typename T::value_type();
         return ReadValue(n, *out, c);
     } else if constexpr (IsSmartPtr<T>::value) {
         using E = typename T::element_type;

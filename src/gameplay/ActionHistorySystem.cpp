@@ -194,7 +194,9 @@ std::vector<ActionHistorySystem::SavedSystemData> ActionHistorySystem::GetSystem
 }
 
 std::array<ActionHistorySystem::ActionHistorySystemData, 2>& ActionHistorySystem::SystemDataList() {
-    if (!m_systemDataList) m_systemDataList.emplace();
+    // Assigned rather than emplaced: clang judged the nested record not default-constructible
+    // while the class was still incomplete.
+    if (!m_systemDataList) m_systemDataList = std::array<ActionHistorySystemData, 2>{};
     return *m_systemDataList;
 }
 

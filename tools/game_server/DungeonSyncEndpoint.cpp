@@ -11,11 +11,18 @@
 namespace game_server {
 namespace {
 
+struct Field;
+
 // The expected form of a JSON value.
 struct Shape {
     enum class Kind { Int, Number, Row, NullableRow, Record, List } kind;
-    std::vector<std::pair<std::string, Shape>> fields;  // a record's keys, in order
-    std::shared_ptr<Shape> element;                      // a list's elements
+    std::vector<Field> fields;       // a record's keys, in order
+    std::shared_ptr<Shape> element;  // a list's elements
+};
+
+struct Field {
+    std::string key;
+    Shape shape;
 };
 
 Shape Int() { return {Shape::Kind::Int, {}, nullptr}; }
@@ -23,7 +30,7 @@ Shape Number() { return {Shape::Kind::Number, {}, nullptr}; }
 // A user row: an object whose fields belong to its table.
 Shape Row() { return {Shape::Kind::Row, {}, nullptr}; }
 Shape NullableRow() { return {Shape::Kind::NullableRow, {}, nullptr}; }
-Shape Record(std::initializer_list<std::pair<std::string, Shape>> fields) { return {Shape::Kind::Record, fields, nullptr}; }
+Shape Record(std::initializer_list<Field> fields) { return {Shape::Kind::Record, fields, nullptr}; }
 Shape List(Shape element) { return {Shape::Kind::List, {}, std::make_shared<Shape>(std::move(element))}; }
 
 std::string Mismatch(const boost::json::value& value, const Shape& shape, const std::string& at) {

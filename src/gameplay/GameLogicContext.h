@@ -15,6 +15,7 @@ public:
     // The dungeon simulation's part of a run (pools and logic systems); set at start-up. Without
     // one those entries stay empty.
     static void SetSystemFactory(std::shared_ptr<ILogicSystemFactory> factory) { s_systemFactory = std::move(factory); }
+    static std::shared_ptr<ILogicSystemFactory> SystemFactory() { return s_systemFactory; }
 
     engine::Routine mapBindings(bool allocatePersistentObjectPools) override;
     void onCleanup() override;

@@ -2,15 +2,22 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Routine.h"
+#include "foundation/tweens_and_curves/Easing.h"
 #include "gamedata/master/SkillType.h"
+#include "gameplay/StatusAilmentType.h"
 
 namespace GameLogic {
 
 class Character;
 class SkillInstance;
+class IPlayer;
+class IUserEquipment;
+enum class EquipmentSlot : int32_t;
 
 // A live, pooled character (hero or monster) as the logic layer sees it.
 class ICharacterInstance {
@@ -56,6 +63,63 @@ public:
     virtual int GetSkillLevel(SkillType type) const = 0;
     // Device-clock ticks of the end of its last skill.
     virtual void SetLastExecuteSkillDateTime(int64_t ticks) = 0;
+    // Identity: "Player_" or "Enemy_" and a serial while in use, the key of its prototype in the
+    // run's character catalogue.
+    virtual const std::string& Id() const = 0;
+    virtual void SetId(std::string id) = 0;
+    virtual const std::string& ResourceKey() const = 0;
+    virtual void SetResourceKey(std::string key) = 0;
+    // Links the prototype of ResourceKey from the run's character catalogue.
+    virtual void PostDeserializeInitialization() = 0;
+    // Id, ResourceKey, a new list of the other's skill instances, IsBoss and IsRareEnemy, then
+    // the prototype link.
+    virtual void CopyFrom(const ICharacterInstance& other) = 0;
+    // The player whose side the character fights on; null for monsters.
+    virtual IPlayer* GetOwningPlayer() const = 0;
+    virtual void SetOwningPlayer(const std::shared_ptr<IPlayer>& player) = 0;
+
+    // Side and role.
+    virtual void SetIsPlayerCharacter(bool value) = 0;
+    // Lives across room changes (kept by the game state, not the room).
+    virtual bool IsPersistent() const = 0;
+    virtual void SetIsPersistent(bool value) = 0;
+    virtual void SetIsEliteBoss(bool value) = 0;
+    virtual void SetIsBoss(bool value) = 0;
+    virtual void SetIsRareEnemy(bool value) = 0;
+    virtual void SetIsDead(bool dead) = 0;
+
+    // Hit points; the maximum includes the running life buffs.
+    virtual double CurrentHp() const = 0;
+    virtual void SetCurrentHp(double hp) = 0;
+    virtual double CurrentHpMax() const = 0;
+
+    // What the AI pursues, and what the body applies each step.
+    virtual ICharacterInstance* TargetCharacter() const = 0;
+    virtual void SetTargetCharacter(ICharacterInstance* target) = 0;
+    // The zero point means no manual target.
+    virtual engine::Vector3 ManualTargetPos() const = 0;
+    virtual void SetManualTargetPos(engine::Vector3 point) = 0;
+    virtual engine::Vector3 Velocity() const = 0;
+    virtual void SetVelocity(engine::Vector3 velocity) = 0;
+    virtual engine::Vector3 Facing() const = 0;
+    virtual void SetFacing(engine::Vector3 facing) = 0;
+    // The body's forward axis.
+    virtual engine::Vector3 GetForward() const = 0;
+    // Turns the facing through whole turns over the duration along the easing (the body's spin).
+    virtual engine::Routine spinAroundRoutine(int totalSpinCount, float totalDuration, Easing::Function easing) = 0;
+
+    // Death and ailment.
+    virtual engine::Vector3 PositionAtTimeOfDeath() const = 0;
+    virtual void SetPositionAtTimeOfDeath(engine::Vector3 point) = 0;
+    virtual GameLogic::StatusAilmentType StatusAilmentType() const = 0;
+    virtual void SetStatusAilmentType(GameLogic::StatusAilmentType type) = 0;
+
+    // Raises the prototype's level, then heals to the new maximum (silently).
+    virtual void LevelUp(int levelsToAdd) = 0;
+    // The piece the stat provider holds in the slot; setting one lowers the hit points to a
+    // lower new maximum.
+    virtual std::shared_ptr<IUserEquipment> GetEquipment(EquipmentSlot slot) const = 0;
+    virtual void SetEquipment(EquipmentSlot slot, std::shared_ptr<IUserEquipment> equipment) = 0;
 };
 
 } // namespace GameLogic

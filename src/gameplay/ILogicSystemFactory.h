@@ -57,6 +57,8 @@ public:
     virtual RunPool<ICharacterInstance> CreateCharacterPool(const RunPoolSettings&) { return {}; }
     virtual RunPool<ProjectileInstance> CreateProjectilePool(const RunPoolSettings&) { return {}; }
     virtual RunPool<IDungeonBoost> CreateDungeonBoostPool(const RunPoolSettings&) { return {}; }
+    // A fresh character outside any pool (the hero's spawn prototype); none without a simulation.
+    virtual std::shared_ptr<ICharacterInstance> CreateCharacterInstance() { return {}; }
 
     virtual ComponentService<ITimeSystem> CreateTimeSystem(App::Context&) { return {}; }
     virtual ComponentService<IDeathSystem> CreateDeathSystem(App::Context&) { return {}; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 
 namespace GameLogic {
 
@@ -11,6 +12,8 @@ public:
 
     // The hero; null before it is spawned.
     virtual ICharacterInstance* ActiveCharacter() const = 0;
+    // Makes the character the hero (held weakly: the game state keeps it).
+    virtual void SetCharacterInstance(const std::shared_ptr<ICharacterInstance>& hero) = 0;
 
     // The Floor of the user's challenge row: where the run goes on.
     virtual void setChallengeFloor(int floor) = 0;

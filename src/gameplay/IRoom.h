@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Math.h"
@@ -30,6 +32,12 @@ public:
     virtual void SetEndCondition(RoomEndCondition value) = 0;
     virtual bool MainBossSummoned() const = 0;
     virtual void SetMainBossSummoned(bool value) = 0;
+
+    // The nearest point to the given one with a free circle of the radius, searched outwards in
+    // steps up to the maximum distance; the point itself when none is free.
+    virtual engine::Vector3 calculateNearestEmptySpot(engine::Vector3 point, engine::Vector3 preferredFallbackDirection,
+                                                      float emptySpotRadius, float fallbackStep, float maxFallbackDistance,
+                                                      std::optional<int32_t> layerMask = std::nullopt) const = 0;
 };
 
 } // namespace GameLogic

@@ -17,8 +17,9 @@
 #include "gamedata/stats/IParameter.h"
 #include "gameplay/Binder.h"
 #include "gameplay/IBuffSystem.h"
+#include "gameplay/commands/CmdGainHp.h"
 #include "gameplay/commands/CmdInterruptCharacter.h"
-#include "gameplay/events/IEventBus.h"
+#include "gameplay/commands/CmdSetCharacterTarget.h"
 #include "simulation/ActiveDungeon.h"
 #include "simulation/PhysicsBody.h"
 #include "simulation/Player.h"
@@ -73,8 +74,15 @@ bool CharacterInstance::IsPrimaryPlayerCharacter() const {
     return m_isPlayerCharacter && owner && owner->ActiveCharacter() == this;
 }
 
-void CharacterInstance::SetTargetCharacter(CharacterInstance* target) {
-    m_targetCharacter = target ? target->weak_from_this() : std::weak_ptr<CharacterInstance>();
+void CharacterInstance::SetTargetCharacter(ICharacterInstance* target) {
+    auto* typed = dynamic_cast<CharacterInstance*>(target);
+    m_targetCharacter = typed ? typed->weak_from_this() : std::weak_ptr<CharacterInstance>();
+}
+
+IPlayer* CharacterInstance::GetOwningPlayer() const { return OwningPlayer(); }
+
+void CharacterInstance::SetOwningPlayer(const std::shared_ptr<IPlayer>& player) {
+    m_owningPlayer = std::dynamic_pointer_cast<GameLogic::Player>(player);
 }
 
 float CharacterInstance::BuffRate(BuffType type) const {
@@ -140,13 +148,7 @@ float CharacterInstance::GetSkillCooldown(SkillType type) const {
 }
 
 void CharacterInstance::resetDynamicRuntimeData() {
-    // As the set-target command does: only a change is stored and told.
-    CharacterInstance* oldTarget = TargetCharacter();
-    if (oldTarget || m_manualTargetPos != engine::Vector3::Zero()) {
-        m_targetCharacter.reset();
-        m_manualTargetPos = engine::Vector3::Zero();
-        if (IEventBus* bus = Binder::EventBus()) bus->CharacterTargetUpdated(this, oldTarget);
-    }
+    CmdSetCharacterTarget::ExecuteStatic(this, nullptr, engine::Vector3::Zero());
     m_externallyControlled = false;
     m_velocity = engine::Vector3::Zero();
     m_facing = engine::Vector3::Forward();
@@ -207,6 +209,12 @@ engine::Vector3 CharacterInstance::GetForward() const {
     return body && body->Transform() ? body->Transform()->forward() : engine::Vector3::Forward();
 }
 
+engine::Routine CharacterInstance::spinAroundRoutine(int totalSpinCount, float totalDuration, Easing::Function easing) {
+    GameLogic::PhysicsBody* body = PhysicsBody();
+    if (!body) return engine::Routine();
+    return body->spinAroundRoutine(totalSpinCount, totalDuration, easing);
+}
+
 void CharacterInstance::SetSkillInstance(std::shared_ptr<SkillInstance> instance) {
     if (!instance) return;
     instance->SetCharacterInstance(shared_from_this());
@@ -255,10 +263,7 @@ EquipmentSlot CharacterInstance::WhereEquippingFinger(const IUserEquipment& equi
 void CharacterInstance::LevelUp(int levelsToAdd) {
     if (!m_character) return;
     m_character->SetLevel(m_character->GetLevel() + levelsToAdd);
-    // As the gain-HP command does, silently.
-    const double max = CurrentHpMax();
-    m_currentHp = std::clamp(m_currentHp + max, 0.0, max);
-    if (IEventBus* bus = Binder::EventBus()) bus->CharacterHpGained(this, max, true);
+    CmdGainHp::ExecuteStatic(this, CurrentHpMax(), true);
 }
 
 void CharacterInstance::AssignToDefaultLayer() {
@@ -274,12 +279,13 @@ void CharacterInstance::PostDeserializeInitialization() {
         engine::Log::Error("CharacterInstance: no character prototype for the resource key \"" + m_resourceKey + "\"");
 }
 
-void CharacterInstance::CopyFrom(const CharacterInstance& other) {
-    m_id = other.m_id;
-    m_resourceKey = other.m_resourceKey;
-    m_skillInstances = other.m_skillInstances;
-    m_isBoss = other.m_isBoss;
-    m_isRareEnemy = other.m_isRareEnemy;
+void CharacterInstance::CopyFrom(const ICharacterInstance& other) {
+    m_id = other.Id();
+    m_resourceKey = other.ResourceKey();
+    if (const auto* typed = dynamic_cast<const CharacterInstance*>(&other)) m_skillInstances = typed->m_skillInstances;
+    else m_skillInstances.clear();
+    m_isBoss = other.IsBoss();
+    m_isRareEnemy = other.IsRareEnemy();
     PostDeserializeInitialization();
 }
 

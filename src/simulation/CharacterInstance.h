@@ -41,8 +41,8 @@ public:
     ~CharacterInstance() override;
 
     // Identity and links.
-    const std::string& Id() const { return m_id; }
-    void SetId(std::string id) { m_id = std::move(id); }
+    const std::string& Id() const override { return m_id; }
+    void SetId(std::string id) override { m_id = std::move(id); }
     // The stat provider's display name; empty without a prototype.
     std::string Name() const;
     // The prototype's radius; 0 without one.
@@ -50,41 +50,43 @@ public:
     GameLogic::PhysicsBody* PhysicsBody() const;
     void SetPhysicsBody(GameLogic::PhysicsBody* body);
     engine::Component* GetPhysicsBody() const override;
-    const std::string& ResourceKey() const { return m_resourceKey; }
-    void SetResourceKey(std::string key) { m_resourceKey = std::move(key); }
+    const std::string& ResourceKey() const override { return m_resourceKey; }
+    void SetResourceKey(std::string key) override { m_resourceKey = std::move(key); }
     GameLogic::Character* Character() const { return m_character.get(); }
     void SetCharacter(std::shared_ptr<GameLogic::Character> prototype) { m_character = std::move(prototype); }
     GameLogic::Player* OwningPlayer() const { return m_owningPlayer.lock().get(); }
     void SetOwningPlayer(const std::shared_ptr<GameLogic::Player>& player) { m_owningPlayer = player; }
+    IPlayer* GetOwningPlayer() const override;
+    void SetOwningPlayer(const std::shared_ptr<IPlayer>& player) override;
     const std::vector<std::shared_ptr<SkillInstance>>& skillInstances() const { return m_skillInstances; }
 
     // Side and role.
     bool IsPlayerCharacter() const override { return m_isPlayerCharacter; }
-    void SetIsPlayerCharacter(bool value) { m_isPlayerCharacter = value; }
-    bool IsPersistent() const { return m_isPersistent; }
-    void SetIsPersistent(bool value) { m_isPersistent = value; }
+    void SetIsPlayerCharacter(bool value) override { m_isPlayerCharacter = value; }
+    bool IsPersistent() const override { return m_isPersistent; }
+    void SetIsPersistent(bool value) override { m_isPersistent = value; }
     bool IsEliteBoss() const override { return m_isEliteBoss; }
-    void SetIsEliteBoss(bool value) { m_isEliteBoss = value; }
+    void SetIsEliteBoss(bool value) override { m_isEliteBoss = value; }
     bool IsBoss() const override { return m_isBoss; }
-    void SetIsBoss(bool value) { m_isBoss = value; }
+    void SetIsBoss(bool value) override { m_isBoss = value; }
     bool IsRareEnemy() const override { return m_isRareEnemy; }
-    void SetIsRareEnemy(bool value) { m_isRareEnemy = value; }
+    void SetIsRareEnemy(bool value) override { m_isRareEnemy = value; }
     // A player character that is its owning player's active character.
     bool IsPrimaryPlayerCharacter() const;
 
     // Hit points, target and steering.
-    double CurrentHp() const { return m_currentHp; }
-    void SetCurrentHp(double hp) { m_currentHp = hp; }
-    CharacterInstance* TargetCharacter() const { return m_targetCharacter.lock().get(); }
-    void SetTargetCharacter(CharacterInstance* target);
+    double CurrentHp() const override { return m_currentHp; }
+    void SetCurrentHp(double hp) override { m_currentHp = hp; }
+    CharacterInstance* TargetCharacter() const override { return m_targetCharacter.lock().get(); }
+    void SetTargetCharacter(ICharacterInstance* target) override;
     ManualTimer& RunAccelerationTimer() { return m_runAccelerationTimer; }
     const ManualTimer& RunAccelerationTimer() const { return m_runAccelerationTimer; }
-    engine::Vector3 Velocity() const { return m_velocity; }
-    void SetVelocity(engine::Vector3 velocity) { m_velocity = velocity; }
-    engine::Vector3 Facing() const { return m_facing; }
-    void SetFacing(engine::Vector3 facing) { m_facing = facing; }
-    engine::Vector3 ManualTargetPos() const { return m_manualTargetPos; }
-    void SetManualTargetPos(engine::Vector3 point) { m_manualTargetPos = point; }
+    engine::Vector3 Velocity() const override { return m_velocity; }
+    void SetVelocity(engine::Vector3 velocity) override { m_velocity = velocity; }
+    engine::Vector3 Facing() const override { return m_facing; }
+    void SetFacing(engine::Vector3 facing) override { m_facing = facing; }
+    engine::Vector3 ManualTargetPos() const override { return m_manualTargetPos; }
+    void SetManualTargetPos(engine::Vector3 point) override { m_manualTargetPos = point; }
     bool ExternallyControlled() const override { return m_externallyControlled; }
     void SetExternallyControlled(bool value) override { m_externallyControlled = value; }
 
@@ -106,16 +108,16 @@ public:
 
     // Death and ailment.
     bool IsDead() const override { return m_isDead; }
-    void SetIsDead(bool dead) { m_isDead = dead; }
-    engine::Vector3 PositionAtTimeOfDeath() const { return m_positionAtTimeOfDeath; }
-    void SetPositionAtTimeOfDeath(engine::Vector3 point) { m_positionAtTimeOfDeath = point; }
-    GameLogic::StatusAilmentType StatusAilmentType() const { return m_statusAilmentType; }
-    void SetStatusAilmentType(GameLogic::StatusAilmentType type) { m_statusAilmentType = type; }
+    void SetIsDead(bool dead) override { m_isDead = dead; }
+    engine::Vector3 PositionAtTimeOfDeath() const override { return m_positionAtTimeOfDeath; }
+    void SetPositionAtTimeOfDeath(engine::Vector3 point) override { m_positionAtTimeOfDeath = point; }
+    GameLogic::StatusAilmentType StatusAilmentType() const override { return m_statusAilmentType; }
+    void SetStatusAilmentType(GameLogic::StatusAilmentType type) override { m_statusAilmentType = type; }
     bool HaveStatusAilment(GameLogic::StatusAilmentType type) const { return m_statusAilmentType == type; }
     bool HaveStatusAilment() const { return m_statusAilmentType != GameLogic::StatusAilmentType::UNSPECIFIED; }
 
     // Stats (buff rates are factors, 1 without a buff or a buff system).
-    double CurrentHpMax() const;
+    double CurrentHpMax() const override;
     float CurrentHpNormalized() const;
     double GetAttack() const;
     float GetAttacksPerSecond() const;
@@ -148,7 +150,8 @@ public:
     bool CanTeleport(engine::Vector3 point) const;
     // The body's position raised by 0.25 (where effects are placed), and its forward axis.
     engine::Vector3 GetGroundLevelWorldPos() const;
-    engine::Vector3 GetForward() const;
+    engine::Vector3 GetForward() const override;
+    engine::Routine spinAroundRoutine(int totalSpinCount, float totalDuration, Easing::Function easing) override;
 
     // Skills and equipment.
     void SetSkillInstance(std::shared_ptr<SkillInstance> instance) override;
@@ -158,18 +161,18 @@ public:
     void ResetSkillInstanceAll() override { m_skillInstances.clear(); }
     int GetSkillLevel(SkillType type) const override;
     // Sets the piece on the stat provider and lowers the hit points to a lower new maximum.
-    void SetEquipment(EquipmentSlot slot, std::shared_ptr<IUserEquipment> equipment);
-    std::shared_ptr<IUserEquipment> GetEquipment(EquipmentSlot slot) const;
+    void SetEquipment(EquipmentSlot slot, std::shared_ptr<IUserEquipment> equipment) override;
+    std::shared_ptr<IUserEquipment> GetEquipment(EquipmentSlot slot) const override;
     EquipmentSlot WhereEquippingFinger(const IUserEquipment& equipment) const;
     // Raises the prototype's level, then heals to the new maximum (silently).
-    void LevelUp(int levelsToAdd);
+    void LevelUp(int levelsToAdd) override;
     // IGNORE_CHARACTERS for player characters, CHARACTERS for the others.
     void AssignToDefaultLayer() override;
 
     // Links the prototype of ResourceKey from the run's character catalogue.
-    void PostDeserializeInitialization();
+    void PostDeserializeInitialization() override;
     // Id, ResourceKey, the skill instances (a new list), IsBoss and IsRareEnemy, then the link.
-    void CopyFrom(const CharacterInstance& other);
+    void CopyFrom(const ICharacterInstance& other) override;
 
     // Back to the pool: interrupted with its skills, "CLEANED_UP", everything of the run cleared
     // (the skill list, IsEliteBoss and the ailment stay).

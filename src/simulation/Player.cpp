@@ -24,7 +24,9 @@ int ClampToCount(long long value) { return static_cast<int>(std::clamp<long long
 
 GameLogic::CharacterInstance* Player::CharacterInstance() const { return m_characterInstance.lock().get(); }
 
-void Player::SetCharacterInstance(const std::shared_ptr<GameLogic::CharacterInstance>& hero) { m_characterInstance = hero; }
+void Player::SetCharacterInstance(const std::shared_ptr<ICharacterInstance>& hero) {
+    m_characterInstance = std::dynamic_pointer_cast<GameLogic::CharacterInstance>(hero);
+}
 
 ICharacterInstance* Player::ActiveCharacter() const { return CharacterInstance(); }
 

@@ -14,7 +14,7 @@ class Player final : public IPlayer, public std::enable_shared_from_this<Player>
 public:
     // The hero; null before it is spawned (and once its object is gone).
     GameLogic::CharacterInstance* CharacterInstance() const;
-    void SetCharacterInstance(const std::shared_ptr<GameLogic::CharacterInstance>& hero);
+    void SetCharacterInstance(const std::shared_ptr<ICharacterInstance>& hero) override;
     ICharacterInstance* ActiveCharacter() const override;
 
     // LastFloor and MaxFloor of the user's row for the run's dungeon and the hero's unit; 1

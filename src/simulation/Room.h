@@ -108,7 +108,7 @@ public:
     // collider of the mask within the radius, else the point unchanged.
     engine::Vector3 calculateNearestEmptySpot(engine::Vector3 point, engine::Vector3 preferredFallbackDirection,
                                               float emptySpotRadius, float fallbackStep, float maxFallbackDistance,
-                                              std::optional<int32_t> layerMask = std::nullopt) const;
+                                              std::optional<int32_t> layerMask = std::nullopt) const override;
     int getNextCharacterSpawnpointIndex(int currentIndex) const;
     const Spawnpoint* getClosestIslandSpawnpoint(engine::Vector3 point) const;
     std::vector<MarkerSpawnPointDeco*> getDecoSpawnpointMarkersForIsland(const Spawnpoint* island) const;

@@ -6,6 +6,7 @@
 #include "gameplay/GameLogicContext.h"
 #include "simulation/ActiveDungeon.h"
 #include "simulation/BuffSystem.h"
+#include "simulation/CharacterInstance.h"
 #include "simulation/CharacterProvider.h"
 #include "simulation/DecoSpawningSystem.h"
 #include "simulation/DungeonDecoTemplates.h"
@@ -30,6 +31,10 @@ RunPool<ICharacterInstance> SimulationSystemFactory::CreateCharacterPool(const R
                                                                  settings.initialCapacity, settings.expansionMethod,
                                                                  settings.prewarm);
     return RunPool<ICharacterInstance>::Of(pool);
+}
+
+std::shared_ptr<ICharacterInstance> SimulationSystemFactory::CreateCharacterInstance() {
+    return std::make_shared<CharacterInstance>();
 }
 
 } // namespace GameLogic

@@ -15,6 +15,7 @@ public:
     ComponentService<ITimeSystem> CreateTimeSystem(App::Context& context) override;
     ComponentService<IBuffSystem> CreateBuffSystem(App::Context& context) override;
     ComponentService<IDecoSpawningSystem> CreateDecoSpawningSystem(App::Context& context) override;
+    std::shared_ptr<ICharacterInstance> CreateCharacterInstance() override;
 };
 
 } // namespace GameLogic

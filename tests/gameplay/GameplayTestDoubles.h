@@ -1,14 +1,18 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "gamedata/EquipmentSlot.h"
 #include "gamedata/run/Character.h"
+#include "gamedata/user/IUserEquipment.h"
 #include "gameplay/IActiveDungeon.h"
 #include "gameplay/ICharacterInstance.h"
 #include "gameplay/IPlayer.h"
@@ -60,6 +64,10 @@ public:
         ++runtimeDataResets;
         dead = false;
         externallyControlled = false;
+        target = nullptr;
+        manualTargetPos = {};
+        velocity = {};
+        facing = engine::Vector3::Forward();
     }
     std::shared_ptr<GameLogic::SkillInstance> FindSkillInstance(GameLogic::SkillType type) const override {
         for (const auto& held : skillInstances)
@@ -80,7 +88,74 @@ public:
     }
     void SetLastExecuteSkillDateTime(int64_t ticks) override { lastExecuteSkillDateTime = ticks; }
 
+    const std::string& Id() const override { return id; }
+    void SetId(std::string value) override { id = std::move(value); }
+    const std::string& ResourceKey() const override { return resourceKey; }
+    void SetResourceKey(std::string key) override { resourceKey = std::move(key); }
+    // Looks the prototype up in the catalogue the test gives (none without one).
+    void PostDeserializeInitialization() override {
+        prototype = catalogue ? catalogue(resourceKey) : nullptr;
+        ++prototypeLookups;
+    }
+    void CopyFrom(const GameLogic::ICharacterInstance& other) override {
+        id = other.Id();
+        resourceKey = other.ResourceKey();
+        boss = other.IsBoss();
+        rareEnemy = other.IsRareEnemy();
+        PostDeserializeInitialization();
+    }
+    GameLogic::IPlayer* GetOwningPlayer() const override { return owningPlayer.get(); }
+    void SetOwningPlayer(const std::shared_ptr<GameLogic::IPlayer>& player) override { owningPlayer = player; }
+    void SetIsPlayerCharacter(bool value) override { playerCharacter = value; }
+    bool IsPersistent() const override { return persistent; }
+    void SetIsPersistent(bool value) override { persistent = value; }
+    void SetIsEliteBoss(bool value) override { eliteBoss = value; }
+    void SetIsBoss(bool value) override { boss = value; }
+    void SetIsRareEnemy(bool value) override { rareEnemy = value; }
+    void SetIsDead(bool value) override { dead = value; }
+    double CurrentHp() const override { return hp; }
+    void SetCurrentHp(double value) override { hp = value; }
+    double CurrentHpMax() const override { return hpMax; }
+    GameLogic::ICharacterInstance* TargetCharacter() const override { return target; }
+    void SetTargetCharacter(GameLogic::ICharacterInstance* value) override { target = value; }
+    engine::Vector3 ManualTargetPos() const override { return manualTargetPos; }
+    void SetManualTargetPos(engine::Vector3 point) override { manualTargetPos = point; }
+    engine::Vector3 Velocity() const override { return velocity; }
+    void SetVelocity(engine::Vector3 value) override { velocity = value; }
+    engine::Vector3 Facing() const override { return facing; }
+    void SetFacing(engine::Vector3 value) override { facing = value; }
+    engine::Vector3 GetForward() const override { return forward; }
+    // Records the spin and lasts its duration of frame time.
+    engine::Routine spinAroundRoutine(int count, float duration, Easing::Function easing) override {
+        spins.push_back({count, duration, easing});
+        return Spin(duration);
+    }
+    engine::Vector3 PositionAtTimeOfDeath() const override { return positionAtTimeOfDeath; }
+    void SetPositionAtTimeOfDeath(engine::Vector3 point) override { positionAtTimeOfDeath = point; }
+    GameLogic::StatusAilmentType StatusAilmentType() const override { return ailment; }
+    void SetStatusAilmentType(GameLogic::StatusAilmentType type) override { ailment = type; }
+    // Raises the prototype's level and heals to the maximum, as the simulation's character does.
+    void LevelUp(int levelsToAdd) override {
+        levelUps.push_back(levelsToAdd);
+        if (prototype) prototype->SetLevel(prototype->GetLevel() + levelsToAdd);
+        if (onLevelUp) onLevelUp(*this);
+    }
+    std::shared_ptr<GameLogic::IUserEquipment> GetEquipment(GameLogic::EquipmentSlot slot) const override {
+        auto it = equipment.find(slot);
+        return it == equipment.end() ? nullptr : it->second;
+    }
+    void SetEquipment(GameLogic::EquipmentSlot slot, std::shared_ptr<GameLogic::IUserEquipment> piece) override {
+        equipment[slot] = std::move(piece);
+        hp = std::min(hp, hpMax);
+    }
+
     engine::GameObject* Object() const { return m_object.Get(); }
+
+    struct SpinCall {
+        int count;
+        float duration;
+        Easing::Function easing;
+    };
 
     std::shared_ptr<GameLogic::Character> prototype;
     bool playerCharacter = false;
@@ -96,8 +171,26 @@ public:
     int64_t lastExecuteSkillDateTime = 0;
     engine::RoutineHandle attackRoutine, teleportRoutine;
     std::map<GameLogic::SkillType, engine::RoutineHandle> skillRoutines;
+    std::string id;
+    std::string resourceKey;
+    std::function<std::shared_ptr<GameLogic::Character>(const std::string&)> catalogue;
+    int prototypeLookups = 0;
+    std::shared_ptr<GameLogic::IPlayer> owningPlayer;
+    bool persistent = false;
+    double hp = 0;
+    double hpMax = 100;
+    GameLogic::ICharacterInstance* target = nullptr;
+    engine::Vector3 manualTargetPos, velocity, facing, positionAtTimeOfDeath;
+    engine::Vector3 forward = engine::Vector3::Forward();
+    std::vector<SpinCall> spins;
+    GameLogic::StatusAilmentType ailment = GameLogic::StatusAilmentType::UNSPECIFIED;
+    std::vector<int> levelUps;
+    std::function<void(FakeCharacter&)> onLevelUp;
+    std::map<GameLogic::EquipmentSlot, std::shared_ptr<GameLogic::IUserEquipment>> equipment;
 
 private:
+    static engine::Routine Spin(float duration) { co_await engine::WaitSeconds{duration}; }
+
     engine::Ref<engine::GameObject> m_object;
     engine::Ref<Body> m_body;
 };
@@ -111,7 +204,19 @@ public:
     void SetEndCondition(GameLogic::RoomEndCondition value) override { endCondition = value; }
     bool MainBossSummoned() const override { return mainBossSummoned; }
     void SetMainBossSummoned(bool value) override { mainBossSummoned = value; }
+    // The point itself unless the test gives a search.
+    engine::Vector3 calculateNearestEmptySpot(engine::Vector3 point, engine::Vector3, float radius, float step,
+                                              float maxDistance, std::optional<int32_t>) const override {
+        emptySpotQueries.push_back({point, radius, step, maxDistance});
+        return emptySpot ? emptySpot(point) : point;
+    }
 
+    struct EmptySpotQuery {
+        engine::Vector3 point;
+        float radius, step, maxDistance;
+    };
+    std::function<engine::Vector3(engine::Vector3)> emptySpot;
+    mutable std::vector<EmptySpotQuery> emptySpotQueries;
     std::vector<std::shared_ptr<GameLogic::ICharacterInstance>> characters;
     bool completionTriggered = false;
     GameLogic::RoomEndCondition endCondition = GameLogic::RoomEndCondition::COMPLETION;
@@ -121,12 +226,17 @@ public:
 class FakePlayer final : public GameLogic::IPlayer {
 public:
     GameLogic::ICharacterInstance* ActiveCharacter() const override { return hero; }
+    void SetCharacterInstance(const std::shared_ptr<GameLogic::ICharacterInstance>& character) override {
+        heroHeld = character;
+        hero = character.get();
+    }
     void setChallengeFloor(int floor) override { challengeFloor = floor; }
     int getMinionsKilledSinceLastRoomCompletion() const override { return minionKills; }
     void setMinionsKilledSinceLastRoomCompletion(int kills) override { minionKills = kills; }
     void setLastBossEncounterFailed(bool failed) override { lastBossEncounterFailed = failed; }
 
     GameLogic::ICharacterInstance* hero = nullptr;
+    std::weak_ptr<GameLogic::ICharacterInstance> heroHeld;
     int challengeFloor = 0;
     int minionKills = 0;
     bool lastBossEncounterFailed = false;

@@ -8,6 +8,7 @@
 #include "gamedata/EquipmentSlot.h"
 #include "gamedata/user/EquipmentSerials.h"
 #include "gamedata/user/IHasEquipmentParameters.h"
+#include "gamedata/user/IHasUserEquipmentParameters.h"
 #include "gamedata/user/IUserEquipment.h"
 
 namespace GameLogic {
@@ -16,7 +17,7 @@ class CharacterInitialEquipment;
 
 // The loadouts: a unit and one owned piece per slot by serial; one loadout is the main one.
 struct UserMysetDefs {
-    struct Data : public EquipmentSerials, public IHasEquipmentParameters {
+    struct Data : public EquipmentSerials, public IHasEquipmentParameters, public IHasUserEquipmentParameters {
         static constexpr std::array<std::string_view, 1> KEY_FIELDS{"MysetId"};
 
         int32_t Id = 0;
@@ -35,6 +36,7 @@ struct UserMysetDefs {
         bool NeedUpdate = false;
 
         int32_t GetPrimaryKey() const { return MysetId; }
+        int32_t GetUnitId() const override { return UnitId; }
         EquipmentDic GetEquipmentDic() const override { return MakeEquipmentDic(); }
 
         // The piece in the slot: the owned piece of its serial (null when no row has it), or for an
@@ -50,7 +52,7 @@ struct UserMysetDefs {
 
         // Stores the serial (or the piece's) in the slot; a slot outside the nine is logged and
         // changes nothing.
-        void SetEquipment(EquipmentSlot slot, int32_t serial);
+        void SetEquipment(EquipmentSlot slot, int32_t serial) override;
         void SetEquipment(EquipmentSlot slot, const IUserEquipment& piece);
         // Where this loadout holds the piece, by serial: the weapon slot for a weapon, the first
         // armour slot in field order for armour (so a starter piece, serial 0, finds the first

@@ -221,7 +221,7 @@ TEST_F(LifeCommands, AKillCountsMinionsForThePlayerOutsideSuperFrenzyOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         player->minionKills = 5;
-        dungeon->superFrenzy = c.frenzy;
+        dungeon->superFrenzy.Active = c.frenzy;
         FakeCharacter target("Target"), killer("Killer");
         target.playerCharacter = c.targetIsPlayer;
         killer.playerCharacter = c.killerIsPlayer;
@@ -282,7 +282,7 @@ TEST_F(LifeCommands, ReviveBringsTheHeroBackWhereItFellWithAFractionOfItsMaximum
     hero.target = &hero;
     processor->execute(std::make_shared<CmdReviveCharacter>(&hero, 0.5f), 0);
     EXPECT_FALSE(hero.dead);
-    EXPECT_EQ(hero.runtimeResets, 1);
+    EXPECT_EQ(hero.runtimeDataResets, 1);
     EXPECT_EQ(hero.target, nullptr);
     EXPECT_EQ(hero.Object()->transform()->position(), (engine::Vector3{7, 0, -2}));
     EXPECT_DOUBLE_EQ(hero.hp, 166.5) << "not brought to a whole number";

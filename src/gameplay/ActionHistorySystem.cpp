@@ -32,6 +32,7 @@
 #include "server/IEventBus.h"
 #include "server/api/DungeonResponseCheck.h"
 #include "server/api/DungeonSyncApi.h"
+#include "ui/IAdsSystem.h"
 
 namespace GameLogic {
 namespace {
@@ -321,7 +322,12 @@ void ActionHistorySystem::Clear() {
     NextSystemData().Clear();
 }
 
-void ActionHistorySystem::AddAdRewardEnemyCount() { CurrentFloorCounts().AdRewardEnemyCount += DEFAULT_AD_REWARD_KILL_COUNT; }
+void ActionHistorySystem::AddAdRewardEnemyCount() {
+    AppPlayerView::IAdsSystem* ads = App::Binder::AdsSystem();
+    const AppPlayerView::IDungeonAdsController* controller = ads ? ads->DungeonAdsController() : nullptr;
+    CurrentFloorCounts().AdRewardEnemyCount +=
+        controller ? controller->KillCountForNotWatchingReward() : DEFAULT_AD_REWARD_KILL_COUNT;
+}
 
 void ActionHistorySystem::OnDropEquipmentOpened(VisualBossRewardData* iRewardData) {
     if (!iRewardData) return;

@@ -21,4 +21,10 @@ std::string_view GameplayStateName(GameplayState state) {
     return {};
 }
 
+std::optional<GameplayState> ParseGameplayState(std::string_view name) {
+    for (int32_t v = 0; v <= static_cast<int32_t>(GameplayState::ENDED); ++v)
+        if (GameplayStateName(static_cast<GameplayState>(v)) == name) return static_cast<GameplayState>(v);
+    return std::nullopt;
+}
+
 } // namespace GameLogic

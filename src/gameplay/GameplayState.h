@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace GameLogic {
@@ -23,5 +24,7 @@ enum class GameplayState : int32_t {
 
 // The member name ("ACTION"); the empty text for a value outside the enumeration.
 std::string_view GameplayStateName(GameplayState state);
+// The value of a member name; nothing for any other text.
+std::optional<GameplayState> ParseGameplayState(std::string_view name);
 
 } // namespace GameLogic

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "gameplay/GameplayState.h"
@@ -17,6 +18,12 @@ public:
     virtual ~IActiveDungeon() = default;
 
     virtual int Floor() const = 0;
+    virtual void SetFloor(int floor) = 0;
+    // A floor start that keeps the loaded room scene (same loop of the floor hierarchy).
+    virtual void SetSeamlessTransition(bool seamless) = 0;
+    // Every third floor has a boss; every thirtieth an elite one.
+    virtual bool IsBossFloor() const = 0;
+    virtual bool IsEliteBossFloor() const = 0;
 
     // Written only by the phase change command.
     virtual GameplayState CurrentGameplayState() const = 0;
@@ -26,6 +33,10 @@ public:
 
     // The room of the current floor; null between floors.
     virtual IRoom* ActiveRoom() const = 0;
+    // The active room, created when there is none, linked to this run.
+    virtual IRoom* EnsureActiveRoom() = 0;
+    // "Layout{0}_1" with the background id in three digits; the part before "_" names the scene.
+    virtual std::string LayoutId() const = 0;
     // The hero, the active character of the game state's player; null when there is none.
     virtual ICharacterInstance* PrimaryPlayerCharacter() const = 0;
     // The current floor is finished: its completion not yet triggered, the phase ACTION, and
@@ -44,6 +55,12 @@ public:
     virtual const SuperFrenzyData& SuperFrenzy() const = 0;
     virtual RareEnemyTrainData& RareEnemyTrain() = 0;
     virtual const RareEnemyTrainData& RareEnemyTrain() const = 0;
+
+    // When Floor has left the loop of LoopCount: takes the new loop's band of the master data
+    // and restarts the boss count. True when it did.
+    virtual bool RefreshLoop() = 0;
+    // The battle music of the current band; 0 without a band.
+    virtual int32_t BgmId() const = 0;
 };
 
 } // namespace GameLogic

@@ -5,6 +5,8 @@
 #include "foundation/pools/IGenericObjectPool.h"
 #include "foundation/pools/IObjectPool.h"
 #include "foundation/pools/ObjectPoolExpansionMethod.h"
+#include "gamedata/master/Dungeon.h"
+#include "gamedata/master/DungeonStatus.h"
 #include "gameplay/ComponentService.h"
 #include "gameplay/RunTypes.h"
 
@@ -53,6 +55,12 @@ struct RunPool {
 class ILogicSystemFactory {
 public:
     virtual ~ILogicSystemFactory() = default;
+
+    // The state of a new run of the dungeon (the run start command installs it).
+    virtual std::shared_ptr<IActiveDungeon> CreateActiveDungeon(std::shared_ptr<const DungeonDefs::Data>,
+                                                                std::shared_ptr<const DungeonStatusDefs::Data>) {
+        return {};
+    }
 
     virtual RunPool<ICharacterInstance> CreateCharacterPool(const RunPoolSettings&) { return {}; }
     virtual RunPool<ProjectileInstance> CreateProjectilePool(const RunPoolSettings&) { return {}; }

@@ -21,6 +21,11 @@ public:
     virtual int getMinionsKilledSinceLastRoomCompletion() const = 0;
     virtual void setMinionsKilledSinceLastRoomCompletion(int kills) = 0;
     virtual void setLastBossEncounterFailed(bool failed) = 0;
+
+    virtual void postDeserializeInitialization() = 0;
+    // The last floor of this dungeon with this unit is 20 or more and the run was not resumed.
+    virtual bool isPossibleSuperFrenzy() const = 0;
+    virtual void SetIsSuperFrenzy(bool frenzy) = 0;
 };
 
 } // namespace GameLogic

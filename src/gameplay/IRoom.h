@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Math.h"
@@ -38,6 +39,27 @@ public:
     virtual engine::Vector3 calculateNearestEmptySpot(engine::Vector3 point, engine::Vector3 preferredFallbackDirection,
                                                       float emptySpotRadius, float fallbackStep, float maxFallbackDistance,
                                                       std::optional<int32_t> layerMask = std::nullopt) const = 0;
+    // Where characters appear, from the room scene's spawn markers in child order.
+    virtual const std::vector<Spawnpoint>& CharacterSpawnpoints() const = 0;
+    virtual int PlayerStartingSpawnpointIndex() const = 0;
+    virtual void SetPlayerStartingSpawnpointIndex(int index) = 0;
+    // The room layout asks for a random hero spawn point instead of the first.
+    virtual bool RandomHeroSpawnpoint() const = 0;
+
+    // The room-load steps, in the order the room-load command runs them.
+    // Finds the scene's "SpawnpointRoot" and "LayoutRoot"; false (logged) when one is missing.
+    virtual bool bindScene() = 0;
+    virtual void loadLayout(const std::string& layoutId) = 0;
+    virtual void refillCharacterSpawnpoints() = 0;
+    virtual void refillLayoutMarkers() = 0;
+    virtual void scanNavigationGraph() = 0;
+    virtual void addPersistentCharacters() = 0;
+
+    // The room clean-up steps.
+    virtual void destroyAllDungeonBoosts() = 0;
+    virtual void resetFloorFlags() = 0;
+    // Forgets the scene; the run's active room is cleared when it is this room.
+    virtual void detach() = 0;
 };
 
 } // namespace GameLogic

@@ -41,6 +41,14 @@ void ActiveDungeon::SetVisualBossReward(std::unique_ptr<VisualBossRewards> rewar
 
 IRoom* ActiveDungeon::ActiveRoom() const { return m_activeRoom.get(); }
 
+IRoom* ActiveDungeon::EnsureActiveRoom() {
+    if (!m_activeRoom) m_activeRoom = std::make_shared<Room>();
+    m_activeRoom->SetActiveDungeon(shared_from_this());
+    return m_activeRoom.get();
+}
+
+int32_t ActiveDungeon::BgmId() const { return m_dungeonHierarchyData ? m_dungeonHierarchyData->BgmId : 0; }
+
 ICharacterInstance* ActiveDungeon::PrimaryPlayerCharacter() const {
     GameState* state = Binder::GameState();
     return state && state->Player ? state->Player->ActiveCharacter() : nullptr;

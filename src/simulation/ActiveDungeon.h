@@ -57,6 +57,7 @@ public:
     void SetRareEnemyGroupData(std::shared_ptr<const RareEnemyGroupDefs::Data> row) { m_rareEnemyGroupData = std::move(row); }
 
     IRoom* ActiveRoom() const override;
+    IRoom* EnsureActiveRoom() override;
     Room* GetActiveRoom() const { return m_activeRoom.get(); }
     void SetActiveRoom(std::shared_ptr<Room> room) { m_activeRoom = std::move(room); }
 
@@ -69,7 +70,7 @@ public:
     void SetPreviousGameplayState(GameplayState state) override { m_previousGameplayState = state; }
 
     int Floor() const override { return m_floor; }
-    void SetFloor(int floor) { m_floor = floor; }
+    void SetFloor(int floor) override { m_floor = floor; }
     int LoopCount() const { return m_loopCount; }
     int BossCount() const { return m_bossCount; }
     void SetBossCount(int count) { m_bossCount = count; }
@@ -77,7 +78,7 @@ public:
     engine::Vector3 LastBossKillWorldPt() const { return m_lastBossKillWorldPt; }
     void SetLastBossKillWorldPt(engine::Vector3 point) { m_lastBossKillWorldPt = point; }
     bool SeamlessTransition() const { return m_seamlessTransition; }
-    void SetSeamlessTransition(bool seamless) { m_seamlessTransition = seamless; }
+    void SetSeamlessTransition(bool seamless) override { m_seamlessTransition = seamless; }
     int NumberOfPaidRevivesUsed() const { return m_numberOfPaidRevivesUsed; }
     void SetNumberOfPaidRevivesUsed(int count) override { m_numberOfPaidRevivesUsed = count; }
     GameLogic::DungeonEventType DungeonEventType() const { return m_dungeonEventType; }
@@ -96,14 +97,14 @@ public:
     ICharacterInstance* PrimaryPlayerCharacter() const override;
     // "Layout{0}_1" with BgId written with at least three digits (Layout007_1). The part before
     // the first "_" names the room scene.
-    std::string LayoutId() const;
+    std::string LayoutId() const override;
     static std::string LayoutIdOf(int bgId);
 
     bool RoomCompletionConditionSatisfied() const override;
 
-    bool IsBossFloor() const { return IsBossFloor(m_floor); }
+    bool IsBossFloor() const override { return IsBossFloor(m_floor); }
     static bool IsBossFloor(int floor);
-    bool IsEliteBossFloor() const { return IsEliteBossFloor(m_floor); }
+    bool IsEliteBossFloor() const override { return IsEliteBossFloor(m_floor); }
     static bool IsEliteBossFloor(int floor);
 
     // (floor - 1) / Hierarchy + 1.
@@ -113,7 +114,8 @@ public:
     // The loop refresh: when the loop of Floor differs from LoopCount, takes the new loop's band
     // (boss group sorted by No, rare enemies, the two weighted enemy lists, BgId) and sets
     // BossCount to 0. True when it did; the caller then starts the band's battle music.
-    bool RefreshLoop();
+    bool RefreshLoop() override;
+    int32_t BgmId() const override;
 
     // A weighted pick of one of the band's two enemy lists, then of a row of it; the enemy's
     // master row, or null.

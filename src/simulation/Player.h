@@ -33,7 +33,7 @@ public:
     // A boss floor whose kill goal is reached: the HUD offers the boss summon.
     bool canManuallySummonFloorBoss(const ActiveDungeon& activeDungeon) const;
     // The last floor is at least SUPER_FRENZY_ENABLED_FLOOR and the run was not resumed.
-    bool isPossibleSuperFrenzy() const;
+    bool isPossibleSuperFrenzy() const override;
 
     int getMinionsKilledSinceLastRoomCompletion() const override { return m_minionsKilledSinceLastRoomCompletion; }
     void setMinionsKilledSinceLastRoomCompletion(int kills) override { m_minionsKilledSinceLastRoomCompletion = kills; }
@@ -42,10 +42,10 @@ public:
     bool IsInterruptData() const { return m_isInterruptData; }
     void SetIsInterruptData(bool resumed) { m_isInterruptData = resumed; }
     bool IsSuperFrenzy() const { return m_isSuperFrenzy; }
-    void SetIsSuperFrenzy(bool frenzy) { m_isSuperFrenzy = frenzy; }
+    void SetIsSuperFrenzy(bool frenzy) override { m_isSuperFrenzy = frenzy; }
 
     // Called once when the game state is initialised; nothing to do.
-    void postDeserializeInitialization() {}
+    void postDeserializeInitialization() override {}
 
 private:
     std::weak_ptr<GameLogic::CharacterInstance> m_characterInstance;

@@ -347,6 +347,19 @@ void Room::loadLayout(const std::string& layoutId) {
     if (GameLogic::ActiveDungeon* dungeon = ActiveDungeon()) dungeon->Mood().FogColor = layout->StageColor;
 }
 
+bool Room::RandomHeroSpawnpoint() const {
+    const GameLogic::RoomLayout* layout = m_roomLayout.Get();
+    return layout && layout->RandomHeroSpawnpoint;
+}
+
+void Room::destroyAllDungeonBoosts() {
+    // The room holds no box component that could return itself; a listed one is dropped.
+    if (!m_activeDungeonBoosts.empty())
+        engine::Log::Warning("Room " + m_activeLayoutId + ": " + std::to_string(m_activeDungeonBoosts.size()) +
+                             " boost boxes left without a pool to return to");
+    m_activeDungeonBoosts.clear();
+}
+
 void Room::refillCharacterSpawnpoints() {
     m_characterSpawnpoints.clear();
     if (engine::GameObject* root = m_spawnpointRoot.Get())

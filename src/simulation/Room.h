@@ -50,7 +50,7 @@ public:
     engine::NavigationGraph* NavigationGraph() const;
 
     // Spawn points (compared by identity: the lists are only refilled by a room load).
-    const std::vector<Spawnpoint>& CharacterSpawnpoints() const { return m_characterSpawnpoints; }
+    const std::vector<Spawnpoint>& CharacterSpawnpoints() const override { return m_characterSpawnpoints; }
     const std::vector<Spawnpoint>& IslandSpawnpoints() const { return m_islandSpawnpoints; }
     // The live deco markers, in hierarchy order.
     std::vector<MarkerSpawnPointDeco*> DecoSpawnpoints() const;
@@ -71,8 +71,9 @@ public:
     void SetRareEnemySummoned(bool value) { m_rareEnemySummoned = value; }
     bool CompletionTriggered() const override { return m_completionTriggered; }
     void SetCompletionTriggered(bool value) override { m_completionTriggered = value; }
-    int PlayerStartingSpawnpointIndex() const { return m_playerStartingSpawnpointIndex; }
-    void SetPlayerStartingSpawnpointIndex(int index) { m_playerStartingSpawnpointIndex = index; }
+    int PlayerStartingSpawnpointIndex() const override { return m_playerStartingSpawnpointIndex; }
+    void SetPlayerStartingSpawnpointIndex(int index) override { m_playerStartingSpawnpointIndex = index; }
+    bool RandomHeroSpawnpoint() const override;
     // The ground height of the floor: the height of the first character spawn point.
     float WorldGroundPosY() const { return m_worldGroundPosY; }
     int NumMobsSpawned() const { return m_numMobsSpawned; }
@@ -118,25 +119,27 @@ public:
     // The room-load steps (the room-load command runs them in its order).
     // Finds "SpawnpointRoot" (its RoomLayout, added when missing) and "LayoutRoot" in the scene.
     // False (logged) when either is missing.
-    bool bindScene();
+    bool bindScene() override;
     // Sets the layout id, loads the layout and gives its stage colour to the run's mood.
-    void loadLayout(const std::string& layoutId);
+    void loadLayout(const std::string& layoutId) override;
     // The character spawn points from the direct children of "SpawnpointRoot" that carry a
     // spawn marker, in child order; the ground height becomes the first one's.
-    void refillCharacterSpawnpoints();
+    void refillCharacterSpawnpoints() override;
     // The navigation graph, the island and deco markers below "LayoutRoot", and their mapping.
-    void refillLayoutMarkers();
+    void refillLayoutMarkers() override;
     // Scans the navigation graph from the level's colliders (ground and obstacles of the
     // navigation mask).
-    void scanNavigationGraph();
+    void scanNavigationGraph() override;
     // The persistent characters (the hero) join the room's characters.
-    void addPersistentCharacters();
+    void addPersistentCharacters() override;
 
     // The room clean-up steps.
-    void resetFloorFlags();
+    // Each box returns itself to its pool, last first.
+    void destroyAllDungeonBoosts() override;
+    void resetFloorFlags() override;
     // Forgets the scene: links, spawn lists, ground height; destroys the navigation graph's
     // object; the run's active room is cleared when it is this room.
-    void detach();
+    void detach() override;
 
 private:
     template <class F>

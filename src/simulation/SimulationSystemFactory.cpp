@@ -26,6 +26,11 @@ void SimulationSystemFactory::Install() {
     if (!Binder::DungeonInterruptSystem()) Binder::SetDungeonInterruptSystem(std::make_shared<DungeonInterruptSystem>());
 }
 
+std::shared_ptr<IActiveDungeon> SimulationSystemFactory::CreateActiveDungeon(
+    std::shared_ptr<const DungeonDefs::Data> dungeonData, std::shared_ptr<const DungeonStatusDefs::Data> statusData) {
+    return std::make_shared<ActiveDungeon>(std::move(dungeonData), std::move(statusData));
+}
+
 RunPool<ICharacterInstance> SimulationSystemFactory::CreateCharacterPool(const RunPoolSettings& settings) {
     auto pool = std::make_shared<ObjectPool<ICharacterInstance>>(std::make_shared<CharacterProvider>(settings.layer),
                                                                  settings.initialCapacity, settings.expansionMethod,

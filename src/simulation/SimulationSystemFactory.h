@@ -11,6 +11,8 @@ public:
     // store unless one is registered. Called once at start-up.
     static void Install();
 
+    std::shared_ptr<IActiveDungeon> CreateActiveDungeon(std::shared_ptr<const DungeonDefs::Data> dungeonData,
+                                                        std::shared_ptr<const DungeonStatusDefs::Data> statusData) override;
     RunPool<ICharacterInstance> CreateCharacterPool(const RunPoolSettings& settings) override;
     ComponentService<ITimeSystem> CreateTimeSystem(App::Context& context) override;
     ComponentService<IBuffSystem> CreateBuffSystem(App::Context& context) override;

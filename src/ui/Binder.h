@@ -3,6 +3,8 @@
 
 #include "app/context/ServiceSlot.h"
 #include "ui/IEventBus.h"
+#include "ui/IConnectingViewSystem.h"
+#include "ui/IDungeonTransitionController.h"
 #include "ui/IMenuSystem.h"
 #include "ui/ITelopManager.h"
 
@@ -20,6 +22,18 @@ public:
     template <class T>
     static void SetEventBus(T&& v) { s_eventBus.Set(std::forward<T>(v)); }
 
+    static IMenuSystem* ModalMenuSystem() { return s_modalMenuSystem.Get(); }
+    template <class T>
+    static void SetModalMenuSystem(T&& v) { s_modalMenuSystem.Set(std::forward<T>(v)); }
+
+    static IConnectingViewSystem* ConnectingViewSystem() { return s_connectingViewSystem.Get(); }
+    template <class T>
+    static void SetConnectingViewSystem(T&& v) { s_connectingViewSystem.Set(std::forward<T>(v)); }
+
+    static IDungeonTransitionController* DungeonTransitionController() { return s_dungeonTransitionController.Get(); }
+    template <class T>
+    static void SetDungeonTransitionController(T&& v) { s_dungeonTransitionController.Set(std::forward<T>(v)); }
+
     static ITelopManager* TelopManager() { return s_telopManager.Get(); }
     template <class T>
     static void SetTelopManager(T&& v) { s_telopManager.Set(std::forward<T>(v)); }
@@ -27,12 +41,18 @@ public:
     static void ClearAll() {
         s_menuSystem.Clear();
         s_eventBus.Clear();
+        s_modalMenuSystem.Clear();
+        s_connectingViewSystem.Clear();
+        s_dungeonTransitionController.Clear();
         s_telopManager.Clear();
     }
 
 private:
     static inline App::ServiceSlot<IMenuSystem> s_menuSystem;
     static inline App::ServiceSlot<IEventBus> s_eventBus;
+    static inline App::ServiceSlot<IMenuSystem> s_modalMenuSystem;
+    static inline App::ServiceSlot<IConnectingViewSystem> s_connectingViewSystem;
+    static inline App::ServiceSlot<IDungeonTransitionController> s_dungeonTransitionController;
     static inline App::ServiceSlot<ITelopManager> s_telopManager;
 };
 

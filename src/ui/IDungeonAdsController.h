@@ -1,15 +1,19 @@
 #pragma once
+#include "gameplay/ITimePause.h"
 
 namespace AppPlayerView {
 
-// The in-dungeon rewarded-video controller: the timer that lets an ad box drop.
-class IDungeonAdsController {
+// The in-dungeon rewarded-video controller: the timer that lets an ad box drop. It pauses the
+// world while a video shows.
+class IDungeonAdsController : public GameLogic::ITimePause {
 public:
-    virtual ~IDungeonAdsController() = default;
     // Starts the ad box timer from 0.
     virtual void EnableAdsDrop() = 0;
     // Stops the ad box timer and zeroes it.
     virtual void DisableAdsDrop() = 0;
+    // The kills credited by the dungeon's advertisement reward (10 from the start).
+    virtual int KillCountForNotWatchingReward() const { return 10; }
+    bool IsPause() const override { return false; }
 };
 
 } // namespace AppPlayerView

@@ -10,6 +10,8 @@ namespace AppPlayerView {
 class IMenuSystem {
 public:
     virtual ~IMenuSystem() = default;
+    // A screen of this system shows (a pause source of the game's time).
+    virtual bool IsPause() const { return false; }
     // Opens the screen class with the parameter on top of the screen in front; refused (with a
     // log line) while another transition runs.
     virtual void TransitionToMenu(std::type_index menuClass, std::any parameter) = 0;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "ui/SoundResource.h"
 
 namespace AppPlayerView {
@@ -11,11 +13,20 @@ public:
     virtual void PlaySe(SoundResource::SE se, bool ignoreOverrideSelf) = 0;
 };
 
+// The music player of the sound system.
+class IBgmController {
+public:
+    virtual ~IBgmController() = default;
+    // Nothing when that music already plays; otherwise the current music fades out first.
+    virtual void PlayBattleBgm(int32_t musicId, float delay) = 0;
+};
+
 // The persistent sound service (App::Binder::SoundSystem).
 class ISoundSystem {
 public:
     virtual ~ISoundSystem() = default;
     virtual ISeController* SeController() = 0;
+    virtual IBgmController* BgmController() { return nullptr; }
 };
 
 } // namespace AppPlayerView

@@ -221,6 +221,32 @@ public:
     bool completionTriggered = false;
     GameLogic::RoomEndCondition endCondition = GameLogic::RoomEndCondition::COMPLETION;
     bool mainBossSummoned = false;
+
+    const std::vector<Spawnpoint>& CharacterSpawnpoints() const override { return spawnpoints; }
+    int PlayerStartingSpawnpointIndex() const override { return playerStartingSpawnpointIndex; }
+    void SetPlayerStartingSpawnpointIndex(int index) override { playerStartingSpawnpointIndex = index; }
+    bool RandomHeroSpawnpoint() const override { return randomHeroSpawnpoint; }
+    bool bindScene() override { return Step("bindScene"), true; }
+    void loadLayout(const std::string& id) override { Step("loadLayout " + id); }
+    void refillCharacterSpawnpoints() override { Step("refillCharacterSpawnpoints"); }
+    void refillLayoutMarkers() override { Step("refillLayoutMarkers"); }
+    void scanNavigationGraph() override { Step("scanNavigationGraph"); }
+    void addPersistentCharacters() override { Step("addPersistentCharacters"); }
+    void destroyAllDungeonBoosts() override { Step("destroyAllDungeonBoosts"); }
+    void resetFloorFlags() override {
+        Step("resetFloorFlags");
+        completionTriggered = mainBossSummoned = false;
+    }
+    void detach() override { Step("detach"); }
+
+    std::vector<Spawnpoint> spawnpoints;
+    int playerStartingSpawnpointIndex = 0;
+    bool randomHeroSpawnpoint = false;
+    // The room-load and clean-up steps in the order they ran.
+    std::vector<std::string> steps;
+
+private:
+    void Step(std::string name) { steps.push_back(std::move(name)); }
 };
 
 class FakePlayer final : public GameLogic::IPlayer {
@@ -234,12 +260,17 @@ public:
     int getMinionsKilledSinceLastRoomCompletion() const override { return minionKills; }
     void setMinionsKilledSinceLastRoomCompletion(int kills) override { minionKills = kills; }
     void setLastBossEncounterFailed(bool failed) override { lastBossEncounterFailed = failed; }
+    void postDeserializeInitialization() override {}
+    bool isPossibleSuperFrenzy() const override { return possibleSuperFrenzy; }
+    void SetIsSuperFrenzy(bool frenzy) override { superFrenzy = frenzy; }
 
     GameLogic::ICharacterInstance* hero = nullptr;
     std::weak_ptr<GameLogic::ICharacterInstance> heroHeld;
     int challengeFloor = 0;
     int minionKills = 0;
     bool lastBossEncounterFailed = false;
+    bool possibleSuperFrenzy = false;
+    bool superFrenzy = false;
 };
 
 // A run whose completion rule is the one the simulation gives: the hero dead; or on a boss
@@ -247,6 +278,17 @@ public:
 class FakeDungeon final : public GameLogic::IActiveDungeon {
 public:
     int Floor() const override { return floor; }
+    void SetFloor(int f) override { floor = f; }
+    void SetSeamlessTransition(bool s) override { seamless = s; }
+    bool IsBossFloor() const override { return floor % 3 == 0; }
+    bool IsEliteBossFloor() const override { return floor % 30 == 0; }
+    GameLogic::IRoom* EnsureActiveRoom() override {
+        if (!room) room = std::make_shared<FakeRoom>();
+        return room.get();
+    }
+    std::string LayoutId() const override { return "Layout007_1"; }
+    bool RefreshLoop() override { return ++loopRefreshes, false; }
+    int32_t BgmId() const override { return 0; }
     GameLogic::GameplayState CurrentGameplayState() const override { return current; }
     void SetCurrentGameplayState(GameLogic::GameplayState s) override { current = s; }
     GameLogic::GameplayState PreviousGameplayState() const override { return previous; }
@@ -282,6 +324,8 @@ public:
     std::string bossId;
     GameLogic::SuperFrenzyData superFrenzy;
     GameLogic::RareEnemyTrainData rareEnemyTrain;
+    bool seamless = false;
+    int loopRefreshes = 0;
 };
 
 // A stopwatch that moves only when told; handlers "take" time by advancing it.

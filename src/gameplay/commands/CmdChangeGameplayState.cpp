@@ -12,7 +12,19 @@
 
 namespace GameLogic {
 
+CmdChangeGameplayState::CmdChangeGameplayState(const std::vector<std::string>& args)
+    : m_newState(GameplayState::UNDETERMINED), m_delay(0) {
+    const std::optional<GameplayState> parsed = args.empty() ? std::nullopt : ParseGameplayState(args.front());
+    if (parsed) {
+        m_newState = *parsed;
+        return;
+    }
+    m_valid = false;
+    engine::Log::Error("CmdChangeGameplayState: no gameplay state named \"" + (args.empty() ? std::string() : args.front()) + "\"");
+}
+
 engine::Routine CmdChangeGameplayState::executeRoutine() {
+    if (!m_valid) co_return;
     GameState* state = Binder::GameState();
     const std::shared_ptr<IActiveDungeon> dungeon = state ? state->ActiveDungeon : nullptr;
     if (m_delay > 0) co_await TimeUtil::WaitForUnscaledSeconds(m_delay);

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "gameplay/GameplayState.h"
 #include "gameplay/commands/ICommand.h"
 
@@ -11,11 +14,14 @@ namespace GameLogic {
 class CmdChangeGameplayState final : public ICommand {
 public:
     CmdChangeGameplayState(GameplayState newState, float delay) : m_newState(newState), m_delay(delay) {}
+    // The first text names the phase (no delay); a command whose text names none does nothing.
+    explicit CmdChangeGameplayState(const std::vector<std::string>& args);
     engine::Routine executeRoutine() override;
 
 private:
     GameplayState m_newState;
     float m_delay;
+    bool m_valid = true;
 };
 
 } // namespace GameLogic

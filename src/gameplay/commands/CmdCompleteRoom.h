@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "gameplay/RoomEndCondition.h"
 #include "gameplay/commands/ICommand.h"
 
@@ -11,6 +14,8 @@ namespace GameLogic {
 class CmdCompleteRoom final : public ICommand {
 public:
     explicit CmdCompleteRoom(RoomEndCondition endCondition) : m_endCondition(endCondition) {}
+    // COMPLETION (the texts are not read).
+    explicit CmdCompleteRoom(const std::vector<std::string>&) : m_endCondition(RoomEndCondition::COMPLETION) {}
     engine::Routine executeRoutine() override;
 
 private:

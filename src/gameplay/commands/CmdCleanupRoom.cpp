@@ -1,0 +1,32 @@
+#include "gameplay/commands/CmdCleanupRoom.h"
+
+#include "engine/Log.h"
+#include "gameplay/Binder.h"
+#include "gameplay/IDeathSystem.h"
+#include "gameplay/IRoom.h"
+#include "gameplay/events/IEventBus.h"
+
+namespace GameLogic {
+
+engine::Routine CmdCleanupRoom::executeRoutine() {
+    if (!m_room) {
+        engine::Log::Error("CmdCleanupRoom: no room");
+        co_return;
+    }
+    m_room->destroyAllDungeonBoosts();
+    // Kills still being delivered would otherwise reach handlers after the room is gone.
+    while (IEventBus* bus = Binder::EventBus()) {
+        if (!bus->ProcessingQueuedEvents()) break;
+        co_await engine::NextFrame{};
+    }
+    if (IDeathSystem* death = Binder::DeathSystem()) death->killAllNonPersistentCharacters(true);
+    while (IDeathSystem* death = Binder::DeathSystem()) {
+        if (death->allQueuedCharactersDestroyed()) break;
+        co_await engine::NextFrame{};
+    }
+    m_room->resetFloorFlags();
+    if (!m_seamlessTransition) m_room->detach();
+    co_await engine::NextFrame{};
+}
+
+} // namespace GameLogic

@@ -176,6 +176,29 @@ TEST_F(HistorySync, AFailedSyncLosesNothing) {
     EXPECT_FALSE(history->CanApiRequest());
 }
 
+// A silent sync that times out is sent again; what was recorded while it hung goes with the
+// one after it, and nothing is counted twice.
+TEST_F(HistorySync, ATimedOutSyncIsResentAndTheRecordsMadeMeanwhileFollowIt) {
+    server->AddFault({game_server::GameServer::FaultKind::Hold, "Dungeon/Sync"});
+    history->KillCount(&monster);
+    history->ApiRequest(false, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return server->HeldCount() == 1; }));
+    history->KillCount(&monster);
+    for (int i = 0; i < 61; ++i) engine.Step(1.0);
+    ASSERT_TRUE(Settle());
+    server->ReleaseHeld();
+    EXPECT_FALSE(history->IsConnecting());
+    ASSERT_TRUE(history->CanApiRequest());
+    history->ApiRequest(false, nullptr);
+    ASSERT_TRUE(Settle());
+    std::vector<std::string> checks;
+    for (const auto& r : server->Requests())
+        if (const std::string* check = r.Field("Check")) checks.push_back(*check);
+    ASSERT_GE(checks.size(), 2u);
+    EXPECT_NE(checks.back().find(R"({"Floor":3,"EnemyCount":1,)"), std::string::npos) << checks.back();
+    EXPECT_FALSE(history->CanApiRequest());
+}
+
 TEST_F(HistorySync, ARejectedRunDropsItsRecordsAndItsUnfinishedRunFile) {
     server->AddFault({game_server::GameServer::FaultKind::ErrorCode, "Dungeon/Sync", 107005});
     history->KillCount(&monster);

@@ -2,9 +2,9 @@
 #include <utility>
 
 #include "app/context/ServiceSlot.h"
-#include "ui/IEventBus.h"
 #include "ui/IConnectingViewSystem.h"
 #include "ui/IDungeonTransitionController.h"
+#include "ui/IEventBus.h"
 #include "ui/IMenuSystem.h"
 #include "ui/ITelopManager.h"
 

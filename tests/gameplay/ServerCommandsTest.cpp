@@ -6,8 +6,10 @@
 
 #include "app/context/AppContext.h"
 #include "gameplay/commands/CmdCallApi.h"
+#include "gameplay/commands/CmdTrackingMission.h"
 #include "gameplay/commands/CommandProcessor.h"
 #include "server/ApiFixture.h"
+#include "support/LogCapture.h"
 
 using namespace api_test;
 
@@ -64,6 +66,32 @@ TEST_F(ServerCommands, ACallWhileAnExchangeIsInFlightIsDroppedWithoutACallback) 
     Call(Recorded(std::make_shared<ChangeNameApi<>>("Torva"), "rename"));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(outcomes, (std::vector<std::string>{"user ok", "rename ok"}));
+}
+
+TEST_F(ServerCommands, TheTrackingCommandWaitsForTheServersAnswer) {
+    const engine::RoutineHandle tracking = processor.execute(
+        std::make_shared<GameLogic::CmdTrackingMission>(GameLogic::MissionTrackingType::Type::ACTIVE_PUSH_NOTIFICATION), 0);
+    EXPECT_TRUE(tracking.IsRunning());
+    ASSERT_TRUE(StepUntil([&] { return !tracking.IsRunning(); }));
+    const auto requests = server->Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].path, "Mission/Tracking");
+    ASSERT_NE(requests[0].Field("MissionType"), nullptr);
+    EXPECT_EQ(*requests[0].Field("MissionType"), "17200");
+}
+
+// The failure action runs once the player gives up on the error dialog; the command logs and
+// ends rather than waiting for ever.
+TEST_F(ServerCommands, AFailedTrackingIsLoggedAndEndsTheWait) {
+    server->AddFault({.kind = game_server::GameServer::FaultKind::ErrorCode, .path = "Mission/Tracking", .code = 100002});
+    const engine::RoutineHandle tracking = processor.execute(
+        std::make_shared<GameLogic::CmdTrackingMission>(GameLogic::MissionTrackingType::Type::ACTIVE_PUSH_NOTIFICATION), 0);
+    ASSERT_TRUE(StepUntil([&] { return connector->IsPause(); }));
+    EXPECT_TRUE(tracking.IsRunning());
+    LogCapture capture;
+    Bus().ErrorEndConnect(100002);
+    ASSERT_TRUE(StepUntil([&] { return !tracking.IsRunning(); }));
+    EXPECT_TRUE(capture.Contains("通信しっぱい"));
 }
 
 } // namespace

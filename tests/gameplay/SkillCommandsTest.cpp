@@ -118,7 +118,11 @@ protected:
 TEST_F(SkillCommands, AUseRunsBuildupRoutineAndOneMoreStepThenHandsControlBack) {
     hero.skillInstances.push_back(std::make_shared<SkillInstance>(1));
     skills->routineSteps = 2;
+    hero.velocity = {3, 0, 0};
+    hero.facing = {1, 0, 0};
     skills->activateSkill(&hero, SkillType::Whirlwind, 0.08f, nullptr);
+    EXPECT_EQ(hero.velocity, engine::Vector3::Zero()) << "the hero stands still for the build-up";
+    EXPECT_EQ(hero.facing, engine::Vector3(1, 0, 0));
     const engine::RoutineHandle use = hero.skillRoutines[SkillType::Whirlwind];
     EXPECT_TRUE(use.IsRunning());
     EXPECT_TRUE(hero.externallyControlled);
@@ -177,7 +181,9 @@ TEST_F(SkillCommands, AFailedPrecheckLeavesNoTrace) {
     EXPECT_FALSE(hero.externallyControlled);
 
     skills->omnislashFails = false;
+    hero.velocity = {3, 0, 0};
     skills->activateSkill(&hero, SkillType::Omnislash, 0, nullptr);
+    EXPECT_EQ(hero.velocity, engine::Vector3(3, 0, 0)) << "no build-up, no stop";
     EXPECT_EQ(log.at(2), "activated Omnislash buildup 0.00@0") << "the build-up of 0 completes at once";
     EXPECT_EQ(log.at(3), "buildup completed Omnislash@0");
 }

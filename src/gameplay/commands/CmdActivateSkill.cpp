@@ -8,6 +8,7 @@
 #include "gameplay/ICharacterInstance.h"
 #include "gameplay/ISkillSystem.h"
 #include "gameplay/SkillExecutionStats.h"
+#include "gameplay/commands/CmdSetCharacterVelocityAndFacing.h"
 #include "gameplay/commands/CmdStopAttack.h"
 #include "gameplay/commands/CmdStopSkill.h"
 #include "gameplay/commands/SkillExternalControl.h"
@@ -50,6 +51,7 @@ engine::Routine CmdActivateSkill::executeRoutine() {
     character->SetExternallyControlled(externalControl);
 
     if (m_buildUpTime > 0) {
+        CmdSetCharacterVelocityAndFacing::ExecuteStatic(character, engine::Vector3::Zero(), character->Facing());
         co_await TimeUtil::WaitForFixedSeconds(m_buildUpTime);
     }
     if (IEventBus* bus = Binder::EventBus()) bus->CharacterSkillBuildupCompleted(character, type, stats.get());

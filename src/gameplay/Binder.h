@@ -13,6 +13,7 @@ namespace GameLogic {
 class GameLogicContext;
 class ICommandProcessor;
 class IEventBus;
+class IProjectileLauncher;
 class GameState;
 class IGameplayStateMachine;
 class ITimeSystem;
@@ -73,6 +74,11 @@ public:
     static IObjectPool<GameLogic::ProjectileInstance>* ProjectilePool() { return s_projectilePool.Get(); }
     template <class T>
     static void SetProjectilePool(T&& v) { s_projectilePool.Set(std::forward<T>(v)); }
+
+    // Application-wide: the simulation's launcher of ranged-attack projectiles.
+    static GameLogic::IProjectileLauncher* ProjectileLauncher() { return s_projectileLauncher.Get(); }
+    template <class T>
+    static void SetProjectileLauncher(T&& v) { s_projectileLauncher.Set(std::forward<T>(v)); }
 
     static GameLogic::IGameplayStateMachine* GameplayStateMachine() { return s_gameplayStateMachine.Get(); }
     template <class T>
@@ -179,6 +185,7 @@ public:
         s_gameState.Clear();
         s_characterPool.Clear();
         s_projectilePool.Clear();
+        s_projectileLauncher.Clear();
         s_gameplayStateMachine.Clear();
         s_timeSystem.Clear();
         s_deathSystem.Clear();
@@ -215,6 +222,7 @@ private:
     static inline App::ServiceSlot<GameLogic::GameState> s_gameState;
     static inline App::ServiceSlot<IObjectPool<GameLogic::ICharacterInstance>> s_characterPool;
     static inline App::ServiceSlot<IObjectPool<GameLogic::ProjectileInstance>> s_projectilePool;
+    static inline App::ServiceSlot<GameLogic::IProjectileLauncher> s_projectileLauncher;
     static inline ComponentSlot<GameLogic::IGameplayStateMachine> s_gameplayStateMachine;
     static inline ComponentSlot<GameLogic::ITimeSystem> s_timeSystem;
     static inline ComponentSlot<GameLogic::IDeathSystem> s_deathSystem;

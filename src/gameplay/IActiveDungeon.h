@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "gamedata/master/DungeonStatus.h"
 #include "gameplay/GameplayState.h"
 #include "gameplay/RareEnemyTrainData.h"
 #include "gameplay/SuperFrenzyData.h"
@@ -24,6 +26,8 @@ public:
     // Every third floor has a boss; every thirtieth an elite one.
     virtual bool IsBossFloor() const = 0;
     virtual bool IsEliteBossFloor() const = 0;
+    // The DungeonStatus row of the run's dungeon; null when it has none.
+    virtual const std::shared_ptr<const DungeonStatusDefs::Data>& DungeonStatusData() const = 0;
 
     // Written only by the phase change command.
     virtual GameplayState CurrentGameplayState() const = 0;

@@ -3,11 +3,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "foundation/tweens_and_curves/Easing.h"
+#include "gamedata/effect/IEffectCharacter.h"
 #include "gamedata/master/SkillType.h"
 #include "gameplay/StatusAilmentType.h"
 
@@ -19,14 +21,20 @@ class IPlayer;
 class IUserEquipment;
 enum class EquipmentSlot : int32_t;
 
-// A live, pooled character (hero or monster) as the logic layer sees it.
-class ICharacterInstance {
+// A live, pooled character (hero or monster) as the logic layer sees it; the passive-effect
+// search reads it as an effect character.
+class ICharacterInstance : public IEffectCharacter {
 public:
-    virtual ~ICharacterInstance() = default;
+    // The id of a pooled object that stands for no character.
+    static constexpr std::string_view ID_CLEANED_UP = "CLEANED_UP";
+
+    ~ICharacterInstance() override = default;
 
     // The character's physics body: the owner of its character-specific command routines,
     // which stop when the character's object is deactivated or destroyed.
     virtual engine::Component* GetPhysicsBody() const = 0;
+    // The body's world position; the origin without a body.
+    engine::Vector3 BodyPosition() const;
 
     // The prototype (stat provider and shared tuning); null on a pooled character not in use.
     virtual GameLogic::Character* Character() const = 0;
@@ -36,6 +44,26 @@ public:
     virtual bool IsEliteBoss() const = 0;
     virtual bool IsRareEnemy() const = 0;
     virtual bool IsDead() const = 0;
+    // A player character that is its owning player's active character.
+    virtual bool IsPrimaryPlayerCharacter() const = 0;
+    // The primary hero during super frenzy; anyone else while running a skill that grants it.
+    virtual bool IsInvulnerable() const = 0;
+
+    // Stats with buffs, own passive effects and ailment applied.
+    virtual double GetAttack() const = 0;
+    virtual float GetAttackRange() const = 0;
+    virtual float GetAttacksPerSecond() const = 0;
+    virtual double GetCleaveDamagePercent() const = 0;
+    // The cooldown until the next attack: one attack's duration.
+    virtual void ResetAttackTimer() = 0;
+
+    // Hits dealt under the one-in-four coin effect and taken under the one-in-three protection.
+    virtual int AttackSourceCounter() const = 0;
+    virtual void SetAttackSourceCounter(int count) = 0;
+    virtual int AttackTargetCounter() const = 0;
+    virtual void SetAttackTargetCounter(int count) = 0;
+
+    virtual bool IsExecutingSkill(SkillType type) const = 0;
 
     // The running basic attack, teleport and skills (routines on the physics body), by handle;
     // empty while none runs.

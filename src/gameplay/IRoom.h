@@ -60,6 +60,15 @@ public:
     virtual void resetFloorFlags() = 0;
     // Forgets the scene; the run's active room is cleared when it is this room.
     virtual void detach() = 0;
+    // Some character of the room is neither a player character nor dead.
+    virtual bool isEnemyAlive() const = 0;
+    // Appends the living enemies of the reference character within the radius (on the ground
+    // plane) of the point; the reference itself never.
+    virtual void getEnemyCharactersWithinRadius(engine::Vector3 point, float radius, const ICharacterInstance* reference,
+                                                std::vector<ICharacterInstance*>& output) const = 0;
+    // The target's position, at height 0, lies within the attacker's attack range plus the
+    // target's radius.
+    virtual bool characterWithinAttackDistance(const ICharacterInstance* attacker, const ICharacterInstance* target) const = 0;
 };
 
 } // namespace GameLogic

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 
 namespace GameLogic {
 
@@ -9,7 +10,8 @@ class StatusAilment;
 class IStatusAilmentSystem {
 public:
     virtual ~IStatusAilmentSystem() = default;
-    virtual void StartStatusAilment(ICharacterInstance* character, StatusAilment* ailment, float duration) = 0;
+    // The system keeps the ailment while it runs.
+    virtual void StartStatusAilment(ICharacterInstance* character, std::shared_ptr<StatusAilment> ailment, float duration) = 0;
 };
 
 } // namespace GameLogic

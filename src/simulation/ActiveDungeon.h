@@ -45,7 +45,7 @@ public:
 
     // The challenged dungeon (its Hierarchy is the number of floors per loop) and its stats row.
     const std::shared_ptr<const DungeonDefs::Data>& DungeonData() const { return m_dungeonData; }
-    const std::shared_ptr<const DungeonStatusDefs::Data>& DungeonStatusData() const { return m_dungeonStatusData; }
+    const std::shared_ptr<const DungeonStatusDefs::Data>& DungeonStatusData() const override { return m_dungeonStatusData; }
     // The band of the current loop; null until the first loop refresh, or without a band row.
     const std::shared_ptr<const DungeonHierarchyDefs::Data>& DungeonHierarchyData() const { return m_dungeonHierarchyData; }
     // The band's boss group, sorted by No.

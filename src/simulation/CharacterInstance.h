@@ -31,12 +31,9 @@ enum class EquipmentSlot : int32_t;
 // its running attack, teleport and skills, and its ailment. Its stats combine the prototype's
 // stat provider with the running buffs, its own passive effects and its ailment.
 class CharacterInstance final : public ICharacterInstance,
-                                public IEffectCharacter,
                                 public IPoolable,
                                 public std::enable_shared_from_this<CharacterInstance> {
 public:
-    static constexpr std::string_view ID_CLEANED_UP = "CLEANED_UP";
-
     CharacterInstance();
     ~CharacterInstance() override;
 
@@ -72,7 +69,7 @@ public:
     bool IsRareEnemy() const override { return m_isRareEnemy; }
     void SetIsRareEnemy(bool value) override { m_isRareEnemy = value; }
     // A player character that is its owning player's active character.
-    bool IsPrimaryPlayerCharacter() const;
+    bool IsPrimaryPlayerCharacter() const override;
 
     // Hit points, target and steering.
     double CurrentHp() const override { return m_currentHp; }
@@ -91,10 +88,10 @@ public:
     void SetExternallyControlled(bool value) override { m_externallyControlled = value; }
 
     // Combat counters and routines.
-    int AttackSourceCounter() const { return m_attackSourceCounter; }
-    void SetAttackSourceCounter(int count) { m_attackSourceCounter = count; }
-    int AttackTargetCounter() const { return m_attackTargetCounter; }
-    void SetAttackTargetCounter(int count) { m_attackTargetCounter = count; }
+    int AttackSourceCounter() const override { return m_attackSourceCounter; }
+    void SetAttackSourceCounter(int count) override { m_attackSourceCounter = count; }
+    int AttackTargetCounter() const override { return m_attackTargetCounter; }
+    void SetAttackTargetCounter(int count) override { m_attackTargetCounter = count; }
     engine::RoutineHandle& AttackRoutine() override { return m_attackRoutine; }
     engine::RoutineHandle& TeleportRoutine() override { return m_teleportRoutine; }
     std::map<SkillType, engine::RoutineHandle>& SkillRoutines() override { return m_skillRoutines; }
@@ -119,12 +116,12 @@ public:
     // Stats (buff rates are factors, 1 without a buff or a buff system).
     double CurrentHpMax() const override;
     float CurrentHpNormalized() const;
-    double GetAttack() const;
-    float GetAttacksPerSecond() const;
+    double GetAttack() const override;
+    float GetAttacksPerSecond() const override;
     float GetAttackDuration() const;
     float GetMoveSpeed() const;
-    float GetAttackRange() const;
-    double GetCleaveDamagePercent() const;
+    float GetAttackRange() const override;
+    double GetCleaveDamagePercent() const override;
     // The animation speed factor: SLOW_DOWN_RATE while slowed, else 1.
     float GetStatusAilmentRate() const;
     // The cooldown of the character's instance of the skill (HERO_SKILL_COOLDOWN_MAX without
@@ -139,12 +136,12 @@ public:
     bool IsAttacking() const { return m_attackRoutine.HasValue(); }
     bool IsTeleporting() const { return m_teleportRoutine.HasValue(); }
     bool IsExecutingSkill() const { return !m_skillRoutines.empty(); }
-    bool IsExecutingSkill(SkillType type) const { return m_skillRoutines.contains(type); }
+    bool IsExecutingSkill(SkillType type) const override { return m_skillRoutines.contains(type); }
     bool IsExecutingSkillWithExternalControl() const;
     bool IsExecutingSkillWithInvulnerability() const;
     // The primary hero during super frenzy; anyone else while running a skill that grants it.
-    bool IsInvulnerable() const;
-    void ResetAttackTimer();
+    bool IsInvulnerable() const override;
+    void ResetAttackTimer() override;
     void CompleteAttackTimer() { m_attackCooldownTimer = 0; }
     bool IsAtTeleportDistance(engine::Vector3 point) const;
     bool CanTeleport(engine::Vector3 point) const;

@@ -233,6 +233,19 @@ bool Room::isBossesAlive() const {
     return false;
 }
 
+void Room::getEnemyCharactersWithinRadius(engine::Vector3 point, float radius, const ICharacterInstance* reference,
+                                          std::vector<ICharacterInstance*>& output) const {
+    const engine::Vector3 flatPoint = Flat(point);
+    ForEachLiving(static_cast<const CharacterInstance*>(reference), [&](CharacterInstance& c, engine::Vector3 at) {
+        if (engine::Vector3::Distance(flatPoint, Flat(at)) <= radius + c.Radius()) output.push_back(&c);
+    });
+}
+
+bool Room::characterWithinAttackDistance(const ICharacterInstance* attacker, const ICharacterInstance* target) const {
+    return characterWithinAttackDistance(static_cast<const CharacterInstance*>(attacker),
+                                         static_cast<const CharacterInstance*>(target));
+}
+
 bool Room::isEnemyAlive() const {
     for (const auto& c : m_activeCharacters)
         if (c && !c->IsPlayerCharacter() && !c->IsDead()) return true;

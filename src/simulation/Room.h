@@ -99,7 +99,11 @@ public:
     std::optional<CharacterList> getEnemyCharactersAlongLineSegment(const engine::Ray& ray, float distance,
                                                                     const CharacterInstance* reference) const;
     bool isBossesAlive() const;
-    bool isEnemyAlive() const;
+    bool isEnemyAlive() const override;
+    // The same queries for the logic layer, whose characters are all this simulation's.
+    void getEnemyCharactersWithinRadius(engine::Vector3 point, float radius, const ICharacterInstance* reference,
+                                        std::vector<ICharacterInstance*>& output) const override;
+    bool characterWithinAttackDistance(const ICharacterInstance* attacker, const ICharacterInstance* target) const override;
 
     // The position of the navigation graph's nearest node under the default constraint; the
     // point itself without a graph or a node.

@@ -1,6 +1,8 @@
 #include "simulation/SkillInstance.h"
 
+#include "engine/Time.h"
 #include "gamedata/Master.h"
+#include "gamedata/attribute/AttributeFactory.h"
 #include "gamedata/effect/EffectConditionAlways.h"
 #include "gamedata/master/ActiveSkillLevelStatus.h"
 #include "gamedata/effect/UserEffectSearchData.h"
@@ -42,6 +44,55 @@ float SkillInstance::GetCooldownTime() const {
             r = parameter->GetSkillEffectRate(UserEffectSearchData(EffectDefs::EffectType::SKILL_COOL_TIME_SHORT, always), true);
         }
     return static_cast<float>(c - c * r);
+}
+
+std::shared_ptr<ActiveSkillLevelStatusDefs::Data> SkillInstance::GetActiveSkillLevelStatus() const {
+    GameLogic::CharacterInstance* owner = CharacterInstance();
+    IParameter* parameter = owner ? owner->GetParameter() : nullptr;
+    const auto* skills = parameter ? parameter->GetActiveSkills() : nullptr;
+    GameLogic::Master* master = Binder::Master();
+    auto* table = master ? master->GetTable<ActiveSkillLevelStatus>() : nullptr;
+    if (!skills || !table) return nullptr;
+    for (const auto& skill : *skills)
+        if (skill.SkillId == m_activeSkillId) return table->GetData({skill.SkillId, skill.Level});
+    return nullptr;
+}
+
+double SkillInstance::GetDamageRate() const {
+    auto row = GetActiveSkillLevelStatus();
+    double d = row ? row->RealDamageRate : 0.0;
+    GameLogic::CharacterInstance* owner = CharacterInstance();
+    IParameter* parameter = owner ? owner->GetParameter() : nullptr;
+    if (!parameter) return d;
+    const EffectConditionAlways always;
+    const UserEffectSearchData search(EffectDefs::EffectType::SKILL_CONTINUOUS_ACTIVATION, always);
+    if (!parameter->HaveSkillEffect(search)) return d;
+    constexpr int64_t kTicksPerSecond = 10'000'000;
+    const int64_t last = owner->LastExecuteSkillDateTime();
+    const int64_t now = engine::Time::LocalNowTicks();
+    if (now >= last && now <= last + static_cast<int64_t>(INTERVAL_SECOND) * kTicksPerSecond)
+        d *= parameter->GetSkillEffectRate(search, true);
+    return d;
+}
+
+const IAttribute* SkillInstance::GetAttribute() const {
+    auto row = ActiveSkillData();
+    return AttributeFactory::Create(row ? row->Attribute : AttributeType{});
+}
+
+int32_t SkillInstance::GetValue1() const {
+    auto row = GetActiveSkillLevelStatus();
+    return row ? row->Value1 : 0;
+}
+
+int32_t SkillInstance::GetValue2() const {
+    auto row = GetActiveSkillLevelStatus();
+    return row ? row->Value2 : 0;
+}
+
+int32_t SkillInstance::GetValue3() const {
+    auto row = GetActiveSkillLevelStatus();
+    return row ? row->Value3 : 0;
 }
 
 } // namespace GameLogic

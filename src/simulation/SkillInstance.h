@@ -3,14 +3,17 @@
 #include <memory>
 
 #include "gamedata/master/ActiveSkill.h"
+#include "gamedata/master/ActiveSkillLevelStatus.h"
 #include "gamedata/master/SkillType.h"
+#include "gameplay/ISkill.h"
 
 namespace GameLogic {
 
 class CharacterInstance;
 
-// An active skill assigned to a character: its master row and its cooldown.
-class SkillInstance {
+// An active skill assigned to a character: its master row, the owner's level of it and its
+// cooldown.
+class SkillInstance final : public ISkill {
 public:
     explicit SkillInstance(int32_t activeSkillId) : m_activeSkillId(activeSkillId) {}
 
@@ -27,6 +30,19 @@ public:
     // The row's cooldown shortened by the owner's SKILL_COOL_TIME_SHORT rate (c - c x r);
     // 0 without a row.
     float GetCooldownTime() const;
+
+    // The owner's level row of the skill (by the unit skill of the same id), or null.
+    std::shared_ptr<ActiveSkillLevelStatusDefs::Data> GetActiveSkillLevelStatus() const;
+    // The level row's damage rate, multiplied by the owner's continuous-activation rate when the
+    // owner's last skill ended at most INTERVAL_SECOND ago.
+    double GetDamageRate() const override;
+    const IAttribute* GetAttribute() const override;
+    // The level row's numbers; 0 without a row.
+    int32_t GetValue1() const;
+    int32_t GetValue2() const;
+    int32_t GetValue3() const;
+
+    static constexpr double INTERVAL_SECOND = 10.0;
 
 private:
     int32_t m_activeSkillId;

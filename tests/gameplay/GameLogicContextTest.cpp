@@ -88,7 +88,7 @@ public:
     void spawnRoomMinionHordeAtSpawnpoint(IRoom*, const IRoom::Spawnpoint*, int) override {}
     void loadAllDecos(IRoom*) override {}
     void unloadAllDecos(IRoom*) override {}
-    void StartStatusAilment(ICharacterInstance*, StatusAilment*, float) override {}
+    void StartStatusAilment(ICharacterInstance*, std::shared_ptr<StatusAilment>, float) override {}
     void StartBuff(ICharacterInstance*, std::shared_ptr<Buff>, float) override {}
     void EndBuff(Buff*) override {}
     void EndBuffsForCharacter(ICharacterInstance*) override {}

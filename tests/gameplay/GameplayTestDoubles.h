@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +14,9 @@
 #include "gamedata/EquipmentSlot.h"
 #include "gamedata/run/Character.h"
 #include "gamedata/user/IUserEquipment.h"
+#include "engine/Transform.h"
+#include "gamedata/run/Character.h"
+#include "gamedata/stats/IParameter.h"
 #include "gameplay/IActiveDungeon.h"
 #include "gameplay/ICharacterInstance.h"
 #include "gameplay/IPlayer.h"
@@ -41,11 +45,12 @@ constexpr double kFrame = 1.0 / 30.0;
 // A bare component that owns routines (a character's body, a routine host).
 class Body final : public engine::Component {};
 
-// A character with plain flags and a body on an object of its own.
+// A character with plain flags and stats and a body on an object of its own. Its passive
+// effects are those of its prototype's stat provider.
 class FakeCharacter final : public GameLogic::ICharacterInstance {
 public:
     explicit FakeCharacter(const char* name = "Character")
-        : m_object(engine::GameObject::Create(name)), m_body(m_object->AddComponent<Body>()) {}
+        : id(name), m_object(engine::GameObject::Create(name)), m_body(m_object->AddComponent<Body>()) {}
 
     engine::Component* GetPhysicsBody() const override { return m_body.Get(); }
     GameLogic::Character* Character() const override { return prototype.get(); }
@@ -54,6 +59,24 @@ public:
     bool IsEliteBoss() const override { return eliteBoss; }
     bool IsRareEnemy() const override { return rareEnemy; }
     bool IsDead() const override { return dead; }
+    bool IsPrimaryPlayerCharacter() const override { return primary; }
+    bool IsInvulnerable() const override { return invulnerable; }
+    double GetAttack() const override { return attack; }
+    float GetAttackRange() const override { return attackRange; }
+    float GetAttacksPerSecond() const override { return attacksPerSecond; }
+    double GetCleaveDamagePercent() const override { return cleave; }
+    void ResetAttackTimer() override {
+        attackCooldownTimer = attacksPerSecond == 0 ? std::numeric_limits<float>::max() : 1.0f / attacksPerSecond;
+    }
+    int AttackSourceCounter() const override { return attackSourceCounter; }
+    void SetAttackSourceCounter(int count) override { attackSourceCounter = count; }
+    int AttackTargetCounter() const override { return attackTargetCounter; }
+    void SetAttackTargetCounter(int count) override { attackTargetCounter = count; }
+    bool IsExecutingSkill(GameLogic::SkillType type) const override { return skillRoutines.contains(type); }
+    GameLogic::IParameter* GetParameter() const override { return prototype ? prototype->Parameter.get() : nullptr; }
+    float GetCurrentHpNormalized() const override { return hpNormalized; }
+    bool GetIsPlayerCharacter() const override { return playerCharacter; }
+    bool GetIsBoss() const override { return boss; }
     engine::RoutineHandle& AttackRoutine() override { return attackRoutine; }
     engine::RoutineHandle& TeleportRoutine() override { return teleportRoutine; }
     std::map<GameLogic::SkillType, engine::RoutineHandle>& SkillRoutines() override { return skillRoutines; }
@@ -150,6 +173,8 @@ public:
     }
 
     engine::GameObject* Object() const { return m_object.Get(); }
+    engine::Vector3 Position() const { return m_object->transform()->position(); }
+    void SetPosition(engine::Vector3 point) { m_object->transform()->SetPosition(point); }
 
     struct SpinCall {
         int count;
@@ -159,6 +184,16 @@ public:
 
     std::shared_ptr<GameLogic::Character> prototype;
     bool playerCharacter = false;
+    bool primary = false;
+    bool invulnerable = false;
+    float hpNormalized = 1;
+    double attack = 0;
+    float attackRange = 0;
+    float attacksPerSecond = 1;
+    double cleave = 0;
+    float attackCooldownTimer = 0;
+    int attackSourceCounter = 0;
+    int attackTargetCounter = 0;
     bool boss = false;
     bool eliteBoss = false;
     bool rareEnemy = false;
@@ -210,6 +245,32 @@ public:
         emptySpotQueries.push_back({point, radius, step, maxDistance});
         return emptySpot ? emptySpot(point) : point;
     }
+    bool isEnemyAlive() const override {
+        for (const auto& c : characters)
+            if (!c->IsPlayerCharacter() && !c->IsDead()) return true;
+        return false;
+    }
+    // The simulation's rules: the other side, living, within the radius plus their own radius on
+    // the ground plane.
+    void getEnemyCharactersWithinRadius(engine::Vector3 point, float radius, const GameLogic::ICharacterInstance* reference,
+                                        std::vector<GameLogic::ICharacterInstance*>& output) const override {
+        for (const auto& c : characters) {
+            if (c.get() == reference || c->IsDead() || (reference && c->IsPlayerCharacter() == reference->IsPlayerCharacter()))
+                continue;
+            const float ownRadius = c->Character() ? c->Character()->Radius : 0.0f;
+            if (engine::Vector3::Distance(Flat(point), Flat(PositionOf(*c))) <= radius + ownRadius) output.push_back(c.get());
+        }
+    }
+    bool characterWithinAttackDistance(const GameLogic::ICharacterInstance* attacker,
+                                       const GameLogic::ICharacterInstance* target) const override {
+        if (!attacker || !target || !target->Character()) return false;
+        engine::Vector3 at = PositionOf(*target);
+        at.y = 0;
+        return engine::Vector3::Distance(PositionOf(*attacker), at) <= attacker->GetAttackRange() + target->Character()->Radius;
+    }
+
+    static engine::Vector3 PositionOf(const GameLogic::ICharacterInstance& c) { return c.BodyPosition(); }
+    static engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0, v.z}; }
 
     struct EmptySpotQuery {
         engine::Vector3 point;
@@ -289,6 +350,7 @@ public:
     std::string LayoutId() const override { return "Layout007_1"; }
     bool RefreshLoop() override { return ++loopRefreshes, false; }
     int32_t BgmId() const override { return 0; }
+    const std::shared_ptr<const GameLogic::DungeonStatusDefs::Data>& DungeonStatusData() const override { return dungeonStatus; }
     GameLogic::GameplayState CurrentGameplayState() const override { return current; }
     void SetCurrentGameplayState(GameLogic::GameplayState s) override { current = s; }
     GameLogic::GameplayState PreviousGameplayState() const override { return previous; }
@@ -315,6 +377,7 @@ public:
     const GameLogic::RareEnemyTrainData& RareEnemyTrain() const override { return rareEnemyTrain; }
 
     int floor = 1;
+    std::shared_ptr<const GameLogic::DungeonStatusDefs::Data> dungeonStatus;
     GameLogic::GameplayState current = GameLogic::GameplayState::UNDETERMINED;
     GameLogic::GameplayState previous = GameLogic::GameplayState::UNDETERMINED;
     std::shared_ptr<FakeRoom> room = std::make_shared<FakeRoom>();

@@ -14,14 +14,19 @@ class UserEffect final : public IUserEffect {
 public:
     UserEffect(std::shared_ptr<const EffectDefs::Data> effectData, int32_t downRate);
 
+    // The bit of an effect type in the type masks of groups and pieces.
+    static constexpr uint64_t TypeBit(EffectDefs::EffectType type) { return uint64_t{1} << (static_cast<uint32_t>(type) & 63u); }
+
     // Not a buff, the query's condition has the effect's type and accepts its value, and the
-    // effect type is the one searched.
+    // effect type is the one searched. Reads the row's fields kept here: the combat rules ask
+    // this many times per hit.
     bool IsMatchPassive(const UserEffectSearchData& search) const {
-        const EffectDefs::Data& effect = *m_effectData;
         // The cheap comparisons first: most queries ask for another type.
-        return effect.EffectType == search.GetEffectType() && !effect.IsBuff() &&
-               search.IsMatchConditionType(effect.Condition) && search.IsMatchConditionValue(effect.ConditionValue);
+        return m_effectType == search.GetEffectType() && !m_isBuff && search.IsMatchConditionType(m_condition) &&
+               search.IsMatchConditionValue(m_conditionValue);
     }
+    // The type bit when the effect counts for passive searches (not a buff), else 0.
+    uint64_t PassiveTypeBit() const { return m_isBuff ? 0 : TypeBit(m_effectType); }
 
     bool HaveEffect(const UserEffectSearchData& search) const override { return IsMatchPassive(search); }
     int32_t GetEffectRate() const { return m_effectRate; }
@@ -33,6 +38,10 @@ public:
 private:
     std::shared_ptr<const EffectDefs::Data> m_effectData;
     int32_t m_effectRate;
+    EffectDefs::EffectType m_effectType;
+    bool m_isBuff;
+    EffectDefs::ConditionType m_condition;
+    int32_t m_conditionValue;
 };
 
 } // namespace GameLogic

@@ -30,6 +30,7 @@ UserEffectGroup::UserEffectGroup(int32_t enchantSkillId, int32_t downRate) {
     for (const auto& member : groups->GetList(m_enchantSkillData->EffectGroupId)) {
         if (auto effect = effects->GetData(member->EffectId)) {
             m_userEffectList.emplace_back(std::move(effect), downRate);
+            m_passiveTypeMask |= m_userEffectList.back().PassiveTypeBit();
         }
     }
 }
@@ -45,11 +46,13 @@ std::vector<const UserEffect*> UserEffectGroup::GetUserEffectList(const UserEffe
 }
 
 bool UserEffectGroup::HaveEffect(const UserEffectSearchData& search) const {
+    if (!(m_passiveTypeMask & UserEffect::TypeBit(search.GetEffectType()))) return false;
     return std::any_of(m_userEffectList.begin(), m_userEffectList.end(),
                        [&](const UserEffect& effect) { return effect.IsMatchPassive(search); });
 }
 
 int32_t UserEffectGroup::GetEffectRate(const UserEffectSearchData& search) const {
+    if (!(m_passiveTypeMask & UserEffect::TypeBit(search.GetEffectType()))) return 0;
     EffectSum sum;
     for (const auto& effect : m_userEffectList) {
         sum.Add(effect.GetEffectRate(search));

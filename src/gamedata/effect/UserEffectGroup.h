@@ -28,10 +28,13 @@ public:
 
     const EnchantSkillDefs::Data* GetEnchantSkillData() const { return m_enchantSkillData.get(); }
     const std::vector<UserEffect>& GetUserEffects() const { return m_userEffectList; }
+    // The bits (UserEffect::TypeBit) of the types of its passive effects.
+    uint64_t PassiveTypeMask() const { return m_passiveTypeMask; }
 
 private:
     std::shared_ptr<const EnchantSkillDefs::Data> m_enchantSkillData;
     std::vector<UserEffect> m_userEffectList;
+    uint64_t m_passiveTypeMask = 0;
 };
 
 } // namespace GameLogic

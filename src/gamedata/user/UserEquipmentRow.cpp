@@ -66,23 +66,32 @@ UserEquipmentRow::EnchantFields UserEquipmentRow::CurrentEnchants() const {
 }
 
 const std::vector<UserEffectGroup>& UserEquipmentRow::GetEffectGroups() const {
-    const EnchantFields now = CurrentEnchants();
-    if (!m_effectGroupsBuilt || m_effectGroupsFor != now) {
+    // Field by field: the combat rules validate every equipped piece several times per hit, and
+    // a library compare of the whole array costs more than the search it guards.
+    const EnchantFields& f = m_effectGroupsFor;
+    const bool current = m_effectGroupsBuilt && f[0] == EnchantSkillId1 && f[1] == EnchantSkillId2 &&
+                         f[2] == EnchantSkillId3 && f[3] == EnchantSkillId4 && f[4] == EnchantSkillRate1 &&
+                         f[5] == EnchantSkillRate2 && f[6] == EnchantSkillRate3 && f[7] == EnchantSkillRate4;
+    if (!current) {
         m_effectGroups.clear();
+        m_effectTypeMask = 0;
         for (int32_t slot = 1; slot <= ENCHANT_SLOT_COUNT; ++slot) {
             const auto [id, rate] = GetEnchantSkill(slot);
             if (id != 0) {
                 m_effectGroups.emplace_back(id, rate);
+                m_effectTypeMask |= m_effectGroups.back().PassiveTypeMask();
             }
         }
-        m_effectGroupsFor = now;
+        m_effectGroupsFor = CurrentEnchants();
         m_effectGroupsBuilt = true;
     }
     return m_effectGroups;
 }
 
 bool UserEquipmentRow::HaveEffect(const UserEffectSearchData& search) const {
-    for (const UserEffectGroup& group : GetEffectGroups()) {
+    const auto& groups = GetEffectGroups();
+    if (!(m_effectTypeMask & UserEffect::TypeBit(search.GetEffectType()))) return false;
+    for (const UserEffectGroup& group : groups) {
         if (group.HaveEffect(search)) {
             return true;
         }
@@ -91,8 +100,10 @@ bool UserEquipmentRow::HaveEffect(const UserEffectSearchData& search) const {
 }
 
 int32_t UserEquipmentRow::GetEffectRate(const UserEffectSearchData& search) const {
+    const auto& groups = GetEffectGroups();
+    if (!(m_effectTypeMask & UserEffect::TypeBit(search.GetEffectType()))) return 0;
     EffectSum sum;
-    for (const UserEffectGroup& group : GetEffectGroups()) {
+    for (const UserEffectGroup& group : groups) {
         sum.Add(group.GetEffectRate(search));
     }
     return sum.Total();

@@ -113,6 +113,8 @@ private:
     mutable AttributeType m_attributeFor = AttributeType::None;
     mutable std::vector<UserEffectGroup> m_effectGroups;
     mutable EnchantFields m_effectGroupsFor{};
+    // The union of the groups' passive type masks.
+    mutable uint64_t m_effectTypeMask = 0;
     mutable bool m_effectGroupsBuilt = false;
 };
 

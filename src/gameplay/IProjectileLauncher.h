@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/Math.h"
+#include "gamedata/master/ProjectileId.h"
+
+namespace GameLogic {
+
+class ICharacterInstance;
+class ProjectileInstance;
+
+// Sends the projectiles of ranged basic attacks; the dungeon simulation, which owns the
+// projectiles, registers it.
+class IProjectileLauncher {
+public:
+    virtual ~IProjectileLauncher() = default;
+    // Takes a projectile from the run's pool, activates it and launches it for the owner from the
+    // spawn point towards the target point along a curve of that height, as a ranged hit of that
+    // kind and damage without skill. Null when none could be launched.
+    virtual ProjectileInstance* LaunchRangedProjectile(ICharacterInstance& owner, engine::Vector3 spawnPoint,
+                                                       engine::Vector3 targetPoint, float curveHeight,
+                                                       ProjectileId projectileId, double damagePerHit) = 0;
+};
+
+} // namespace GameLogic

@@ -1,0 +1,225 @@
+#include "gameplay/commands/CmdDealDamageToCharacter.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
+
+#include "app/config/ConfigGameplay.h"
+#include "foundation/maths/MathUtil.h"
+#include "gamedata/Master.h"
+#include "gamedata/ResourceType.h"
+#include "gamedata/attribute/AttributeFactory.h"
+#include "gamedata/attribute/IAttribute.h"
+#include "gamedata/effect/EffectConditionAlways.h"
+#include "gamedata/effect/EffectConditionAppliedDamage.h"
+#include "gamedata/effect/EffectConditionTakenDamage.h"
+#include "gamedata/effect/UserEffectSearchData.h"
+#include "gamedata/effect/UserEffectSearchUtil.h"
+#include "gamedata/master/ActiveSkillLevelStatus.h"
+#include "gamedata/stats/IParameter.h"
+#include "gameplay/Binder.h"
+#include "gameplay/GameState.h"
+#include "gameplay/IActiveDungeon.h"
+#include "gameplay/ICharacterInstance.h"
+#include "gameplay/IRoom.h"
+#include "gameplay/ISkill.h"
+#include "gameplay/IStatusAilmentSystem.h"
+#include "gameplay/StatusAilment.h"
+#include "gameplay/commands/CmdGainHp.h"
+#include "gameplay/commands/CmdGainResources.h"
+#include "gameplay/commands/CmdPushCharacter.h"
+#include "gameplay/commands/DamageUtils.h"
+#include "gameplay/commands/ICommandProcessor.h"
+#include "gameplay/events/IEventBus.h"
+#include "platform/Decimal.h"
+#include "platform/Random.h"
+
+namespace GameLogic {
+namespace {
+
+using EffectKind = EffectDefs::EffectType;
+using Config = App::ConfigGameplay;
+
+IActiveDungeon* Dungeon() {
+    GameLogic::GameState* state = Binder::GameState();
+    return state ? state->ActiveDungeon.get() : nullptr;
+}
+
+const IAttribute& AttackAttribute(const IParameter* parameter) {
+    const IAttribute* attribute = parameter ? parameter->GetAttackAttribute() : nullptr;
+    return attribute ? *attribute : *AttributeFactory::Create(AttributeType::None);
+}
+
+const IAttribute& DefenseAttribute(const IParameter* parameter) {
+    const IAttribute* attribute = parameter ? parameter->GetDefenseAttribute() : nullptr;
+    return attribute ? *attribute : *AttributeFactory::Create(AttributeType::None);
+}
+
+bool HasAlways(const IParameter* parameter, EffectKind type) {
+    const EffectConditionAlways always;
+    return parameter && parameter->HaveSkillEffect(UserEffectSearchData(type, always));
+}
+
+double AlwaysRate(const IParameter* parameter, EffectKind type) {
+    const EffectConditionAlways always;
+    return parameter ? parameter->GetSkillEffectRate(UserEffectSearchData(type, always), true) : 0.0;
+}
+
+// Every third hit on a protected defender is ignored.
+bool ProtectionIgnoresHit(ICharacterInstance& target) {
+    if (!HasAlways(target.GetParameter(), EffectKind::DAMAGE_NONE_ONE_IN_THREE)) return false;
+    const int count = target.AttackTargetCounter() + 1;
+    if (count < 3) {
+        target.SetAttackTargetCounter(count);
+        return false;
+    }
+    target.SetAttackTargetCounter(0);
+    return true;
+}
+
+// Every fourth plain hit of a hero with the coin effect drops the floor's enemy coins.
+void CountCoinHit(ICharacterInstance& source) {
+    if (!HasAlways(source.GetParameter(), EffectKind::DROP_COIN_ONE_IN_FOUR)) return;
+    const int count = source.AttackSourceCounter() + 1;
+    if (count < 4) {
+        source.SetAttackSourceCounter(count);
+        return;
+    }
+    source.SetAttackSourceCounter(0);
+    IActiveDungeon* dungeon = Dungeon();
+    const auto* status = dungeon ? dungeon->DungeonStatusData().get() : nullptr;
+    if (!status) return;
+    const auto a = platform::Decimal::TryFromDouble(status->DropCoinEnemy);
+    const auto r = platform::Decimal::TryFromDouble(status->RealDropCoefficient);
+    if (!a || !r) return;
+    const std::optional<platform::Decimal> coins = MathUtil::PowDecimals(*a, *r, dungeon->Floor());
+    if (!coins) return;
+    CmdGainResources::ExecuteStatic(ResourceType::Coin, coins->ToDouble(), 0, std::nullopt, true);
+}
+
+// The Huge skill's factor of a character that runs it, Value1 (attacker) or Value2 (defender)
+// of its level row per 10000 in single precision; nothing when it does not run it or the row
+// is missing.
+std::optional<float> HugeValue(const ICharacterInstance& character, bool attacking) {
+    if (!character.IsExecutingSkill(SkillType::Huge)) return std::nullopt;
+    const GameLogic::Master* master = Binder::Master();
+    const auto* levels = master ? master->GetTable<ActiveSkillLevelStatus>() : nullptr;
+    const auto row = levels ? levels->GetData({static_cast<int32_t>(SkillType::Huge), character.GetSkillLevel(SkillType::Huge)})
+                            : nullptr;
+    if (!row) return std::nullopt;
+    return attacking ? static_cast<float>(row->Value1) / 10000.0f : static_cast<float>(row->Value2) / -10000.0f;
+}
+
+void Push(ICharacterInstance& source, ICharacterInstance& target) {
+    ICommandProcessor* processor = Binder::CommandProcessor();
+    if (!processor) return;
+    engine::Vector3 away = target.BodyPosition() - source.BodyPosition();
+    away.y = 0;
+    const engine::Vector3 velocity = away.Normalized() * Config::DEFAULT_PUSH_FORCE;
+    processor->executeCharacterSpecific(&target, std::make_shared<CmdPushCharacter>(&target, velocity), 0);
+}
+
+} // namespace
+
+CmdDealDamageToCharacter::CmdDealDamageToCharacter(const std::vector<std::string>& arguments)
+    : m_sourceCharacter(nullptr), m_targetCharacter(nullptr), m_baseAmount(0), m_damageType(DamageType::UNSPECIFIED),
+      m_skill(nullptr) {
+    if (IActiveDungeon* dungeon = Dungeon()) {
+        if (IRoom* room = dungeon->ActiveRoom(); room && !room->ActiveCharacters().empty())
+            m_sourceCharacter = room->ActiveCharacters().front().get();
+        m_targetCharacter = dungeon->PrimaryPlayerCharacter();
+    }
+    if (!arguments.empty()) {
+        int32_t amount = 0;
+        const std::string& text = arguments.front();
+        if (std::from_chars(text.data(), text.data() + text.size(), amount).ec == std::errc()) m_baseAmount = amount;
+    }
+}
+
+engine::Routine CmdDealDamageToCharacter::executeRoutine() {
+    ExecuteStatic(m_sourceCharacter, m_targetCharacter, m_baseAmount, m_damageType, m_skill);
+    co_return;
+}
+
+void CmdDealDamageToCharacter::ExecuteStatic(ICharacterInstance* sourceCharacter, ICharacterInstance* targetCharacter,
+                                             double baseAmount, DamageType damageType, const ISkill* skill) {
+    if (!sourceCharacter || !targetCharacter || sourceCharacter->IsDead() || targetCharacter->IsDead()) return;
+    ICharacterInstance& source = *sourceCharacter;
+    ICharacterInstance& target = *targetCharacter;
+    const bool positive = baseAmount > 0;
+    if (target.IsInvulnerable()) return;
+    IActiveDungeon* dungeon = Dungeon();
+    IRoom* room = dungeon ? dungeon->ActiveRoom() : nullptr;
+    if (!room || !room->isEnemyAlive()) return;
+    if (ProtectionIgnoresHit(target)) return;
+    if (!skill && damageType != DamageType::Cleave && source.IsPrimaryPlayerCharacter()) CountCoinHit(source);
+
+    const IParameter* sourceParameter = source.GetParameter();
+    const IAttribute& defense = DefenseAttribute(target.GetParameter());
+    double d = DamageUtils::CalculateAttributeDamage(positive ? baseAmount * BASE_DAMAGE_FACTOR : 0.0,
+                                                     AttackAttribute(sourceParameter), defense);
+    if (skill) {
+        const IAttribute* element = skill->GetAttribute();
+        d = DamageUtils::CalculateAttributeDamage(d, element ? *element : *AttributeFactory::Create(AttributeType::None),
+                                                  defense);
+    }
+    const int k = platform::Random::Global().Range(0, SPREAD_STEPS + 1);
+    d *= 0.95 + 0.01 * k;
+
+    if (const double recovery = AlwaysRate(sourceParameter, EffectKind::ATTACK_RECOVERY); recovery > 0)
+        CmdGainHp::ExecuteStatic(&source, recovery * sourceParameter->GetMaxLife(), false);
+
+    d += d * GetEnchantSkillEffectRate(source, target);
+    if (const auto rate = HugeValue(source, true)) d *= *rate;
+    if (const auto rate = HugeValue(target, false)) d += d * *rate;
+
+    double damage = std::nearbyint(std::clamp(d, 1.0, std::numeric_limits<double>::max()));
+    if (std::isnan(damage)) damage = 0;
+    target.SetCurrentHp(std::max(0.0, std::nearbyint(target.CurrentHp() - damage)));
+
+    if (!skill) {
+        if (UserEffectSearchUtil::RollEnchantSkillEffect(EffectKind::KNOCK_BACK, EffectKind::RESIST_KNOCK_BACK, source, target))
+            Push(source, target);
+        RollEnchantSkillEffectStatusAilmentAll(source, target);
+    }
+    if (IEventBus* bus = Binder::EventBus()) bus->CharacterDealtDamage(&source, &target, target.BodyPosition(), damage);
+}
+
+double CmdDealDamageToCharacter::GetEnchantSkillEffectRate(const ICharacterInstance& sourceCharacter,
+                                                          const ICharacterInstance& targetCharacter) {
+    const double a = UserEffectSearchUtil::GetSelfSkillEffectRateAll(EffectKind::DAMAGE_UP, sourceCharacter);
+    const double b = UserEffectSearchUtil::GetSelfSkillEffectRateAll(EffectKind::DAMAGE_DOWN, targetCharacter);
+    double c = 0;
+    if (const IParameter* parameter = sourceCharacter.GetParameter()) {
+        const EffectConditionAppliedDamage applied(&targetCharacter);
+        c = parameter->GetSkillEffectRate(UserEffectSearchData(EffectKind::DAMAGE_UP, applied), true);
+    }
+    double e = 0;
+    if (const IParameter* parameter = targetCharacter.GetParameter()) {
+        const EffectConditionTakenDamage taken(&sourceCharacter);
+        e = parameter->GetSkillEffectRate(UserEffectSearchData(EffectKind::DAMAGE_DOWN, taken), true);
+    }
+    return a - b + c - e;
+}
+
+void CmdDealDamageToCharacter::RollEnchantSkillEffectStatusAilmentAll(ICharacterInstance& sourceCharacter,
+                                                                     ICharacterInstance& targetCharacter) {
+    StatusAilmentType type;
+    float duration;
+    if (UserEffectSearchUtil::RollEnchantSkillEffect(EffectKind::STUN, EffectKind::RESIST_STUN, sourceCharacter, targetCharacter)) {
+        type = StatusAilmentType::Stun;
+        duration = Config::STUN_DURATION;
+    } else if (UserEffectSearchUtil::RollEnchantSkillEffect(EffectKind::SLOW, EffectKind::RESIST_SLOW, sourceCharacter, targetCharacter)) {
+        type = StatusAilmentType::Slow;
+        duration = Config::SLOW_DURATION;
+    } else {
+        return;
+    }
+    if (IStatusAilmentSystem* system = Binder::StatusAilmentSystem())
+        system->StartStatusAilment(&targetCharacter, std::make_shared<StatusAilment>(type), duration);
+}
+
+} // namespace GameLogic

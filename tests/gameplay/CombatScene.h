@@ -124,6 +124,7 @@ struct Fighter {
     std::shared_ptr<EffectParameter> stats = std::make_shared<EffectParameter>();
 
     explicit Fighter(const char* name) : character(std::make_shared<FakeCharacter>(name)) {
+        character->id = name;
         character->prototype = std::make_shared<GameLogic::Character>();
         character->prototype->Parameter = stats;
         character->prototype->Radius = 0.5f;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include <boost/json.hpp>
-
 #include "gamedata/Master.h"
 #include "gamedata/ResourceType.h"
 #include "gamedata/master/ActiveSkillLevelStatus.h"
+#include "gamedata/user/UserTableTestSupport.h"
+#include "gamedata/user/UserWallet.h"
 #include "gameplay/CombatScene.h"
 #include "gameplay/commands/CmdDealDamageToCharacter.h"
 #include "gameplay/commands/DamageUtils.h"
@@ -24,7 +24,7 @@ using EffectKind = EffectDefs::EffectType;
 using Condition = EffectDefs::ConditionType;
 using Element = AttributeType;
 
-struct DamageRule : ::testing::Test, CombatScene {
+struct DamageRule : user_test::UserTables, CombatScene {
     struct Hit {
         ICharacterInstance* source;
         ICharacterInstance* target;
@@ -37,15 +37,14 @@ struct DamageRule : ::testing::Test, CombatScene {
         bus->SubscribeCharacterDealtDamage(Events::CharacterDealtDamage::Keyed(&hits, "hit",
             [this](ICharacterInstance* s, ICharacterInstance* t, engine::Vector3, double amount) { hits.push_back({s, t, amount}); }));
     }
-    // Huge at level 2 (Value1 25000, Value2 3000) and level 3 (Value1 35000, Value2 0).
-    Master master{nullptr};
+    // Huge at level 2 (Value1 25000, Value2 3000), 3 (Value1 35000) and 4 (Value1 20000).
     void AddHugeLevels() {
-        auto rows = ActiveSkillLevelStatus::DecodeRows(boost::json::parse(R"([
+        AddMaster<ActiveSkillLevelStatus>(R"([
             {"Id":1,"ActiveSkillId":5,"Level":2,"Value1":25000,"Value2":3000},
             {"Id":2,"ActiveSkillId":5,"Level":3,"Value1":35000,"Value2":0},
-            {"Id":3,"ActiveSkillId":5,"Level":4,"Value1":20000,"Value2":0}])"), "test");
-        master.GetTable<ActiveSkillLevelStatus>()->Import(std::move(*rows));
-        Binder::SetMaster(std::shared_ptr<Master>(&master, [](Master*) {}));
+            {"Id":3,"ActiveSkillId":5,"Level":4,"Value1":20000,"Value2":0}])");
+        Binder::SetMaster(std::shared_ptr<Master>(&m_master, [](Master*) {}));
+        Binder::SetUserData(std::shared_ptr<UserData>(m_user.get(), [](UserData*) {}));
     }
     // A character running Huge at that level.
     static void RunsHuge(FakeCharacter& character, int level) {
@@ -217,6 +216,7 @@ TEST_F(DamageRule, EveryFourthPlainHitOfTheHeroWithTheCoinEffectDropsTheFloorsCo
     HeroHits(1, 5);
     // 10 x (1 - 1.1^2) / (1 - 1.1) over the first two floors.
     EXPECT_EQ(coins, std::vector<double>{21});
+    EXPECT_EQ(User().UserWallets->GetResourceAmount(ResourceType::Coin), 21);
     EXPECT_EQ(hero->attackSourceCounter, 0);
     for (int i = 0; i < 4; ++i) HeroHits(1, 5);
     EXPECT_EQ(coins.size(), 2u);
@@ -226,6 +226,7 @@ TEST_F(DamageRule, AttackRecoveryHealsTheAttackerFromItsMaximumBeforeTheDefender
     hero.stats->Add(EffectKind::ATTACK_RECOVERY, 1000);
     hero.stats->maxLife = 500;
     hero->hp = 100;
+    hero->hpMax = 1000;
     std::vector<std::string> order;
     bus->SubscribeCharacterHpGained(Events::CharacterHpGained::Keyed(&order, "hp",
         [&](ICharacterInstance* c, double amount, bool silent) {

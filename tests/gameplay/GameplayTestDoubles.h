@@ -50,7 +50,7 @@ class Body final : public engine::Component {};
 class FakeCharacter final : public GameLogic::ICharacterInstance {
 public:
     explicit FakeCharacter(const char* name = "Character")
-        : id(name), m_object(engine::GameObject::Create(name)), m_body(m_object->AddComponent<Body>()) {}
+        : m_object(engine::GameObject::Create(name)), m_body(m_object->AddComponent<Body>()) {}
 
     engine::Component* GetPhysicsBody() const override { return m_body.Get(); }
     GameLogic::Character* Character() const override { return prototype.get(); }

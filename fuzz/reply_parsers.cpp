@@ -64,6 +64,21 @@
 #include "server/api/TakeOverResponse.h"
 #include "server/api/TakeOverRunResponse.h"
 #include "server/api/UserResponseParser.h"
+#include "server/api/HomeBannerApiResponseParser.h"
+#include "server/api/MissionListResponseParser.h"
+#include "server/api/MissionReceiveResponseParser.h"
+#include "server/api/NoticeReadAllApiResponseParser.h"
+#include "server/api/PresentReceiveResponseParser.h"
+#include "server/api/ProfileChangeNameResponseParser.h"
+#include "server/api/ShopLineupPurchaseResponseParser.h"
+#include "server/api/ShopLineupResponseParser.h"
+#include "server/api/ShopStoreItemLineupResponseParser.h"
+#include "server/api/StatsResponseParser.h"
+#include "server/api/StoreItemPurchaseApiResponseParser.h"
+#include "server/api/StoreItemPurchaseFailApiResponseParser.h"
+#include "server/api/StoreItemPurchaseStartApiResponseParser.h"
+#include "server/api/gacha/GachaParser.h"
+#include "server/api/gacha/GachaRollParser.h"
 
 namespace {
 
@@ -113,6 +128,25 @@ const std::vector<ReplyClass>& Classes() {
         {Parser<Api::DebugAddWeaponResponseParser>(), {"UserWeapon", "UserEquipmentDropCount"}},
         {Parser<Api::DebugAddArmorResponseParser>(), {"UserArmor", "UserEquipmentDropCount"}},
         {Parser<Api::DebugSetFakeTimeResponseParser>(), {}},
+        {Parser<Api::MissionListResponseParser>(), {"UserMissions", "UserMissionDailies", "UserMissionSpecials"}},
+        {Parser<Api::MissionReceiveResponseParser>(),
+         {"UserMissions", "UserMissionDailies", "UserMissionSpecials", "UserWeapon", "UserArmor", "UserEquipmentDropCount",
+          "UserPresent", "UserStorageLimit"}},
+        {Parser<Api::PresentReceiveResponseParser>(),
+         {"UserPresent", "UserUnit", "UserItem", "UserWallet", "UserWeapon", "UserArmor", "UserEquipmentDropCount"}},
+        {Parser<Api::NoticeReadAllApiResponseParser>(), {"UserBadge"}},
+        {Parser<Api::ProfileChangeNameResponseParser>(), {"UserProfile"}},
+        {Parser<Api::StatsResponseParser>(), {}},
+        {Parser<Api::HomeBannerApiResponseParser>(), {}},
+        {Parser<Api::Gacha::GachaParser>(), {}},
+        {Parser<Api::Gacha::GachaRollParser>(), {"UserEquipmentDropCount", "UserWallet", "UserWeapon", "UserArmor", "UserPresent"}},
+        {Parser<Api::ShopLineupResponseParser>(), {}},
+        {Parser<Api::ShopLineupPurchaseResponseParser>(), {"UserPresent", "UserWallet"}},
+        {Parser<Api::ShopStoreItemLineupResponseParser>(), {}},
+        {Parser<Api::StoreItemPurchaseStartApiResponseParser>(), {}},
+        {Parser<Api::StoreItemPurchaseApiResponseParser>(),
+         {"UserPresent", "UserWallet", "UserWeapon", "UserArmor", "UserEquipmentDropCount", "UserStorageLimit"}},
+        {Parser<Api::StoreItemPurchaseFailApiResponseParser>(), {}},
     };
     return classes;
 }
@@ -185,7 +219,9 @@ std::vector<std::string> FuzzSeeds() {
     for (size_t i = 0; i < Classes().size(); ++i) {
         std::string text = std::string(1, static_cast<char>(i)) + R"({"Status":"OK","Code":200,"ServerTime":"2026-01-02T03:04:05Z",)" +
                            R"("Data":{"User":)" + kFullUser +
-                           R"(,"Badge":{"IsShowNoticeBadge":true},"Notice":{"LatestNoticeId":3},"LoginBonus":[{}],)"
+                           R"(,"Badge":{"IsShowNoticeBadge":true},"Notice":{"LatestNoticeId":3},"LoginBonus":[{}],"Received":[{"Id":4}],)"
+                           R"("ShopLineup":[{"LineupId":1}],"GachaResults":[{"Kind":6,"DropCount":1}],"Stats":[{"Description":"a"}],)"
+                           R"("HomeBanner":[{"Id":1,"Type":2,"Link":"Gacha"}],"ShopItemLineup":[{"LineupId":1}],)"
                            R"("AppVersion":"1.0.0","UserId":"1000001","Uuid":"u","UidHash":"h"}})";
         seeds.push_back(std::move(text));
     }

@@ -99,7 +99,7 @@ void GuardList(boost::json::object& parent, std::string_view key, const std::str
         return;
     }
     boost::json::array& list = rows->as_array();
-    boost::json::array kept(list.storage());
+    std::vector<bool> sound(list.size(), false);
     std::vector<typename TTable::KeyType> named;
     size_t skipped = 0;
     for (size_t i = 0; i < list.size(); ++i) {
@@ -110,10 +110,13 @@ void GuardList(boost::json::object& parent, std::string_view key, const std::str
             ++skipped;
             continue;
         }
+        sound[i] = true;
         named.push_back(row.GetPrimaryKey());
-        kept.push_back(std::move(list[i]));
     }
     if (skipped == 0) return;
+    boost::json::array kept(list.storage());
+    for (size_t i = 0; i < list.size(); ++i)
+        if (sound[i]) kept.push_back(std::move(list[i]));
     // Which row a skipped one stood for cannot be trusted, so no held row leaves the table.
     GameLogic::UserData* user = UserTableImport::UserData();
     if (const TTable* table = user ? user->GetTable<TTable>() : nullptr) {

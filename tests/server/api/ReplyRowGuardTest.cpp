@@ -2,6 +2,7 @@
 // lost to a row that could not be read, and the request still succeeds.
 #include <boost/json/parse.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,16 +39,19 @@ protected:
         ASSERT_TRUE(list);
         user->GetTable<TTable>()->Import(*list);
     }
+    // The rows by key order (the merge keeps held rows where they are).
     template <class TTable>
     std::string Table() {
-        std::string out;
+        std::vector<std::string> rows;
         for (const auto& row : user->GetTable<TTable>()->GetList()) {
-            if (!out.empty()) out += " ";
             if constexpr (std::is_same_v<TTable, GameLogic::UserItem>)
-                out += std::to_string(row->ItemId) + "x" + std::to_string(row->Amount);
+                rows.push_back(std::to_string(row->ItemId) + "x" + std::to_string(row->Amount));
             else
-                out += std::to_string(row->DropCount) + "@" + std::to_string(row->Level);
+                rows.push_back(std::to_string(row->DropCount) + "@" + std::to_string(row->Level));
         }
+        std::sort(rows.begin(), rows.end());
+        std::string out;
+        for (const auto& r : rows) out += (out.empty() ? "" : " ") + r;
         return out;
     }
     double Coins() { return user->UserWallets->GetList().at(0)->Coin; }
@@ -69,7 +73,7 @@ TEST_F(ReplyRowGuard, SoundRowsAreImportedAndBadOnesSkippedWithoutLosingHeldRows
          "1@4 2@1", "7@1", "", 100, "Data.User.Weapons row 1 holds a field of the wrong type"},
         {"an unknown storage", R"({"Armors":[{"DropCount":8,"Level":2,"StorageType":9}],"Weapons":[{"DropCount":2,"Level":3}]})",
          "2@3", "7@1", "3x1", 100, "Data.User.Armors row 0 holds an unknown enumeration number"},
-        {"a row that is not an object", R"({"Items":[3,{"ItemId":4,"Amount":2}]})", "1@1 2@1", "7@1", "4x2 3x1", 100,
+        {"a row that is not an object", R"({"Items":[3,{"ItemId":4,"Amount":2}]})", "1@1 2@1", "7@1", "3x1 4x2", 100,
          "Data.User.Items row 0 is not a JSON object"},
         {"a list that is not a list", R"({"Weapons":{"DropCount":1},"Items":[{"ItemId":3,"Amount":9}]})", "1@1 2@1", "7@1", "3x9", 100,
          "Data.User.Weapons is not a list"},

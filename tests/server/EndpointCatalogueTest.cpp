@@ -38,9 +38,24 @@
 #include "gamedata/user/UserWallet.h"
 #include "gamedata/user/UserWeapon.h"
 #include "app/storage/CryptoUtil.h"
+#include "platform/Settings.h"
 #include "server/ApiFixture.h"
 #include "server/api/AppVersionApi.h"
 #include "server/api/AppVersionApiResponse.h"
+#include "server/api/DebugAddArmor.h"
+#include "server/api/DebugAddArmorRarityAll.h"
+#include "server/api/DebugAddArmorResponse.h"
+#include "server/api/DebugAddPresent.h"
+#include "server/api/DebugAddPresentResponse.h"
+#include "server/api/DebugAddUnitExpApi.h"
+#include "server/api/DebugAddUnitExpApiResponse.h"
+#include "server/api/DebugAddWallet.h"
+#include "server/api/DebugAddWalletResponse.h"
+#include "server/api/DebugAddWeapon.h"
+#include "server/api/DebugAddWeaponRarityAll.h"
+#include "server/api/DebugAddWeaponResponse.h"
+#include "server/api/DebugSetFakeTime.h"
+#include "server/api/DebugSetFakeTimeResponse.h"
 #include "server/api/DungeonAdRewardLotApi.h"
 #include "server/api/DungeonAdRewardLotApiResponse.h"
 #include "server/api/DungeonAdRewardReceiveApi.h"
@@ -201,7 +216,11 @@ struct Row {
     std::set<std::string> writes{};  // table class names
     std::string extraData{};         // more keys of "Data" for this reply, as a JSON object
     std::string label{};             // tells two rows of one path apart
+    bool debug = false;              // sent with the development server and debug key set
 };
+
+// The debug key of the rows marked debug.
+constexpr const char* kDebugKey = "CatalogueDebugKey0123456789abcde";
 
 template <class TApi, class... Args>
 std::function<std::unique_ptr<Api::AbstractApi>()> Make(Args... args) {
@@ -392,6 +411,30 @@ std::vector<Row> CommerceRows() {
     };
 }
 
+std::vector<Row> DebugRows() {
+    const std::string key = std::string("DebugKey=") + kDebugKey + "&";
+    return {
+        {.path = "Debug/AddWallet", .make = Make<Api::DebugAddWallet>(int64_t{0}, int64_t{0}, int64_t{0}, int64_t{1000}),
+         .body = key + "GoldTicket=0&FreeDiamond=0&PaidDiamond=0&Coin=1000", .replyIs = Is<Api::DebugAddWalletResponse>,
+         .writes = {"UserWallet"}, .debug = true},
+        {.path = "Debug/AddDebugPresent", .make = Make<Api::DebugAddPresent>(), .body = key.substr(0, key.size() - 1),
+         .replyIs = Is<Api::DebugAddPresentResponse>,
+         .writes = {"UserWeapon", "UserArmor", "UserEquipmentDropCount", "UserPresent"}, .debug = true},
+        {.path = "Debug/AddUnitExp", .make = Make<Api::DebugAddUnitExpApi>(1, 250), .body = key + "UnitId=1&Exp=250",
+         .replyIs = Is<Api::DebugAddUnitExpApiResponse>, .writes = {"UserUnit"}, .debug = true},
+        {.path = "Debug/AddWeapon", .make = Make<Api::DebugAddWeapon>(1001, 3, 2), .body = key + "WeaponId=1001&Rarity=3&Attribute=2",
+         .replyIs = Is<Api::DebugAddWeaponResponse>, .writes = {"UserWeapon", "UserEquipmentDropCount"}, .debug = true},
+        {.path = "Debug/AddArmor", .make = Make<Api::DebugAddArmor>(2001, 1, 0), .body = key + "ArmorId=2001&Rarity=1&Attribute=0",
+         .replyIs = Is<Api::DebugAddArmorResponse>, .writes = {"UserArmor", "UserEquipmentDropCount"}, .debug = true},
+        {.path = "Debug/AddWeaponRarityAll", .make = Make<Api::DebugAddWeaponRarityAll>(4), .body = key + "Rarity=4",
+         .replyIs = Is<Api::DebugAddWeaponResponse>, .writes = {"UserWeapon", "UserEquipmentDropCount"}, .debug = true},
+        {.path = "Debug/AddArmorRarityAll", .make = Make<Api::DebugAddArmorRarityAll>(5), .body = key + "Rarity=5",
+         .replyIs = Is<Api::DebugAddArmorResponse>, .writes = {"UserArmor", "UserEquipmentDropCount"}, .debug = true},
+        {.path = "Debug/SetFakeTime", .make = Make<Api::DebugSetFakeTime>(std::string("2030-01-02 03:04:05")),
+         .body = key + "FakeTime=2030-01-02%2003%3A04%3A05", .replyIs = Is<Api::DebugSetFakeTimeResponse>, .debug = true},
+    };
+}
+
 class EndpointCatalogue : public ApiFixture, public ::testing::WithParamInterface<Row> {
 protected:
     EndpointCatalogue() {
@@ -425,6 +468,16 @@ TEST_P(EndpointCatalogue, RequestOnTheWireAndTablesItsReplyWrites) {
         return game_server::GameServer::Reply{200, "", boost::json::parse(data).as_object()};
     });
 
+    if (row.debug) {
+        platform::Settings::SetOverride(Api::DebugApi::DEBUG_SERVER_SETTING, server->BaseUrl());
+        platform::Settings::SetOverride(Api::DebugApi::DEBUG_KEY_SETTING, kDebugKey);
+    }
+    struct ClearDebugSettings {
+        ~ClearDebugSettings() {
+            platform::Settings::ClearOverride(Api::DebugApi::DEBUG_SERVER_SETTING);
+            platform::Settings::ClearOverride(Api::DebugApi::DEBUG_KEY_SETTING);
+        }
+    } clearDebugSettings;
     std::unique_ptr<Api::AbstractApi> api = row.make();
     std::vector<std::string> before;
     for (const TableProbe& p : Probes()) before.push_back(p.snapshot(*user));
@@ -493,5 +546,6 @@ INSTANTIATE_TEST_SUITE_P(Dungeon, EndpointCatalogue, ::testing::ValuesIn(Dungeon
 INSTANTIATE_TEST_SUITE_P(Equipment, EndpointCatalogue, ::testing::ValuesIn(EquipmentRows()), RowName);
 INSTANTIATE_TEST_SUITE_P(HomeScreen, EndpointCatalogue, ::testing::ValuesIn(HomeScreenRows()), RowName);
 INSTANTIATE_TEST_SUITE_P(Commerce, EndpointCatalogue, ::testing::ValuesIn(CommerceRows()), RowName);
+INSTANTIATE_TEST_SUITE_P(Debug, EndpointCatalogue, ::testing::ValuesIn(DebugRows()), RowName);
 
 } // namespace

@@ -33,6 +33,8 @@ struct GameAccount {
     int64_t AdRewardDraws = 0;
     // The shop, the gacha and the store, seeded from the "commerce/" folder of the data.
     CommerceState Commerce;
+    // Set by "Debug/SetFakeTime": the "ServerTime" of every reply; the real time when empty.
+    std::string FakeTime;
 
     // Reads the master tables (*.json directly in the folder) and the account's tables
     // ("user/<key>.json"); files that do not parse are logged and skipped.

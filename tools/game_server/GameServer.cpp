@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "game_server/AccountEndpoints.h"
 #include "game_server/DungeonAdRewardEndpoints.h"
+#include "game_server/DebugEndpoints.h"
 #include "game_server/DungeonEndpoints.h"
 #include "game_server/EquipmentEndpoints.h"
 #include "game_server/TakeOverEndpoints.h"
@@ -144,7 +145,8 @@ struct GameServer::State {
         o["Status"] = reply.Code == 200 || reply.Code == 0 ? "OK" : "NG";
         o["Message"] = reply.Message;
         o["Code"] = reply.Code;
-        if (!envelope.omitServerTime) o["ServerTime"] = envelope.ServerTime ? *envelope.ServerTime : UtcNowText();
+        if (!envelope.omitServerTime)
+            o["ServerTime"] = envelope.ServerTime ? *envelope.ServerTime : !account.FakeTime.empty() ? account.FakeTime : UtcNowText();
         o["AssetBundleVersion"] = envelope.AssetBundleVersion;
         o["MasterVersionSum"] = envelope.MasterVersionSum;
         o["CanLogin"] = envelope.CanLogin;
@@ -267,6 +269,7 @@ GameServer::GameServer(Options options) : m_state(std::make_unique<State>()) {
     HomeEndpoints::Register(*this);
     GachaEndpoints::Register(*this);
     ShopEndpoints::Register(*this);
+    DebugEndpoints::Register(*this, std::move(options.debugKey));
 
     State* s = m_state.get();
     // Headers and body go out as separate writes; without this each reply waits for the

@@ -27,6 +27,7 @@ public:
     struct Options {
         std::filesystem::path dataDir;  // the sample data folder (master tables, "user/" seeds)
         std::string salt;               // the request salt; the client's setting when empty
+        std::string debugKey{};         // the "Debug/" endpoints answer only when it is set
     };
 
     enum class FaultKind {

@@ -1,5 +1,5 @@
-// The local game API server: `game_server [--port N] [--data DIR]`. Listens on 127.0.0.1
-// until interrupted.
+// The local game API server: `game_server [--port N] [--data DIR] [--debug-key KEY]`. Listens
+// on 127.0.0.1 until interrupted; the "Debug/" endpoints answer only with a debug key.
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -22,8 +22,10 @@ int main(int argc, char** argv) {
             port = std::atoi(argv[++i]);
         } else if (arg == "--data" && i + 1 < argc) {
             options.dataDir = argv[++i];
+        } else if (arg == "--debug-key" && i + 1 < argc) {
+            options.debugKey = argv[++i];
         } else {
-            std::cerr << "usage: game_server [--port N] [--data DIR]\n";
+            std::cerr << "usage: game_server [--port N] [--data DIR] [--debug-key KEY]\n";
             return 2;
         }
     }

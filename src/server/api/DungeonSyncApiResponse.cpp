@@ -1,5 +1,6 @@
 #include "server/api/DungeonSyncApiResponse.h"
 
+#include "server/api/BadgeEvent.h"
 #include "server/api/UserTableImport.h"
 
 namespace Api {
@@ -9,6 +10,8 @@ void DungeonSyncApiResponse::Import() {
     if (Data->User) UserTableImport::ImportList<GameLogic::UserMyset>(Data->User->Mysets);
     UserTableImport::ImportRow<GameLogic::UserBadge>(Data->Badge);
     UserTableImport::ImportRow<GameLogic::UserNotice>(Data->Notice);
+    // The reply's own badge record, not the table's row.
+    if (Data->Badge) BadgeEvent::Raise(*Data->Badge);
 }
 
 } // namespace Api

@@ -4,11 +4,13 @@
 #include <type_traits>
 
 #include "foundation/json_and_resources/JsonUtils.h"
+#include "server/api/ReplyRowGuard.h"
 #include "server/api/ResponseParser.h"
 
 namespace Api {
 
-// The parser of every endpoint: the JSON reader fills a new TReply by field name.
+// The parser of every endpoint: the JSON reader fills a new TReply by field name, after bad user
+// rows have been set aside (ReplyRowGuard).
 template <class TReply>
     requires std::is_base_of_v<Api::Response, TReply>
 class JsonResponseParser : public ResponseParser {
@@ -16,7 +18,8 @@ public:
     bool SetResponse(std::string_view text) override {
         Response.reset();
         auto reply = std::make_shared<TReply>();
-        if (!App::JsonUtils::DeserializeInto(text, *reply)) return false;
+        if (!ReplyRowGuard::Read(text, [&](const boost::json::value& v) { return App::JsonUtils::FromValue(v, *reply); }))
+            return false;
         Response = std::move(reply);
         return true;
     }

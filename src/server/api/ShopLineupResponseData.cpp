@@ -1,6 +1,7 @@
 #include "server/api/ShopLineupResponseData.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/Log.h"
 #include "foundation/formatting/StringExtensions.h"
@@ -8,6 +9,15 @@
 #include "server/api/ShopLineupText.h"
 
 namespace Api {
+
+namespace {
+
+// The server is trusted with its prices, but a product beyond the range must not overflow.
+int32_t SaturatedProduct(int64_t a, int64_t b) {
+    return static_cast<int32_t>(std::clamp<int64_t>(a * b, INT32_MIN, INT32_MAX));
+}
+
+} // namespace
 
 std::string ShopLineupResponseData::ShopItemGroup::GetName() const { return GameLogic::ItemUtility::GetName(Kind, ObjectId); }
 
@@ -27,7 +37,11 @@ std::string ShopLineupResponseData::Data::GetFormattedPurchaseLimit() const {
 }
 
 int32_t ShopLineupResponseData::Data::GetPrice(bool diamonds) const {
-    return diamonds ? PriceStandardValue : NEED_VALUE_IN_CASE_OF_GOLD_TICKET * PriceStandardValue;
+    return SaturatedProduct(diamonds ? 1 : NEED_VALUE_IN_CASE_OF_GOLD_TICKET, PriceStandardValue);
+}
+
+int32_t ShopLineupResponseData::Data::GetPrice(int32_t amount, bool diamonds) const {
+    return SaturatedProduct(amount, GetPrice(diamonds));
 }
 
 std::string ShopLineupResponseData::Data::GetFormattedPrice(bool diamonds) const { return GetFormattedPrice(1, diamonds); }

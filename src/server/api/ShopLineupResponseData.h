@@ -87,7 +87,8 @@ public:
         const std::vector<ShopItemGroup>& GetShopItemList() const { return ItemGroups; }
         // The first group, or null without one.
         const ShopItemGroup* GetShopItemData() const { return ItemGroups.empty() ? nullptr : &ItemGroups.front(); }
-        int32_t GetPrice(int32_t amount, bool diamonds) const { return amount * GetPrice(diamonds); }
+        // Held to the range of the result.
+        int32_t GetPrice(int32_t amount, bool diamonds) const;
         std::string GetFormattedPrice(int32_t amount, bool diamonds) const;
     };
 

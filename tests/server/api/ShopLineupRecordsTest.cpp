@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <climits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,6 +85,9 @@ TEST_F(ShopLineups, ItemShopPricesInDiamondsAndInFiveTimesAsManyGoldTickets) {
     EXPECT_EQ(lineup.GetFormattedPrice(false), "金の覇券x150個\nで購入する");
     EXPECT_EQ(lineup.GetFormattedPrice(3, false), "金の覇券x450個\nで購入する");
     EXPECT_FALSE(lineup.IsStoreItem());
+    // A price beyond the range is held at its end, not wrapped.
+    EXPECT_EQ(Item(INT32_MAX / 2).GetPrice(false), INT32_MAX);
+    EXPECT_EQ(Item(INT32_MAX / 2).GetPrice(-4, true), INT32_MIN);
 
     const StoreLineup store = Store(12000);
     EXPECT_EQ(store.GetPrice(false), 12000) << "a store price is yen whichever currency is asked";

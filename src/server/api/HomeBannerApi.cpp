@@ -1,17 +1,11 @@
 #include "server/api/HomeBannerApi.h"
 
-#include "app/config/ConfigApi.h"
 #include "server/api/HomeBannerApiResponseParser.h"
-#include "server/api/ResponseCheck.h"
 
 namespace Api {
 
 HomeBannerApi::HomeBannerApi() {
-    m_connectData->ConnectType = ConnectType::Get;
-    m_connectData->Url = App::ConfigApi::CreateUrl(API_URL);
-    m_connectData->Parameters.reset();
-    m_connectData->ResponseParser = std::make_shared<HomeBannerApiResponseParser>();
-    m_connectData->ResponseCheck = std::make_shared<ResponseCheck>();
+    SetEndpoint(ConnectType::Get, API_URL, std::make_shared<HomeBannerApiResponseParser>());
 }
 
 } // namespace Api

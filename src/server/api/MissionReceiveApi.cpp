@@ -1,9 +1,7 @@
 #include "server/api/MissionReceiveApi.h"
 
-#include "app/config/ConfigApi.h"
 #include "server/api/MissionReceiveResponseParser.h"
 #include "server/api/RequestField.h"
-#include "server/api/ResponseCheck.h"
 
 namespace Api {
 
@@ -29,10 +27,7 @@ int32_t MissionReceiveApi::GetMissionType(AppPlayerView::MissionMenu::State tab)
 }
 
 void MissionReceiveApi::MakeMissionReceiveApi() {
-    m_connectData->ConnectType = ConnectType::Post;
-    m_connectData->Url = App::ConfigApi::CreateUrl(API_URL);
-    m_connectData->ResponseParser = std::make_shared<MissionReceiveResponseParser>();
-    m_connectData->ResponseCheck = std::make_shared<ResponseCheck>();
+    SetEndpoint(ConnectType::Post, API_URL, std::make_shared<MissionReceiveResponseParser>());
 }
 
 } // namespace Api

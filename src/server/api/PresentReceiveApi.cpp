@@ -1,9 +1,7 @@
 #include "server/api/PresentReceiveApi.h"
 
-#include "app/config/ConfigApi.h"
 #include "server/api/PresentReceiveResponseParser.h"
 #include "server/api/RequestField.h"
-#include "server/api/ResponseCheck.h"
 
 namespace Api {
 
@@ -12,11 +10,8 @@ PresentReceiveApi::PresentReceiveApi(int32_t presentId) { MakePresentRecieveApi(
 PresentReceiveApi::PresentReceiveApi(std::span<const int32_t> presentIds) { MakePresentRecieveApi(presentIds); }
 
 void PresentReceiveApi::MakePresentRecieveApi(std::span<const int32_t> presentIds) {
-    m_connectData->ConnectType = ConnectType::Post;
-    m_connectData->Url = App::ConfigApi::CreateUrl(API_URL);
+    SetEndpoint(ConnectType::Post, API_URL, std::make_shared<PresentReceiveResponseParser>());
     m_connectData->Parameters = ParameterMap{{"Id", RequestField::FromList(presentIds)}};
-    m_connectData->ResponseParser = std::make_shared<PresentReceiveResponseParser>();
-    m_connectData->ResponseCheck = std::make_shared<ResponseCheck>();
 }
 
 } // namespace Api

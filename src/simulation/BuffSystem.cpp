@@ -9,6 +9,7 @@
 #include "gameplay/IPlayer.h"
 #include "gameplay/events/IEventBus.h"
 #include "simulation/Buff.h"
+#include "gameplay/StatusAilment.h"
 
 namespace GameLogic {
 
@@ -148,6 +149,15 @@ void BuffSystem::OnEquipped(ICharacterInstance* character, IUserEquipment*, IUse
     if (replacedEquipment) EndBuffsForCharacter(character);
 }
 
+void BuffSystem::OnStatusAilmentStarted(ICharacterInstance* character, StatusAilment* ailment) {
+    if (!ailment) return;
+    BuffType type = BuffType::UNSPECIFIED;
+    if (ailment->StatusAilmentType == StatusAilmentType::Stun) type = BuffType::Stun;
+    if (ailment->StatusAilmentType == StatusAilmentType::Slow) type = BuffType::Slow;
+    if (type == BuffType::UNSPECIFIED) return;
+    StartBuff(character, std::make_shared<Buff>(type, 0.0f), ailment->EndTimer.originalTimeSet());
+}
+
 void BuffSystem::OnEnable() {
     IEventBus* bus = Binder::EventBus();
     if (!bus) return;
@@ -157,6 +167,7 @@ void BuffSystem::OnEnable() {
     bus->SubscribeGameplayEnded(Events::GameplayEnded::Bind<&BuffSystem::OnGameplayEnded>(this));
     bus->SubscribePlayerRetired(Events::PlayerRetired::Bind<&BuffSystem::OnPlayerRetired>(this));
     bus->SubscribeEquipped(Events::Equipped::Bind<&BuffSystem::OnEquipped>(this));
+    bus->SubscribeStatusAilmentStarted(Events::StatusAilmentStarted::Bind<&BuffSystem::OnStatusAilmentStarted>(this));
 }
 
 void BuffSystem::OnDisable() {
@@ -168,6 +179,7 @@ void BuffSystem::OnDisable() {
     bus->UnsubscribeGameplayEnded(Events::GameplayEnded::Bind<&BuffSystem::OnGameplayEnded>(this));
     bus->UnsubscribePlayerRetired(Events::PlayerRetired::Bind<&BuffSystem::OnPlayerRetired>(this));
     bus->UnsubscribeEquipped(Events::Equipped::Bind<&BuffSystem::OnEquipped>(this));
+    bus->UnsubscribeStatusAilmentStarted(Events::StatusAilmentStarted::Bind<&BuffSystem::OnStatusAilmentStarted>(this));
 }
 
 } // namespace GameLogic

@@ -38,6 +38,8 @@ public:
     void OnGameplayEnded(IActiveDungeon* activeDungeon);
     void OnPlayerRetired(IPlayer* player, int retirementFloor, int startingFloor);
     void OnEquipped(ICharacterInstance* character, IUserEquipment* equipment, IUserEquipment* replacedEquipment);
+    // The ailment's icon for the HUD: a buff of rate 0 for the ailment's whole duration.
+    void OnStatusAilmentStarted(ICharacterInstance* character, StatusAilment* ailment);
 
 protected:
     void OnEnable() override;

@@ -12,6 +12,8 @@
 #include "simulation/DungeonDecoTemplates.h"
 #include "simulation/DungeonInterruptSystem.h"
 #include "simulation/RunLookup.h"
+#include "simulation/SuperFrenzySystem.h"
+#include "simulation/TeleportSystem.h"
 #include "simulation/TimeSystem.h"
 
 namespace GameLogic {
@@ -52,6 +54,14 @@ ComponentService<ITimeSystem> SimulationSystemFactory::CreateTimeSystem(App::Con
 
 ComponentService<IBuffSystem> SimulationSystemFactory::CreateBuffSystem(App::Context& context) {
     return ComponentService<IBuffSystem>::Of(context.createPersistentSceneObject<BuffSystem>(context.Tm()));
+}
+
+ComponentService<ITeleportSystem> SimulationSystemFactory::CreateTeleportSystem(App::Context& context) {
+    return ComponentService<ITeleportSystem>::Of(context.createPersistentSceneObject<TeleportSystem>(context.Tm()));
+}
+
+ComponentService<ISuperFrenzySystem> SimulationSystemFactory::CreateSuperFrenzySystem(App::Context& context) {
+    return ComponentService<ISuperFrenzySystem>::Of(context.createPersistentSceneObject<SuperFrenzySystem>(context.Tm()));
 }
 
 ComponentService<IDecoSpawningSystem> SimulationSystemFactory::CreateDecoSpawningSystem(App::Context& context) {

@@ -16,6 +16,8 @@ public:
     RunPool<ICharacterInstance> CreateCharacterPool(const RunPoolSettings& settings) override;
     ComponentService<ITimeSystem> CreateTimeSystem(App::Context& context) override;
     ComponentService<IBuffSystem> CreateBuffSystem(App::Context& context) override;
+    ComponentService<ITeleportSystem> CreateTeleportSystem(App::Context& context) override;
+    ComponentService<ISuperFrenzySystem> CreateSuperFrenzySystem(App::Context& context) override;
     ComponentService<IDecoSpawningSystem> CreateDecoSpawningSystem(App::Context& context) override;
     std::shared_ptr<ICharacterInstance> CreateCharacterInstance() override;
 };

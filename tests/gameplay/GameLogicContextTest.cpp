@@ -86,6 +86,8 @@ public:
     float GetCooldownNormalizedProgress() const override { return 0; }
     int getPreviousMobSpawnpointIndex() const override { return 0; }
     void spawnRoomMinionHordeAtSpawnpoint(IRoom*, const IRoom::Spawnpoint*, int) override {}
+    void TeleportCharacter(ICharacterInstance*, engine::Vector3, float) override {}
+    void TeleportCharacterQueued(ICharacterInstance*, engine::Vector3) override {}
     void loadAllDecos(IRoom*) override {}
     void unloadAllDecos(IRoom*) override {}
     void StartStatusAilment(ICharacterInstance*, std::shared_ptr<StatusAilment>, float) override {}

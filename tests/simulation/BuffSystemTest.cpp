@@ -8,6 +8,7 @@
 #include "gamedata/user/UserWeapon.h"
 #include "simulation/Buff.h"
 #include "simulation/BuffSystem.h"
+#include "gameplay/StatusAilment.h"
 #include "simulation/SimulationTestSupport.h"
 
 using namespace GameLogic;
@@ -91,4 +92,15 @@ TEST(Buffs, TimersRefreshesAndEndings) {
     EXPECT_EQ(world.buffs->RunningBuffCount(), 1u);
     world.bus->Equipped(hero.get(), piece.get(), piece.get());
     EXPECT_EQ(world.buffs->RunningBuffCount(), 0u);
+}
+
+// An ailment shows as a buff of rate 0 for its whole duration.
+TEST(Buffs, AnAilmentGetsItsIconBuff) {
+    BuffWorld world;
+    auto hero = world.Spawn({0, 0, 0}, true);
+    StatusAilment stun(StatusAilmentType::Stun);
+    stun.EndTimer.set(2);
+    world.bus->StatusAilmentStarted(hero.get(), &stun);
+    EXPECT_TRUE(world.buffs->HasBuff(hero.get(), BuffType::Stun));
+    EXPECT_FLOAT_EQ(world.buffs->GetRateFromActiveBuffs(hero.get(), BuffType::Stun), 0.0f);
 }

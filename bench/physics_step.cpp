@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchRng.h"
 #include "SummaryReporter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -30,18 +31,6 @@ namespace {
 constexpr int kCharacters = 8, kObstacles = 15, kShots = 13;
 constexpr int32_t kCharacterMask = 1 << kCharacters;
 constexpr int32_t kSightMask = (1 << kCharacters) | (1 << kObstacles);
-
-class Rng {
-public:
-    explicit Rng(uint32_t seed) : m_state(seed) {}
-    float Uniform(float lo, float hi) {
-        m_state = m_state * 1664525u + 1013904223u;
-        return lo + (hi - lo) * static_cast<float>(m_state >> 8) / 16777216.0f;
-    }
-
-private:
-    uint32_t m_state;
-};
 
 struct Walker : Component {
     CharacterController* controller = nullptr;
@@ -74,7 +63,7 @@ struct Shot : Component, ITriggerHandler {
 
 // A square room with the same density of characters at any count: 30 in 20 x 20.
 void BuildRoom(int characters) {
-    Rng rng(7);
+    BenchRng rng(7);
     const float side = std::sqrt(400.0f / 30.0f * static_cast<float>(characters));
     const float half = side * 0.5f;
     GameObject::Create("ground")->AddComponent<GroundCollider>();

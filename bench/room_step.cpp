@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchRng.h"
 #include "SummaryReporter.h"
 #include "app/config/Layers.h"
 #include "engine/Engine.h"
@@ -37,18 +38,6 @@
 using namespace GameLogic;
 
 namespace {
-
-class Rng {
-public:
-    explicit Rng(uint32_t seed) : m_state(seed) {}
-    float Uniform(float lo, float hi) {
-        m_state = m_state * 1664525u + 1013904223u;
-        return lo + (hi - lo) * static_cast<float>(m_state >> 8) / 16777216.0f;
-    }
-
-private:
-    uint32_t m_state;
-};
 
 // Asks the room what a behaviour asks, for every character, after the bodies have moved.
 struct Thinker final : engine::Component {
@@ -104,7 +93,7 @@ struct RoomRun {
         prototype->Parameter = parameter;
         prototype->Radius = 0.3f;
         pool = SimulationSystemFactory().CreateCharacterPool({App::Layers::CHARACTERS, 32, ObjectPoolExpansionMethod::DOUBLE, true});
-        Rng rng(7);
+        BenchRng rng(7);
         for (int i = 0; i < count; ++i) {
             auto c = std::dynamic_pointer_cast<CharacterInstance>(pool.pool->getObject());
             c->SetCharacter(prototype);

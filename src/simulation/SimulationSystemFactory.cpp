@@ -1,6 +1,7 @@
 #include "simulation/SimulationSystemFactory.h"
 
 #include "foundation/pools/ObjectPool.h"
+#include "gamedata/master/ActiveSkill.h"
 #include "gamedata/stats/RunDungeonStatus.h"
 #include "gameplay/Binder.h"
 #include "gameplay/GameLogicContext.h"
@@ -8,10 +9,13 @@
 #include "simulation/BuffSystem.h"
 #include "simulation/CharacterInstance.h"
 #include "simulation/CharacterProvider.h"
+#include "simulation/ConfigSkill.h"
 #include "simulation/DecoSpawningSystem.h"
 #include "simulation/DungeonDecoTemplates.h"
 #include "simulation/DungeonInterruptSystem.h"
 #include "simulation/RunLookup.h"
+#include "simulation/SkillSystem.h"
+#include "simulation/StatusAilmentSystem.h"
 #include "simulation/SuperFrenzySystem.h"
 #include "simulation/TeleportSystem.h"
 #include "simulation/TimeSystem.h"
@@ -25,6 +29,7 @@ void SimulationSystemFactory::Install() {
         return dungeon ? dungeon->DungeonStatusData() : nullptr;
     });
     DungeonDecoTemplates::RegisterAll();
+    ActiveSkill::SetConfigSkillLookup([](SkillType type) { return ConfigSkill::GetData(type); });
     if (!Binder::DungeonInterruptSystem()) Binder::SetDungeonInterruptSystem(std::make_shared<DungeonInterruptSystem>());
 }
 
@@ -54,6 +59,14 @@ ComponentService<ITimeSystem> SimulationSystemFactory::CreateTimeSystem(App::Con
 
 ComponentService<IBuffSystem> SimulationSystemFactory::CreateBuffSystem(App::Context& context) {
     return ComponentService<IBuffSystem>::Of(context.createPersistentSceneObject<BuffSystem>(context.Tm()));
+}
+
+ComponentService<ISkillSystem> SimulationSystemFactory::CreateSkillSystem(App::Context& context) {
+    return ComponentService<ISkillSystem>::Of(context.createPersistentSceneObject<SkillSystem>(context.Tm()));
+}
+
+ComponentService<IStatusAilmentSystem> SimulationSystemFactory::CreateStatusAilmentSystem(App::Context& context) {
+    return ComponentService<IStatusAilmentSystem>::Of(context.createPersistentSceneObject<StatusAilmentSystem>(context.Tm()));
 }
 
 ComponentService<ITeleportSystem> SimulationSystemFactory::CreateTeleportSystem(App::Context& context) {

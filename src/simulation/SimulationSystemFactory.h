@@ -7,15 +7,18 @@ namespace GameLogic {
 class SimulationSystemFactory : public ILogicSystemFactory {
 public:
     // Registers the factory with the logic context, the run's stat-scaling row (the active
-    // dungeon's) with the monster stat providers, the decoration templates, and the unfinished-run
-    // store unless one is registered. Called once at start-up.
+    // dungeon's) with the monster stat providers, the decoration templates, the skills'
+    // configuration assets with the active-skill rows, and the unfinished-run store unless one is
+    // registered. Called once at start-up.
     static void Install();
 
     std::shared_ptr<IActiveDungeon> CreateActiveDungeon(std::shared_ptr<const DungeonDefs::Data> dungeonData,
                                                         std::shared_ptr<const DungeonStatusDefs::Data> statusData) override;
     RunPool<ICharacterInstance> CreateCharacterPool(const RunPoolSettings& settings) override;
     ComponentService<ITimeSystem> CreateTimeSystem(App::Context& context) override;
+    ComponentService<ISkillSystem> CreateSkillSystem(App::Context& context) override;
     ComponentService<IBuffSystem> CreateBuffSystem(App::Context& context) override;
+    ComponentService<IStatusAilmentSystem> CreateStatusAilmentSystem(App::Context& context) override;
     ComponentService<ITeleportSystem> CreateTeleportSystem(App::Context& context) override;
     ComponentService<ISuperFrenzySystem> CreateSuperFrenzySystem(App::Context& context) override;
     ComponentService<IDecoSpawningSystem> CreateDecoSpawningSystem(App::Context& context) override;

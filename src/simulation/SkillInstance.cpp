@@ -9,6 +9,7 @@
 #include "gamedata/stats/IParameter.h"
 #include "gameplay/Binder.h"
 #include "simulation/CharacterInstance.h"
+#include "simulation/ConfigSkill.h"
 
 namespace GameLogic {
 
@@ -18,19 +19,24 @@ std::shared_ptr<ActiveSkillDefs::Data> SkillInstance::ActiveSkillData() const {
     return table ? table->GetData(m_activeSkillId) : nullptr;
 }
 
-int SkillInstance::GetLevel() const {
+float SkillInstance::GetBuildupTime() const {
+    auto row = ActiveSkillData();
+    return row ? row->BuildupTime() : 0.0f;
+}
+
+const UserUnitDefs::ActiveSkill* SkillInstance::GetUnitActiveSkill() const {
     GameLogic::CharacterInstance* owner = CharacterInstance();
     IParameter* parameter = owner ? owner->GetParameter() : nullptr;
     const auto* unitSkills = parameter ? parameter->GetActiveSkills() : nullptr;
-    if (!unitSkills) return 1;
-    for (const auto& unitSkill : *unitSkills) {
-        if (unitSkill.SkillId != m_activeSkillId) continue;
-        GameLogic::Master* master = Binder::Master();
-        auto* table = master ? master->GetTable<ActiveSkillLevelStatus>() : nullptr;
-        auto row = table ? table->GetData(std::make_pair(unitSkill.SkillId, unitSkill.Level)) : nullptr;
-        return row ? row->Level : 1;
-    }
-    return 1;
+    if (!unitSkills) return nullptr;
+    for (const auto& unitSkill : *unitSkills)
+        if (unitSkill.SkillId == m_activeSkillId) return &unitSkill;
+    return nullptr;
+}
+
+int SkillInstance::GetLevel() const {
+    auto row = GetActiveSkillLevelStatus();
+    return row ? row->Level : 1;
 }
 
 float SkillInstance::GetCooldownTime() const {
@@ -47,15 +53,11 @@ float SkillInstance::GetCooldownTime() const {
 }
 
 std::shared_ptr<ActiveSkillLevelStatusDefs::Data> SkillInstance::GetActiveSkillLevelStatus() const {
-    GameLogic::CharacterInstance* owner = CharacterInstance();
-    IParameter* parameter = owner ? owner->GetParameter() : nullptr;
-    const auto* skills = parameter ? parameter->GetActiveSkills() : nullptr;
+    const UserUnitDefs::ActiveSkill* unitSkill = GetUnitActiveSkill();
     GameLogic::Master* master = Binder::Master();
     auto* table = master ? master->GetTable<ActiveSkillLevelStatus>() : nullptr;
-    if (!skills || !table) return nullptr;
-    for (const auto& skill : *skills)
-        if (skill.SkillId == m_activeSkillId) return table->GetData({skill.SkillId, skill.Level});
-    return nullptr;
+    if (!unitSkill || !table) return nullptr;
+    return table->GetData({unitSkill->SkillId, unitSkill->Level});
 }
 
 double SkillInstance::GetDamageRate() const {
@@ -70,7 +72,7 @@ double SkillInstance::GetDamageRate() const {
     constexpr int64_t kTicksPerSecond = 10'000'000;
     const int64_t last = owner->LastExecuteSkillDateTime();
     const int64_t now = engine::Time::LocalNowTicks();
-    if (now >= last && now <= last + static_cast<int64_t>(INTERVAL_SECOND) * kTicksPerSecond)
+    if (now >= last && now <= last + static_cast<int64_t>(ConfigSkill::INTERVAL_SECOND * kTicksPerSecond))
         d *= parameter->GetSkillEffectRate(search, true);
     return d;
 }

@@ -5,6 +5,7 @@
 #include "gamedata/master/ActiveSkill.h"
 #include "gamedata/master/ActiveSkillLevelStatus.h"
 #include "gamedata/master/SkillType.h"
+#include "gamedata/user/UserUnit.h"
 #include "gameplay/ISkill.h"
 
 namespace GameLogic {
@@ -24,6 +25,10 @@ public:
     // The ActiveSkill row of the id, or null.
     std::shared_ptr<ActiveSkillDefs::Data> ActiveSkillData() const;
     SkillType GetSkillType() const { return static_cast<SkillType>(m_activeSkillId); }
+    // The build-up of the skill's configuration; 0 without a row or configuration.
+    float GetBuildupTime() const;
+    // The first of the owner's unit skills with this id, or null.
+    const UserUnitDefs::ActiveSkill* GetUnitActiveSkill() const;
     // The Level of the level row of the owner's unit skill of this id; 1 when the owner's unit
     // does not hold the skill or the row is missing.
     int GetLevel() const;
@@ -34,15 +39,13 @@ public:
     // The owner's level row of the skill (by the unit skill of the same id), or null.
     std::shared_ptr<ActiveSkillLevelStatusDefs::Data> GetActiveSkillLevelStatus() const;
     // The level row's damage rate, multiplied by the owner's continuous-activation rate when the
-    // owner's last skill ended at most INTERVAL_SECOND ago.
+    // owner's last skill ended at most ConfigSkill::INTERVAL_SECOND ago.
     double GetDamageRate() const override;
     const IAttribute* GetAttribute() const override;
     // The level row's numbers; 0 without a row.
     int32_t GetValue1() const;
     int32_t GetValue2() const;
     int32_t GetValue3() const;
-
-    static constexpr double INTERVAL_SECOND = 10.0;
 
 private:
     int32_t m_activeSkillId;

@@ -1,4 +1,5 @@
 #pragma once
+#include <boost/describe/class.hpp>
 #include <string>
 
 #include "gamedata/master/SkillType.h"
@@ -21,12 +22,25 @@ public:
         std::string BuildupParticleEffect;
         std::string OnBuildupCompletedParticleEffect;
         std::string OnMidpointParticleEffect;
+
+        // The names as the dungeon view parses them to its ParticleEffectType.
+        const std::string& GetOnSkillActivatedParticleEffectType() const { return OnSkillActivatedParticleEffect; }
+        const std::string& GetBuildupParticleEffectType() const { return BuildupParticleEffect; }
+        const std::string& GetOnBuildupCompletedParticleEffectType() const { return OnBuildupCompletedParticleEffect; }
+        const std::string& GetOnMidpointParticleEffectType() const { return OnMidpointParticleEffect; }
     };
 
     virtual ~ConfigSkillBase() = default;
     virtual SkillType GetSkillId() const = 0;
 
     Shared SharedData;
+
+    BOOST_DESCRIBE_CLASS(ConfigSkillBase, (), (SharedData), (), ())
 };
+
+BOOST_DESCRIBE_STRUCT(ConfigSkillBase::Shared, (),
+                      (BuildupTime, ExternalControl, OnSkillActivatedSe, OnBuildupCompletedSe, OnMidpointSe,
+                       OnSkillActivatedParticleEffect, BuildupParticleEffect, OnBuildupCompletedParticleEffect,
+                       OnMidpointParticleEffect))
 
 } // namespace GameLogic

@@ -9,6 +9,7 @@
 #include "engine/Transform.h"
 #include "gameplay/IProjectileLauncher.h"
 #include "gameplay/SkillExecutionStats.h"
+#include "gameplay/StatusAilment.h"
 #include "gameplay/commands/CmdAssignActiveSkill.h"
 #include "gameplay/commands/CmdKillCharacter.h"
 #include "gameplay/commands/CmdStopSkill.h"
@@ -315,4 +316,25 @@ TEST(SkillRoutines, HugeMarksLastTheSkillsTime) {
     world.RunToEnd();
     EXPECT_FALSE(world.buffs->HasBuff(world.hero.get(), BuffType::HugeSkillUpAttack));
     EXPECT_EQ(world.log.back(), "executed kills 0 around 0@140");
+}
+
+// A newer skill that takes external control stops the running one first; a stun stops whatever
+// runs and hands control back.
+TEST(SkillRoutines, ExternalControlHandOverAndAStunStopTheRunningSkill) {
+    SkillWorld world;
+    world.Enemy("A", {2, 0, 0}, 1000);
+    world.Use(SkillType::Whirlwind);
+    for (int i = 0; i < 8; ++i) world.engine.Step(kStep);
+    world.skills->activateSkill(world.hero.get(), SkillType::Omnislash, -1, nullptr);
+    EXPECT_EQ(world.log.back(), "activated Omnislash@8");
+    EXPECT_EQ(world.log[world.log.size() - 2], "stopped@8");
+    EXPECT_FALSE(world.hero->IsExecutingSkill(SkillType::Whirlwind));
+    EXPECT_TRUE(world.hero->IsExecutingSkill(SkillType::Omnislash));
+
+    world.ailments->StartStatusAilment(world.hero.get(), std::make_shared<StatusAilment>(StatusAilmentType::Stun), 2.0f);
+    EXPECT_EQ(world.log.back(), "stopped@8");
+    EXPECT_FALSE(world.hero->IsExecutingSkill());
+    EXPECT_FALSE(world.hero->ExternallyControlled());
+    for (int i = 0; i < 60; ++i) world.engine.Step(kStep);
+    EXPECT_EQ(world.log.back(), "stopped@8") << "nothing of either skill runs on";
 }

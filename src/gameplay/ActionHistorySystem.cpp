@@ -284,6 +284,9 @@ void ActionHistorySystem::OnSyncSucceeded(const std::function<void()>& iSucceede
     NowSystemData().Clear();
     NowSystemData().Merge(NextSystemData());
     NextSystemData().Clear();
+    // The unfinished-run save must not hold what the server has just taken: a run resumed from
+    // it would send those records again (and would start from the tables before the sync).
+    SaveInterruptDataIfAllowed();
     std::vector<std::function<void()>> handedOver = std::move(m_handedOverSucceeded);
     m_handedOverSucceeded.clear();
     if (iSucceeded) iSucceeded();

@@ -70,6 +70,18 @@ void DungeonEndpoints::Register(GameServer& server) {
         auto mysetId = IntField(req, "MysetId");
         if (!dungeonId || !mysetId) return Refused("DungeonId and MysetId must be integers");
         if (InRun(account)) return Refused("a run is already in progress");
+        // The run takes the Myset's unit, equipment and skills with it.
+        const boost::json::object* myset = nullptr;
+        for (const auto& row : ListOf(account, "Mysets"))
+            if (row.is_object() && IntOf(row.as_object(), "MysetId") == *mysetId) myset = &row.as_object();
+        if (myset) {
+            boost::json::object equipment{{"Id", 0}};
+            for (const char* key : {"UnitId", "WeaponDropCount", "ArmorDropCount1", "ArmorDropCount2", "ArmorDropCount3",
+                                    "ArmorDropCount4", "ArmorDropCount5", "ArmorDropCount6", "ArmorDropCount7", "ArmorDropCount8",
+                                    "ActiveSkillId1", "ActiveSkillId2", "ActiveSkillId3", "ActiveSkillId4", "ActiveSkillId5"})
+                equipment[key] = IntOf(*myset, key);
+            account.Tables["DungeonEquipment"] = std::move(equipment);
+        }
         boost::json::object& challenge = RowOf(account, "ChallengeDungeon");
         challenge["Id"] = 0;
         challenge["DungeonId"] = *dungeonId;

@@ -5,8 +5,9 @@ namespace game_server {
 class GameServer;
 
 // The run endpoints: "Dungeon" (progress and dungeon rows), "Dungeon/Challenge" (records the
-// run in the challenge row), "Dungeon/BackHome" (ends it and credits coins per floor reached)
-// and "Dungeon/Death" (uses one revival item when asked and one is held).
+// run in the challenge row and takes the chosen Myset as the run's equipment),
+// "Dungeon/BackHome" (ends it and credits coins per floor reached) and "Dungeon/Death" (uses
+// one revival item when asked and one is held).
 class DungeonEndpoints {
 public:
     // Coins credited per floor reached when a run ends.

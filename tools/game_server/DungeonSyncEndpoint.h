@@ -9,6 +9,9 @@ class GameServer;
 // "Dungeon/Sync": takes the run's three history records only when each is exactly the wire
 // form the server reads (its keys, in their order, with their kinds of value); anything else is
 // refused with a dungeon data error, as the real server refuses data it cannot account for.
+// Sound records are applied to the account: the wallet's coins and the hero's experience (the
+// client's totals), the dropped equipment (by serial, so a resent drop is not doubled), the drop
+// counters, the floor reached, and the kills counted.
 class DungeonSyncEndpoint {
 public:
     static constexpr int DATA_ERROR_CODE = 107001;

@@ -33,6 +33,8 @@ struct GameAccount {
     int64_t AdRewardDraws = 0;
     // The shop, the gacha and the store, seeded from the "commerce/" folder of the data.
     CommerceState Commerce;
+    // The kills of every "Dungeon/Sync" record taken, summed.
+    int64_t SyncedKills = 0;
     // Set by "Debug/SetFakeTime": the "ServerTime" of every reply; the real time when empty.
     std::string FakeTime;
 

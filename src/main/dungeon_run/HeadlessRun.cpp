@@ -1,0 +1,528 @@
+#include "main/dungeon_run/HeadlessRun.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <thread>
+
+#include "app/config/ConfigMeta.h"
+#include "app/config/IServerSelection.h"
+#include "app/config/Layers.h"
+#include "app/context/AppContext.h"
+#include "app/context/Binder.h"
+#include "app/context/DungeonContext.h"
+#include "app/context/EventBus.h"
+#include "app/context/ServerTime.h"
+#include "app/storage/EncryptedPreferences.h"
+#include "app/storage/LocalFileSystem.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "game_server/GameServer.h"
+#include "game_server/LocalGameServer.h"
+#include "game_server/MasterEndpoints.h"
+#include "gamedata/Master.h"
+#include "gamedata/TableServices.h"
+#include "gamedata/UserData.h"
+#include "gamedata/user/UserArmor.h"
+#include "gamedata/user/UserDungeonEquipment.h"
+#include "gamedata/user/UserUnit.h"
+#include "gamedata/user/UserWallet.h"
+#include "gamedata/user/UserWeapon.h"
+#include "gameplay/Binder.h"
+#include "gameplay/GameState.h"
+#include "gameplay/IDungeonInterruptSystem.h"
+#include "gameplay/IActiveDungeon.h"
+#include "gameplay/IPlayer.h"
+#include "gameplay/IRoom.h"
+#include "gameplay/GameLogicContext.h"
+#include "gameplay/commands/CmdChallengeDungeon.h"
+#include "gameplay/commands/CommandProcessor.h"
+#include "gameplay/events/EventBus.h"
+#include "main/dungeon_run/RunDriver.h"
+#include "main/dungeon_run/RunSteps.h"
+#include "main/dungeon_run/RunTally.h"
+#include "main/dungeon_run/StarterAccount.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "platform/StoragePaths.h"
+#include "platform/http/HttpTransfer.h"
+#include "server/ApiContext.h"
+#include "server/Binder.h"
+#include "server/api/APIConnector.h"
+#include "server/api/ApiBaseConnection.h"
+#include "server/api/ConnectData.h"
+#include "server/api/UserApi.h"
+#include "server/content/MasterDownloadSystem.h"
+#include "simulation/RoomSceneBuilder.h"
+#include "simulation/SimulationSystemFactory.h"
+#include "ui/Binder.h"
+#include "ui/IDungeonTransitionController.h"
+
+namespace Headless {
+
+namespace {
+
+constexpr double FRAME_SECONDS = 1.0 / 30.0;
+// A reply that takes longer than this (real time) ends the run: nobody is there to retry.
+constexpr double REPLY_WALL_LIMIT_SECONDS = 60.0;
+// The server clock of the in-process server starts here and runs with the simulated time.
+constexpr int64_t SIMULATED_EPOCH = 1798761600;  // 2027-01-01T00:00:00Z
+// The game time a floor may take before the run goes home.
+constexpr double FLOOR_LIMIT_SECONDS = 1800.0;
+
+class FixedServerSelection final : public App::IServerSelection {
+public:
+    explicit FixedServerSelection(App::ServerEntry entry) : m_entry(std::move(entry)) {}
+    const App::ServerEntry& SelectedServer() const override { return m_entry; }
+
+private:
+    App::ServerEntry m_entry;
+};
+
+// The scene-entry overlay of the home screens: nothing to show, always finished.
+class ImmediateTransition final : public AppPlayerView::IDungeonTransitionController {
+public:
+    void StartTransition(bool) override {}
+    void FinishTransition() override {}
+    bool IsFinishTransitionComplete() const override { return true; }
+};
+
+std::string UtcText(int64_t seconds) {
+    std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char text[32];
+    return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm));
+}
+
+std::filesystem::path MakeScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dungeon_run.XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+double WalletCoin() {
+    const GameLogic::UserData* user = GameLogic::Binder::UserData();
+    return user && user->UserWallets ? user->UserWallets->GetResourceAmount(GameLogic::ResourceType::Coin) : 0;
+}
+
+int EquipmentCount() {
+    const GameLogic::UserData* user = GameLogic::Binder::UserData();
+    if (!user) return 0;
+    size_t count = 0;
+    if (user->UserWeapons) count += user->UserWeapons->GetList().size();
+    if (user->UserArmors) count += user->UserArmors->GetList().size();
+    return static_cast<int>(count);
+}
+
+double UnitExp() {
+    const GameLogic::UserData* user = GameLogic::Binder::UserData();
+    const auto equipment = user ? user->GetUserDungeonEquipment() : nullptr;
+    if (!equipment || !user->UserUnits) return 0;
+    const auto unit = user->UserUnits->GetData(equipment->UnitId);
+    return unit ? unit->Exp : 0;
+}
+
+std::string Fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+} // namespace
+
+struct HeadlessRun::Services {
+    std::filesystem::path folder;
+    bool scratch = false;
+    engine::Engine engine;
+    std::unique_ptr<game_server::LocalGameServer> localServer;
+    std::shared_ptr<game_server::MasterEndpoints> masterEndpoints;
+    std::shared_ptr<App::ServerTime> serverTime = std::make_shared<App::ServerTime>();
+    std::shared_ptr<App::LocalFileSystem> files;
+    std::shared_ptr<App::EventBus> appBus = std::make_shared<App::EventBus>();
+    std::shared_ptr<GameLogic::Master> master;
+    std::shared_ptr<GameLogic::UserData> user;
+    std::shared_ptr<ImmediateTransition> transition = std::make_shared<ImmediateTransition>();
+    App::AppContext* app = nullptr;
+    GameLogic::EventBus* bus = nullptr;
+    Api::ApiContext* api = nullptr;
+    App::MasterDownloadSystem* masterDownload = nullptr;
+    App::DungeonContext* dungeonContext = nullptr;
+    RunDriver* driver = nullptr;
+    std::unique_ptr<RunTally> tally;
+    std::vector<uint64_t> apiSubscriptions;
+    int64_t lastEnvelopeSecond = -1;
+    // The request being answered when the last frame began, and whether a reply was waited for.
+    std::shared_ptr<Api::ConnectData> inFlight;
+    std::string lastError;
+    int errors = 0;
+    double characterFrames = 0;
+    int64_t actionFrames = 0;
+};
+
+HeadlessRun::HeadlessRun(RunOptions options, std::ostream& out) : m_options(std::move(options)), m_out(out) {}
+
+HeadlessRun::~HeadlessRun() { TearDown(); }
+
+game_server::GameServer* HeadlessRun::LocalServer() {
+    return m_services && m_services->localServer ? &m_services->localServer->Server() : nullptr;
+}
+
+std::string HeadlessRun::FloorLine(const FloorTally& f) {
+    return "floor " + std::to_string(f.floor) + (f.cleared ? " cleared" : " left") + ": kills " + std::to_string(f.kills) +
+           ", rare " + std::to_string(f.rareEnemies) + ", boss " + BossResultText(f.boss) + ", coins " + Fixed(f.coins, 0) +
+           ", exp " + Fixed(f.exp, 0) + ", drops " + std::to_string(f.drops) + ", deaths " + std::to_string(f.deaths) +
+           ", hero HP " + Fixed(f.heroHp, 0) + "/" + Fixed(f.heroHpMax, 0) + ", " + Fixed(f.simulatedSeconds, 1) + " s";
+}
+
+std::vector<std::string> RunSummary::DeterministicLines() const {
+    std::vector<std::string> lines;
+    lines.push_back(std::string(wentHome ? "went home" : "stopped") + " at floor " + std::to_string(lastFloor) + " after clearing " +
+                    std::to_string(floorsCleared) + (failure.empty() ? "" : " (" + failure + ")"));
+    lines.push_back("kills " + std::to_string(total.kills) + ", rare enemies " + std::to_string(total.rareEnemies) + ", bosses " +
+                    std::to_string(total.bossesKilled) + ", deaths " + std::to_string(total.deaths) + "; characters in the room " +
+                    Fixed(averageCharacters, 1) + " on average");
+    lines.push_back("coins earned " + Fixed(total.coins, 0) + ", wallet " + Fixed(walletCoinBefore, 0) + " -> " +
+                    Fixed(walletCoinAfter, 0) + "; experience earned " + Fixed(total.exp, 0) + ", unit experience " +
+                    Fixed(unitExpAfter, 0) + "; equipment drops " + std::to_string(total.drops) + ", equipment held " +
+                    std::to_string(equipmentBefore) + " -> " + std::to_string(equipmentAfter));
+    lines.push_back("requests sent " + std::to_string(requestsSent) + " (syncs " + std::to_string(syncs) + ")");
+    lines.push_back("simulated time " + Fixed(simulatedSeconds, 2) + " s");
+    return lines;
+}
+
+std::string RunSummary::TimingLine() const {
+    const double ratio = wallSeconds > 0 ? simulatedSeconds / wallSeconds : 0;
+    return "wall time " + Fixed(wallSeconds, 3) + " s, simulated/wall " + Fixed(ratio, 0) + "x (floors alone: " +
+           Fixed(floorsWallSeconds, 3) + " s, " + Fixed(FloorsRatio(), 0) + "x)";
+}
+
+double RunSummary::FloorsRatio() const { return floorsWallSeconds > 0 ? floorsSimulatedSeconds / floorsWallSeconds : 0; }
+
+bool HeadlessRun::Execute() {
+    m_wallStart = std::chrono::steady_clock::now();
+    const bool ok = SetUp() && FetchMasterAndSnapshot() && Challenge() && PlayFloors();
+    Services& s = *m_services;
+    m_summary.simulatedSeconds = engine::Time::time();
+    m_summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_wallStart).count();
+    m_summary.walletCoinAfter = WalletCoin();
+    m_summary.unitExpAfter = UnitExp();
+    m_summary.equipmentAfter = EquipmentCount();
+    m_summary.averageCharacters = s.actionFrames > 0 ? s.characterFrames / static_cast<double>(s.actionFrames) : 0;
+    if (s.tally) {
+        m_summary.floors = s.tally->Floors();
+        m_summary.total = s.tally->Total();
+    }
+    if (s.driver) {
+        m_summary.wentHome = s.driver->WentHome();
+        m_summary.floorsCleared = s.driver->FloorsCleared();
+        if (m_summary.failure.empty()) m_summary.failure = s.driver->Failure();
+    }
+    if (!ok && m_summary.failure.empty()) m_summary.failure = s.lastError.empty() ? "the run could not go on" : s.lastError;
+    for (const std::string& line : m_summary.DeterministicLines()) m_out << line << "\n";
+    m_out << m_summary.TimingLine() << std::endl;
+    return ok && m_summary.wentHome;
+}
+
+bool HeadlessRun::SetUp() {
+    m_services = std::make_unique<Services>();
+    Services& s = *m_services;
+    if (m_options.dataDir.empty()) {
+        s.folder = MakeScratchFolder();
+        s.scratch = true;
+    } else {
+        s.folder = m_options.dataDir;
+        std::error_code ec;
+        std::filesystem::create_directories(s.folder, ec);
+    }
+    if (s.folder.empty()) {
+        m_summary.failure = "no data folder";
+        return false;
+    }
+    engine::Log::SetEnabled(false);
+    platform::StoragePaths::SetPersistentDataPath(s.folder / "persistent");
+    platform::StoragePaths::SetTemporaryCachePath(s.folder / "cache");
+    platform::PreferenceStore::SetDefault(std::make_unique<platform::PreferenceStore>(s.folder / "prefs"));
+    platform::Random::SeedGlobal(m_options.seed);
+
+    s.engine.SetTargetFrameRate(30);
+    s.engine.SetFixedDeltaTime(0.04f);
+    s.engine.SetMaximumDeltaTime(0.3f);
+    App::Layers::Initialize();
+
+    if (m_options.serverUrl.empty()) {
+        s.localServer = std::make_unique<game_server::LocalGameServer>();
+        if (!s.localServer->Running()) {
+            m_summary.failure = "the local game server could not start";
+            return false;
+        }
+        s.masterEndpoints = game_server::MasterEndpoints::Register(s.localServer->Server());
+        s.localServer->Server().WithAccount([](game_server::GameAccount& account) { StarterAccount::Fill(account); });
+    } else {
+        App::Binder::SetServerSelection(std::make_shared<FixedServerSelection>(App::ServerEntry{"given", m_options.serverUrl, "given", ""}));
+    }
+
+    s.files = std::make_shared<App::LocalFileSystem>(s.folder / "persistent");
+    App::Binder::SetLocalFileSystem(s.files);
+    App::Binder::SetEventBus(s.appBus);
+    App::Binder::SetServerTime(s.serverTime);
+    App::Binder::SetConfigMeta(std::make_shared<App::ConfigMeta>());
+    AppPlayerView::Binder::SetDungeonTransitionController(s.transition);
+
+    s.app = engine::GameObject::Create("AppContext")->AddComponent<App::AppContext>();
+    engine::GameObject::DontDestroyOnLoad(s.app->gameObject());
+    App::Binder::SetAppContext(s.app);
+    s.bus = engine::GameObject::Create("EventBus")->AddComponent<GameLogic::EventBus>();
+    engine::GameObject::DontDestroyOnLoad(s.bus->gameObject());
+    GameLogic::Binder::SetEventBus(s.bus);
+    GameLogic::Binder::SetCommandProcessor(std::make_shared<GameLogic::CommandProcessor>(s.app));
+    s.master = std::make_shared<GameLogic::Master>(s.files.get());
+    GameLogic::Binder::SetMaster(s.master);
+    GameLogic::detail::SetRegisteredMaster(s.master.get());
+    s.user = std::make_shared<GameLogic::UserData>();
+    GameLogic::Binder::SetUserData(s.user);
+    GameLogic::detail::SetRegisteredUserData(s.user.get());
+    GameLogic::SimulationSystemFactory::Install();
+    GameLogic::RoomSceneBuilder::RegisterAll();
+
+    engine::GameObject* apiObject = engine::GameObject::Create("ApiContext");
+    engine::GameObject::DontDestroyOnLoad(apiObject);
+    s.api = apiObject->AddComponent<Api::ApiContext>();
+    engine::RoutineHandle up = s.app->StartRoutine(s.api->initialize(false));
+    if (!StepUntil([&] { return !up.IsRunning(); }, 10)) return false;
+
+    // Nobody answers the error dialogs: a retry is tried a few times, then every queued request
+    // fails and the run stops.
+    Api::IEventBus* apiBus = Api::Binder::EventBus();
+    auto onError = [this](const char* kind) {
+        return [this, kind](int32_t code, const std::string& message, const std::string&) {
+            Services& s = *m_services;
+            ++s.errors;
+            s.lastError = std::string(kind) + " " + std::to_string(code) + (message.empty() ? "" : ": " + message);
+            m_out << "server error (" << s.lastError << ")" << std::endl;
+            if (Api::IEventBus* bus = Api::Binder::EventBus()) {
+                if (std::string(kind) == "retry" && s.errors <= 3)
+                    bus->ErrorReconnect(code);
+                else
+                    bus->ErrorEndConnect(code);
+            }
+        };
+    };
+    s.apiSubscriptions.push_back(apiBus->OnConnectErrorRetry().Subscribe(onError("retry")));
+    s.apiSubscriptions.push_back(apiBus->OnConnectCommonError().Subscribe(onError("error")));
+    s.apiSubscriptions.push_back(apiBus->OnConnectBackTitleError().Subscribe(onError("back to title")));
+    s.apiSubscriptions.push_back(apiBus->OnConnectShutDownError().Subscribe(onError("shut down")));
+    s.apiSubscriptions.push_back(apiBus->OnConnectBanError().Subscribe(onError("ban")));
+    s.apiSubscriptions.push_back(apiBus->OnUserTakeOverError().Subscribe(onError("take-over")));
+    s.apiSubscriptions.push_back(apiBus->OnConnectMaintenanceError().Subscribe([this](int32_t code, const std::string& message) {
+        m_services->lastError = "maintenance " + std::to_string(code) + ": " + message;
+        m_out << "server error (" << m_services->lastError << ")" << std::endl;
+        if (Api::IEventBus* bus = Api::Binder::EventBus()) bus->ErrorEndConnect(code);
+    }));
+    s.apiSubscriptions.push_back(apiBus->OnConnectStart().Subscribe([this](bool) { ++m_summary.requestsSent; }));
+    return true;
+}
+
+bool HeadlessRun::FetchMasterAndSnapshot() {
+    Services& s = *m_services;
+    engine::GameObject* go = engine::GameObject::Create("MasterDownloadSystem");
+    engine::GameObject::DontDestroyOnLoad(go);
+    s.masterDownload = go->AddComponent<App::MasterDownloadSystem>();
+    App::Binder::SetMasterDownloadSystem(s.masterDownload);
+    Step();
+    int result = 0;  // 1 done, -1 failed
+    s.masterDownload->Download([&] { result = 1; }, [&] { result = -1; });
+    if (!StepUntil([&] { return result != 0; }, 60) || result < 0) {
+        m_summary.failure = "the master data could not be fetched" + (s.lastError.empty() ? "" : " (" + s.lastError + ")");
+        return false;
+    }
+
+    result = 0;
+    Api::UserApi snapshot;
+    snapshot.SetSucceededAction([&](const std::shared_ptr<Api::Response>&) { result = 1; });
+    snapshot.SetFailedAction([&](int32_t) { result = -1; });
+    snapshot.Request();
+    if (!StepUntil([&] { return result != 0; }, 60) || result < 0) {
+        m_summary.failure = "the account's snapshot (\"User\") could not be fetched";
+        return false;
+    }
+    Qv::EncryptedPreferences::Save();
+    m_summary.walletCoinBefore = WalletCoin();
+    m_summary.equipmentBefore = EquipmentCount();
+    return true;
+}
+
+bool HeadlessRun::Challenge() {
+    Services& s = *m_services;
+    s.tally = std::make_unique<RunTally>(*s.bus);
+    engine::GameObject* driverObject = engine::GameObject::Create("RunDriver");
+    engine::GameObject::DontDestroyOnLoad(driverObject);
+    s.driver = driverObject->AddComponent<RunDriver>();
+    s.driver->Configure(RunDriver::Settings{m_options.floors, 3, FLOOR_LIMIT_SECONDS}, s.tally.get(),
+                        [this](const FloorTally& floor) { m_out << FloorLine(floor) << std::endl; });
+
+    std::optional<int> code;
+    const char key = 0;
+    s.bus->SubscribeChallengeDungeon(GameLogic::Events::ChallengeDungeon::Keyed(&key, &key, [&](int c) { code = c; }));
+    auto command = m_options.mysetId > 0 ? std::make_shared<GameLogic::CmdChallengeDungeon>(m_options.dungeonId, m_options.mysetId)
+                                         : std::make_shared<GameLogic::CmdChallengeDungeon>(m_options.dungeonId);
+    GameLogic::Binder::CommandProcessor()->execute(command, 0);
+    const bool answered = StepUntil([&] { return code.has_value(); }, 60);
+    s.bus->UnsubscribeChallengeDungeon(GameLogic::Events::ChallengeDungeon::Keyed(&key, &key, nullptr));
+    if (!answered || *code != 0) {
+        m_summary.failure = "the challenge was refused" + (code ? " (code " + std::to_string(*code) + ")" : std::string());
+        return false;
+    }
+    const GameLogic::IDungeonInterruptSystem* store = GameLogic::Binder::DungeonInterruptSystem();
+    if (store && store->IsInterruptDataGameStart()) m_out << "resuming the unfinished run" << std::endl;
+
+    // The battle scene's set-up: the run's contexts, then the game state.
+    engine::GameObject* contextObject = engine::GameObject::Create("DungeonContext");
+    engine::GameObject::DontDestroyOnLoad(contextObject);
+    s.dungeonContext = contextObject->AddComponent<App::DungeonContext>();
+    s.dungeonContext->Configure({App::DungeonContext::ContextFactory<GameLogic::GameLogicContext>()}, std::make_shared<RunSteps>());
+    engine::RoutineHandle start = s.app->StartRoutine(s.dungeonContext->StartGame());
+    if (!StepUntil([&] { return !start.IsRunning(); }, 60) || !GameLogic::Binder::GameState() ||
+        !GameLogic::Binder::GameState()->Player || !GameLogic::Binder::GameState()->Player->ActiveCharacter()) {
+        m_summary.failure = "the run's game state could not be set up";
+        return false;
+    }
+    return true;
+}
+
+bool HeadlessRun::PlayFloors() {
+    Services& s = *m_services;
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double simulatedStart = engine::Time::time();
+    struct Measure {
+        RunSummary& summary;
+        std::chrono::steady_clock::time_point wallStart;
+        double simulatedStart;
+        ~Measure() {
+            summary.floorsWallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+            summary.floorsSimulatedSeconds = engine::Time::time() - simulatedStart;
+        }
+    } measure{m_summary, wallStart, simulatedStart};
+    // The driver goes home from a floor that takes too long; this only stops a run whose way
+    // home is stuck as well.
+    const double limit = 2 * FLOOR_LIMIT_SECONDS * (m_options.floors + 1);
+    const bool home = StepUntil([&] { return s.driver->WentHome() || !s.driver->Failure().empty(); }, limit);
+    if (!home) {
+        if (GameLogic::GameState* state = GameLogic::Binder::GameState(); state && state->ActiveDungeon)
+            m_summary.lastFloor = state->ActiveDungeon->Floor();
+        if (s.driver->Failure().empty()) m_summary.failure = "the run did not go home";
+        return false;
+    }
+    if (GameLogic::GameState* state = GameLogic::Binder::GameState(); state && state->ActiveDungeon)
+        m_summary.lastFloor = state->ActiveDungeon->Floor();
+    if (!s.driver->WentHome()) return false;
+    // Leaving the battle scene ends the run and takes its contexts down.
+    engine::RoutineHandle finish = s.app->StartRoutine(s.dungeonContext->FinishGame());
+    return StepUntil([&] { return !finish.IsRunning(); }, 60);
+}
+
+void HeadlessRun::TearDown() {
+    if (!m_services) return;
+    Services& s = *m_services;
+    if (Api::IEventBus* apiBus = Api::Binder::EventBus()) {
+        for (uint64_t id : s.apiSubscriptions) {
+            apiBus->OnConnectErrorRetry().Unsubscribe(id);
+            apiBus->OnConnectCommonError().Unsubscribe(id);
+            apiBus->OnConnectBackTitleError().Unsubscribe(id);
+            apiBus->OnConnectShutDownError().Unsubscribe(id);
+            apiBus->OnConnectBanError().Unsubscribe(id);
+            apiBus->OnUserTakeOverError().Unsubscribe(id);
+            apiBus->OnConnectMaintenanceError().Unsubscribe(id);
+            apiBus->OnConnectStart().Unsubscribe(id);
+        }
+    }
+    s.tally.reset();
+    if (s.api) s.api->cleanup();
+    Api::Binder::ClearAll();
+    AppPlayerView::Binder::ClearAll();
+    GameLogic::Binder::ClearAll();
+    GameLogic::detail::SetRegisteredUserData(nullptr);
+    GameLogic::detail::SetRegisteredMaster(nullptr);
+    s.localServer.reset();
+    App::Binder::ClearAll();
+    platform::PreferenceStore::SetDefault(nullptr);
+    platform::StoragePaths::SetPersistentDataPath({});
+    platform::StoragePaths::SetTemporaryCachePath({});
+    const bool scratch = s.scratch;
+    const std::filesystem::path folder = s.folder;
+    m_services.reset();
+    if (scratch) {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    engine::Log::SetEnabled(true);
+}
+
+void HeadlessRun::Step() {
+    Services& s = *m_services;
+    // The in-process server's clock is the simulated one, so the run's timing does not depend
+    // on how fast the machine is.
+    if (s.localServer) {
+        const int64_t second = SIMULATED_EPOCH + static_cast<int64_t>(std::floor(s.engine.Clock().RealtimeSeconds()));
+        if (second != s.lastEnvelopeSecond) {
+            s.localServer->Server().SetEnvelope({.MasterVersionSum = s.masterEndpoints->VersionSum(), .ServerTime = UtcText(second)});
+            s.lastEnvelopeSecond = second;
+        }
+    }
+    WaitForTransfer();
+    s.engine.Step(FRAME_SECONDS);
+    NoteFinishedRequests();
+    if (GameLogic::GameState* state = GameLogic::Binder::GameState(); state && state->ActiveDungeon &&
+                                                                      state->ActiveDungeon->CurrentGameplayState() == GameLogic::GameplayState::ACTION)
+        if (GameLogic::IRoom* room = state->ActiveDungeon->ActiveRoom()) {
+            s.characterFrames += static_cast<double>(room->ActiveCharacters().size());
+            ++s.actionFrames;
+        }
+}
+
+// A request in flight is answered before the next frame: no simulated time passes while the
+// server works, so a run does not depend on the machine's speed.
+void HeadlessRun::WaitForTransfer() {
+    Services& s = *m_services;
+    auto* connector = dynamic_cast<Api::APIConnector*>(Api::Binder::ApiConnector());
+    s.inFlight.reset();
+    if (!connector || !connector->Connection()) return;
+    if (!connector->ConnectList().empty()) s.inFlight = connector->ConnectList().front();
+    platform::HttpTransfer* transfer = connector->Connection()->Www();
+    if (!transfer) return;
+    const auto start = std::chrono::steady_clock::now();
+    while (!transfer->IsDone()) {
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > REPLY_WALL_LIMIT_SECONDS) break;
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+}
+
+void HeadlessRun::NoteFinishedRequests() {
+    Services& s = *m_services;
+    if (!s.inFlight) return;
+    auto* connector = dynamic_cast<Api::APIConnector*>(Api::Binder::ApiConnector());
+    if (!connector || connector->IsPause()) return;
+    const bool stillHead = !connector->ConnectList().empty() && connector->ConnectList().front() == s.inFlight;
+    if (stillHead) return;
+    if (s.inFlight->Url.ends_with("/Dungeon/Sync")) {
+        ++m_summary.syncs;
+        m_out << "sync " << m_summary.syncs << " ok at " << Fixed(engine::Time::time(), 1) << " s" << std::endl;
+    }
+    s.inFlight.reset();
+}
+
+bool HeadlessRun::StepUntil(const std::function<bool()>& done, double simulatedLimitSeconds) {
+    Services& s = *m_services;
+    const double end = s.engine.Clock().RealtimeSeconds() + simulatedLimitSeconds;
+    while (!done()) {
+        if (s.engine.Clock().RealtimeSeconds() > end) return false;
+        Step();
+    }
+    return true;
+}
+
+} // namespace Headless

@@ -1,0 +1,87 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "main/dungeon_run/FloorTally.h"
+#include "main/dungeon_run/RunOptions.h"
+
+namespace game_server {
+class GameServer;
+}
+
+namespace Headless {
+
+// What a finished run reports; the account figures are the client's tables after going home.
+struct RunSummary {
+    bool wentHome = false;
+    std::string failure;  // why the run stopped early; empty when it went home
+    int floorsCleared = 0;
+    int lastFloor = 0;
+    FloorTally total;
+    double walletCoinBefore = 0;
+    double walletCoinAfter = 0;
+    double unitExpAfter = 0;
+    int equipmentBefore = 0;
+    int equipmentAfter = 0;
+    // Characters in the room, hero included, averaged over the frames of the ACTION state.
+    double averageCharacters = 0;
+    int requestsSent = 0;
+    int syncs = 0;
+    double simulatedSeconds = 0;
+    double wallSeconds = 0;
+    // The floors alone, without the start-up (master data, snapshot, challenge).
+    double floorsSimulatedSeconds = 0;
+    double floorsWallSeconds = 0;
+    double FloorsRatio() const;
+    std::vector<FloorTally> floors;
+
+    // The summary lines that the seed alone decides (no wall time).
+    std::vector<std::string> DeterministicLines() const;
+    std::string TimingLine() const;
+};
+
+// One headless dungeon run: the game's application services on our engine, the game API
+// server (started in this process unless an address is given), the account's snapshot, the
+// challenge, the floors under the simulation with the driver playing the dungeon view's and the
+// HUD's parts, and the way home. One per process at a time: it fills the process-wide locators.
+class HeadlessRun {
+public:
+    HeadlessRun(RunOptions options, std::ostream& out);
+    ~HeadlessRun();
+    HeadlessRun(const HeadlessRun&) = delete;
+    HeadlessRun& operator=(const HeadlessRun&) = delete;
+
+    // Plays the run to its end; false when it could not go home.
+    bool Execute();
+    const RunSummary& Summary() const { return m_summary; }
+    // The in-process server (null with --server); for tests and the benchmark.
+    game_server::GameServer* LocalServer();
+
+    static std::string FloorLine(const FloorTally& floor);
+
+private:
+    struct Services;
+    bool SetUp();
+    bool FetchMasterAndSnapshot();
+    bool Challenge();
+    bool PlayFloors();
+    void TearDown();
+    void Step();
+    bool StepUntil(const std::function<bool()>& done, double simulatedLimitSeconds);
+    void WaitForTransfer();
+    void NoteFinishedRequests();
+
+    RunOptions m_options;
+    std::ostream& m_out;
+    std::unique_ptr<Services> m_services;
+    RunSummary m_summary;
+    std::chrono::steady_clock::time_point m_wallStart;
+};
+
+} // namespace Headless

@@ -1,0 +1,98 @@
+#include "main/dungeon_run/RunSteps.h"
+
+#include <memory>
+
+#include "app/context/DungeonContext.h"
+#include "engine/Log.h"
+#include "gamedata/UserData.h"
+#include "gamedata/run/Character.h"
+#include "gamedata/stats/IParameter.h"
+#include "gamedata/user/UserChallengeDungeon.h"
+#include "gameplay/Binder.h"
+#include "gameplay/GameState.h"
+#include "gameplay/ICharacterInstance.h"
+#include "gameplay/IDungeonInterruptSystem.h"
+#include "gameplay/IPlayer.h"
+#include "gameplay/ITimeSystem.h"
+#include "gameplay/commands/CmdAssignActiveSkill.h"
+#include "gameplay/commands/CmdEndGameplay.h"
+#include "gameplay/commands/CmdInitializeGameState.h"
+#include "gameplay/commands/CmdResetAssignedSkill.h"
+#include "gameplay/commands/ICommandProcessor.h"
+#include "gameplay/events/IEventBus.h"
+#include "simulation/Player.h"
+#include "simulation/PlayerLoader.h"
+
+namespace Headless {
+
+namespace {
+const char kUnlock = 0, kReset = 0;
+
+GameLogic::ICharacterInstance* Hero() {
+    GameLogic::GameState* state = GameLogic::Binder::GameState();
+    return state && state->Player ? state->Player->ActiveCharacter() : nullptr;
+}
+} // namespace
+
+engine::Routine RunSteps::InitializeGameState() {
+    std::shared_ptr<GameLogic::Player> player = GameLogic::PlayerLoader::LoadExistingOrCreateNew();
+    const GameLogic::IDungeonInterruptSystem* store = GameLogic::Binder::DungeonInterruptSystem();
+    player->SetIsInterruptData(store && store->IsInterruptDataGameStart());
+    const GameLogic::UserData* user = GameLogic::Binder::UserData();
+    const auto challenge = user && user->UserChallengeDungeons ? user->UserChallengeDungeons->GetData() : nullptr;
+    if (!challenge) {
+        engine::Log::Error("RunSteps: the user has no challenge row; the run cannot start");
+        co_return;
+    }
+    if (GameLogic::ICommandProcessor* processor = GameLogic::Binder::CommandProcessor())
+        co_await processor->execute(std::make_shared<GameLogic::CmdInitializeGameState>(player, challenge->DungeonId), 0);
+}
+
+void RunSteps::ClearTimePauseSources() {
+    if (GameLogic::ITimeSystem* time = GameLogic::Binder::TimeSystem()) time->Clear();
+}
+
+engine::Routine RunSteps::EndGameplay() {
+    GameLogic::GameState* state = GameLogic::Binder::GameState();
+    GameLogic::ICommandProcessor* processor = GameLogic::Binder::CommandProcessor();
+    if (!state || !state->ActiveDungeon || !processor) co_return;
+    co_await processor->execute(std::make_shared<GameLogic::CmdEndGameplay>(state->ActiveDungeon, true), 0);
+}
+
+void RunSteps::SubscribeSkillEvents(App::DungeonContext& context) {
+    GameLogic::IEventBus* bus = GameLogic::Binder::EventBus();
+    if (!bus) return;
+    App::DungeonContext* target = &context;
+    bus->SubscribeUnlockActiveSkill(GameLogic::Events::UnlockActiveSkill::Keyed(
+        target, &kUnlock, [target](int unitId, int skillId) { target->OnUnlockActiveSkill(unitId, skillId); }));
+    bus->SubscribeResetActiveSkillAll(
+        GameLogic::Events::ResetActiveSkillAll::Keyed(target, &kReset, [target](int unitId) { target->OnResetActiveSkillAll(unitId); }));
+}
+
+void RunSteps::UnsubscribeSkillEvents(App::DungeonContext& context) {
+    GameLogic::IEventBus* bus = GameLogic::Binder::EventBus();
+    if (!bus) return;
+    bus->UnsubscribeUnlockActiveSkill(GameLogic::Events::UnlockActiveSkill::Keyed(&context, &kUnlock, nullptr));
+    bus->UnsubscribeResetActiveSkillAll(GameLogic::Events::ResetActiveSkillAll::Keyed(&context, &kReset, nullptr));
+}
+
+std::optional<int> RunSteps::PrimaryHeroUnitId() const {
+    GameLogic::ICharacterInstance* hero = Hero();
+    GameLogic::Character* character = hero ? hero->Character() : nullptr;
+    if (!character || !character->Parameter) return std::nullopt;
+    return character->Parameter->GetId();
+}
+
+void RunSteps::AssignActiveSkill(int activeSkillId) {
+    GameLogic::ICharacterInstance* hero = Hero();
+    if (GameLogic::ICommandProcessor* processor = GameLogic::Binder::CommandProcessor(); processor && hero)
+        processor->execute(std::make_shared<GameLogic::CmdAssignActiveSkill>(hero, activeSkillId), 0);
+}
+
+void RunSteps::ResetAssignedSkill() {
+    GameLogic::ICharacterInstance* hero = Hero();
+    if (GameLogic::ICommandProcessor* processor = GameLogic::Binder::CommandProcessor(); processor && hero)
+        processor->execute(std::make_shared<GameLogic::CmdResetAssignedSkill>(hero), 0);
+}
+
+} // namespace Headless

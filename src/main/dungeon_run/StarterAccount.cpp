@@ -1,0 +1,44 @@
+#include "main/dungeon_run/StarterAccount.h"
+
+#include <string>
+
+#include "game_server/AccountJson.h"
+#include "game_server/EquipmentGrant.h"
+#include "game_server/GameAccount.h"
+
+namespace Headless {
+
+void StarterAccount::Fill(game_server::GameAccount& account) {
+    using game_server::AccountJson;
+    using game_server::EquipmentGrant;
+    boost::json::array& units = AccountJson::ListOf(account, "Units");
+    if (!units.empty()) return;
+    boost::json::array& mysets = AccountJson::ListOf(account, "Mysets");
+    for (const auto& value : AccountJson::MasterRows(account, "UnitInitialMysets")) {
+        const auto* initial = value.if_object();
+        if (!initial) continue;
+        const int64_t unitId = AccountJson::IntOf(*initial, "UnitId");
+        if (unitId <= 0) continue;
+        units.push_back(boost::json::object{{"Id", static_cast<int64_t>(units.size()) + 1}, {"UnitId", unitId}, {"Level", 1},
+                                            {"Exp", 0}, {"UsingSkillPoint", 0}, {"ActiveSkills", boost::json::array{}},
+                                            {"SkillTrees", boost::json::array{}}});
+        boost::json::object myset{{"Id", static_cast<int64_t>(mysets.size()) + 1}, {"MysetId", static_cast<int64_t>(mysets.size()) + 1},
+                                  {"IsMain", mysets.empty()}, {"UnitId", unitId}};
+        myset["WeaponDropCount"] =
+            EquipmentGrant::Add(account, {6, AccountJson::IntOf(*initial, "WeaponId")}, GameLogic::StorageType::Bag);
+        for (int slot = 1; slot <= 8; ++slot) {
+            const std::string key = "ArmorId" + std::to_string(slot);
+            const int64_t armorId = AccountJson::IntOf(*initial, key);
+            myset["ArmorDropCount" + std::to_string(slot)] =
+                armorId > 0 ? EquipmentGrant::Add(account, {7, armorId}, GameLogic::StorageType::Bag) : 0;
+        }
+        for (int slot = 1; slot <= 5; ++slot) myset["ActiveSkillId" + std::to_string(slot)] = 0;
+        mysets.push_back(std::move(myset));
+    }
+    boost::json::object& wallet = AccountJson::RowOf(account, "Wallet");
+    for (const char* key : {"Coin", "FreeDiamond", "PaidDiamond", "GoldTicket"})
+        if (!wallet.contains(key)) wallet[key] = 0;
+    AccountJson::ListOf(account, "Items");
+}
+
+} // namespace Headless

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game_server/GameAccount.h"
+#include "game_server/GameServer.h"
+#include "main/dungeon_run/HeadlessRun.h"
+
+namespace {
+
+struct Account {
+    double coin = 0;
+    double unitExp = 0;
+    size_t weapons = 0;
+    size_t armors = 0;
+    int64_t syncedKills = 0;
+    bool inRun = true;
+};
+
+Account Read(game_server::GameServer& server) {
+    Account a;
+    server.WithAccount([&](game_server::GameAccount& account) {
+        auto number = [](const boost::json::value* v) {
+            return !v ? 0.0 : v->is_double() ? v->as_double() : v->is_int64() ? static_cast<double>(v->as_int64()) : 0.0;
+        };
+        if (auto* wallet = account.Tables["Wallet"].if_object()) a.coin = number(wallet->if_contains("Coin"));
+        const auto* equipment = account.Tables["DungeonEquipment"].if_object();
+        const double unitId = equipment ? number(equipment->if_contains("UnitId")) : 0;
+        if (auto* units = account.Tables["Units"].if_array())
+            for (const auto& u : *units)
+                if (u.is_object() && number(u.as_object().if_contains("UnitId")) == unitId) a.unitExp = number(u.as_object().if_contains("Exp"));
+        if (auto* w = account.Tables["Weapons"].if_array()) a.weapons = w->size();
+        if (auto* r = account.Tables["Armors"].if_array()) a.armors = r->size();
+        if (auto* c = account.Tables["ChallengeDungeon"].if_object()) a.inRun = number(c->if_contains("IsChallenge")) != 0;
+        a.syncedKills = account.SyncedKills;
+    });
+    return a;
+}
+
+struct Played {
+    bool ok = false;
+    Headless::RunSummary summary;
+    Account account;
+    std::string output;
+};
+
+Played Play(int floors, uint64_t seed) {
+    Headless::RunOptions options;
+    options.floors = floors;
+    options.seed = seed;
+    std::ostringstream out;
+    Headless::HeadlessRun run(options, out);
+    Played played;
+    played.ok = run.Execute();
+    played.summary = run.Summary();
+    if (game_server::GameServer* server = run.LocalServer()) played.account = Read(*server);
+    played.output = out.str();
+    return played;
+}
+
+std::vector<std::string> GoldenLines(const Played& played) {
+    std::vector<std::string> lines;
+    for (const auto& floor : played.summary.floors) lines.push_back(Headless::HeadlessRun::FloorLine(floor));
+    for (const auto& line : played.summary.DeterministicLines()) lines.push_back(line);
+    return lines;
+}
+
+const char* kGolden = SOURCE_DIR "/tests/main/golden/five_floors_seed7.txt";
+
+} // namespace
+
+// Five floors with a fixed seed give the lines kept in the golden file, twice over, and the
+// server's account holds what the run reports. When the simulation changes what a run does,
+// run the test with DUNGEON_RUN_UPDATE_GOLDEN=1 to rewrite the file, and read its diff.
+TEST(HeadlessRun, FiveFloorsWithAFixedSeedMatchTheGoldenMasterAndTheAccount) {
+    const Played first = Play(5, 7);
+    ASSERT_TRUE(first.ok) << first.output;
+    const Played second = Play(5, 7);
+    EXPECT_EQ(GoldenLines(first), GoldenLines(second)) << "the same seed gave another run";
+
+    const std::vector<std::string> lines = GoldenLines(first);
+    if (std::getenv("DUNGEON_RUN_UPDATE_GOLDEN")) {
+        std::ofstream file(kGolden, std::ios::trunc);
+        for (const auto& line : lines) file << line << "\n";
+    }
+    std::ifstream file(kGolden);
+    std::vector<std::string> golden;
+    for (std::string line; std::getline(file, line);) golden.push_back(line);
+    EXPECT_EQ(lines, golden) << first.output;
+
+    // The account after going home: the run ended, its coins, experience and drops are there.
+    const Headless::RunSummary& s = first.summary;
+    EXPECT_FALSE(first.account.inRun);
+    EXPECT_DOUBLE_EQ(first.account.coin, s.walletCoinAfter);
+    EXPECT_DOUBLE_EQ(first.account.unitExp, s.unitExpAfter);
+    EXPECT_EQ(static_cast<int>(first.account.weapons + first.account.armors), s.equipmentAfter);
+    EXPECT_EQ(s.equipmentAfter, s.equipmentBefore + s.total.drops);
+    // Going home credits ten coins per floor reached on top of what the run earned.
+    EXPECT_DOUBLE_EQ(s.walletCoinAfter, s.walletCoinBefore + s.total.coins + 10.0 * s.lastFloor);
+    EXPECT_EQ(first.account.syncedKills, s.total.kills);
+}

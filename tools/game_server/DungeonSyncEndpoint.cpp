@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "game_server/AccountJson.h"
 #include "game_server/GameServer.h"
 
 namespace game_server {
@@ -104,39 +105,11 @@ std::string CheckText(std::string_view text, const Shape& shape, const std::stri
     return Mismatch(value, shape, name);
 }
 
-boost::json::object& RowOf(GameAccount& account, const std::string& key) {
-    boost::json::value& row = account.Tables[key];
-    if (!row.is_object()) row = boost::json::object{};
-    return row.as_object();
-}
-
-boost::json::array& ListOf(GameAccount& account, const std::string& key) {
-    boost::json::value& rows = account.Tables[key];
-    if (!rows.is_array()) rows = boost::json::array{};
-    return rows.as_array();
-}
-
-int64_t IntOf(const boost::json::object& row, std::string_view key) {
-    const boost::json::value* v = row.if_contains(key);
-    if (!v) return 0;
-    if (v->is_int64()) return v->as_int64();
-    if (v->is_uint64()) return static_cast<int64_t>(v->as_uint64());
-    if (v->is_double()) return static_cast<int64_t>(v->as_double());
-    return 0;
-}
-
-double NumberOf(const boost::json::value& v) {
-    if (v.is_int64()) return static_cast<double>(v.as_int64());
-    if (v.is_uint64()) return static_cast<double>(v.as_uint64());
-    if (v.is_double()) return v.as_double();
-    return 0;
-}
-
 // Drops travel whole and are numbered by their serial: a resent drop replaces its row.
 void Upsert(boost::json::array& rows, const boost::json::object& row) {
-    const int64_t serial = IntOf(row, "DropCount");
+    const int64_t serial = AccountJson::IntOf(row, "DropCount");
     for (auto& held : rows)
-        if (held.is_object() && IntOf(held.as_object(), "DropCount") == serial) {
+        if (held.is_object() && AccountJson::IntOf(held.as_object(), "DropCount") == serial) {
             held = row;
             return;
         }
@@ -146,22 +119,22 @@ void Upsert(boost::json::array& rows, const boost::json::object& row) {
 // The run's state as the client reports it: the wallet's coins and the hero's experience are
 // totals, drops and the drop counters are rows; the kills are counted once per record sent.
 void Apply(GameAccount& account, const boost::json::object& data, const boost::json::object& check) {
-    const double coin = NumberOf(data.at("Coin"));
-    if (std::isfinite(coin) && coin >= 0) RowOf(account, "Wallet")["Coin"] = std::floor(coin);
-    const double exp = NumberOf(data.at("UnitExp"));
-    const int64_t unitId = IntOf(RowOf(account, "DungeonEquipment"), "UnitId");
+    const double coin = AccountJson::NumberOf(data, "Coin");
+    if (std::isfinite(coin) && coin >= 0) AccountJson::RowOf(account, "Wallet")["Coin"] = std::floor(coin);
+    const double exp = AccountJson::NumberOf(data, "UnitExp");
+    const int64_t unitId = AccountJson::IntOf(AccountJson::RowOf(account, "DungeonEquipment"), "UnitId");
     if (std::isfinite(exp) && exp >= 0)
-        for (auto& row : ListOf(account, "Units"))
-            if (row.is_object() && IntOf(row.as_object(), "UnitId") == unitId) row.as_object()["Exp"] = std::floor(exp);
+        for (auto& row : AccountJson::ListOf(account, "Units"))
+            if (row.is_object() && AccountJson::IntOf(row.as_object(), "UnitId") == unitId) row.as_object()["Exp"] = std::floor(exp);
     const auto& drop = data.at("Drop").as_object();
-    for (const auto& weapon : drop.at("Weapon").as_array()) Upsert(ListOf(account, "Weapons"), weapon.as_object());
-    for (const auto& armor : drop.at("Armor").as_array()) Upsert(ListOf(account, "Armors"), armor.as_object());
+    for (const auto& weapon : drop.at("Weapon").as_array()) Upsert(AccountJson::ListOf(account, "Weapons"), weapon.as_object());
+    for (const auto& armor : drop.at("Armor").as_array()) Upsert(AccountJson::ListOf(account, "Armors"), armor.as_object());
     if (drop.at("EquipmentDropCount").is_object()) account.Tables["EquipmentDropCount"] = drop.at("EquipmentDropCount");
-    RowOf(account, "ChallengeDungeon")["Floor"] = IntOf(data, "Floor");
+    AccountJson::RowOf(account, "ChallengeDungeon")["Floor"] = AccountJson::IntOf(data, "Floor");
     for (const auto& floor : check.at("KillCountData").as_object().at("FloorCountDatas").as_array()) {
         const auto& counts = floor.as_object();
-        account.SyncedKills += IntOf(counts, "EnemyCount") + IntOf(counts, "RareEnemyCount") + IntOf(counts, "BossCount") +
-                               IntOf(counts, "EliteBossCount");
+        account.SyncedKills += AccountJson::IntOf(counts, "EnemyCount") + AccountJson::IntOf(counts, "RareEnemyCount") + AccountJson::IntOf(counts, "BossCount") +
+                               AccountJson::IntOf(counts, "EliteBossCount");
     }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/Random.h"
 #include "simulation/ActiveDungeon.h"
 #include "simulation/CharacterInstance.h"
+#include "simulation/PathPlanner.h"
 #include "simulation/Room.h"
 #include "simulation/RunLookup.h"
 
@@ -36,6 +37,7 @@ engine::Transform* PhysicsBody::Transform() const { return IsDestroyed() ? nullp
 engine::CharacterController* PhysicsBody::CharacterController() const { return m_characterController.Get(); }
 engine::PathRequester* PhysicsBody::PathRequester() const { return m_pathRequester.Get(); }
 engine::PathSmoother* PhysicsBody::PathSmoother() const { return m_pathSmoother.Get(); }
+GameLogic::PathPlanner* PhysicsBody::PathPlanner() const { return m_pathPlanner.Get(); }
 
 void PhysicsBody::Awake() {
     engine::GameObject* go = gameObject();
@@ -44,6 +46,9 @@ void PhysicsBody::Awake() {
     engine::PathSmoother* smoother = go->AddComponent<engine::PathSmoother>();
     smoother->SetSettings(engine::SimpleSmoothSettings{1, 8, 0.5f});
     m_pathSmoother = engine::Ref<engine::PathSmoother>(smoother);
+    GameLogic::PathPlanner* planner = go->AddComponent<GameLogic::PathPlanner>();
+    planner->SetPhysicsBody(this);
+    m_pathPlanner = engine::Ref<GameLogic::PathPlanner>(planner);
 }
 
 bool PhysicsBody::CapsuleEnabled() const {

@@ -16,11 +16,12 @@ class Transform;
 namespace GameLogic {
 
 class CharacterInstance;
+class PathPlanner;
 
 // A character's body in the scene: turns it toward its Facing and moves it by its Velocity each
 // frame, keeps it at the room's ground height, and puts it back on the level when it has left
-// the ground. It carries the collision capsule and the path requester and smoother, and owns the
-// character's own command routines, which end when the body goes back to its pool.
+// the ground. It carries the collision capsule and the path requester, smoother and planner, and
+// owns the character's own command routines, which end when the body goes back to its pool.
 class PhysicsBody final : public engine::Component {
 public:
     static constexpr float m_outOfBoundsCheckFrequency = 0.5f;
@@ -30,6 +31,7 @@ public:
     engine::CharacterController* CharacterController() const;
     engine::PathRequester* PathRequester() const;
     engine::PathSmoother* PathSmoother() const;
+    GameLogic::PathPlanner* PathPlanner() const;
     GameLogic::CharacterInstance* AttachedCharacter() const { return m_attachedCharacter.lock().get(); }
 
     void onInstantiate(const std::shared_ptr<GameLogic::CharacterInstance>& character) { m_attachedCharacter = character; }
@@ -58,6 +60,7 @@ private:
     engine::Ref<engine::CharacterController> m_characterController;
     engine::Ref<engine::PathRequester> m_pathRequester;
     engine::Ref<engine::PathSmoother> m_pathSmoother;
+    engine::Ref<GameLogic::PathPlanner> m_pathPlanner;
     std::weak_ptr<GameLogic::CharacterInstance> m_attachedCharacter;
     double m_nextOutOfBoundsCheck = 0;
 };

@@ -409,7 +409,9 @@ void Room::scanNavigationGraph() {
     engine::NavigationGraph* graph = m_navigationGraph.Get();
     if (!graph) return;
     const int32_t groundMask = App::Layers::GroundLayerMask;
-    const int32_t blockingMask = App::Layers::PathfindingLayerMask & ~groundMask;
+    // Characters are not walls: a monster standing somewhere during a scan or a bounded update
+    // would otherwise close its node until the next one. The occupancy tags route around them.
+    const int32_t blockingMask = App::Layers::PathfindingLayerMask & ~groundMask & ~App::Layers::AllCharactersLayerMask;
     const float radius = graph->Graph().NodeSize() * 0.45f;
     graph->Scan([groundMask, blockingMask, radius](int, int, engine::Vector3 centre) {
         engine::GridNodeSample sample;

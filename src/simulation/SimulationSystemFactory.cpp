@@ -1,5 +1,7 @@
 #include "simulation/SimulationSystemFactory.h"
 
+#include "app/config/Layers.h"
+#include "engine/physics/Physics.h"
 #include "foundation/pools/ObjectPool.h"
 #include "gamedata/master/ActiveSkill.h"
 #include "gamedata/stats/RunDungeonStatus.h"
@@ -13,12 +15,14 @@
 #include "simulation/DecoSpawningSystem.h"
 #include "simulation/DungeonDecoTemplates.h"
 #include "simulation/DungeonInterruptSystem.h"
+#include "simulation/PathfindingSystem.h"
 #include "simulation/RunLookup.h"
 #include "simulation/SkillSystem.h"
 #include "simulation/StatusAilmentSystem.h"
 #include "simulation/SuperFrenzySystem.h"
 #include "simulation/TeleportSystem.h"
 #include "simulation/TimeSystem.h"
+#include "simulation/ai/AiViewContext.h"
 
 namespace GameLogic {
 
@@ -31,6 +35,17 @@ void SimulationSystemFactory::Install() {
     DungeonDecoTemplates::RegisterAll();
     ActiveSkill::SetConfigSkillLookup([](SkillType type) { return ConfigSkill::GetData(type); });
     if (!Binder::DungeonInterruptSystem()) Binder::SetDungeonInterruptSystem(std::make_shared<DungeonInterruptSystem>());
+    // Character bodies do not hold each other back: a monster standing in a narrow way would
+    // otherwise stop the hero, whose paths cross monsters, for good. Monsters keep apart through
+    // the path-finding occupancy tags instead.
+    const int characters = App::Layers::CHARACTERS, ignoring = App::Layers::IGNORE_CHARACTERS;
+    engine::Physics::IgnoreLayerCollision(characters, characters);
+    engine::Physics::IgnoreLayerCollision(characters, ignoring);
+    engine::Physics::IgnoreLayerCollision(ignoring, ignoring);
+}
+
+App::DungeonContext::RunContextFactory SimulationSystemFactory::AiContextFactory() {
+    return App::DungeonContext::ContextFactory<AiView::AiViewContext>();
 }
 
 std::shared_ptr<IActiveDungeon> SimulationSystemFactory::CreateActiveDungeon(
@@ -79,6 +94,10 @@ ComponentService<ISuperFrenzySystem> SimulationSystemFactory::CreateSuperFrenzyS
 
 ComponentService<IDecoSpawningSystem> SimulationSystemFactory::CreateDecoSpawningSystem(App::Context& context) {
     return ComponentService<IDecoSpawningSystem>::Of(context.createPersistentSceneObject<DecoSpawningSystem>(context.Tm()));
+}
+
+ComponentService<IPathfindingSystem> SimulationSystemFactory::CreatePathfindingSystem(App::Context& context) {
+    return ComponentService<IPathfindingSystem>::Of(context.createPersistentSceneObject<PathfindingSystem>(context.Tm()));
 }
 
 } // namespace GameLogic

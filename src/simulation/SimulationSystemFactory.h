@@ -1,4 +1,5 @@
 #pragma once
+#include "app/context/DungeonContext.h"
 #include "gameplay/ILogicSystemFactory.h"
 
 namespace GameLogic {
@@ -9,8 +10,12 @@ public:
     // Registers the factory with the logic context, the run's stat-scaling row (the active
     // dungeon's) with the monster stat providers, the decoration templates, the skills'
     // configuration assets with the active-skill rows, and the unfinished-run store unless one is
-    // registered. Called once at start-up.
+    // registered, and keeps character bodies from blocking each other in the current engine's
+    // physics. Called once at start-up, with the engine up.
     static void Install();
+    // The AI layer's run context (behaviours of every character), for the run's DungeonContext
+    // after the logic and dungeon-view contexts.
+    static App::DungeonContext::RunContextFactory AiContextFactory();
 
     std::shared_ptr<IActiveDungeon> CreateActiveDungeon(std::shared_ptr<const DungeonDefs::Data> dungeonData,
                                                         std::shared_ptr<const DungeonStatusDefs::Data> statusData) override;
@@ -22,6 +27,7 @@ public:
     ComponentService<ITeleportSystem> CreateTeleportSystem(App::Context& context) override;
     ComponentService<ISuperFrenzySystem> CreateSuperFrenzySystem(App::Context& context) override;
     ComponentService<IDecoSpawningSystem> CreateDecoSpawningSystem(App::Context& context) override;
+    ComponentService<IPathfindingSystem> CreatePathfindingSystem(App::Context& context) override;
     std::shared_ptr<ICharacterInstance> CreateCharacterInstance() override;
 };
 

@@ -101,9 +101,12 @@ public:
     const std::vector<GameLogic::UserUnitDefs::ActiveSkill>* GetActiveSkills() const override {
         return activeSkills.empty() ? nullptr : &activeSkills;
     }
-    GameLogic::ProjectileId GetRangedProjectileId() const override { return {}; }
-    GameLogic::AiBehaviourType GetMeleeAiBehaviourType() const override { return {}; }
-    GameLogic::AiBehaviourType GetRangeAiBehaviourType() const override { return {}; }
+    GameLogic::ProjectileId rangedProjectileId = GameLogic::ProjectileId::NONE;
+    GameLogic::AiBehaviourType meleeAiType = GameLogic::AiBehaviourType::None;
+    GameLogic::AiBehaviourType rangedAiType = GameLogic::AiBehaviourType::None;
+    GameLogic::ProjectileId GetRangedProjectileId() const override { return rangedProjectileId; }
+    GameLogic::AiBehaviourType GetMeleeAiBehaviourType() const override { return meleeAiType; }
+    GameLogic::AiBehaviourType GetRangeAiBehaviourType() const override { return rangedAiType; }
 };
 
 // A run on the real frame loop: layers, the bus and the processor, the sample master data, a

@@ -1,0 +1,98 @@
+#include "simulation/PathPlanner.h"
+
+#include <cmath>
+
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/pathfinding/PathRequester.h"
+#include "platform/Random.h"
+#include "simulation/CharacterInstance.h"
+#include "simulation/PhysicsBody.h"
+
+namespace GameLogic {
+namespace {
+
+constexpr float kPlayerRepathMin = 0.1f, kPlayerRepathMax = 0.3f;
+constexpr float kMonsterRepathMin = 1.25f, kMonsterRepathMax = 1.5f;
+// The probes that catch up with the movement made during a request walk in steps of this
+// share of MoveNextDist.
+constexpr float kCatchUpStepShare = 0.6f;
+
+float FlatDistance(engine::Vector3 a, engine::Vector3 b) {
+    const float dx = a.x - b.x, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+} // namespace
+
+void PathPlanner::FixedUpdate() {
+    GameLogic::PhysicsBody* body = m_physicsBody.Get();
+    if (!body || !body->AttachedCharacter()) return;
+    if (engine::Time::fixedTime() < m_nextRepath) return;
+    recalculatePath();
+}
+
+void PathPlanner::recalculatePath() {
+    GameLogic::PhysicsBody* body = m_physicsBody.Get();
+    CharacterInstance* character = body ? body->AttachedCharacter() : nullptr;
+    if (!character) return;
+    if (CharacterInstance* target = character->TargetCharacter(); target && target->PhysicsBody()) {
+        recalculatePath(target->BodyPosition());
+    } else if (character->ManualTargetPos() != engine::Vector3::Zero()) {
+        recalculatePath(character->ManualTargetPos());
+    }
+}
+
+void PathPlanner::recalculatePath(engine::Vector3 targetWorldPt) {
+    GameLogic::PhysicsBody* body = m_physicsBody.Get();
+    CharacterInstance* character = body ? body->AttachedCharacter() : nullptr;
+    const bool player = character && character->IsPlayerCharacter();
+    m_nextRepath = engine::Time::fixedTime() + (player ? platform::Random::Global().Range(kPlayerRepathMin, kPlayerRepathMax)
+                                                       : platform::Random::Global().Range(kMonsterRepathMin, kMonsterRepathMax));
+    engine::PathRequester* requester = body ? body->PathRequester() : nullptr;
+    engine::Transform* tm = body ? body->Transform() : nullptr;
+    if (!requester || !tm) return;
+    // The requester drops its pending request when it is disabled or destroyed, and with it
+    // this callback; the handle covers the planner going first.
+    engine::Ref<PathPlanner> self(this);
+    requester->StartPath(tm->position(), targetWorldPt, [self](const engine::PathPtr& path) {
+        if (PathPlanner* planner = self.Get()) planner->onPathComplete(path);
+    });
+}
+
+void PathPlanner::onPathComplete(const engine::PathPtr& path) {
+    ReleaseActivePath();
+    if (!path || path->Error()) return;
+    m_activePath = path;
+    m_activeWaypoint = 0;
+    CatchUp(*path);
+}
+
+void PathPlanner::CatchUp(const engine::Path& path) {
+    GameLogic::PhysicsBody* body = m_physicsBody.Get();
+    engine::Transform* tm = body ? body->Transform() : nullptr;
+    const std::vector<engine::Vector3>& points = path.VectorPath();
+    if (!tm || points.empty()) return;
+    const engine::Vector3 position = tm->position();
+    engine::Vector3 start = path.StartPoint();
+    start.y = position.y;
+    const engine::Vector3 offset = position - start;
+    const float moved = offset.Magnitude();
+    const engine::Vector3 direction = moved > 0 ? offset / moved : engine::Vector3::Zero();
+    const int last = static_cast<int>(points.size()) - 1;
+    const float step = kCatchUpStepShare * MoveNextDist;
+    if (!(step > 0)) return;
+    for (float s = 0; s <= moved; s += step) {
+        const engine::Vector3 probe = start + direction * s;
+        while (m_activeWaypoint < last && FlatDistance(points[m_activeWaypoint], probe) < MoveNextDist) ++m_activeWaypoint;
+    }
+}
+
+void PathPlanner::ReleaseActivePath() {
+    m_activePath.reset();
+    m_activeWaypoint = 0;
+}
+
+void PathPlanner::OnDisable() { ReleaseActivePath(); }
+
+} // namespace GameLogic

@@ -1,0 +1,73 @@
+#include "simulation/PathfindingSystem.h"
+
+#include <algorithm>
+
+#include "engine/Transform.h"
+#include "engine/pathfinding/NavigationGraph.h"
+#include "simulation/ActiveDungeon.h"
+#include "simulation/CharacterInstance.h"
+#include "simulation/PhysicsBody.h"
+#include "simulation/Room.h"
+#include "simulation/RunLookup.h"
+
+namespace GameLogic {
+namespace {
+constexpr size_t OCCUPIED_NODES_CAPACITY = 64;
+constexpr size_t NODE_CONNECTIONS_CAPACITY = 8;
+} // namespace
+
+PathfindingSystem::PathfindingSystem() {
+    m_temporarilyOccupiedNodes.reserve(OCCUPIED_NODES_CAPACITY);
+    m_tempNodeConnections.reserve(NODE_CONNECTIONS_CAPACITY);
+}
+
+void PathfindingSystem::ClearOccupiedNodes() {
+    if (engine::NavigationGraph* graph = m_taggedGraph.Get()) {
+        engine::GridGraph& grid = graph->Graph();
+        for (engine::NodeIndex node : m_temporarilyOccupiedNodes)
+            if (grid.IsValid(node)) grid.SetTag(node, TAG_FREE);
+    }
+    m_temporarilyOccupiedNodes.clear();
+    m_taggedGraph.Reset();
+}
+
+void PathfindingSystem::Occupy(engine::NodeIndex node, uint32_t tag) {
+    engine::GridGraph& grid = m_taggedGraph.Get()->Graph();
+    if (!grid.IsValid(node) || grid.Tag(node) != TAG_FREE) return;
+    if (std::find(m_temporarilyOccupiedNodes.begin(), m_temporarilyOccupiedNodes.end(), node) !=
+        m_temporarilyOccupiedNodes.end())
+        return;
+    grid.SetTag(node, tag);
+    m_temporarilyOccupiedNodes.push_back(node);
+}
+
+void PathfindingSystem::FixedUpdate() {
+    ActiveDungeon* dungeon = RunLookup::Dungeon();
+    Room* room = dungeon ? dungeon->GetActiveRoom() : nullptr;
+    if (!room || dungeon->CurrentGameplayState() != GameplayState::ACTION) return;
+    ClearOccupiedNodes();
+    engine::NavigationGraph* graph = room->NavigationGraph();
+    if (!graph || !graph->IsScanned()) return;
+    m_taggedGraph = engine::Ref<engine::NavigationGraph>(graph);
+    const engine::GridGraph& grid = graph->Graph();
+    for (const auto& entry : room->ActiveCharacters()) {
+        auto* character = dynamic_cast<CharacterInstance*>(entry.get());
+        if (!character || character->IsDead()) continue;
+        PhysicsBody* body = character->PhysicsBody();
+        engine::Transform* tm = body ? body->Transform() : nullptr;
+        if (!tm) continue;
+        const engine::NearestNode nearest = grid.GetNearest(tm->position(), m_defaultGraphConstraint);
+        if (!nearest) continue;
+        if (character->IsPlayerCharacter()) {
+            Occupy(nearest.node, TAG_PLAYER);
+        } else {
+            Occupy(nearest.node, TAG_ENEMY);
+            grid.GetNeighbours(nearest.node, m_tempNodeConnections);
+            for (engine::NodeIndex neighbour : m_tempNodeConnections) Occupy(neighbour, TAG_ENEMY);
+        }
+    }
+}
+
+void PathfindingSystem::OnDisable() { ClearOccupiedNodes(); }
+
+} // namespace GameLogic

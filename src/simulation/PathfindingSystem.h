@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/pathfinding/GridTypes.h"
+#include "gameplay/IPathfindingSystem.h"
+
+namespace engine {
+class NavigationGraph;
+}
+
+namespace GameLogic {
+
+// Marks, each physics step of ACTION, the grid nodes under the room's living characters so that
+// monsters route around each other: a player character's node gets TAG_PLAYER, a monster's
+// node and its neighbours TAG_ENEMY. The marks of the previous step are cleared first; a node
+// keeps the first mark it gets in a step, and nodes tagged by the level data are never touched.
+class PathfindingSystem final : public engine::Component, public IPathfindingSystem {
+public:
+    PathfindingSystem();
+
+    // The nodes marked in the last step.
+    const std::vector<engine::NodeIndex>& TemporarilyOccupiedNodes() const { return m_temporarilyOccupiedNodes; }
+
+protected:
+    void FixedUpdate() override;
+    void OnDisable() override;
+
+private:
+    void ClearOccupiedNodes();
+    void Occupy(engine::NodeIndex node, uint32_t tag);
+
+    std::vector<engine::NodeIndex> m_temporarilyOccupiedNodes;
+    std::vector<engine::NodeIndex> m_tempNodeConnections;
+    engine::NearestNodeConstraint m_defaultGraphConstraint = engine::NearestNodeConstraint::Default();
+    // The graph the marks were made on: a new room's graph never gets the old one's clean-up.
+    engine::Ref<engine::NavigationGraph> m_taggedGraph;
+};
+
+} // namespace GameLogic

@@ -1,0 +1,13 @@
+#include "simulation/ai/AiBehaviour.h"
+
+#include "app/config/ConfigGameplay.h"
+#include "simulation/CharacterInstance.h"
+
+namespace AiView {
+
+AiBehaviour::AiBehaviour(GameLogic::CharacterInstance* character)
+    : m_updateTimer(App::ConfigGameplay::AI_UPDATE_INTERVAL) {
+    if (character) m_character = character->weak_from_this();
+}
+
+} // namespace AiView

@@ -1,0 +1,19 @@
+#include "simulation/ai/MonsterTargetingAiBehaviour.h"
+
+#include "gameplay/commands/CmdSetCharacterTarget.h"
+#include "simulation/CharacterInstance.h"
+#include "simulation/Room.h"
+#include "simulation/RunLookup.h"
+
+namespace AiView {
+
+void MonsterTargetingAiBehaviour::update(float) {
+    GameLogic::CharacterInstance* monster = Character();
+    if (!monster) return;
+    GameLogic::Room* room = GameLogic::RunLookup::ActiveRoom();
+    GameLogic::CharacterInstance* target = room ? room->getClosestMatchingPlayerCharacter(monster, false) : nullptr;
+    if (target && target->IsDead()) target = nullptr;
+    GameLogic::CmdSetCharacterTarget::ExecuteStatic(monster, target, engine::Vector3::Zero());
+}
+
+} // namespace AiView

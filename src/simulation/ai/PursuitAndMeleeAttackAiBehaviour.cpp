@@ -1,0 +1,34 @@
+#include "simulation/ai/PursuitAndMeleeAttackAiBehaviour.h"
+
+#include <memory>
+
+#include "gameplay/Binder.h"
+#include "gameplay/commands/CmdAttackMelee.h"
+#include "gameplay/commands/CmdSetCharacterVelocityAndFacing.h"
+#include "gameplay/commands/ICommandProcessor.h"
+#include "simulation/CharacterInstance.h"
+#include "simulation/PhysicsBody.h"
+
+namespace AiView {
+
+PursuitAndMeleeAttackAiBehaviour::PursuitAndMeleeAttackAiBehaviour(GameLogic::CharacterInstance* character)
+    : AiBehaviour(character), m_pursuitBehaviour(character) {}
+
+void PursuitAndMeleeAttackAiBehaviour::update(float dt) {
+    GameLogic::CharacterInstance* character = Character();
+    if (!character) return;
+    GameLogic::CharacterInstance* target = character->TargetCharacter();
+    if (!target && character->ManualTargetPos() == engine::Vector3::Zero()) {
+        GameLogic::CmdSetCharacterVelocityAndFacing::ExecuteStatic(character, engine::Vector3::Zero(), character->Facing());
+        return;
+    }
+    m_pursuitBehaviour.update(dt);
+    GameLogic::PhysicsBody* body = character->PhysicsBody();
+    if (!m_pursuitBehaviour.WithinAttackDistance || !body || !body->rotatedEnoughForMovement()) return;
+    GameLogic::ICommandProcessor* processor = GameLogic::Binder::CommandProcessor();
+    if (!processor) return;
+    character->AttackRoutine() = processor->executeCharacterSpecific(
+        character, std::make_shared<GameLogic::CmdAttackMelee>(character, character->TargetCharacter()), 0.0f);
+}
+
+} // namespace AiView

@@ -19,6 +19,7 @@
 #include "gameplay/IDecoSpawningSystem.h"
 #include "platform/Random.h"
 #include "simulation/ActiveDungeon.h"
+#include "simulation/DungeonBoost.h"
 #include "simulation/CharacterInstance.h"
 #include "simulation/MarkerSpawnPoint.h"
 #include "simulation/MarkerSpawnPointDeco.h"
@@ -366,11 +367,15 @@ bool Room::RandomHeroSpawnpoint() const {
 }
 
 void Room::destroyAllDungeonBoosts() {
-    // The room holds no box component that could return itself; a listed one is dropped.
-    if (!m_activeDungeonBoosts.empty())
-        engine::Log::Warning("Room " + m_activeLayoutId + ": " + std::to_string(m_activeDungeonBoosts.size()) +
-                             " boost boxes left without a pool to return to");
+    // Last first; each box takes itself out of the active room's list, and a room that is not
+    // the active one forgets what is left.
+    const std::vector<DungeonBoost*> boxes = m_activeDungeonBoosts;
+    for (auto it = boxes.rbegin(); it != boxes.rend(); ++it) (*it)->destroy();
     m_activeDungeonBoosts.clear();
+}
+
+void Room::flagAllDungeonBoostsForOffscreenDestroy() {
+    for (DungeonBoost* box : m_activeDungeonBoosts) box->flagForOffscreenDestroy();
 }
 
 void Room::refillCharacterSpawnpoints() {

@@ -140,6 +140,8 @@ public:
     // The room clean-up steps.
     // Each box returns itself to its pool, last first.
     void destroyAllDungeonBoosts() override;
+    // Every box goes once it is off screen.
+    void flagAllDungeonBoostsForOffscreenDestroy();
     void resetFloorFlags() override;
     // Forgets the scene: links, spawn lists, ground height; destroys the navigation graph's
     // object; the run's active room is cleared when it is this room.

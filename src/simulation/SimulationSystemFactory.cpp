@@ -8,13 +8,18 @@
 #include "gameplay/Binder.h"
 #include "gameplay/GameLogicContext.h"
 #include "simulation/ActiveDungeon.h"
+#include "simulation/BackgroundRewardSystem.h"
 #include "simulation/BuffSystem.h"
 #include "simulation/CharacterInstance.h"
 #include "simulation/CharacterProvider.h"
+#include "simulation/CharacterSpawningSystem.h"
 #include "simulation/ConfigSkill.h"
 #include "simulation/DecoSpawningSystem.h"
+#include "simulation/DungeonBoostProvider.h"
+#include "simulation/DungeonBoostSpawningSystem.h"
 #include "simulation/DungeonDecoTemplates.h"
 #include "simulation/DungeonInterruptSystem.h"
+#include "simulation/LotterySystem.h"
 #include "simulation/PathfindingSystem.h"
 #include "simulation/RunLookup.h"
 #include "simulation/SkillSystem.h"
@@ -60,6 +65,13 @@ RunPool<ICharacterInstance> SimulationSystemFactory::CreateCharacterPool(const R
     return RunPool<ICharacterInstance>::Of(pool);
 }
 
+RunPool<IDungeonBoost> SimulationSystemFactory::CreateDungeonBoostPool(const RunPoolSettings& settings) {
+    auto pool = std::make_shared<ObjectPool<IDungeonBoost>>(std::make_shared<DungeonBoostProvider>(settings.layer),
+                                                            settings.initialCapacity, settings.expansionMethod,
+                                                            settings.prewarm);
+    return RunPool<IDungeonBoost>::Of(pool);
+}
+
 std::shared_ptr<ICharacterInstance> SimulationSystemFactory::CreateCharacterInstance() {
     return std::make_shared<CharacterInstance>();
 }
@@ -98,6 +110,26 @@ ComponentService<IDecoSpawningSystem> SimulationSystemFactory::CreateDecoSpawnin
 
 ComponentService<IPathfindingSystem> SimulationSystemFactory::CreatePathfindingSystem(App::Context& context) {
     return ComponentService<IPathfindingSystem>::Of(context.createPersistentSceneObject<PathfindingSystem>(context.Tm()));
+}
+
+ComponentService<ICharacterSpawningSystem> SimulationSystemFactory::CreateCharacterSpawningSystem(App::Context& context) {
+    return ComponentService<ICharacterSpawningSystem>::Of(
+        context.createPersistentSceneObject<CharacterSpawningSystem>(context.Tm()));
+}
+
+ComponentService<IDungeonBoostSpawningSystem> SimulationSystemFactory::CreateDungeonBoostSpawningSystem(
+    App::Context& context) {
+    return ComponentService<IDungeonBoostSpawningSystem>::Of(
+        context.createPersistentSceneObject<DungeonBoostSpawningSystem>(context.Tm()));
+}
+
+ComponentService<ILotterySystem> SimulationSystemFactory::CreateLotterySystem(App::Context& context) {
+    return ComponentService<ILotterySystem>::Of(context.createPersistentSceneObject<LotterySystem>(context.Tm()));
+}
+
+ComponentService<IBackgroundRewardSystem> SimulationSystemFactory::CreateBackgroundRewardSystem(App::Context& context) {
+    return ComponentService<IBackgroundRewardSystem>::Of(
+        context.createPersistentSceneObject<BackgroundRewardSystem>(context.Tm()));
 }
 
 } // namespace GameLogic

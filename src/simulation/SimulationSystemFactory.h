@@ -20,6 +20,7 @@ public:
     std::shared_ptr<IActiveDungeon> CreateActiveDungeon(std::shared_ptr<const DungeonDefs::Data> dungeonData,
                                                         std::shared_ptr<const DungeonStatusDefs::Data> statusData) override;
     RunPool<ICharacterInstance> CreateCharacterPool(const RunPoolSettings& settings) override;
+    RunPool<IDungeonBoost> CreateDungeonBoostPool(const RunPoolSettings& settings) override;
     ComponentService<ITimeSystem> CreateTimeSystem(App::Context& context) override;
     ComponentService<ISkillSystem> CreateSkillSystem(App::Context& context) override;
     ComponentService<IBuffSystem> CreateBuffSystem(App::Context& context) override;
@@ -28,6 +29,10 @@ public:
     ComponentService<ISuperFrenzySystem> CreateSuperFrenzySystem(App::Context& context) override;
     ComponentService<IDecoSpawningSystem> CreateDecoSpawningSystem(App::Context& context) override;
     ComponentService<IPathfindingSystem> CreatePathfindingSystem(App::Context& context) override;
+    ComponentService<ICharacterSpawningSystem> CreateCharacterSpawningSystem(App::Context& context) override;
+    ComponentService<ILotterySystem> CreateLotterySystem(App::Context& context) override;
+    ComponentService<IBackgroundRewardSystem> CreateBackgroundRewardSystem(App::Context& context) override;
+    ComponentService<IDungeonBoostSpawningSystem> CreateDungeonBoostSpawningSystem(App::Context& context) override;
     std::shared_ptr<ICharacterInstance> CreateCharacterInstance() override;
 };
 

@@ -15,6 +15,7 @@
 #include "gamedata/stats/EnemyParameter.h"
 #include "gamedata/stats/IParameter.h"
 #include "gameplay/Binder.h"
+#include "gameplay/ICharacterInstance.h"
 #include "gameplay/ILotterySystem.h"
 #include "gameplay/commands/CmdDungeonRestart.h"
 #include "gameplay/commands/CmdGainResources.h"
@@ -47,8 +48,8 @@ int KillsOf(double estimate) {
 } // namespace
 
 void BackgroundRewardSystem::StoreOfflineTime() {
-    App::EncryptedPreferences::SetString(KEY_OFFLINE_TIME, std::to_string(GameTimeNow()));
-    App::EncryptedPreferences::Save();
+    Qv::EncryptedPreferences::SetString(KEY_OFFLINE_TIME, std::to_string(GameTimeNow()));
+    Qv::EncryptedPreferences::Save();
 }
 
 void BackgroundRewardSystem::OnApplicationPause(bool paused) {
@@ -64,14 +65,14 @@ void BackgroundRewardSystem::OnApplicationQuit() { StoreOfflineTime(); }
 
 void BackgroundRewardSystem::ReceiveReward() {
     if (!Binder::GameState()) return;
-    const std::string stored = App::EncryptedPreferences::GetString(KEY_OFFLINE_TIME, "");
+    const std::string stored = Qv::EncryptedPreferences::GetString(KEY_OFFLINE_TIME, "");
     int64_t leftAt = 0;
     const char* end = stored.data() + stored.size();
     const auto [ptr, ec] = std::from_chars(stored.data(), end, leftAt);
     // Not a number: left as it is.
     if (stored.empty() || ec != std::errc() || ptr != end) return;
-    App::EncryptedPreferences::DeleteKey(KEY_OFFLINE_TIME);
-    App::EncryptedPreferences::Save();
+    Qv::EncryptedPreferences::DeleteKey(KEY_OFFLINE_TIME);
+    Qv::EncryptedPreferences::Save();
     // On the low 32 bits, as the time was always kept; a clock that went back gives 0.
     const auto elapsed = static_cast<int32_t>(static_cast<uint32_t>(GameTimeNow()) - static_cast<uint32_t>(leftAt));
     ReceiveReward(std::clamp(elapsed, 0, kIntMax));

@@ -40,6 +40,8 @@ struct SpawnWorld : SimWorld {
         resources->LoadRareEnemyData(1);
         resources->LoadBossData(1);
         Binder::SetCharacterResources(resources);
+        // After the scene load, which takes every object of the scene before it along.
+        spawning = engine::GameObject::Create("CharacterSpawningSystem")->AddComponent<CharacterSpawningSystem>();
         hero = Spawn({-6, 0, 4}, true);
         bus->SubscribeCharacterHordeSpawned(Events::CharacterHordeSpawned::Bind<&SpawnWorld::OnHorde>(this));
     }
@@ -63,10 +65,11 @@ struct SpawnWorld : SimWorld {
         dungeon->SetCurrentGameplayState(GameplayState::ACTION);
     }
     // Steps frames until the next horde event (at most 30); false when none came.
-    bool StepUntilHorde() {
-        const size_t before = hordes.size();
-        for (int i = 0; i < 30 && hordes.size() == before; ++i) engine.Step(kStep);
-        return hordes.size() > before;
+    bool StepUntilHorde() { return StepUntilHordes(hordes.size() + 1); }
+    // Steps frames until that many hordes have arrived in all.
+    bool StepUntilHordes(size_t count) {
+        for (int i = 0; i < 30 && hordes.size() < count; ++i) engine.Step(kStep);
+        return hordes.size() >= count;
     }
 
     struct HordeEvent {
@@ -75,8 +78,7 @@ struct SpawnWorld : SimWorld {
         size_t monstersAlive;
     };
     std::shared_ptr<CharacterResources> resources;
-    CharacterSpawningSystem* spawning =
-        engine::GameObject::Create("CharacterSpawningSystem")->AddComponent<CharacterSpawningSystem>();
+    CharacterSpawningSystem* spawning = nullptr;
     Spawned hero;
     std::vector<HordeEvent> hordes;
 };
@@ -132,7 +134,8 @@ TEST(CharacterSpawning, HordeSizesFollowTheFloorTheFrenzyAndThePendingRareEnemy)
             EXPECT_FALSE(world.StepUntilHorde());
             continue;
         }
-        ASSERT_TRUE(world.StepUntilHorde());
+        // An empty horde ends at once, and the rare enemy starts in the same step.
+        ASSERT_TRUE(world.StepUntilHordes(2));
         EXPECT_TRUE(world.hordes[1].isRare);
         EXPECT_EQ(world.hordes[1].monstersAlive, c.minions + 1);
         EXPECT_EQ(world.hordes[1].spawnpoint.WorldPt, world.room->CharacterSpawnpoints()[1].WorldPt);
@@ -174,13 +177,19 @@ TEST(CharacterSpawning, MembersSpreadAroundTheSpawnPointInGrowingRings) {
     SpawnWorld world;
     world.Action();
     ASSERT_TRUE(world.StepUntilHorde());
-    std::vector<std::pair<float, float>> spreads;
-    for (auto [lo, hi] : random->FloatCalls())
-        if (lo >= 1.0f) spreads.emplace_back(lo, hi);
-    ASSERT_GE(spreads.size(), 8u);
-    const std::vector<std::pair<float, float>> expected{{1, 2}, {1, 2}, {2, 3}, {2, 3}, {3, 4}, {3, 4}, {1, 2}, {1, 2}};
-    EXPECT_EQ(std::vector<std::pair<float, float>>(spreads.begin(), spreads.begin() + 8), expected);
-    EXPECT_EQ(spreads.size(), 18u);  // nine members after the first
+    // Bodies draw their first out-of-bounds check in [1, 2] too; the wider rings are the horde's
+    // own: members 2, 3, 5, 6, 8 and 9 (d = 2, 3, 2, 3, 2, 3), never a fourth ring.
+    using Ranges = std::vector<std::pair<float, float>>;
+    Ranges rings;
+    size_t innermost = 0;
+    for (auto [lo, hi] : random->FloatCalls()) {
+        if (lo == 1.0f && hi == 2.0f) ++innermost;
+        else if (lo >= 1.0f) rings.emplace_back(lo, hi);
+    }
+    Ranges expected;
+    for (int i = 0; i < 3; ++i) expected.insert(expected.end(), {{2, 3}, {2, 3}, {3, 4}, {3, 4}});
+    EXPECT_EQ(rings, expected);
+    EXPECT_GE(innermost, 6u + 10u);  // members 1, 4 and 7 twice each, and ten bodies
 
     // The first member stands on the spawn point, the second 1 away on x and z (the scripted
     // lower ends), the spot being free.

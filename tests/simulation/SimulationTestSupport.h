@@ -52,6 +52,8 @@ public:
     float attackRange = 1;
     float moveSpeed = 5;
     int32_t level = 1;
+    double dropCoin = 0;
+    double dropExp = 0;
     std::string resourceKey = "Enemy/model_enemy_test";
     std::map<std::pair<GameLogic::EffectDefs::EffectType, GameLogic::EffectDefs::ConditionType>, double> rates;
     std::map<GameLogic::EquipmentSlot, std::shared_ptr<GameLogic::IUserEquipment>> equipment;
@@ -86,8 +88,8 @@ public:
     float GetMoveSpeed() const override { return moveSpeed; }
     const GameLogic::IAttribute* GetAttackAttribute() const override { return nullptr; }
     const GameLogic::IAttribute* GetDefenseAttribute() const override { return nullptr; }
-    double GetDropCoin() const override { return 0; }
-    double GetDropExp() const override { return 0; }
+    double GetDropCoin() const override { return dropCoin; }
+    double GetDropExp() const override { return dropExp; }
     double GetCleaveDamagePercent() const override { return 0.25; }
     bool HaveSkillEffect(const GameLogic::UserEffectSearchData& s) const override { return GetSkillEffectRate(s, true) != 0; }
     double GetSkillEffectRate(const GameLogic::UserEffectSearchData& s, bool) const override {

@@ -48,6 +48,11 @@ int KillsOf(double estimate) {
 } // namespace
 
 void BackgroundRewardSystem::StoreOfflineTime() {
+    // Without a clock a time of 0 would pay for every second since 1970 on return.
+    if (!App::Binder::ServerTime()) {
+        engine::Log::Warning("BackgroundRewardSystem: no clock; the time of leaving is not kept");
+        return;
+    }
     Qv::EncryptedPreferences::SetString(KEY_OFFLINE_TIME, std::to_string(GameTimeNow()));
     Qv::EncryptedPreferences::Save();
 }
@@ -64,7 +69,8 @@ void BackgroundRewardSystem::OnApplicationPause(bool paused) {
 void BackgroundRewardSystem::OnApplicationQuit() { StoreOfflineTime(); }
 
 void BackgroundRewardSystem::ReceiveReward() {
-    if (!Binder::GameState()) return;
+    // Without a clock the time away cannot be told; the stored time waits for one.
+    if (!Binder::GameState() || !App::Binder::ServerTime()) return;
     const std::string stored = Qv::EncryptedPreferences::GetString(KEY_OFFLINE_TIME, "");
     int64_t leftAt = 0;
     const char* end = stored.data() + stored.size();

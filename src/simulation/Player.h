@@ -35,7 +35,9 @@ public:
     // The last floor is at least SUPER_FRENZY_ENABLED_FLOOR and the run was not resumed.
     bool isPossibleSuperFrenzy() const override;
 
-    int getMinionsKilledSinceLastRoomCompletion() const override { return m_minionsKilledSinceLastRoomCompletion; }
+    // The monsters the hero killed toward the floor goal.
+    int MinionsKilledSinceLastRoomCompletion() const { return m_minionsKilledSinceLastRoomCompletion; }
+    int getMinionsKilledSinceLastRoomCompletion() const override { return MinionsKilledSinceLastRoomCompletion(); }
     void setMinionsKilledSinceLastRoomCompletion(int kills) override { m_minionsKilledSinceLastRoomCompletion = kills; }
     bool LastBossEncounterFailed() const { return m_lastBossEncounterFailed; }
     void setLastBossEncounterFailed(bool failed) override { m_lastBossEncounterFailed = failed; }

@@ -142,7 +142,7 @@ TEST(OfflineRewards, TheStoredTimeIsPaidOnceOnReturn) {
     EXPECT_EQ(world.rewards.size(), 1u);
 }
 
-// Pausing keeps the time of leaving; quitting too, and a second pause overwrites it.
+// Pausing keeps the time of leaving, and a second pause overwrites it.
 TEST(OfflineRewards, PausingAndQuittingKeepTheTimeOfLeaving) {
     AwayWorld world;
     const std::string key(BackgroundRewardSystem::KEY_OFFLINE_TIME);
@@ -150,5 +150,14 @@ TEST(OfflineRewards, PausingAndQuittingKeepTheTimeOfLeaving) {
     EXPECT_EQ(Qv::EncryptedPreferences::GetString(key, ""), std::to_string(world.clock->now));
     world.clock->now += 90;
     world.engine.Pause(true);
-    EXPECT_EQ(Qv::EncryptedPreferences::GetString(key, ""), std::to_string(world.clock->now));
+    const std::string kept = std::to_string(world.clock->now);
+    EXPECT_EQ(Qv::EncryptedPreferences::GetString(key, ""), kept);
+
+    // Without a clock nothing is kept (a 0 would pay for every second since 1970), and a kept
+    // time waits for a clock rather than being spent on 0 seconds.
+    App::Binder::SetServerTime(nullptr);
+    world.engine.Pause(true);
+    world.away->ReceiveReward();
+    EXPECT_EQ(Qv::EncryptedPreferences::GetString(key, ""), kept);
+    EXPECT_TRUE(world.rewards.empty());
 }

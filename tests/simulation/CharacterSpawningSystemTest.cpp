@@ -14,6 +14,7 @@
 #include "platform/Random.h"
 #include "platform/ScriptedRandom.h"
 #include "simulation/CharacterSpawningSystem.h"
+#include "simulation/DecoSpawningSystem.h"
 #include "simulation/SimulationTestSupport.h"
 #include "support/LogCapture.h"
 
@@ -26,10 +27,17 @@ namespace {
 // A run of dungeon 1 in the island room (six spawn points, pillars and gaps), the monsters of
 // the dungeon in the catalogue, the spawning system on the bus and the hero at its start.
 struct SpawnWorld : SimWorld {
-    explicit SpawnWorld(int floor = 1) {
+    // The island room, or the room of the level text when one is given.
+    explicit SpawnWorld(int floor = 1, const char* level = nullptr) {
         RoomSceneBuilder::RegisterAll();
-        EXPECT_TRUE(engine::Scenes::Load("Layout002"));
-        RunRoomLoad("Layout002_1");
+        if (level) {
+            // With its decorations, which close the nodes they stand on.
+            Binder::SetDecoSpawningSystem(engine::GameObject::Create("Decos")->AddComponent<DecoSpawningSystem>());
+            BuildRoom(level);
+        } else {
+            EXPECT_TRUE(engine::Scenes::Load("Layout002"));
+            RunRoomLoad("Layout002_1");
+        }
         dungeon->SetFloor(floor);
         dungeon->RefreshLoop();
         {
@@ -221,6 +229,29 @@ TEST(CharacterSpawning, MonstersAreNeverPlacedOnAClosedNode) {
         world.KillAllMonsters();
     }
     EXPECT_EQ(world.room->NumMobsSpawned(), 18);
+    platform::Random::SetGlobal(nullptr);
+}
+
+// A spawn point that a decoration stands on: the first member too is moved to the nearest open
+// node.
+TEST(CharacterSpawning, ASpawnPointOnAClosedNodeSendsTheHordeToTheNearestOpenOne) {
+    platform::Random::SeedGlobal(2);
+    SpawnWorld world(3, R"({
+      "Grounds": [{"Center": {"x": 0, "y": 0, "z": 0}, "Size": {"x": 30, "y": 30}}],
+      "Spawnpoints": [{"Position": {"x": -10, "y": 0, "z": 0}}, {"Position": {"x": 5, "y": 0, "z": 0}}],
+      "Islands": [{"Position": {"x": 0, "y": 0, "z": 0}}],
+      "Decos": [{"Position": {"x": 5, "y": 0, "z": 0}, "Category": 20,
+                 "FixedDecoId": "Templates/Dungeon/DungeonDecos/Theme001/Pillar1B/Pillar1B_Stone"}],
+      "NavigationGrid": {"Origin": {"x": -15, "y": 0, "z": -15}, "Width": 30, "Depth": 30, "NodeSize": 1}
+    })");
+    world.Action();
+    ASSERT_TRUE(world.StepUntilHorde());
+    const engine::GridGraph& graph = world.room->NavigationGraph()->Graph();
+    ASSERT_FALSE(graph.Walkable(graph.NodeAt({5, 0, 0})));
+    const auto monsters = world.Monsters();
+    ASSERT_EQ(monsters.size(), 10u);
+    for (CharacterInstance* m : monsters) EXPECT_TRUE(graph.Walkable(graph.NodeAt(SimWorld::Position(m))));
+    EXPECT_LT(engine::Vector3::Distance(SimWorld::Position(monsters[0]), {5, 0, 0}), 3.5f);
     platform::Random::SetGlobal(nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "main/dungeon_run/RunDriver.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "app/config/ConfigMeta.h"
@@ -117,6 +118,13 @@ engine::RoutineHandle RunDriver::Run(std::shared_ptr<GameLogic::ICommand> comman
     return processor ? processor->execute(std::move(command), 0) : engine::RoutineHandle{};
 }
 
+std::shared_ptr<GameLogic::ICommand> RunDriver::EndGameplay(bool seamless) {
+    GameLogic::GameState* state = GameLogic::Binder::GameState();
+    std::shared_ptr<GameLogic::IActiveDungeon> dungeon;
+    if (state) dungeon = state->ActiveDungeon;
+    return std::make_shared<GameLogic::CmdEndGameplay>(std::move(dungeon), seamless);
+}
+
 engine::RoutineHandle RunDriver::ChangeState(GameplayState state) {
     return Run(std::make_shared<GameLogic::CmdChangeGameplayState>(state, 0.0f));
 }
@@ -202,13 +210,19 @@ engine::Routine RunDriver::GameStartRoutine() {
     startFloor = std::max(startFloor, 1);
     if (m_tally) m_tally->OpenFloor(startFloor, engine::Time::time());
     m_floorStartTime = engine::Time::time();
-    co_await Run(std::make_shared<GameLogic::CmdStartGameplay>(startFloor, false));
+    {
+        const engine::RoutineHandle command = Run(std::make_shared<GameLogic::CmdStartGameplay>(startFloor, false));
+        co_await command;
+    }
     m_critical.Clear();
     if (auto* transition = AppPlayerView::Binder::DungeonTransitionController()) transition->FinishTransition();
 }
 
 engine::Routine RunDriver::StartCeremony1Routine() {
-    co_await Run(std::make_shared<GameLogic::CmdDungeonRestart>(true));
+    {
+        const engine::RoutineHandle command = Run(std::make_shared<GameLogic::CmdDungeonRestart>(true));
+        co_await command;
+    }
     ChangeState(GameplayState::START_CEREMONY_STEP2);
     m_critical.Clear();
 }
@@ -258,23 +272,30 @@ engine::Routine RunDriver::FloorTransitionRoutine() {
     co_await engine::NextFrame{};
     if (GameLogic::ICharacterInstance* hero = Hero()) hero->SetExternallyControlled(true);
     GameLogic::IEventBus* bus = GameLogic::Binder::EventBus();
-    co_await engine::WaitWhile{[bus] { return bus && bus->ProcessingQueuedEvents(); }};
+    const engine::WaitWhile queuedEventsDelivered{[bus] { return bus && bus->ProcessingQueuedEvents(); }};
+    co_await queuedEventsDelivered;
     if (GameLogic::IDeathSystem* death = GameLogic::Binder::DeathSystem()) death->killAllNonPersistentCharacters(true);
     co_await engine::NextFrame{};
-    co_await engine::WaitUntil{[] {
+    const engine::WaitUntil deadCharactersGone{[] {
         GameLogic::IDeathSystem* death = GameLogic::Binder::DeathSystem();
         return !death || death->allQueuedCharactersDestroyed();
     }};
+    co_await deadCharactersGone;
     co_await engine::WaitSeconds{0.1};
 
     const bool seamless = dungeon->LoopCount() == dungeon->GetLoopCount(target);
     if (!seamless)
         if (GameLogic::IActionHistorySystem* history = GameLogic::Binder::ActionHistorySystem()) history->ApiRequest(false, nullptr);
-    GameLogic::GameState* state = GameLogic::Binder::GameState();
-    co_await Run(std::make_shared<GameLogic::CmdEndGameplay>(state ? state->ActiveDungeon : nullptr, seamless));
+    {
+        const engine::RoutineHandle command = Run(EndGameplay(seamless));
+        co_await command;
+    }
     if (m_tally) m_tally->OpenFloor(target, engine::Time::time());
     m_floorStartTime = engine::Time::time();
-    co_await Run(std::make_shared<GameLogic::CmdStartGameplay>(target, seamless));
+    {
+        const engine::RoutineHandle command = Run(std::make_shared<GameLogic::CmdStartGameplay>(target, seamless));
+        co_await command;
+    }
     co_await engine::NextFrame{};
     co_await engine::WaitSeconds{0.5};
     if (GameLogic::ICharacterInstance* hero = Hero()) hero->SetExternallyControlled(false);
@@ -285,7 +306,8 @@ engine::Routine RunDriver::FloorTransitionRoutine() {
 engine::Routine RunDriver::DungeonReloadRoutine() {
     if (GameLogic::IDeathSystem* death = GameLogic::Binder::DeathSystem()) death->killAllNonPersistentCharacters(true);
     GameLogic::IEventBus* bus = GameLogic::Binder::EventBus();
-    co_await engine::WaitWhile{[bus] { return bus && bus->ProcessingQueuedEvents(); }};
+    const engine::WaitWhile queuedEventsDelivered{[bus] { return bus && bus->ProcessingQueuedEvents(); }};
+    co_await queuedEventsDelivered;
     GameLogic::ActiveDungeon* dungeon = Dungeon();
     if (!dungeon) {
         Fail("the run lost its dungeon at a floor reload");
@@ -293,9 +315,14 @@ engine::Routine RunDriver::DungeonReloadRoutine() {
         co_return;
     }
     const int target = dungeon->Floor();
-    GameLogic::GameState* state = GameLogic::Binder::GameState();
-    co_await Run(std::make_shared<GameLogic::CmdEndGameplay>(state ? state->ActiveDungeon : nullptr, false));
-    co_await Run(std::make_shared<GameLogic::CmdStartGameplay>(target, false));
+    {
+        const engine::RoutineHandle command = Run(EndGameplay(false));
+        co_await command;
+    }
+    {
+        const engine::RoutineHandle command = Run(std::make_shared<GameLogic::CmdStartGameplay>(target, false));
+        co_await command;
+    }
     if (GameLogic::Player* player = PlayerOfRun()) player->setMinionsKilledSinceLastRoomCompletion(0);
     co_await engine::WaitSeconds{0.5};
     ChangeState(GameplayState::START_CEREMONY_STEP1);
@@ -319,13 +346,15 @@ engine::Routine RunDriver::HeroDeathRoutine() {
         m_critical.Clear();
         co_return;
     }
-    bool done = false;
-    bool succeeded = false;
+    // The answer may come after this routine is gone (the run torn down): shared, not local.
+    auto answer = std::make_shared<std::optional<bool>>();
     Api::DungeonDeathApi api(false);
-    api.SetSucceededAction([&](const std::shared_ptr<Api::Response>&) { done = succeeded = true; });
-    api.SetFailedAction([&](int32_t) { done = true; });
+    api.SetSucceededAction([answer](const std::shared_ptr<Api::Response>&) { *answer = true; });
+    api.SetFailedAction([answer](int32_t) { *answer = false; });
     api.Request();
-    co_await engine::WaitUntil{[&] { return done; }};
+    const engine::WaitUntil answered{[answer] { return answer->has_value(); }};
+    co_await answered;
+    const bool succeeded = **answer;
     if (!succeeded) {
         Fail("\"Dungeon/Death\" failed");
     } else {
@@ -347,11 +376,12 @@ engine::Routine RunDriver::BossStartRoutine() {
 }
 
 engine::Routine RunDriver::BossFightRoutine() {
-    co_await engine::WaitWhile{[] {
+    const engine::WaitWhile roomFilled{[] {
         GameLogic::ActiveDungeon* dungeon = Dungeon();
         GameLogic::IRoom* room = dungeon ? dungeon->ActiveRoom() : nullptr;
         return room && room->ActiveCharacters().empty();
     }};
+    co_await roomFilled;
     co_await engine::WaitRealSeconds{0.1};
     ChangeState(GameplayState::ACTION);
     m_critical.Clear();
@@ -438,13 +468,15 @@ engine::Routine RunDriver::GoHomeRoutine() {
     m_queue.clear();
     GameLogic::ActiveDungeon* dungeon = Dungeon();
     const int floor = dungeon ? dungeon->Floor() : 1;
-    bool done = false;
-    bool succeeded = false;
+    // The answer may come after this routine is gone (the run torn down): shared, not local.
+    auto answer = std::make_shared<std::optional<bool>>();
     Api::DungeonBackHomeApi api(floor, false, false);
-    api.SetSucceededAction([&](const std::shared_ptr<Api::Response>&) { done = succeeded = true; });
-    api.SetFailedAction([&](int32_t) { done = true; });
+    api.SetSucceededAction([answer](const std::shared_ptr<Api::Response>&) { *answer = true; });
+    api.SetFailedAction([answer](int32_t) { *answer = false; });
     api.Request();
-    co_await engine::WaitUntil{[&] { return done; }};
+    const engine::WaitUntil answered{[answer] { return answer->has_value(); }};
+    co_await answered;
+    const bool succeeded = **answer;
     if (succeeded) {
         if (auto* transition = AppPlayerView::Binder::DungeonTransitionController()) transition->StartTransition(false);
         if (GameLogic::IDungeonInterruptSystem* store = GameLogic::Binder::DungeonInterruptSystem()) store->DeleteDungeonInterruptData();

@@ -85,6 +85,10 @@ private:
 
     engine::RoutineHandle Run(std::shared_ptr<GameLogic::ICommand> command);
     engine::RoutineHandle ChangeState(GameLogic::GameplayState state);
+    // CmdEndGameplay for the run's dungeon. The routines here keep commands, handles and waits
+    // in named locals, never in temporaries of a co_await expression: GCC 12 destroys some such
+    // temporaries twice (a conditional's result, an aggregate holding a std::function).
+    static std::shared_ptr<GameLogic::ICommand> EndGameplay(bool seamless);
     void EndCooldownsAndHealHero();
     void CloseFloor(bool cleared);
     void Fail(std::string reason);

@@ -44,8 +44,12 @@ engine::Routine RunSteps::InitializeGameState() {
         engine::Log::Error("RunSteps: the user has no challenge row; the run cannot start");
         co_return;
     }
-    if (GameLogic::ICommandProcessor* processor = GameLogic::Binder::CommandProcessor())
-        co_await processor->execute(std::make_shared<GameLogic::CmdInitializeGameState>(player, challenge->DungeonId), 0);
+    GameLogic::ICommandProcessor* processor = GameLogic::Binder::CommandProcessor();
+    if (!processor) co_return;
+    // Made outside the co_await: GCC 12 destroys a temporary held across a suspension twice.
+    const engine::RoutineHandle initialize =
+        processor->execute(std::make_shared<GameLogic::CmdInitializeGameState>(player, challenge->DungeonId), 0);
+    co_await initialize;
 }
 
 void RunSteps::ClearTimePauseSources() {
@@ -56,7 +60,8 @@ engine::Routine RunSteps::EndGameplay() {
     GameLogic::GameState* state = GameLogic::Binder::GameState();
     GameLogic::ICommandProcessor* processor = GameLogic::Binder::CommandProcessor();
     if (!state || !state->ActiveDungeon || !processor) co_return;
-    co_await processor->execute(std::make_shared<GameLogic::CmdEndGameplay>(state->ActiveDungeon, true), 0);
+    const engine::RoutineHandle end = processor->execute(std::make_shared<GameLogic::CmdEndGameplay>(state->ActiveDungeon, true), 0);
+    co_await end;
 }
 
 void RunSteps::SubscribeSkillEvents(App::DungeonContext& context) {

@@ -58,6 +58,7 @@
 #include "server/api/UserApi.h"
 #include "server/content/MasterDownloadSystem.h"
 #include "simulation/RoomSceneBuilder.h"
+#include "simulation/ai/AiViewContext.h"
 #include "simulation/SimulationSystemFactory.h"
 #include "ui/Binder.h"
 #include "ui/IDungeonTransitionController.h"
@@ -384,7 +385,10 @@ bool HeadlessRun::Challenge() {
     engine::GameObject* contextObject = engine::GameObject::Create("DungeonContext");
     engine::GameObject::DontDestroyOnLoad(contextObject);
     s.dungeonContext = contextObject->AddComponent<App::DungeonContext>();
-    s.dungeonContext->Configure({App::DungeonContext::ContextFactory<GameLogic::GameLogicContext>()}, std::make_shared<RunSteps>());
+    // No dungeon view: the logic context, then the AI's.
+    s.dungeonContext->Configure({App::DungeonContext::ContextFactory<GameLogic::GameLogicContext>(),
+                                 App::DungeonContext::ContextFactory<AiView::AiViewContext>()},
+                                std::make_shared<RunSteps>());
     engine::RoutineHandle start = s.app->StartRoutine(s.dungeonContext->StartGame());
     if (!StepUntil([&] { return !start.IsRunning(); }, 60) || !GameLogic::Binder::GameState() ||
         !GameLogic::Binder::GameState()->Player || !GameLogic::Binder::GameState()->Player->ActiveCharacter()) {

@@ -1,7 +1,5 @@
 #include "simulation/PathfindingSystem.h"
 
-#include <algorithm>
-
 #include "engine/Transform.h"
 #include "engine/pathfinding/NavigationGraph.h"
 #include "simulation/ActiveDungeon.h"
@@ -31,12 +29,10 @@ void PathfindingSystem::ClearOccupiedNodes() {
     m_taggedGraph.Reset();
 }
 
-void PathfindingSystem::Occupy(engine::NodeIndex node, uint32_t tag) {
-    engine::GridGraph& grid = m_taggedGraph.Get()->Graph();
+void PathfindingSystem::Occupy(engine::GridGraph& grid, engine::NodeIndex node, uint32_t tag) {
+    // Nodes in the list carry a tag other than TAG_FREE until the next step clears them, so a free
+    // node is never in the list: the tag test is the membership test.
     if (!grid.IsValid(node) || grid.Tag(node) != TAG_FREE) return;
-    if (std::find(m_temporarilyOccupiedNodes.begin(), m_temporarilyOccupiedNodes.end(), node) !=
-        m_temporarilyOccupiedNodes.end())
-        return;
     grid.SetTag(node, tag);
     m_temporarilyOccupiedNodes.push_back(node);
 }
@@ -49,7 +45,7 @@ void PathfindingSystem::FixedUpdate() {
     engine::NavigationGraph* graph = room->NavigationGraph();
     if (!graph || !graph->IsScanned()) return;
     m_taggedGraph = engine::Ref<engine::NavigationGraph>(graph);
-    const engine::GridGraph& grid = graph->Graph();
+    engine::GridGraph& grid = graph->Graph();
     for (const auto& entry : room->ActiveCharacters()) {
         auto* character = dynamic_cast<CharacterInstance*>(entry.get());
         if (!character || character->IsDead()) continue;
@@ -59,11 +55,11 @@ void PathfindingSystem::FixedUpdate() {
         const engine::NearestNode nearest = grid.GetNearest(tm->position(), m_defaultGraphConstraint);
         if (!nearest) continue;
         if (character->IsPlayerCharacter()) {
-            Occupy(nearest.node, TAG_PLAYER);
+            Occupy(grid, nearest.node, TAG_PLAYER);
         } else {
-            Occupy(nearest.node, TAG_ENEMY);
+            Occupy(grid, nearest.node, TAG_ENEMY);
             grid.GetNeighbours(nearest.node, m_tempNodeConnections);
-            for (engine::NodeIndex neighbour : m_tempNodeConnections) Occupy(neighbour, TAG_ENEMY);
+            for (engine::NodeIndex neighbour : m_tempNodeConnections) Occupy(grid, neighbour, TAG_ENEMY);
         }
     }
 }

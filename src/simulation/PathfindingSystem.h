@@ -8,8 +8,9 @@
 #include "gameplay/IPathfindingSystem.h"
 
 namespace engine {
+class GridGraph;
 class NavigationGraph;
-}
+} // namespace engine
 
 namespace GameLogic {
 
@@ -30,7 +31,7 @@ protected:
 
 private:
     void ClearOccupiedNodes();
-    void Occupy(engine::NodeIndex node, uint32_t tag);
+    void Occupy(engine::GridGraph& grid, engine::NodeIndex node, uint32_t tag);
 
     std::vector<engine::NodeIndex> m_temporarilyOccupiedNodes;
     std::vector<engine::NodeIndex> m_tempNodeConnections;

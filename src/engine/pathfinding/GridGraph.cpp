@@ -125,6 +125,19 @@ NearestNode GridGraph::GetNearest(Vector3 point, const NearestNodeConstraint& c)
     const int maxRing = std::max({cx, Width() - 1 - cx, cz, Depth() - 1 - cz});
     const double limitSq = static_cast<double>(c.maxDistance) * c.maxDistance;
     double bestSq = std::numeric_limits<double>::infinity();
+    // A point inside the grid is nearer its own square's centre than any other (the squares are
+    // the centres' Voronoi cells): when that node qualifies, no ring needs a look.
+    if (fx >= 0 && fz >= 0 && fx < Width() && fz < Depth()) {
+        const NodeIndex own = cx + cz * Width();
+        const double dx = (cx + 0.5 - fx) * s, dz = (cz + 0.5 - fz) * s;
+        const double d = dx * dx + dz * dz;
+        if ((!c.walkableOnly || m_walkable[own]) && ((c.tagMask >> m_tag[own]) & 1u) != 0 && d <= limitSq) {
+            best.node = own;
+            best.position = NodePosition(own);
+            best.distance = static_cast<float>(std::sqrt(d));
+            return best;
+        }
+    }
 
     auto consider = [&](int x, int z) {
         const NodeIndex n = x + z * Width();

@@ -81,8 +81,12 @@ void NavigationGraph::ComputePath(Path& path) {
     if (!end) return path.Fail("no node near the end that the requester may use");
     path.m_startNode = start.node;
     path.m_endNode = end.node;
-    if (!m_search.Search(m_graph, start.node, end.node, mask, path.m_nodes))
+    // Searched from the end: a goal walled in by other characters' tags, the common way a path
+    // fails in a crowd, then fails after its small pocket instead of after the whole room. The
+    // links are symmetric, so the reversed result is a cheapest path from the start.
+    if (!m_search.Search(m_graph, end.node, start.node, mask, path.m_nodes))
         return path.Fail("the end cannot be reached from the start");
+    std::reverse(path.m_nodes.begin(), path.m_nodes.end());
 
     // A requested point inside its own node stands in for that node's centre; the straight
     // line to it stays on passable nodes.

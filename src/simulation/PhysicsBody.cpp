@@ -62,21 +62,24 @@ bool PhysicsBody::rotatedEnoughForMovement() const {
     if (!character || !tm) return false;
     const engine::Vector3 facing = character->Facing();
     if (facing.x == 0.0f && facing.y == 0.0f) return true;
-    const engine::Quaternion wanted = engine::Quaternion::LookRotation(facing, engine::Vector3::Up());
-    return std::fabs(engine::Quaternion::Dot(tm->rotation(), wanted)) >= App::ConfigGameplay::ROTATION_STEERING_THRESHOLD;
+    return RotatedEnoughToward(*tm, engine::Quaternion::LookRotation(facing, engine::Vector3::Up()));
 }
 
-void PhysicsBody::Turn(CharacterInstance& character, float dt) {
+bool PhysicsBody::RotatedEnoughToward(const engine::Transform& tm, const engine::Quaternion& wanted) {
+    return std::fabs(engine::Quaternion::Dot(tm.rotation(), wanted)) >= App::ConfigGameplay::ROTATION_STEERING_THRESHOLD;
+}
+
+void PhysicsBody::Turn(CharacterInstance& character, const engine::Quaternion& target, float dt) {
     engine::Transform* tm = Transform();
-    const engine::Vector3 facing = character.Facing();
-    if (facing == engine::Vector3::Zero()) return;
-    const engine::Quaternion target = engine::Quaternion::LookRotation(facing, engine::Vector3::Up());
+    const engine::Quaternion current = tm->rotation();
+    // Already facing it: the turn would not move the rotation, so the slerp is saved.
+    if (std::fabs(engine::Quaternion::Dot(current, target)) >= 1.0f - 1e-7f) return;
     float t = 1.0f;
     if (!character.ExternallyControlled()) {
         const float speed = character.Character() ? character.Character()->RotationSpeed : 0.0f;
         t = std::min(dt * speed, 1.0f);
     }
-    tm->SetRotation(engine::Quaternion::Slerp(tm->rotation(), target, t));
+    tm->SetRotation(engine::Quaternion::Slerp(current, target, t));
 }
 
 void PhysicsBody::Update() {
@@ -84,10 +87,16 @@ void PhysicsBody::Update() {
     engine::Transform* tm = Transform();
     if (!character || !tm || !CapsuleEnabled()) return;
     const float dt = engine::Time::deltaTime();
-    Turn(*character, dt);
+    const engine::Vector3 facing = character->Facing();
+    const bool hasFacing = facing != engine::Vector3::Zero();
+    // One look rotation serves the turn and the steering test.
+    const engine::Quaternion wanted =
+        hasFacing ? engine::Quaternion::LookRotation(facing, engine::Vector3::Up()) : engine::Quaternion::Identity();
+    if (hasFacing) Turn(*character, wanted, dt);
 
     const engine::Vector3 velocity = character->Velocity();
-    if (velocity == engine::Vector3::Zero() || !rotatedEnoughForMovement()) return;
+    if (velocity == engine::Vector3::Zero()) return;
+    if ((facing.x != 0.0f || facing.y != 0.0f) && !RotatedEnoughToward(*tm, wanted)) return;
     const engine::Vector3 step = velocity * dt;
     // Monsters, and anyone moved from outside, keep to the ground; the hero walking on its own
     // may step off it and is brought back by the out-of-bounds check.

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "foundation/tweens_and_curves/Easing.h"
@@ -54,7 +55,8 @@ protected:
 
 private:
     bool CapsuleEnabled() const;
-    void Turn(GameLogic::CharacterInstance& character, float dt);
+    void Turn(GameLogic::CharacterInstance& character, const engine::Quaternion& target, float dt);
+    static bool RotatedEnoughToward(const engine::Transform& tm, const engine::Quaternion& wanted);
     void CheckOutOfBounds();
 
     engine::Ref<engine::CharacterController> m_characterController;

@@ -3,6 +3,8 @@
 // BM_AStarUnreachable: a goal walled in, so the whole region is searched before failing.
 // BM_PathQuery: what a request costs in all: both ends found, the search, the waypoints and
 // the game's smoothing (1 subdivision, 8 iterations, strength 0.5).
+// BM_CrowdedGoalQuery: a request whose goal the crowd's occupancy tags wall in (the hero with
+// monsters all round it, as a further monster asks): it fails after the goal's small pocket.
 // BM_ChaseQuery: the same for what a fight mostly asks: a monster's request across at most 12
 // nodes of a room with 5% walls, ten other monsters' occupancy tags in the way.
 #include <benchmark/benchmark.h>
@@ -122,6 +124,28 @@ void BM_PathQuery(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PathQuery)->Unit(benchmark::kMicrosecond);
+
+void BM_CrowdedGoalQuery(benchmark::State& state) {
+    Engine engine;
+    Room room;
+    auto* nav = GameObject::Create("LayoutRoot")->AddComponent<NavigationGraph>();
+    nav->Configure(room.graph.Settings());
+    nav->Scan(RoomSource(424242));
+    GridGraph& graph = nav->Graph();
+    const NodeIndex goal = room.pairs.front().second;
+    std::vector<NodeIndex> links;
+    graph.GetNeighbours(goal, links);
+    for (NodeIndex m : links) graph.SetTag(m, 29);
+    constexpr uint32_t kMonsterMask = TagBit(0) | TagBit(30);
+    size_t i = 0, failed = 0;
+    for (auto _ : state) {
+        Path path(graph.NodePosition(room.pairs[i++ % room.pairs.size()].first), graph.NodePosition(goal), kMonsterMask);
+        nav->ComputePath(path);
+        failed += path.Error();
+    }
+    state.counters["failed"] = benchmark::Counter(static_cast<double>(failed), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_CrowdedGoalQuery)->Unit(benchmark::kMicrosecond);
 
 void BM_ChaseQuery(benchmark::State& state) {
     Engine engine;

@@ -361,3 +361,17 @@ TEST(HeroPursuit, AMinionStandingInTheHerosWayDoesNotBlockItForGood) {
     EXPECT_EQ(hero->TargetCharacter(), target.get());
     EXPECT_GT(SimWorld::Position(hero.get()).z, 9.0f) << "it went through the gap past the minion";
 }
+
+TEST(HeroPursuit, AtTheEndOfAPathThatStopsShortOfItsTargetTheHeroGoesOnToTheTarget) {
+    // The target stands amid nodes the level marks closed, so the path ends at the nearest open
+    // node, 2 from it and out of reach.
+    AiWorld world;
+    engine::GridGraph& grid = world.room->NavigationGraph()->Graph();
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dz = -1; dz <= 1; ++dz) grid.SetWalkable(grid.NodeAt({-5.5f + dx, 0, -5.5f + dz}), false);
+    auto target = world.Monster({-5.5f, 0, -5.5f}, AiBehaviourType::None);
+    auto hero = world.Hero({-5.5f, 0, 0.5f});
+    world.StartGameplay();
+    ASSERT_TRUE(world.FramesUntil(150, [&] { return hero->IsAttacking(); }));
+    EXPECT_EQ(hero->TargetCharacter(), target.get());
+}

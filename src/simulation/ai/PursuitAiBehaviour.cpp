@@ -37,6 +37,10 @@ engine::Vector3 MovePoint(GameLogic::PathPlanner* planner, engine::Vector3 posit
     int waypoint = std::clamp(planner->ActiveWaypoint(), 0, last);
     while (waypoint < last && FlatDistance(position, (*points)[waypoint]) < planner->MoveNextDist) ++waypoint;
     planner->SetActiveWaypoint(waypoint);
+    // The path's end reached: on to the goal itself. A path whose end was moved to the nearest
+    // usable node stops short of a target standing where no node may be used, and heading for
+    // that end would hold the character there for good.
+    if (waypoint == last && FlatDistance(position, (*points)[last]) < planner->MoveNextDist) return flatGoal;
     return Flat((*points)[waypoint]);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 
@@ -42,7 +43,11 @@ void GameObject::SetLayer(int layer) {
         Log::Error("A layer must be between 0 and 31: " + std::to_string(layer));
         return;
     }
+    if (m_layer == layer) return;
     m_layer = layer;
+    // Physics keeps each collider's layer with its filed shape.
+    for (auto& c : m_components)
+        if (auto* collider = dynamic_cast<Collider*>(c.get())) collider->LayerChanged();
 }
 
 void GameObject::Attach(std::shared_ptr<Component> component) {

@@ -34,6 +34,10 @@ void Collider::OnTransformChanged() {
     if (m_world) m_world->MarkDirty(*this);
 }
 
+void Collider::LayerChanged() {
+    if (m_world) m_world->LayerChanged(*this);
+}
+
 void Collider::OnEnable() {
     Engine* engine = Engine::Current();
     if (!engine || m_world) return;

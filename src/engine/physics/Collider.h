@@ -53,7 +53,10 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class GameObject;
     void OnTransformChanged() override;
+    // Its object moved to another layer.
+    void LayerChanged();
 
     PhysicsWorld* m_world = nullptr;
     uint32_t m_slot = 0;

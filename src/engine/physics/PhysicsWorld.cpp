@@ -19,6 +19,11 @@ constexpr int kSlideIterations = 4;
 // rounding; the walk goes on to it.
 constexpr float kCellSlack = 1e-4f;
 
+// A filed collider's tag: its layer and what it is, so that queries can pass it by in place.
+constexpr uint32_t kTagLayer = 31u, kTagTrigger = 1u << 5, kTagGround = 1u << 6, kTagController = 1u << 7;
+
+uint32_t TagLayer(uint32_t tag) { return tag & kTagLayer; }
+
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 bool UnitDirection(Vector3 direction, Vector3& unit) {
@@ -46,20 +51,25 @@ void SweptRect(Vector3 origin, Vector3 d, float radius, float distance, float& m
 class RayBoundsTest {
 public:
     RayBoundsTest(Vector3 origin, Vector3 direction) : m_origin(origin) {
-        m_inverse = {direction.x == 0.0f ? INFINITY : 1.0f / direction.x,
-                     direction.y == 0.0f ? INFINITY : 1.0f / direction.y,
-                     direction.z == 0.0f ? INFINITY : 1.0f / direction.z};
+        auto inverse = [](float d, float& inv, bool& parallel) {
+            inv = d == 0.0f ? INFINITY : 1.0f / d;
+            parallel = std::isinf(inv);
+        };
+        inverse(direction.x, m_inverse.x, m_parallel[0]);
+        inverse(direction.y, m_inverse.y, m_parallel[1]);
+        inverse(direction.z, m_inverse.z, m_parallel[2]);
     }
-    bool Passes(const Bounds& b, float maxDistance) const {
+    [[gnu::always_inline]] bool Passes(const Bounds& b, float maxDistance) const {
         float t0 = 0, t1 = maxDistance;
-        return Axis(b.min.x, b.max.x, m_origin.x, m_inverse.x, t0, t1) &&
-               Axis(b.min.z, b.max.z, m_origin.z, m_inverse.z, t0, t1) &&
-               Axis(b.min.y, b.max.y, m_origin.y, m_inverse.y, t0, t1);
+        return Axis(b.min.x, b.max.x, m_origin.x, m_inverse.x, m_parallel[0], t0, t1) &&
+               Axis(b.min.z, b.max.z, m_origin.z, m_inverse.z, m_parallel[2], t0, t1) &&
+               Axis(b.min.y, b.max.y, m_origin.y, m_inverse.y, m_parallel[1], t0, t1);
     }
 
 private:
-    static bool Axis(float lo, float hi, float o, float inverse, float& t0, float& t1) {
-        if (std::isinf(inverse)) return o >= lo && o <= hi;  // parallel to this axis
+    [[gnu::always_inline]] static bool Axis(float lo, float hi, float o, float inverse, bool parallel, float& t0,
+                                            float& t1) {
+        if (parallel) return o >= lo && o <= hi;
         float a = (lo - o) * inverse, c = (hi - o) * inverse;
         if (a > c) std::swap(a, c);
         t0 = std::max(t0, a);
@@ -68,6 +78,7 @@ private:
     }
     Vector3 m_origin;
     Vector3 m_inverse;
+    bool m_parallel[3];
 };
 
 // The bounds a collider is filed under: its shape's, padded for rounding in the quick tests.
@@ -118,11 +129,12 @@ void PhysicsWorld::Add(Collider& collider) {
     p.collider = &collider;
     p.ref = Ref<Collider>(&collider);
     p.role = collider.m_role;
+    p.layer = collider.layer();
     p.trigger = collider.m_isTrigger;
     p.hasBody = HasBody(collider.gameObject());
     p.shape = collider.ComputeShape();
     p.bounds = Filed(p.shape);
-    p.cells = m_hash.Insert(slot, p.bounds);
+    p.cells = m_hash.Insert(slot, p.bounds, TagOf(p));
     if (p.trigger) m_triggers.push_back(slot);
     collider.m_world = this;
     collider.m_slot = slot;
@@ -150,6 +162,13 @@ void PhysicsWorld::MarkDirty(Collider& collider) {
     m_dirty.push_back(collider.m_slot);
 }
 
+void PhysicsWorld::LayerChanged(Collider& collider) {
+    if (collider.m_world != this) return;
+    Proxy& p = m_proxies[collider.m_slot];
+    p.layer = collider.layer();
+    m_hash.Update(collider.m_slot, p.cells, p.bounds, TagOf(p));
+}
+
 void PhysicsWorld::SyncTransforms() {
     for (uint32_t slot : m_dirty) {
         Proxy& p = m_proxies[slot];
@@ -157,16 +176,19 @@ void PhysicsWorld::SyncTransforms() {
         p.dirty = false;
         p.shape = p.collider->ComputeShape();
         p.bounds = Filed(p.shape);
-        m_hash.Update(slot, p.cells, p.bounds);
+        m_hash.Update(slot, p.cells, p.bounds, TagOf(p));
     }
     m_dirty.clear();
 }
 
-bool PhysicsWorld::Passes(const Proxy& p, int32_t layerMask, QueryTriggerInteraction triggers) const {
-    if (!p.collider) return false;
-    if (p.trigger && triggers == QueryTriggerInteraction::Ignore) return false;
-    const uint32_t layer = static_cast<uint32_t>(p.collider->gameObject()->layer()) & 31u;
-    return (static_cast<uint32_t>(layerMask) >> layer) & 1u;
+uint32_t PhysicsWorld::TagOf(const Proxy& p) {
+    return (static_cast<uint32_t>(p.layer) & kTagLayer) | (p.trigger ? kTagTrigger : 0u) |
+           (p.role == ColliderRole::Ground ? kTagGround : 0u) | (p.role == ColliderRole::Controller ? kTagController : 0u);
+}
+
+bool PhysicsWorld::Passes(uint32_t tag, int32_t layerMask, QueryTriggerInteraction triggers) {
+    if ((tag & kTagTrigger) && triggers == QueryTriggerInteraction::Ignore) return false;
+    return (static_cast<uint32_t>(layerMask) >> TagLayer(tag)) & 1u;
 }
 
 RaycastHit PhysicsWorld::MakeHit(const Proxy& p, Vector3 origin, Vector3 direction, bool sphere, float radius,
@@ -186,8 +208,8 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
     std::optional<std::pair<uint32_t, Shape::CastHit>> best;
     float bestDistance = maxDistance;
     auto test = [&](const SpatialHash::Entry& e) {
+        if (!accept(e)) return;
         const Proxy& p = m_proxies[e.id];
-        if (!accept(p)) return;
         auto h = p.shape.Cast(origin, direction, 0.0f, bestDistance, false);
         if (h && (!best || h->distance < bestDistance)) {
             bestDistance = h->distance;
@@ -225,7 +247,7 @@ void PhysicsWorld::ForEachSweptCandidate(Vector3 origin, Vector3 direction, floa
     float minX, minZ, maxX, maxZ;
     SweptRect(origin, direction, radius, maxDistance, minX, minZ, maxX, maxZ);
     m_hash.ForEachInRect(minX, minZ, maxX, maxZ, [&](const SpatialHash::Entry& e) {
-        f(m_proxies[e.id]);
+        f(e.tag, m_proxies[e.id]);
         return true;
     });
 }
@@ -234,7 +256,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
                                                 int32_t layerMask, QueryTriggerInteraction triggers) {
     Vector3 d;
     if (!PrepareCast(origin, direction, maxDistance, 0, d)) return std::nullopt;
-    auto h = FirstAlongRay(origin, d, maxDistance, [&](const Proxy& p) { return Passes(p, layerMask, triggers); });
+    auto h = FirstAlongRay(origin, d, maxDistance,
+                           [&](const SpatialHash::Entry& e) { return Passes(e.tag, layerMask, triggers); });
     if (!h) return std::nullopt;
     return MakeHit(m_proxies[h->first], origin, d, false, 0.0f, h->second);
 }
@@ -246,9 +269,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     if (!PrepareCast(origin, direction, maxDistance, 0, d)) return hits;
     const RayBoundsTest quick(origin, d);
     m_hash.ForEachAlongRay(origin, d, maxDistance, [&](const SpatialHash::Entry& e, float) {
-        if (!quick.Passes(e.bounds, maxDistance)) return true;
+        if (!Passes(e.tag, layerMask, triggers) || !quick.Passes(e.bounds, maxDistance)) return true;
         const Proxy& p = m_proxies[e.id];
-        if (!Passes(p, layerMask, triggers)) return true;
         if (auto h = p.shape.Cast(origin, d, 0.0f, maxDistance, false)) hits.push_back(MakeHit(p, origin, d, false, 0.0f, *h));
         return true;
     });
@@ -264,8 +286,8 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius,
     const Proxy* best = nullptr;
     Shape::CastHit bestHit{};
     float limit = maxDistance;
-    ForEachSweptCandidate(origin, d, radius, maxDistance, [&](const Proxy& p) {
-        if (!Passes(p, layerMask, triggers)) return;
+    ForEachSweptCandidate(origin, d, radius, maxDistance, [&](uint32_t tag, const Proxy& p) {
+        if (!Passes(tag, layerMask, triggers)) return;
         auto h = p.shape.Cast(origin, d, radius, limit, true);
         if (h && (!best || h->distance < limit)) {
             limit = h->distance;
@@ -283,8 +305,8 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius
     std::vector<RaycastHit> hits;
     Vector3 d;
     if (!PrepareCast(origin, direction, maxDistance, radius, d)) return hits;
-    ForEachSweptCandidate(origin, d, radius, maxDistance, [&](const Proxy& p) {
-        if (!Passes(p, layerMask, triggers)) return;
+    ForEachSweptCandidate(origin, d, radius, maxDistance, [&](uint32_t tag, const Proxy& p) {
+        if (!Passes(tag, layerMask, triggers)) return;
         if (auto h = p.shape.Cast(origin, d, radius, maxDistance, true)) hits.push_back(MakeHit(p, origin, d, true, radius, *h));
     });
     SortByDistance(hits);
@@ -301,17 +323,25 @@ std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(Vector3 center, float rad
 size_t PhysicsWorld::OverlapSphereNonAlloc(Vector3 center, float radius, std::vector<Ref<Collider>>& results,
                                            int32_t layerMask, QueryTriggerInteraction triggers) {
     SyncTransforms();
-    results.clear();
-    if (!Finite(center) || !(radius >= 0) || !std::isfinite(radius)) return 0;
+    if (!Finite(center) || !(radius >= 0) || !std::isfinite(radius)) {
+        results.clear();
+        return 0;
+    }
     const Shape query = Shape::Sphere(center, radius);
     const Bounds b = query.GetBounds();
+    // Written over the list's old handles: a handle to the same collider costs nothing to copy.
+    size_t count = 0;
     m_hash.ForEachInRect(b.min.x, b.min.z, b.max.x, b.max.z, [&](const SpatialHash::Entry& e) {
-        if (!e.bounds.Intersects(b)) return true;
+        if (!Passes(e.tag, layerMask, triggers) || !e.bounds.Intersects(b)) return true;
         const Proxy& p = m_proxies[e.id];
-        if (Passes(p, layerMask, triggers) && Shape::Overlap(query, p.shape)) results.push_back(p.ref);
+        if (!Shape::Overlap(query, p.shape)) return true;
+        if (count < results.size()) results[count] = p.ref;
+        else results.push_back(p.ref);
+        ++count;
         return true;
     });
-    return results.size();
+    results.erase(results.begin() + static_cast<std::ptrdiff_t>(count), results.end());
+    return count;
 }
 
 bool PhysicsWorld::CheckSphere(Vector3 center, float radius, int32_t layerMask, QueryTriggerInteraction triggers) {
@@ -321,9 +351,8 @@ bool PhysicsWorld::CheckSphere(Vector3 center, float radius, int32_t layerMask, 
     const Bounds b = query.GetBounds();
     bool found = false;
     m_hash.ForEachInRect(b.min.x, b.min.z, b.max.x, b.max.z, [&](const SpatialHash::Entry& e) {
-        if (!e.bounds.Intersects(b)) return true;
-        const Proxy& p = m_proxies[e.id];
-        found = Passes(p, layerMask, triggers) && Shape::Overlap(query, p.shape);
+        if (!Passes(e.tag, layerMask, triggers) || !e.bounds.Intersects(b)) return true;
+        found = Shape::Overlap(query, m_proxies[e.id].shape);
         return !found;
     });
     return found;
@@ -355,14 +384,13 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
         Vector2 normal;
         bool hit = false;
         m_hash.ForEachInRect(minX, minZ, maxX, maxZ, [&](const SpatialHash::Entry& e) {
+            if ((e.tag & (kTagTrigger | kTagGround)) || !m_layers.Collides(layer, static_cast<int>(TagLayer(e.tag))))
+                return true;
             const Bounds& b = e.bounds;
             if (b.min.x > maxX || b.max.x < minX || b.min.z > maxZ || b.max.z < minZ || b.min.y > top ||
                 b.max.y < bottom || e.id == self)
                 return true;
-            const Proxy& p = m_proxies[e.id];
-            if (p.trigger || p.role == ColliderRole::Ground) return true;
-            if (!m_layers.Collides(layer, p.collider->gameObject()->layer())) return true;
-            auto h = p.shape.SweepCapsule(moving, u, best, kSkin);
+            auto h = m_proxies[e.id].shape.SweepCapsule(moving, u, best, kSkin);
             if (h && h->distance < best) {
                 best = h->distance;
                 normal = h->normal;
@@ -385,9 +413,9 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
     const float footOffset = start.halfSegment + start.radius;
     float centerY = start.center.y + motion.y;
     const Vector3 probe{pos.x, centerY - footOffset + controller.stepOffset(), pos.y};
-    auto support = FirstAlongRay(probe, Vector3::Down(), kInfinity, [&](const Proxy& p) {
-        return p.collider != &controller && !p.trigger && p.role != ColliderRole::Controller &&
-               m_layers.Collides(layer, p.collider->gameObject()->layer());
+    auto support = FirstAlongRay(probe, Vector3::Down(), kInfinity, [&](const SpatialHash::Entry& e) {
+        return !(e.tag & (kTagTrigger | kTagController)) && e.id != self &&
+               m_layers.Collides(layer, static_cast<int>(TagLayer(e.tag)));
     });
     grounded = support.has_value();
     if (support) {
@@ -404,7 +432,7 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
         moved.dirty = false;
         moved.shape = controller.ComputeShape();
         moved.bounds = Filed(moved.shape);
-        m_hash.Update(self, moved.cells, moved.bounds);
+        m_hash.Update(self, moved.cells, moved.bounds, TagOf(moved));
     }
     return flags;
 }
@@ -456,7 +484,7 @@ void PhysicsWorld::FindContacts() {
     m_found.clear();
     for (uint32_t ti : m_triggers) {
         const Proxy& t = m_proxies[ti];
-        const int tl = t.collider->gameObject()->layer();
+        const int tl = t.layer;
         const GameObject* tObject = t.collider->gameObject();
         const bool tMoving = t.hasBody || t.role == ColliderRole::Controller;
         m_hash.ForEachInRect(t.bounds.min.x, t.bounds.min.z, t.bounds.max.x, t.bounds.max.z, [&](const SpatialHash::Entry& e) {
@@ -466,7 +494,7 @@ void PhysicsWorld::FindContacts() {
             if (c.trigger && id < ti) return true;  // that pair is found from the other trigger
             if (c.collider->gameObject() == tObject) return true;
             if (!tMoving && !c.hasBody && c.role != ColliderRole::Controller) return true;
-            if (!m_layers.Collides(tl, c.collider->gameObject()->layer())) return true;
+            if (!m_layers.Collides(tl, c.layer)) return true;
             if (!Shape::Overlap(t.shape, c.shape)) return true;
             const uint64_t a = t.collider->InstanceId(), b = c.collider->InstanceId();
             m_found.push_back({std::min(a, b), std::max(a, b), t.ref, c.ref});

@@ -79,6 +79,7 @@ public:
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void MarkDirty(Collider& collider);
+    void LayerChanged(Collider& collider);
     CollisionFlags Move(CharacterController& controller, Vector3 motion, bool& grounded);
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
@@ -91,6 +92,7 @@ private:
         Bounds bounds;
         SpatialHash::CellRange cells;
         ColliderRole role = ColliderRole::Obstacle;
+        int layer = 0;  // its object's, kept here and with its cell entries
         bool trigger = false;
         bool hasBody = false;
         bool dirty = false;
@@ -102,13 +104,15 @@ private:
         bool SameAs(const Contact& o) const { return first == o.first && second == o.second; }
     };
 
-    bool Passes(const Proxy& p, int32_t layerMask, QueryTriggerInteraction triggers) const;
+    static uint32_t TagOf(const Proxy& p);
+    static bool Passes(uint32_t tag, int32_t layerMask, QueryTriggerInteraction triggers);
     RaycastHit MakeHit(const Proxy& p, Vector3 origin, Vector3 direction, bool sphere, float radius,
                        const Shape::CastHit& h) const;
     // Brings the world up to date and checks a cast's arguments.
     bool PrepareCast(Vector3 origin, Vector3 direction, float maxDistance, float radius, Vector3& unit);
     template <class F>
     void ForEachSweptCandidate(Vector3 origin, Vector3 direction, float radius, float maxDistance, F&& f);
+    // accept(entry) says whether the filed collider counts.
     template <class Accept>
     std::optional<std::pair<uint32_t, Shape::CastHit>> FirstAlongRay(Vector3 origin, Vector3 direction,
                                                                       float maxDistance, Accept&& accept);

@@ -15,27 +15,14 @@ bool SpatialHash::SetCellSize(float size) {
     m_cells.clear();
     m_usedX0 = m_usedZ0 = 0;
     m_usedX1 = m_usedZ1 = -1;
+    m_dense.clear();
+    m_denseX0 = m_denseZ0 = 0;
+    m_denseWidth = m_denseDepth = 0;
     return true;
 }
 
-SpatialHash::CellRange SpatialHash::RangeOf(const Bounds& b) const {
-    CellRange r;
-    const bool finite = std::isfinite(b.min.x) && std::isfinite(b.min.z) && std::isfinite(b.max.x) &&
-                        std::isfinite(b.max.z);
-    if (!finite) {
-        r.large = true;
-        return r;
-    }
-    r.x0 = CellOf(b.min.x);
-    r.z0 = CellOf(b.min.z);
-    r.x1 = CellOf(b.max.x);
-    r.z1 = CellOf(b.max.z);
-    int64_t cells = (static_cast<int64_t>(r.x1) - r.x0 + 1) * (static_cast<int64_t>(r.z1) - r.z0 + 1);
-    if (cells > kLargeCells) r = CellRange{0, 0, -1, -1, true};
-    return r;
-}
-
 std::vector<SpatialHash::Entry>& SpatialHash::Obtain(int32_t x, int32_t z) {
+    if (const uint32_t known = CellIndex(x, z); known != kEmpty) return m_cells[known];
     if ((m_cells.size() + 1) * 2 > m_table.size()) Grow();
     const int64_t key = Key(x, z);
     const size_t mask = m_table.size() - 1;
@@ -54,9 +41,35 @@ std::vector<SpatialHash::Entry>& SpatialHash::Obtain(int32_t x, int32_t z) {
                 m_usedZ0 = std::min(m_usedZ0, z);
                 m_usedZ1 = std::max(m_usedZ1, z);
             }
+            const uint32_t dx = static_cast<uint32_t>(x) - static_cast<uint32_t>(m_denseX0);
+            const uint32_t dz = static_cast<uint32_t>(z) - static_cast<uint32_t>(m_denseZ0);
+            if (dx < m_denseWidth && dz < m_denseDepth) m_dense[static_cast<size_t>(dx) * m_denseDepth + dz] = s.cell;
+            else CoverUsedArea();
             return m_cells.back();
         }
         if (s.key == key) return m_cells[s.cell];
+    }
+}
+
+void SpatialHash::CoverUsedArea() {
+    // Room to spread before the next rebuild; beyond the limit the table alone serves. Cell
+    // coordinates stay within +-1e9, so the window never leaves 32 bits.
+    constexpr int64_t kMargin = 8, kMaxDenseCells = int64_t{1} << 16;
+    const int64_t x0 = int64_t{m_usedX0} - kMargin, x1 = int64_t{m_usedX1} + kMargin;
+    const int64_t z0 = int64_t{m_usedZ0} - kMargin, z1 = int64_t{m_usedZ1} + kMargin;
+    const int64_t width = x1 - x0 + 1, depth = z1 - z0 + 1;
+    if (width * depth > kMaxDenseCells) return;
+    m_denseX0 = static_cast<int32_t>(x0);
+    m_denseZ0 = static_cast<int32_t>(z0);
+    m_denseWidth = static_cast<uint32_t>(width);
+    m_denseDepth = static_cast<uint32_t>(depth);
+    m_dense.assign(static_cast<size_t>(width * depth), kEmpty);
+    for (const Slot& s : m_table) {
+        if (s.cell == kEmpty) continue;
+        const int32_t x = static_cast<int32_t>(s.key >> 32), z = static_cast<int32_t>(static_cast<uint32_t>(s.key));
+        const uint32_t dx = static_cast<uint32_t>(x) - static_cast<uint32_t>(m_denseX0);
+        const uint32_t dz = static_cast<uint32_t>(z) - static_cast<uint32_t>(m_denseZ0);
+        if (dx < m_denseWidth && dz < m_denseDepth) m_dense[static_cast<size_t>(dx) * m_denseDepth + dz] = s.cell;
     }
 }
 
@@ -73,9 +86,12 @@ void SpatialHash::Grow() {
     }
 }
 
-SpatialHash::CellRange SpatialHash::Insert(uint32_t id, const Bounds& b) {
-    const CellRange range = RangeOf(b);
-    const Entry entry{b, id, range};
+SpatialHash::CellRange SpatialHash::Insert(uint32_t id, const Bounds& b, uint32_t tag) {
+    return InsertInto(id, b, tag, RangeOf(b));
+}
+
+SpatialHash::CellRange SpatialHash::InsertInto(uint32_t id, const Bounds& b, uint32_t tag, const CellRange& range) {
+    const Entry entry{b, id, range, tag};
     ++m_count;
     if (range.large) {
         m_large.push_back(entry);
@@ -102,17 +118,18 @@ void SpatialHash::Remove(uint32_t id, const CellRange& range) {
             if (uint32_t cell = CellIndex(x, z); cell != kEmpty) drop(m_cells[cell]);
 }
 
-void SpatialHash::Update(uint32_t id, CellRange& range, const Bounds& b) {
-    CellRange next = RangeOf(b);
+void SpatialHash::Update(uint32_t id, CellRange& range, const Bounds& b, uint32_t tag) {
+    const CellRange next = RangeOf(b);
     if (next != range) {
         Remove(id, range);
-        range = Insert(id, b);
+        range = InsertInto(id, b, tag, next);
         return;
     }
     auto refresh = [&](std::vector<Entry>& entries) {
         for (Entry& e : entries)
             if (e.id == id) {
                 e.bounds = b;
+                e.tag = tag;
                 return;
             }
     };

@@ -25,6 +25,7 @@ public:
         Bounds bounds;
         uint32_t id;
         CellRange cells;
+        uint32_t tag;  // the caller's own bits, for quick tests without leaving the cell
     };
 
     explicit SpatialHash(float cellSize = 4.0f);
@@ -33,12 +34,25 @@ public:
     // Only while empty.
     bool SetCellSize(float size);
 
-    CellRange RangeOf(const Bounds& b) const;
+    CellRange RangeOf(const Bounds& b) const {
+        CellRange r;
+        if (!std::isfinite(b.min.x) || !std::isfinite(b.min.z) || !std::isfinite(b.max.x) || !std::isfinite(b.max.z)) {
+            r.large = true;
+            return r;
+        }
+        r.x0 = CellOf(b.min.x);
+        r.z0 = CellOf(b.min.z);
+        r.x1 = CellOf(b.max.x);
+        r.z1 = CellOf(b.max.z);
+        const int64_t cells = (static_cast<int64_t>(r.x1) - r.x0 + 1) * (static_cast<int64_t>(r.z1) - r.z0 + 1);
+        if (cells > kLargeCells) r = CellRange{0, 0, -1, -1, true};
+        return r;
+    }
     // Files an id under its bounds and tells the cells it went into.
-    CellRange Insert(uint32_t id, const Bounds& b);
+    CellRange Insert(uint32_t id, const Bounds& b, uint32_t tag = 0);
     void Remove(uint32_t id, const CellRange& range);
-    // Refiles an id whose bounds changed.
-    void Update(uint32_t id, CellRange& range, const Bounds& b);
+    // Refiles an id whose bounds (or tag) changed.
+    void Update(uint32_t id, CellRange& range, const Bounds& b, uint32_t tag = 0);
     bool empty() const { return m_count == 0; }
 
     // Every entry whose cells meet the rectangle [minX, maxX] x [minZ, maxZ], each once, the
@@ -93,6 +107,12 @@ private:
     }
     // kEmpty when the cell was never used.
     uint32_t CellIndex(int32_t x, int32_t z) const {
+        const uint32_t dx = static_cast<uint32_t>(x) - static_cast<uint32_t>(m_denseX0);
+        const uint32_t dz = static_cast<uint32_t>(z) - static_cast<uint32_t>(m_denseZ0);
+        if (dx < m_denseWidth && dz < m_denseDepth) return m_dense[static_cast<size_t>(dx) * m_denseDepth + dz];
+        return HashedCellIndex(x, z);
+    }
+    uint32_t HashedCellIndex(int32_t x, int32_t z) const {
         const int64_t key = Key(x, z);
         const size_t mask = m_table.size() - 1;
         for (size_t i = Slot0(key);; i = (i + 1) & mask) {
@@ -105,7 +125,10 @@ private:
         return cell == kEmpty ? nullptr : &m_cells[cell];
     }
     std::vector<Entry>& Obtain(int32_t x, int32_t z);
+    CellRange InsertInto(uint32_t id, const Bounds& b, uint32_t tag, const CellRange& range);
     void Grow();
+    // Widens the dense window over the cells ever used, while it stays small enough.
+    void CoverUsedArea();
 
     float m_cellSize;
     float m_inverseCell;
@@ -114,6 +137,11 @@ private:
     std::vector<std::vector<Entry>> m_cells;
     std::vector<Entry> m_large;
     size_t m_count = 0;
+    // A dense window of cell indices over (a margin around) the cells ever used, so that most
+    // lookups skip the table's probe; cells outside it are found through the table.
+    std::vector<uint32_t> m_dense;
+    int32_t m_denseX0 = 0, m_denseZ0 = 0;
+    uint32_t m_denseWidth = 0, m_denseDepth = 0;
     // The cells ever used, so that queries without bounds stop at the populated area.
     int32_t m_usedX0 = 0, m_usedZ0 = 0, m_usedX1 = -1, m_usedZ1 = -1;
 };
@@ -123,12 +151,31 @@ void SpatialHash::ForEachInRect(float minX, float minZ, float maxX, float maxZ, 
     if (m_usedX0 <= m_usedX1 && minX <= maxX && minZ <= maxZ) {
         const int32_t x0 = std::max(CellOf(minX), m_usedX0), x1 = std::min(CellOf(maxX), m_usedX1);
         const int32_t z0 = std::max(CellOf(minZ), m_usedZ0), z1 = std::min(CellOf(maxZ), m_usedZ1);
-        for (int32_t x = x0; x <= x1; ++x)
-            for (int32_t z = z0; z <= z1; ++z)
-                if (const auto* entries = Find(x, z))
-                    for (const Entry& e : *entries)
-                        // Only from the first of its cells within the rectangle.
-                        if (x == std::max(e.cells.x0, x0) && z == std::max(e.cells.z0, z0) && !f(e)) return;
+        // Only from the first of its cells within the rectangle.
+        auto visit = [&](const std::vector<Entry>& entries, int32_t x, int32_t z) {
+            for (const Entry& e : entries)
+                if ((x == x0 || x == e.cells.x0) && (z == z0 || z == e.cells.z0) && !f(e)) return false;
+            return true;
+        };
+        const uint32_t dx0 = static_cast<uint32_t>(x0) - static_cast<uint32_t>(m_denseX0);
+        const uint32_t dz0 = static_cast<uint32_t>(z0) - static_cast<uint32_t>(m_denseZ0);
+        const uint32_t dx1 = static_cast<uint32_t>(x1) - static_cast<uint32_t>(m_denseX0);
+        const uint32_t dz1 = static_cast<uint32_t>(z1) - static_cast<uint32_t>(m_denseZ0);
+        if (x0 <= x1 && z0 <= z1 && dx0 < m_denseWidth && dx1 < m_denseWidth && dz0 < m_denseDepth &&
+            dz1 < m_denseDepth) {
+            // All within the dense window: straight down its rows.
+            const uint32_t* row = m_dense.data() + static_cast<size_t>(dx0) * m_denseDepth;
+            for (int32_t x = x0; x <= x1; ++x, row += m_denseDepth)
+                for (uint32_t dz = dz0; dz <= dz1; ++dz)
+                    if (const uint32_t cell = row[dz]; cell != kEmpty)
+                        if (!visit(m_cells[cell], x, static_cast<int32_t>(dz + static_cast<uint32_t>(m_denseZ0))))
+                            return;
+        } else {
+            for (int32_t x = x0; x <= x1; ++x)
+                for (int32_t z = z0; z <= z1; ++z)
+                    if (const auto* entries = Find(x, z))
+                        if (!visit(*entries, x, z)) return;
+        }
     }
     for (const Entry& e : m_large)
         if (!f(e)) return;

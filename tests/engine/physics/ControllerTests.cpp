@@ -111,7 +111,17 @@ TEST(CharacterControllerMove, TriggersGroundsAndIgnoredLayersDoNotHoldItBack) {
     body->Move({-4, 0, 0});
     EXPECT_TRUE(HasFlag(body->collisionFlags(), CollisionFlags::Sides));
     EXPECT_NEAR(Foot(body).x, 6 + 0.8f + kSkin, kTol);
-    (void)post;
+
+    // Layers changed while in the world count at once, the moving body's as well as the post's.
+    Physics::IgnoreLayerCollision(8, 10);
+    post->gameObject()->SetLayer(10);
+    body->Move({-4, 0, 0});
+    EXPECT_FALSE(HasFlag(body->collisionFlags(), CollisionFlags::Sides));
+    EXPECT_NEAR(Foot(body).x, 2 + 0.8f + kSkin, kTol);
+    body->gameObject()->SetLayer(11);
+    body->Move({4, 0, 0});
+    EXPECT_TRUE(HasFlag(body->collisionFlags(), CollisionFlags::Sides)) << "layers 11 and 10 touch";
+    EXPECT_NEAR(Foot(body).x, 6 - 0.8f - kSkin, kTol);
 }
 
 struct GroundCase {

@@ -21,6 +21,9 @@
 #include "simulation/DungeonInterruptSystem.h"
 #include "simulation/LotterySystem.h"
 #include "simulation/PathfindingSystem.h"
+#include "simulation/ProjectileInstance.h"
+#include "simulation/ProjectileLauncher.h"
+#include "simulation/ProjectileProvider.h"
 #include "simulation/RunLookup.h"
 #include "simulation/SkillSystem.h"
 #include "simulation/StatusAilmentSystem.h"
@@ -40,6 +43,7 @@ void SimulationSystemFactory::Install() {
     DungeonDecoTemplates::RegisterAll();
     ActiveSkill::SetConfigSkillLookup([](SkillType type) { return ConfigSkill::GetData(type); });
     if (!Binder::DungeonInterruptSystem()) Binder::SetDungeonInterruptSystem(std::make_shared<DungeonInterruptSystem>());
+    if (!Binder::ProjectileLauncher()) Binder::SetProjectileLauncher(std::make_shared<ProjectileLauncher>());
     // Character bodies do not hold each other back: a monster standing in a narrow way would
     // otherwise stop the hero, whose paths cross monsters, for good. Monsters keep apart through
     // the path-finding occupancy tags instead.
@@ -70,6 +74,15 @@ RunPool<IDungeonBoost> SimulationSystemFactory::CreateDungeonBoostPool(const Run
                                                             settings.initialCapacity, settings.expansionMethod,
                                                             settings.prewarm);
     return RunPool<IDungeonBoost>::Of(pool);
+}
+
+RunPool<ProjectileInstance> SimulationSystemFactory::CreateProjectilePool(const RunPoolSettings& settings) {
+    // Shots never touch one another: their trigger spheres need not be paired at all.
+    engine::Physics::IgnoreLayerCollision(settings.layer, settings.layer);
+    auto pool = std::make_shared<ObjectPool<ProjectileInstance>>(std::make_shared<ProjectileProvider>(settings.layer),
+                                                                 settings.initialCapacity, settings.expansionMethod,
+                                                                 settings.prewarm);
+    return RunPool<ProjectileInstance>::Of(pool);
 }
 
 std::shared_ptr<ICharacterInstance> SimulationSystemFactory::CreateCharacterInstance() {

@@ -9,9 +9,9 @@ class SimulationSystemFactory : public ILogicSystemFactory {
 public:
     // Registers the factory with the logic context, the run's stat-scaling row (the active
     // dungeon's) with the monster stat providers, the decoration templates, the skills'
-    // configuration assets with the active-skill rows, and the unfinished-run store unless one is
-    // registered, and keeps character bodies from blocking each other in the current engine's
-    // physics. Called once at start-up, with the engine up.
+    // configuration assets with the active-skill rows, and the unfinished-run store and the
+    // projectile launcher unless they are registered, and keeps character bodies from blocking
+    // each other in the current engine's physics. Called once at start-up, with the engine up.
     static void Install();
     // The AI layer's run context (behaviours of every character), for the run's DungeonContext
     // after the logic and dungeon-view contexts.
@@ -21,6 +21,7 @@ public:
                                                         std::shared_ptr<const DungeonStatusDefs::Data> statusData) override;
     RunPool<ICharacterInstance> CreateCharacterPool(const RunPoolSettings& settings) override;
     RunPool<IDungeonBoost> CreateDungeonBoostPool(const RunPoolSettings& settings) override;
+    RunPool<ProjectileInstance> CreateProjectilePool(const RunPoolSettings& settings) override;
     ComponentService<ITimeSystem> CreateTimeSystem(App::Context& context) override;
     ComponentService<ISkillSystem> CreateSkillSystem(App::Context& context) override;
     ComponentService<IBuffSystem> CreateBuffSystem(App::Context& context) override;

@@ -1,0 +1,182 @@
+// One frame (one physics step) of a room with 30 pooled characters (the hero and 29 monsters)
+// and 64 shots in flight: three quarters the hero's straight shots (half passing through, half
+// stopping at the first monster), a quarter the monsters' curved shots at the hero. Each step
+// every shot counts down, moves, and has its contacts found and dealt through the damage rule;
+// shots that leave are launched again from the pool at once, so 64 stay in flight.
+// Target: <= 20 us per step.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BenchRng.h"
+#include "SummaryReporter.h"
+#include "app/config/Layers.h"
+#include "app/config/Tags.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/physics/CharacterController.h"
+#include "foundation/pools/ObjectPool.h"
+#include "gamedata/Master.h"
+#include "gamedata/run/Character.h"
+#include "gamedata/stats/EnemyParameter.h"
+#include "gameplay/Binder.h"
+#include "gameplay/GameState.h"
+#include "gameplay/events/EventBus.h"
+#include "simulation/ActiveDungeon.h"
+#include "simulation/CharacterInstance.h"
+#include "simulation/PhysicsBody.h"
+#include "simulation/Player.h"
+#include "simulation/ProjectileInstance.h"
+#include "simulation/ProjectileLauncher.h"
+#include "simulation/Room.h"
+#include "simulation/RoomSceneBuilder.h"
+#include "simulation/RoomSceneReader.h"
+#include "simulation/SimulationSystemFactory.h"
+
+using namespace GameLogic;
+
+namespace {
+
+constexpr int kCharacters = 30;
+constexpr size_t kShots = 64;
+constexpr float kHalf = 10.0f;  // 30 characters in 20 x 20
+
+// Keeps the volley at full strength after each step's removals.
+struct Volley final : engine::Component {
+    Room* room = nullptr;
+    CharacterInstance* hero = nullptr;
+    std::vector<CharacterInstance*> monsters;
+    ProjectileLauncher launcher;
+    BenchRng rng{11};
+    size_t launched = 0;
+
+    void Refill() {
+        while (room->ActiveProjectiles().size() < kShots) {
+            const engine::Vector3 from{rng.Uniform(-kHalf, kHalf), 1.0f, rng.Uniform(-kHalf, kHalf)};
+            if (launched % 4 == 3) {
+                CharacterInstance* shooter = monsters[launched % monsters.size()];
+                const engine::Vector3 target = hero->PhysicsBody()->Transform()->position() + engine::Vector3{0, 1.5f, 0};
+                launcher.LaunchRangedProjectile(*shooter, from, target, 1.5f, ProjectileId::Dragon_Fire, 10);
+            } else {
+                const float angle = rng.Uniform(0, 6.2831853f);
+                const engine::Vector3 direction{std::cos(angle), 0, std::sin(angle)};
+                const ProjectileId id = launched % 2 == 0 ? ProjectileId::SlashShot : ProjectileId::Beam;
+                launcher.LaunchStraightProjectile(*hero, from, direction, id, 10, DamageType::Skill, nullptr);
+            }
+            ++launched;
+        }
+    }
+    void LateUpdate() override { Refill(); }
+};
+
+struct ProjectileRun {
+    engine::Engine engine;
+    std::shared_ptr<Master> master = std::make_shared<Master>(nullptr);
+    std::shared_ptr<GameState> state = std::make_shared<GameState>();
+    std::shared_ptr<ActiveDungeon> dungeon;
+    std::shared_ptr<Player> player = std::make_shared<Player>();
+    std::shared_ptr<Room> room = std::make_shared<Room>();
+    RunPool<ICharacterInstance> characterPool;
+    RunPool<ProjectileInstance> projectilePool;
+    std::vector<std::shared_ptr<CharacterInstance>> characters;
+    std::shared_ptr<Character> prototype = std::make_shared<Character>();
+    Volley* volley = nullptr;
+
+    ProjectileRun() {
+        App::Layers::Initialize();
+        Binder::SetMaster(master);
+        Binder::SetEventBus(engine::GameObject::Create("EventBus")->AddComponent<EventBus>());
+        auto dungeonRow = std::make_shared<DungeonDefs::Data>();
+        dungeonRow->Hierarchy = 10;
+        dungeon = std::make_shared<ActiveDungeon>(dungeonRow, nullptr);
+        dungeon->SetCurrentGameplayState(GameplayState::ACTION);
+        state->ActiveDungeon = dungeon;
+        state->Player = player;
+        Binder::SetGameState(state);
+        room->SetActiveDungeon(dungeon);
+        dungeon->SetActiveRoom(room);
+
+        const std::string level = R"({"Grounds":[{"Center":{"x":0,"y":0,"z":0},"Size":{"x":40,"y":40}}],)"
+                                  R"("Spawnpoints":[{"Position":{"x":0,"y":0,"z":0}}]})";
+        RoomSceneBuilder::Build(*RoomSceneReader::Read(level, "Bench"));
+        room->bindScene();
+        room->refillCharacterSpawnpoints();
+
+        prototype->Parameter = std::make_shared<EnemyParameter>();
+        prototype->Radius = 0.3f;
+        characterPool = SimulationSystemFactory().CreateCharacterPool(
+            {App::Layers::CHARACTERS, 32, ObjectPoolExpansionMethod::DOUBLE, true});
+        projectilePool = SimulationSystemFactory().CreateProjectilePool(
+            {App::Layers::PROJECTILES, 64, ObjectPoolExpansionMethod::DOUBLE, true});
+        Binder::SetProjectilePool(projectilePool.pool);
+
+        BenchRng rng(7);
+        volley = engine::GameObject::Create("Volley")->AddComponent<Volley>();
+        volley->room = room.get();
+        for (int i = 0; i < kCharacters; ++i) {
+            const bool hero = i == 0;
+            auto c = std::dynamic_pointer_cast<CharacterInstance>(characterPool.pool->getObject());
+            c->SetCharacter(prototype);
+            c->SetIsPlayerCharacter(hero);
+            c->SetId((hero ? "Player_" : "Enemy_") + std::to_string(i));
+            PhysicsBody* body = c->PhysicsBody();
+            body->CharacterController()->SetRadius(0.3f);
+            body->CharacterController()->SetHeight(1.0f);
+            body->CharacterController()->SetCenter({0, 1, 0});
+            body->Transform()->SetPosition({rng.Uniform(-kHalf, kHalf), 0, rng.Uniform(-kHalf, kHalf)});
+            body->gameObject()->SetTag(std::string(hero ? App::Tags::TORVA_PLAYER : App::Tags::TORVA_ENEMY));
+            body->gameObject()->SetActive(true);
+            c->resetDynamicRuntimeData();
+            c->AssignToDefaultLayer();
+            c->SetCurrentHp(1e15);  // nobody dies: every step keeps its full crowd
+            if (hero) {
+                c->SetOwningPlayer(player);
+                player->SetCharacterInstance(c);
+                volley->hero = c.get();
+            } else {
+                volley->monsters.push_back(c.get());
+            }
+            room->ActiveCharacters().push_back(c);
+            characters.push_back(c);
+        }
+        volley->Refill();
+    }
+    ~ProjectileRun() {
+        projectilePool.generic->forceReturnAll();
+        projectilePool.pool->destroy();
+        characterPool.generic->forceReturnAll();
+        characterPool.pool->destroy();
+        Binder::ClearAll();
+    }
+};
+
+void BM_ProjectileStep(benchmark::State& state) {
+    ProjectileRun run;
+    run.engine.StepFrames(30, 0.04);  // past the first launches' transients
+    const size_t launchedBefore = run.volley->launched;
+    for (auto _ : state) run.engine.Step(0.04);  // exactly one physics step per frame
+    state.counters["shots"] = static_cast<double>(run.room->ActiveProjectiles().size());
+    state.counters["launches/step"] =
+        static_cast<double>(run.volley->launched - launchedBefore) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ProjectileStep)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    engine::Log::SetEnabled(false);
+    benchmark::Initialize(&argc, argv);
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const double us = reporter.Us("BM_ProjectileStep");
+    if (us > 0)
+        std::printf("projectile step: 64 shots against 30 characters %.2f us per step (target <= 20)\n", us);
+    return 0;
+}

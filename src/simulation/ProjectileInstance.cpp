@@ -1,0 +1,212 @@
+#include "simulation/ProjectileInstance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string_view>
+
+#include "app/config/Layers.h"
+#include "app/config/Tags.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "gameplay/Binder.h"
+#include "gameplay/DestructiblePhysicsBody.h"
+#include "gameplay/GameState.h"
+#include "gameplay/GameplayState.h"
+#include "gameplay/ICharacterInstance.h"
+#include "gameplay/commands/CmdDealDamageToCharacter.h"
+#include "gameplay/commands/CmdPushCharacter.h"
+#include "gameplay/commands/ICommandProcessor.h"
+#include "gameplay/events/IEventBus.h"
+#include "simulation/CharacterInstance.h"
+#include "simulation/ConfigSkill.h"
+#include "simulation/ConfigSkill_HydroPump.h"
+#include "simulation/PhysicsBody.h"
+#include "simulation/Room.h"
+#include "simulation/RunLookup.h"
+
+namespace GameLogic {
+namespace {
+
+// The push a water shot gives the character it touches: the HydroPump configuration's, or its
+// class default when the asset is missing.
+float HydroPumpKnockBackForce() {
+    const auto config = ConfigSkill::GetData<ConfigSkill_HydroPump>();
+    return config ? config->KnockBackForce : ConfigSkill_HydroPump().KnockBackForce;
+}
+
+bool InActionState() {
+    const GameState* state = Binder::GameState();
+    return state && state->ActiveDungeon && state->ActiveDungeon->CurrentGameplayState() == GameplayState::ACTION;
+}
+
+} // namespace
+
+engine::Transform* ProjectileInstance::Transform() const { return m_transform.Get(); }
+engine::SphereCollider* ProjectileInstance::SphereCollider() const { return m_sphereCollider.Get(); }
+engine::Rigidbody* ProjectileInstance::Rigidbody() const { return m_rigidbody.Get(); }
+
+void ProjectileInstance::Awake() {
+    m_transform = engine::Ref<engine::Transform>(transform());
+    auto* sphere = gameObject()->AddComponent<engine::SphereCollider>();
+    sphere->SetIsTrigger(true);
+    sphere->SetEnabled(false);  // off while pooled
+    m_sphereCollider = engine::Ref<engine::SphereCollider>(sphere);
+    auto* body = gameObject()->AddComponent<engine::Rigidbody>();
+    body->SetUseGravity(false);
+    m_rigidbody = engine::Ref<engine::Rigidbody>(body);
+}
+
+void ProjectileInstance::Initialize(ICharacterInstance* owner, engine::Vector3 spawnPoint,
+                                    const ProjectileProperties& properties) {
+    m_owningCharacter = owner;
+    transform()->SetPosition(spawnPoint);
+    m_properties = properties;
+    if (engine::SphereCollider* sphere = SphereCollider()) {
+        sphere->SetEnabled(true);
+        sphere->SetRadius(m_properties.Radius());
+    }
+    m_lifetimeTimer = m_properties.MaxLifetime();
+    if (Room* room = RunLookup::ActiveRoom()) room->ActiveProjectiles().push_back(this);
+    if (IEventBus* bus = Binder::EventBus()) bus->ProjectileSpawned(this);
+}
+
+void ProjectileInstance::spawn(ICharacterInstance* owner, engine::Vector3 spawnPoint, engine::Vector3 direction,
+                               const ProjectileProperties& properties) {
+    Initialize(owner, spawnPoint, properties);
+    const engine::Vector3 velocity = direction * m_properties.Speed();
+    if (engine::Rigidbody* body = Rigidbody()) body->SetVelocity(velocity);
+    if (velocity != engine::Vector3::Zero()) transform()->SetRotation(engine::Quaternion::LookRotation(velocity));
+}
+
+void ProjectileInstance::spawnUsingCurve(ICharacterInstance* owner, engine::Vector3 spawnPoint,
+                                         engine::Vector3 targetPoint, float curveHeight,
+                                         const ProjectileProperties& properties) {
+    if (curveHeight == 0) {
+        spawn(owner, spawnPoint, (targetPoint - spawnPoint).Normalized(), properties);
+        return;
+    }
+    Initialize(owner, spawnPoint, properties);
+    if (engine::Rigidbody* body = Rigidbody()) body->SetIsKinematic(true);
+    m_curveControlPoint = engine::Vector3::Lerp(spawnPoint, targetPoint, 0.5f);
+    m_curveControlPoint.y = std::max(spawnPoint.y, targetPoint.y) + curveHeight;
+    m_curveTravelDuration = engine::Vector3::Distance(spawnPoint, targetPoint) / m_properties.Speed();
+    m_spawnWorldPt = spawnPoint;
+    m_targetWorldPt = targetPoint;
+    m_usesCurve = true;
+}
+
+engine::Vector3 ProjectileInstance::GetForward() const { return transform()->forward(); }
+
+engine::Vector3 ProjectileInstance::CurvePoint(engine::Vector3 start, engine::Vector3 control, engine::Vector3 end,
+                                               float t) {
+    const float u = 1.0f - t;
+    return start * (u * u) + control * (2.0f * u * t) + end * (t * t);
+}
+
+void ProjectileInstance::FixedUpdate() {
+    if (!m_owningCharacter) return;
+    const float timeScale = engine::Time::timeScale();
+    const float dt = engine::Time::fixedDeltaTime();
+    m_lifetimeTimer -= dt * timeScale;
+    if (m_lifetimeTimer <= 0) {
+        destroy();
+        return;
+    }
+    if (m_properties.RequireGroundTouch() &&
+        !engine::Physics::Raycast(transform()->position(), engine::Vector3::Down(), engine::Physics::kInfinity,
+                                  App::Layers::GroundLayerMask)) {
+        destroy();
+        return;
+    }
+    engine::SphereCollider* sphere = SphereCollider();
+    if (!sphere || !sphere->enabled()) return;
+    engine::Rigidbody* body = Rigidbody();
+    if (!body) return;
+    if (m_properties.UsesGravity())
+        body->SetVelocity(body->velocity() + engine::Physics::gravity() * (m_properties.GravityFactor() * dt * timeScale));
+    if (m_usesCurve) {
+        // A curve with no length (or a shot with no speed) has no travel time: the shot waits at
+        // its end point instead of dividing by zero.
+        const float t = m_curveTravelDuration > 0 && std::isfinite(m_curveTravelDuration)
+                            ? (m_properties.MaxLifetime() - m_lifetimeTimer) / m_curveTravelDuration
+                            : 0.0f;
+        body->MovePosition(CurvePoint(m_spawnWorldPt, m_curveControlPoint, m_targetWorldPt, t));
+    }
+}
+
+void ProjectileInstance::OnTriggerEnter(engine::Collider& other) {
+    if (!m_owningCharacter) return;
+    bool contact = false;
+    if (m_properties.CollideWithGround() && other.layer() == App::Layers::GROUND) {
+        contact = true;
+    } else {
+        const std::string_view opponent = m_owningCharacter->IsPlayerCharacter() ? App::Tags::TORVA_ENEMY : App::Tags::TORVA_PLAYER;
+        contact = other.CompareTag(opponent);
+    }
+    if (contact) OnContact(other);
+}
+
+void ProjectileInstance::OnContact(engine::Collider& other) {
+    const bool action = InActionState();
+    if (action) {
+        if (auto* destructible = other.gameObject()->GetComponent<DestructiblePhysicsBody>();
+            destructible && destructible->Hit)
+            destructible->Hit(SkillType::NONE);
+        if (auto* body = other.gameObject()->GetComponent<PhysicsBody>()) {
+            if (ICharacterInstance* character = body->AttachedCharacter(); character && !character->IsDead())
+                HitCharacter(*character);
+        }
+        // The hit's handlers may already have taken the shot back.
+        if (!m_owningCharacter) return;
+        if (IEventBus* bus = Binder::EventBus()) bus->ProjectileCollided(this, &other);
+        if (!m_owningCharacter) return;
+    }
+    if (m_properties.DestroyAfterContact() || !action) destroy();
+}
+
+void ProjectileInstance::HitCharacter(ICharacterInstance& character) {
+    if (m_properties.Type() == ProjectileId::HydroPumpWater) {
+        const engine::Rigidbody* body = Rigidbody();
+        const engine::Vector3 push =
+            (body ? body->velocity() : engine::Vector3::Zero()).Normalized() * HydroPumpKnockBackForce();
+        if (ICommandProcessor* processor = Binder::CommandProcessor())
+            processor->executeCharacterSpecific(&character, std::make_shared<CmdPushCharacter>(&character, push), 0);
+    }
+    CmdDealDamageToCharacter::ExecuteStatic(m_owningCharacter, &character, m_properties.DamagePerHit,
+                                            m_properties.DamageType, m_properties.Skill);
+    if (character.IsDead()) ++m_killCounter;
+}
+
+void ProjectileInstance::destroy() {
+    if (!m_owningCharacter) return;
+    if (IEventBus* bus = Binder::EventBus()) bus->ProjectilePreDestroy(this);
+    if (!m_owningCharacter) return;  // a handler took it back already
+    if (Room* room = RunLookup::ActiveRoom()) std::erase(room->ActiveProjectiles(), this);
+    if (IObjectPool<ProjectileInstance>* pool = Binder::ProjectilePool()) pool->returnObject(this);
+    // Outside its pool (none registered, or another run's): parked all the same.
+    if (m_owningCharacter) {
+        gameObject()->SetActive(false);
+        cleanUpForReuse();
+    }
+}
+
+void ProjectileInstance::cleanUpForReuse() {
+    m_owningCharacter = nullptr;
+    if (engine::SphereCollider* sphere = SphereCollider()) sphere->SetEnabled(false);
+    m_killCounter = 0;
+    if (engine::Rigidbody* body = Rigidbody()) {
+        body->SetIsKinematic(false);
+        body->SetVelocity(engine::Vector3::Zero());
+    }
+    m_usesCurve = false;
+    m_spawnWorldPt = m_curveControlPoint = m_targetWorldPt = engine::Vector3::Zero();
+    m_curveTravelDuration = 0;
+}
+
+} // namespace GameLogic

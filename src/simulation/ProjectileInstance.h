@@ -1,0 +1,116 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/physics/ITriggerHandler.h"
+#include "foundation/pools/IPoolable.h"
+#include "gamedata/master/Projectile.h"
+#include "gamedata/master/ProjectileId.h"
+#include "gameplay/DamageType.h"
+
+namespace engine {
+class Collider;
+class Rigidbody;
+class SphereCollider;
+class Transform;
+} // namespace engine
+
+namespace GameLogic {
+
+class ICharacterInstance;
+class ISkill;
+
+// A pooled shot on its own scene object: a trigger sphere and a rigid body that flies it
+// straight (bent by gravity when its row says so) or along a quadratic curve to a target point.
+// It hits the shooter's opponents (or the ground, for some kinds) through the damage rule and
+// goes back to its pool when it has touched, run out of time or lost the ground below it.
+class ProjectileInstance final : public engine::Component, public engine::ITriggerHandler, public IPoolable {
+public:
+    // What a shot carries: its table row, copied, and the hit it deals.
+    class ProjectileProperties {
+    public:
+        ProjectileProperties() = default;
+        ProjectileProperties(ProjectileDefs::Data projectile, double damagePerHit, GameLogic::DamageType damageType,
+                             const ISkill* skill)
+            : Projectile(std::move(projectile)), DamageType(damageType), Skill(skill), DamagePerHit(damagePerHit) {}
+        ProjectileProperties(const ProjectileProperties& other) = default;
+        ProjectileProperties& operator=(const ProjectileProperties& other) = default;
+
+        ProjectileDefs::Data Projectile;
+        GameLogic::DamageType DamageType = GameLogic::DamageType::UNSPECIFIED;
+        // Owned by the shooter's skill list; null for a basic attack.
+        const ISkill* Skill = nullptr;
+        double DamagePerHit = 0;
+
+        ProjectileId Type() const { return Projectile.ProjectileId; }
+        float Radius() const { return Projectile.Radius; }
+        float Speed() const { return Projectile.Speed; }
+        float MaxLifetime() const { return Projectile.MaxLifetime; }
+        bool DestroyAfterContact() const { return Projectile.DestroyAfterContact; }
+        bool RequireGroundTouch() const { return Projectile.RequireGroundTouch; }
+        bool UsesGravity() const { return Projectile.UsesGravity; }
+        float GravityFactor() const { return Projectile.GravityFactor; }
+        bool CollideWithGround() const { return Projectile.CollideWithGround; }
+        float StartSizeMultiplier() const { return Projectile.StartSizeMultiplier; }
+        // The effect names, which the views parse into their effect type.
+        const std::string& ProjectileParticleEffectType() const { return Projectile.ProjectileParticleEffect; }
+        const std::string& OnCollidedParticleEffectType() const { return Projectile.OnCollidedParticleEffect; }
+        const std::string& OnSpawnedParticleEffectType() const { return Projectile.OnSpawnedParticleEffect; }
+    };
+
+    ProjectileInstance() = default;
+
+    engine::Transform* Transform() const;
+    engine::SphereCollider* SphereCollider() const;
+    engine::Rigidbody* Rigidbody() const;
+
+    // The shooter; null while pooled.
+    ICharacterInstance* OwningCharacter() const { return m_owningCharacter; }
+    const ProjectileProperties& Properties() const { return m_properties; }
+    // Characters killed by this shot's hits.
+    int KillCounter() const { return m_killCounter; }
+    bool UsesCurve() const { return m_usesCurve; }
+
+    // Straight launch along the direction (callers pass a unit vector) at the row's speed.
+    void spawn(ICharacterInstance* owner, engine::Vector3 spawnPoint, engine::Vector3 direction,
+               const ProjectileProperties& properties);
+    // Curved launch towards the target point, peaking the height above the higher end; straight
+    // when the height is 0.
+    void spawnUsingCurve(ICharacterInstance* owner, engine::Vector3 spawnPoint, engine::Vector3 targetPoint,
+                         float curveHeight, const ProjectileProperties& properties);
+    engine::Vector3 GetForward() const;
+
+    // Takes the shot out of the room and back to its pool; nothing for a pooled shot.
+    void destroy();
+    void cleanUpForReuse() override;
+
+    // The point of the curved flight at t (not clamped).
+    static engine::Vector3 CurvePoint(engine::Vector3 start, engine::Vector3 control, engine::Vector3 end, float t);
+
+protected:
+    void Awake() override;
+    void FixedUpdate() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+
+private:
+    void Initialize(ICharacterInstance* owner, engine::Vector3 spawnPoint, const ProjectileProperties& properties);
+    void OnContact(engine::Collider& other);
+    void HitCharacter(ICharacterInstance& character);
+
+    engine::Ref<engine::Transform> m_transform;
+    engine::Ref<engine::SphereCollider> m_sphereCollider;
+    engine::Ref<engine::Rigidbody> m_rigidbody;
+    ICharacterInstance* m_owningCharacter = nullptr;
+    ProjectileProperties m_properties;
+    int m_killCounter = 0;
+    float m_lifetimeTimer = 0;
+    bool m_usesCurve = false;
+    engine::Vector3 m_spawnWorldPt;
+    engine::Vector3 m_curveControlPoint;
+    engine::Vector3 m_targetWorldPt;
+    float m_curveTravelDuration = 0;
+};
+
+} // namespace GameLogic

@@ -1,0 +1,30 @@
+#include "simulation/ProjectileSystem.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "gamedata/Master.h"
+#include "gamedata/master/Projectile.h"
+#include "gameplay/Binder.h"
+
+namespace GameLogic {
+
+std::optional<ProjectileInstance::ProjectileProperties> ProjectileSystem::GetProjectileProperties(
+    ProjectileId projectileId, double damagePerHit, DamageType damageType, const ISkill* skill) {
+    const GameLogic::Master* master = Binder::Master();
+    const Projectile* table = master ? master->GetTable<Projectile>() : nullptr;
+    const auto row = table ? table->GetData(projectileId) : nullptr;
+    if (!row) {
+        engine::Log::Error("ProjectileSystem: no projectile row for id " +
+                           std::to_string(static_cast<int32_t>(projectileId)));
+        return std::nullopt;
+    }
+    return ProjectileInstance::ProjectileProperties(*row, damagePerHit, damageType, skill);
+}
+
+std::optional<ProjectileInstance::ProjectileProperties> ProjectileSystem::GetProjectileProperties(
+    int32_t projectileId, double damagePerHit, DamageType damageType, const ISkill* skill) {
+    return GetProjectileProperties(static_cast<ProjectileId>(projectileId), damagePerHit, damageType, skill);
+}
+
+} // namespace GameLogic

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "gamedata/master/ProjectileId.h"
+#include "gameplay/DamageType.h"
+#include "simulation/ProjectileInstance.h"
+
+namespace GameLogic {
+
+class ISkill;
+
+// Builds what a shot carries from the projectile table; there is no system object.
+class ProjectileSystem {
+public:
+    ProjectileSystem() = delete;
+
+    // The row of the id with the hit's damage, kind and skill; none (logged) when the table has
+    // no such row.
+    static std::optional<ProjectileInstance::ProjectileProperties> GetProjectileProperties(
+        ProjectileId projectileId, double damagePerHit, DamageType damageType, const ISkill* skill);
+    static std::optional<ProjectileInstance::ProjectileProperties> GetProjectileProperties(
+        int32_t projectileId, double damagePerHit, DamageType damageType, const ISkill* skill);
+};
+
+} // namespace GameLogic

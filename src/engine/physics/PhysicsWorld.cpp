@@ -207,8 +207,7 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
                                                                                 float maxDistance, Accept&& accept) {
     std::optional<std::pair<uint32_t, Shape::CastHit>> best;
     float bestDistance = maxDistance;
-    auto test = [&](const SpatialHash::Entry& e) {
-        if (!accept(e)) return;
+    auto cast = [&](const SpatialHash::Entry& e) {
         const Proxy& p = m_proxies[e.id];
         auto h = p.shape.Cast(origin, direction, 0.0f, bestDistance, false);
         if (h && (!best || h->distance < bestDistance)) {
@@ -221,8 +220,8 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
         m_hash.ForEachAtPoint(origin.x, origin.z, [&](const SpatialHash::Entry& e) {
             const Bounds& b = e.bounds;
             if (origin.x >= b.min.x && origin.x <= b.max.x && origin.z >= b.min.z && origin.z <= b.max.z &&
-                b.min.y <= origin.y && b.max.y >= origin.y - bestDistance)
-                test(e);
+                b.min.y <= origin.y && b.max.y >= origin.y - bestDistance && accept(e))
+                cast(e);
             return true;
         });
         return best;
@@ -230,14 +229,14 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
     const RayBoundsTest quick(origin, direction);
     m_hash.ForEachAlongRay(origin, direction, maxDistance, [&](const SpatialHash::Entry& e, float enter) {
         if (best && enter > bestDistance + kCellSlack) return false;
-        if (quick.Passes(e.bounds, bestDistance)) test(e);
+        if (accept(e) && quick.Passes(e.bounds, bestDistance)) cast(e);
         return true;
     });
     return best;
 }
 
 bool PhysicsWorld::PrepareCast(Vector3 origin, Vector3 direction, float maxDistance, float radius, Vector3& unit) {
-    SyncTransforms();
+    Sync();
     return Finite(origin) && UnitDirection(direction, unit) && maxDistance >= 0 && radius >= 0 &&
            std::isfinite(radius);
 }
@@ -322,19 +321,18 @@ std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(Vector3 center, float rad
 
 size_t PhysicsWorld::OverlapSphereNonAlloc(Vector3 center, float radius, std::vector<Ref<Collider>>& results,
                                            int32_t layerMask, QueryTriggerInteraction triggers) {
-    SyncTransforms();
+    Sync();
     if (!Finite(center) || !(radius >= 0) || !std::isfinite(radius)) {
         results.clear();
         return 0;
     }
-    const Shape query = Shape::Sphere(center, radius);
-    const Bounds b = query.GetBounds();
+    const Bounds b{center - Vector3{radius, radius, radius}, center + Vector3{radius, radius, radius}};
     // Written over the list's old handles: a handle to the same collider costs nothing to copy.
     size_t count = 0;
     m_hash.ForEachInRect(b.min.x, b.min.z, b.max.x, b.max.z, [&](const SpatialHash::Entry& e) {
         if (!Passes(e.tag, layerMask, triggers) || !e.bounds.Intersects(b)) return true;
         const Proxy& p = m_proxies[e.id];
-        if (!Shape::Overlap(query, p.shape)) return true;
+        if (!p.shape.OverlapsSphere(center, radius)) return true;
         if (count < results.size()) results[count] = p.ref;
         else results.push_back(p.ref);
         ++count;
@@ -345,21 +343,20 @@ size_t PhysicsWorld::OverlapSphereNonAlloc(Vector3 center, float radius, std::ve
 }
 
 bool PhysicsWorld::CheckSphere(Vector3 center, float radius, int32_t layerMask, QueryTriggerInteraction triggers) {
-    SyncTransforms();
+    Sync();
     if (!Finite(center) || !(radius >= 0) || !std::isfinite(radius)) return false;
-    const Shape query = Shape::Sphere(center, radius);
-    const Bounds b = query.GetBounds();
+    const Bounds b{center - Vector3{radius, radius, radius}, center + Vector3{radius, radius, radius}};
     bool found = false;
     m_hash.ForEachInRect(b.min.x, b.min.z, b.max.x, b.max.z, [&](const SpatialHash::Entry& e) {
         if (!Passes(e.tag, layerMask, triggers) || !e.bounds.Intersects(b)) return true;
-        found = Shape::Overlap(query, m_proxies[e.id].shape);
+        found = m_proxies[e.id].shape.OverlapsSphere(center, radius);
         return !found;
     });
     return found;
 }
 
 CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motion, bool& grounded) {
-    SyncTransforms();
+    Sync();
     if (controller.m_world != this) return CollisionFlags::None;
     const uint32_t self = controller.m_slot;
     const Shape start = m_proxies[self].shape;
@@ -480,7 +477,7 @@ void PhysicsWorld::DropContacts(uint64_t instanceId) {
 }
 
 void PhysicsWorld::FindContacts() {
-    SyncTransforms();
+    Sync();
     m_found.clear();
     for (uint32_t ti : m_triggers) {
         const Proxy& t = m_proxies[ti];
@@ -531,7 +528,7 @@ void PhysicsWorld::FindContacts() {
 }
 
 void PhysicsWorld::Step(float deltaTime) {
-    SyncTransforms();
+    Sync();
     Integrate(deltaTime);
     FindContacts();
 }

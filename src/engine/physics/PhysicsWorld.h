@@ -104,6 +104,10 @@ private:
         bool SameAs(const Contact& o) const { return first == o.first && second == o.second; }
     };
 
+    // Brings moved colliders up to date when there are any.
+    void Sync() {
+        if (!m_dirty.empty()) SyncTransforms();
+    }
     static uint32_t TagOf(const Proxy& p);
     static bool Passes(uint32_t tag, int32_t layerMask, QueryTriggerInteraction triggers);
     RaycastHit MakeHit(const Proxy& p, Vector3 origin, Vector3 direction, bool sphere, float radius,

@@ -30,9 +30,6 @@ struct V {
 };
 double Dot(V a, V b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
-// h * |a| that stays 0 for an infinite h along an axis the box does not extend on.
-float MulAbs(float h, float a) { return a == 0.0f ? 0.0f : h * std::fabs(a); }
-
 // The distance between two closed ranges (0 when they overlap).
 double IntervalGap(double a0, double a1, double b0, double b1) {
     return std::max(0.0, std::max(a0, b0) - std::min(a1, b1));
@@ -202,19 +199,6 @@ Vector3 Shape::ToWorldDirection(Vector3 l) const {
     return {l.x * axisX - l.z * axisZ, l.y, l.x * axisZ + l.z * axisX};
 }
 
-Bounds Shape::GetBounds() const {
-    Vector3 e;
-    switch (kind) {
-    case ShapeKind::Sphere: e = {radius, radius, radius}; break;
-    case ShapeKind::Capsule: e = {radius, halfSegment + radius, radius}; break;
-    case ShapeKind::Box:
-        e = {MulAbs(halfExtents.x, axisX) + MulAbs(halfExtents.z, axisZ), halfExtents.y,
-             MulAbs(halfExtents.x, axisZ) + MulAbs(halfExtents.z, axisX)};
-        break;
-    }
-    return {center - e, center + e};
-}
-
 bool Shape::Contains(Vector3 p) const {
     switch (kind) {
     case ShapeKind::Sphere: return (p - center).SqrMagnitude() <= radius * radius;
@@ -345,18 +329,7 @@ bool Shape::Overlap(const Shape& first, const Shape& second) {
     const Shape& a = first.kind <= second.kind ? first : second;
     const Shape& b = first.kind <= second.kind ? second : first;
     switch (a.kind) {
-    case ShapeKind::Sphere: {
-        if (b.kind == ShapeKind::Sphere) {
-            float r = a.radius + b.radius;
-            return (a.center - b.center).SqrMagnitude() <= r * r;
-        }
-        if (b.kind == ShapeKind::Capsule) {
-            float r = a.radius + b.radius;
-            Vector3 core{b.center.x, std::clamp(a.center.y, b.SegmentBottom(), b.SegmentTop()), b.center.z};
-            return (a.center - core).SqrMagnitude() <= r * r;
-        }
-        return (a.center - b.ClosestPoint(a.center)).SqrMagnitude() <= a.radius * a.radius;
-    }
+    case ShapeKind::Sphere: return b.OverlapsSphere(a.center, a.radius);
     case ShapeKind::Capsule: {
         if (b.kind == ShapeKind::Capsule) {
             double r = static_cast<double>(a.radius) + b.radius;
@@ -378,8 +351,8 @@ bool Shape::Overlap(const Shape& first, const Shape& second) {
         const float dx = b.center.x - a.center.x, dz = b.center.z - a.center.z;
         const float axes[4][2] = {{a.axisX, a.axisZ}, {-a.axisZ, a.axisX}, {b.axisX, b.axisZ}, {-b.axisZ, b.axisX}};
         auto reach = [](const Shape& s, float nx, float nz) {
-            return MulAbs(s.halfExtents.x, s.axisX * nx + s.axisZ * nz) +
-                   MulAbs(s.halfExtents.z, -s.axisZ * nx + s.axisX * nz);
+            return Shape::MulAbs(s.halfExtents.x, s.axisX * nx + s.axisZ * nz) +
+                   Shape::MulAbs(s.halfExtents.z, -s.axisZ * nx + s.axisX * nz);
         };
         for (const auto& n : axes) {
             float dist = std::fabs(dx * n[0] + dz * n[1]);

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -36,7 +38,20 @@ struct Shape {
         Vector2 normal;  // on the ground plane (x, z), from this shape toward the capsule
     };
 
-    Bounds GetBounds() const;
+    Bounds GetBounds() const {
+        Vector3 e;
+        switch (kind) {
+        case ShapeKind::Sphere: e = {radius, radius, radius}; break;
+        case ShapeKind::Capsule: e = {radius, halfSegment + radius, radius}; break;
+        case ShapeKind::Box:
+            e = {MulAbs(halfExtents.x, axisX) + MulAbs(halfExtents.z, axisZ), halfExtents.y,
+                 MulAbs(halfExtents.x, axisZ) + MulAbs(halfExtents.z, axisX)};
+            break;
+        }
+        return {center - e, center + e};
+    }
+    // h * |a| that stays 0 for an infinite h along an axis the box does not extend on.
+    static float MulAbs(float h, float a) { return a == 0.0f ? 0.0f : h * std::fabs(a); }
     bool Contains(Vector3 p) const;
     // The nearest point of the shape (p itself when inside).
     Vector3 ClosestPoint(Vector3 p) const;
@@ -47,6 +62,22 @@ struct Shape {
                                 bool startInsideHits) const;
     // Whether the two shapes touch or overlap.
     static bool Overlap(const Shape& a, const Shape& b);
+    // The same for a sphere and this shape.
+    bool OverlapsSphere(Vector3 c, float r) const {
+        switch (kind) {
+        case ShapeKind::Sphere: {
+            const float reach = r + radius;
+            return (c - center).SqrMagnitude() <= reach * reach;
+        }
+        case ShapeKind::Capsule: {
+            const float reach = r + radius;
+            const Vector3 core{center.x, std::clamp(c.y, SegmentBottom(), SegmentTop()), center.z};
+            return (c - core).SqrMagnitude() <= reach * reach;
+        }
+        case ShapeKind::Box: break;
+        }
+        return (c - ClosestPoint(c)).SqrMagnitude() <= r * r;
+    }
     // Where an upright capsule moving along the ground-plane unit direction (x, z) first comes
     // within `skin` less than touching this shape, within maxDistance. A capsule already that
     // close hits at 0 only while it moves further in; one moving out or along passes.

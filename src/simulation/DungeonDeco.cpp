@@ -2,12 +2,26 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Renderer.h"
 #include "engine/Transform.h"
 #include "platform/Random.h"
 
 namespace GameLogic {
 
-void DungeonDeco::refresh() { m_origLocalRotation = transform()->localRotation(); }
+void DungeonDeco::refresh() {
+    ParticleSystems.clear();
+    for (engine::ParticleSystem* p : gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true))
+        ParticleSystems.emplace_back(p);
+    Renderers.clear();
+    for (engine::Renderer* r : gameObject()->GetComponentsInChildren<engine::Renderer>(true)) Renderers.emplace_back(r);
+    m_origLocalRotation = transform()->localRotation();
+}
+
+void DungeonDeco::OnDestroy() {
+    ParticleSystems.clear();
+    Renderers.clear();
+}
 
 void DungeonDeco::refreshRotation() {
     const int g = RandomRotationGranularity;

@@ -1,12 +1,16 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 
 namespace engine {
+class ParticleSystem;
+class Renderer;
 class Transform;
-}
+} // namespace engine
 
 namespace GameLogic {
 
@@ -19,9 +23,14 @@ public:
     // The template id (resource path) the decoration was made from.
     std::string DecoTemplateId;
 
+    // Those below the decoration, itself included, hidden ones too; read by refresh.
+    std::vector<engine::Ref<engine::ParticleSystem>> ParticleSystems;
+    std::vector<engine::Ref<engine::Renderer>> Renderers;
+
     engine::Transform* Tm() const { return transform(); }
 
-    // Takes the starting local rotation again (done when the component is created).
+    // Reads the particle systems, the renderers and the starting local rotation again (done
+    // when the component is created).
     void refresh();
     // With a step g above 0, a turn of k x g degrees (k uniform in 0 .. 360 / g, both included)
     // applied to the starting local rotation; a negative step is logged and left alone.
@@ -31,6 +40,7 @@ public:
 
 protected:
     void Awake() override { refresh(); }
+    void OnDestroy() override;
 
 private:
     engine::Quaternion m_origLocalRotation = engine::Quaternion::Identity();

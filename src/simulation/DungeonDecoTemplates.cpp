@@ -8,6 +8,8 @@
 #include "app/config/Layers.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
@@ -26,7 +28,10 @@ struct DecoTemplateData {
     // A zero size means the decoration does not block.
     engine::Vector3 ColliderSize;
     engine::Vector3 ColliderCenter;
-    BOOST_DESCRIBE_CLASS(DecoTemplateData, (), (RandomRotationGranularity, ColliderSize, ColliderCenter), (), ())
+    // A looping effect below the decoration (a flame, dust), its duration in seconds; 0 for none.
+    float ParticleDuration = 0;
+    BOOST_DESCRIBE_CLASS(DecoTemplateData, (), (RandomRotationGranularity, ColliderSize, ColliderCenter, ParticleDuration),
+                         (), ())
 };
 
 std::string NameOf(const std::string& path) {
@@ -56,6 +61,12 @@ bool DungeonDecoTemplates::Register(const std::string& path) {
             blocker->transform()->SetParent(go->transform(), false);
             blocker->transform()->SetLocalPosition(d.ColliderCenter);
             blocker->AddComponent<engine::BoxCollider>()->SetSize(d.ColliderSize);
+        }
+        go->AddComponent<engine::Renderer>();  // the decoration's own art
+        if (d.ParticleDuration > 0) {
+            engine::GameObject* effect = engine::GameObject::Create("Particles");
+            effect->transform()->SetParent(go->transform(), false);
+            effect->AddComponent<engine::ParticleSystem>()->SetDuration(d.ParticleDuration);
         }
         go->AddComponent<DungeonDeco>()->RandomRotationGranularity = d.RandomRotationGranularity;
         return go;

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Renderer.h"
 #include "engine/Templates.h"
 #include "engine/pathfinding/GridGraph.h"
 #include "engine/pathfinding/NavigationGraph.h"
@@ -26,6 +28,7 @@ using sim_test::SimWorld;
 namespace {
 
 constexpr const char* kPillar = "Templates/Dungeon/DungeonDecos/Theme001/Pillar1B/Pillar1B_Stone";
+constexpr const char* kTorch = "Templates/Dungeon/DungeonDecos/Theme001/WallCorner1B/WallCorner1B_Torch";
 
 // Two islands on a long floor, 44.9 east and 45 west of the hero's start; a fixed pillar next to
 // each, a random floor ornament by the east one and a marker without a category.
@@ -130,6 +133,39 @@ TEST(Decorations, RandomRotationSteps) {
     LogCapture log;
     deco->refreshRotation();
     EXPECT_TRUE(log.Contains("Only positive rotation values supported: Deco"));
+}
+
+// A decoration lists the particle systems and renderers below it, hidden ones too, and reads
+// them again on refresh; the torch's template carries a looping flame.
+TEST(Decorations, ListTheirParticleSystemsAndRenderers) {
+    SimWorld world;
+    ASSERT_TRUE(DungeonDecoTemplates::Register(kTorch));
+    engine::GameObject* torch = engine::Templates::Instantiate(kTorch, nullptr);
+    ASSERT_NE(torch, nullptr);
+    DungeonDeco* deco = torch->GetComponent<DungeonDeco>();
+    ASSERT_EQ(deco->ParticleSystems.size(), 1u);
+    ASSERT_EQ(deco->Renderers.size(), 1u);
+    EXPECT_EQ(deco->Renderers[0].Get(), torch->GetComponent<engine::Renderer>());
+    EXPECT_TRUE(deco->ParticleSystems[0]->loop());
+    EXPECT_EQ(deco->ParticleSystems[0]->duration(), 2.0f);
+
+    engine::GameObject* ember = engine::GameObject::Create("Ember");
+    ember->transform()->SetParent(torch->transform(), false);
+    ember->AddComponent<engine::ParticleSystem>();
+    ember->AddComponent<engine::Renderer>();
+    ember->SetActive(false);
+    deco->refresh();
+    EXPECT_EQ(deco->ParticleSystems.size(), 2u);
+    EXPECT_EQ(deco->Renderers.size(), 2u);
+
+    engine::GameObject::DestroyImmediate(ember);
+    deco->refresh();
+    EXPECT_EQ(deco->ParticleSystems.size(), 1u);
+    EXPECT_EQ(deco->Renderers.size(), 1u);
+
+    auto* plain = engine::GameObject::Create("Plain")->AddComponent<DungeonDeco>();
+    EXPECT_TRUE(plain->ParticleSystems.empty());
+    EXPECT_TRUE(plain->Renderers.empty());
 }
 
 // Every decoration file shipped reads into a template; a damaged one is logged and left out.

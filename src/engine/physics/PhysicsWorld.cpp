@@ -360,7 +360,7 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
     if (controller.m_world != this) return CollisionFlags::None;
     const uint32_t self = controller.m_slot;
     const Shape start = m_proxies[self].shape;
-    const int layer = controller.layer();
+    const int layer = m_proxies[self].layer;
     CollisionFlags flags = CollisionFlags::None;
 
     const float bottom = start.center.y - start.halfSegment - start.radius;

@@ -47,19 +47,22 @@ bool InActionState() {
 
 } // namespace
 
-engine::Transform* ProjectileInstance::Transform() const { return m_transform.Get(); }
-engine::SphereCollider* ProjectileInstance::SphereCollider() const { return m_sphereCollider.Get(); }
-engine::Rigidbody* ProjectileInstance::Rigidbody() const { return m_rigidbody.Get(); }
+engine::Transform* ProjectileInstance::Transform() const { return transform(); }
+engine::SphereCollider* ProjectileInstance::SphereCollider() const {
+    return m_sphereCollider && !m_sphereCollider->IsDestroyed() ? m_sphereCollider.get() : nullptr;
+}
+engine::Rigidbody* ProjectileInstance::Rigidbody() const {
+    return m_rigidbody && !m_rigidbody->IsDestroyed() ? m_rigidbody.get() : nullptr;
+}
 
 void ProjectileInstance::Awake() {
-    m_transform = engine::Ref<engine::Transform>(transform());
     auto* sphere = gameObject()->AddComponent<engine::SphereCollider>();
     sphere->SetIsTrigger(true);
     sphere->SetEnabled(false);  // off while pooled
-    m_sphereCollider = engine::Ref<engine::SphereCollider>(sphere);
+    m_sphereCollider = std::static_pointer_cast<engine::SphereCollider>(sphere->shared_from_this());
     auto* body = gameObject()->AddComponent<engine::Rigidbody>();
     body->SetUseGravity(false);
-    m_rigidbody = engine::Ref<engine::Rigidbody>(body);
+    m_rigidbody = std::static_pointer_cast<engine::Rigidbody>(body->shared_from_this());
 }
 
 void ProjectileInstance::Initialize(ICharacterInstance* owner, engine::Vector3 spawnPoint,
@@ -155,12 +158,13 @@ void ProjectileInstance::OnTriggerEnter(engine::Collider& other) {
 void ProjectileInstance::OnContact(engine::Collider& other) {
     const bool action = InActionState();
     if (action) {
-        if (auto* destructible = other.gameObject()->GetComponent<DestructiblePhysicsBody>();
-            destructible && destructible->Hit)
-            destructible->Hit(SkillType::NONE);
+        // A character's body is never a destructible object: one look-up serves most contacts.
         if (auto* body = other.gameObject()->GetComponent<PhysicsBody>()) {
             if (ICharacterInstance* character = body->AttachedCharacter(); character && !character->IsDead())
                 HitCharacter(*character);
+        } else if (auto* destructible = other.gameObject()->GetComponent<DestructiblePhysicsBody>();
+                   destructible && destructible->Hit) {
+            destructible->Hit(SkillType::NONE);
         }
         // The hit's handlers may already have taken the shot back.
         if (!m_owningCharacter) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/Component.h"
@@ -99,9 +100,10 @@ private:
     void OnContact(engine::Collider& other);
     void HitCharacter(ICharacterInstance& character);
 
-    engine::Ref<engine::Transform> m_transform;
-    engine::Ref<engine::SphereCollider> m_sphereCollider;
-    engine::Ref<engine::Rigidbody> m_rigidbody;
+    // Held strongly, and read as gone once destroyed: every physics step reads them, and a
+    // weak handle would pay two atomic counts each time.
+    std::shared_ptr<engine::SphereCollider> m_sphereCollider;
+    std::shared_ptr<engine::Rigidbody> m_rigidbody;
     ICharacterInstance* m_owningCharacter = nullptr;
     ProjectileProperties m_properties;
     int m_killCounter = 0;

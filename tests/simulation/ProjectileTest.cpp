@@ -155,6 +155,24 @@ TEST(Projectiles, HeroVolleyDownALineOfMonsters) {
     for (auto* shot : world.shots) EXPECT_TRUE(world.Pooled(shot));
 }
 
+// A pass-through shot hits a character once per entry: once while it stays inside, again when
+// the character steps back into its way.
+TEST(Projectiles, APassThroughShotHitsOncePerEntry) {
+    ProjectileWorld world;
+    auto hero = world.Place({0, 0, 0}, true);
+    auto monster = world.Place({3, 0, 0}, false);
+    world.Shoot(*hero.get(), {0, 1, 0}, {1, 0, 0}, ProjectileId::SlashShot);
+    world.engine.StepFrames(10, kStep);  // in at step 4, out at step 7
+    monster->PhysicsBody()->Transform()->SetPosition({8, 0, 0});
+    world.engine.StepFrames(10, kStep);
+    const std::vector<std::string> expected = {
+        "spawned shot0",
+        "hit Enemy_1 by Player_0", "collided shot0 Enemy_1",
+        "hit Enemy_1 by Player_0", "collided shot0 Enemy_1",
+    };
+    EXPECT_EQ(world.log, expected);
+}
+
 // A monster's shot goes through the monster in its way and hits the hero; the hero's own shot
 // goes through the hero.
 TEST(Projectiles, ShotsTouchOnlyTheOtherSide) {

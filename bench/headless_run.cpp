@@ -9,6 +9,7 @@
 #include "SummaryReporter.h"
 #include "engine/Log.h"
 #include "main/dungeon_run/HeadlessRun.h"
+#include "main/dungeon_run/StarterAccount.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ Headless::RunSummary Play(int floors, uint64_t seed) {
     options.seed = seed;
     std::ostringstream out;
     Headless::HeadlessRun run(options, out);
+    // A veteran: the sample's new player does not get past the first floor.
+    run.PrepareAccount(Headless::StarterAccount::MakeVeteran);
     run.Execute();
     return run.Summary();
 }

@@ -9,6 +9,7 @@
 #include "game_server/GameAccount.h"
 #include "game_server/GameServer.h"
 #include "main/dungeon_run/HeadlessRun.h"
+#include "main/dungeon_run/StarterAccount.h"
 
 namespace {
 
@@ -48,12 +49,13 @@ struct Played {
     std::string output;
 };
 
-Played Play(int floors, uint64_t seed) {
+Played Play(int floors, uint64_t seed, bool veteran) {
     Headless::RunOptions options;
     options.floors = floors;
     options.seed = seed;
     std::ostringstream out;
     Headless::HeadlessRun run(options, out);
+    if (veteran) run.PrepareAccount(Headless::StarterAccount::MakeVeteran);
     Played played;
     played.ok = run.Execute();
     played.summary = run.Summary();
@@ -73,13 +75,26 @@ const char* kGolden = SOURCE_DIR "/tests/main/golden/five_floors_seed7.txt";
 
 } // namespace
 
-// Five floors with a fixed seed give the lines kept in the golden file, twice over, and the
-// server's account holds what the run reports. When the simulation changes what a run does,
-// run the test with DUNGEON_RUN_UPDATE_GOLDEN=1 to rewrite the file, and read its diff.
+void ExpectTheAccountHoldsTheRun(const Played& played) {
+    // The account after going home: the run ended, its coins, experience and drops are there.
+    const Headless::RunSummary& s = played.summary;
+    EXPECT_FALSE(played.account.inRun);
+    EXPECT_DOUBLE_EQ(played.account.coin, s.walletCoinAfter);
+    EXPECT_DOUBLE_EQ(played.account.unitExp, s.unitExpAfter);
+    EXPECT_EQ(static_cast<int>(played.account.weapons + played.account.armors), s.equipmentAfter);
+    EXPECT_EQ(s.equipmentAfter, s.equipmentBefore + s.total.drops);
+    // Going home credits ten coins per floor reached on top of what the run earned.
+    EXPECT_DOUBLE_EQ(s.walletCoinAfter, s.walletCoinBefore + s.total.coins + 10.0 * s.lastFloor);
+    EXPECT_EQ(played.account.syncedKills, s.total.kills);
+}
+
+// Five floors of a veteran with a fixed seed give the lines kept in the golden file, twice over,
+// and the server's account holds what the run reports. When the simulation changes what a run
+// does, run the test with DUNGEON_RUN_UPDATE_GOLDEN=1 to rewrite the file, and read its diff.
 TEST(HeadlessRun, FiveFloorsWithAFixedSeedMatchTheGoldenMasterAndTheAccount) {
-    const Played first = Play(5, 7);
+    const Played first = Play(5, 7, true);
     ASSERT_TRUE(first.ok) << first.output;
-    const Played second = Play(5, 7);
+    const Played second = Play(5, 7, true);
     EXPECT_EQ(GoldenLines(first), GoldenLines(second)) << "the same seed gave another run";
 
     const std::vector<std::string> lines = GoldenLines(first);
@@ -91,15 +106,12 @@ TEST(HeadlessRun, FiveFloorsWithAFixedSeedMatchTheGoldenMasterAndTheAccount) {
     std::vector<std::string> golden;
     for (std::string line; std::getline(file, line);) golden.push_back(line);
     EXPECT_EQ(lines, golden) << first.output;
+    ExpectTheAccountHoldsTheRun(first);
+}
 
-    // The account after going home: the run ended, its coins, experience and drops are there.
-    const Headless::RunSummary& s = first.summary;
-    EXPECT_FALSE(first.account.inRun);
-    EXPECT_DOUBLE_EQ(first.account.coin, s.walletCoinAfter);
-    EXPECT_DOUBLE_EQ(first.account.unitExp, s.unitExpAfter);
-    EXPECT_EQ(static_cast<int>(first.account.weapons + first.account.armors), s.equipmentAfter);
-    EXPECT_EQ(s.equipmentAfter, s.equipmentBefore + s.total.drops);
-    // Going home credits ten coins per floor reached on top of what the run earned.
-    EXPECT_DOUBLE_EQ(s.walletCoinAfter, s.walletCoinBefore + s.total.coins + 10.0 * s.lastFloor);
-    EXPECT_EQ(first.account.syncedKills, s.total.kills);
+// A new player's run, however far it gets, leaves the account with exactly what it reports.
+TEST(HeadlessRun, ANewPlayersRunLeavesTheAccountWithWhatItReports) {
+    const Played played = Play(2, 3, false);
+    ASSERT_TRUE(played.ok) << played.output;
+    ExpectTheAccountHoldsTheRun(played);
 }

@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "game_server/GameAccount.h"
-#include "game_server/LocalGameServer.h"
-#include "game_server/MasterEndpoints.h"
-#include "main/dungeon_run/StarterAccount.h"
+#include "main/RunServerFixture.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -97,13 +95,10 @@ double Figure(const std::vector<std::string>& lines, const std::string& key) {
 // A run killed right after a sync resumes from its unfinished-run save: the server ends up with
 // every kill once and with the coins the resumed run reports.
 TEST(ResumeRun, ARunKilledAfterASyncResumesWithNoRewardLostOrDoubled) {
-    game_server::LocalGameServer server;
-    ASSERT_TRUE(server.Running());
-    auto masterEndpoints = game_server::MasterEndpoints::Register(server.Server());
-    server->SetEnvelope({.MasterVersionSum = masterEndpoints->VersionSum()});
-    server->WithAccount([](game_server::GameAccount& account) { Headless::StarterAccount::Fill(account); });
+    headless_test::RunServer server;
+    ASSERT_TRUE(server.local.Running());
     TempDir data;
-    const std::vector<std::string> args{"--server", server->BaseUrl(), "--data", data.Path().string(), "--floors", "4", "--seed", "3"};
+    const std::vector<std::string> args{"--server", server.Server().BaseUrl(), "--data", data.Path().string(), "--floors", "4", "--seed", "3"};
 
     int64_t killsBeforeTheKill = -1;
     {

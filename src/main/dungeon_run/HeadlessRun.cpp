@@ -262,7 +262,10 @@ bool HeadlessRun::SetUp() {
             return false;
         }
         s.masterEndpoints = game_server::MasterEndpoints::Register(s.localServer->Server());
-        s.localServer->Server().WithAccount([](game_server::GameAccount& account) { StarterAccount::Fill(account); });
+        s.localServer->Server().WithAccount([this](game_server::GameAccount& account) {
+            StarterAccount::Fill(account);
+            if (m_prepareAccount) m_prepareAccount(account);
+        });
     } else {
         App::Binder::SetServerSelection(std::make_shared<FixedServerSelection>(App::ServerEntry{"given", m_options.serverUrl, "given", ""}));
     }

@@ -13,7 +13,8 @@
 
 namespace game_server {
 class GameServer;
-}
+struct GameAccount;
+} // namespace game_server
 
 namespace Headless {
 
@@ -62,6 +63,8 @@ public:
     const RunSummary& Summary() const { return m_summary; }
     // The in-process server (null with --server); for tests and the benchmark.
     game_server::GameServer* LocalServer();
+    // Changes the in-process server's account once it is made (tests and the benchmark).
+    void PrepareAccount(std::function<void(game_server::GameAccount&)> prepare) { m_prepareAccount = std::move(prepare); }
 
     static std::string FloorLine(const FloorTally& floor);
 
@@ -81,6 +84,7 @@ private:
     std::ostream& m_out;
     std::unique_ptr<Services> m_services;
     RunSummary m_summary;
+    std::function<void(game_server::GameAccount&)> m_prepareAccount;
     std::chrono::steady_clock::time_point m_wallStart;
 };
 

@@ -35,6 +35,7 @@
 #include "server/api/DungeonDeathApi.h"
 #include "simulation/ActiveDungeon.h"
 #include "simulation/Player.h"
+#include "simulation/VisualBossRewards.h"
 #include "ui/Binder.h"
 #include "ui/IDungeonTransitionController.h"
 
@@ -84,7 +85,17 @@ void RunDriver::Update() {
         m_critical = StartRoutine(next());
     }
     PressBossButtonWhenOffered();
+    OpenStockedChests();
     GoHomeWhenTheFloorTakesTooLong();
+}
+
+// The HUD's chest box: every stocked reward the bag can take is opened as soon as it is there.
+void RunDriver::OpenStockedChests() {
+    GameLogic::ActiveDungeon* dungeon = Dungeon();
+    if (!dungeon || m_critical.IsRunning()) return;
+    GameLogic::VisualBossRewards& rewards = dungeon->VisualBossReward();
+    for (int receivable = rewards.ReceivableCount(); receivable > 0; --receivable)
+        if (!rewards.DequeueReward()) break;
 }
 
 void RunDriver::GoHomeWhenTheFloorTakesTooLong() {
@@ -466,6 +477,8 @@ engine::Routine RunDriver::RareEnemyOverRoutine(bool escaped) {
 engine::Routine RunDriver::GoHomeRoutine() {
     m_goingHome = true;
     m_queue.clear();
+    // Chests left unopened are discarded by the way home.
+    OpenStockedChests();
     GameLogic::ActiveDungeon* dungeon = Dungeon();
     const int floor = dungeon ? dungeon->Floor() : 1;
     // The answer may come after this routine is gone (the run torn down): shared, not local.

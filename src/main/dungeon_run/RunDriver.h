@@ -25,8 +25,9 @@ struct FloorTally;
 // Plays the parts of a run that the dungeon view and the HUD play in the game: the staged
 // flow from one gameplay state to the next (floor starts, the two start ceremonies, a cleared
 // floor and the change of floor, the boss entrance and fight, super frenzy, rare enemies, the
-// hero's death and revival or reload), the boss button once a boss floor's kills are done, the
-// death menu's choice, and the back-home button once the floors asked for are cleared. Every
+// hero's death and the floor's reload), the boss button once a boss floor's kills are done, the
+// chest box (stocked rewards are opened as they come), the death menu's choice, and the
+// back-home button once the floors asked for are cleared. Every
 // change goes through the same commands and events as the game's own; the critical
 // transitions run one at a time in the order they were asked for.
 class RunDriver final : public engine::Component {
@@ -66,6 +67,7 @@ private:
     void OnCharacterKilled(GameLogic::ICharacterInstance* character, GameLogic::ICharacterInstance* killer);
     void PressBossButtonWhenOffered();
     void GoHomeWhenTheFloorTakesTooLong();
+    void OpenStockedChests();
 
     engine::Routine GameStartRoutine();
     engine::Routine StartCeremony1Routine();

@@ -5,6 +5,7 @@
 #include "game_server/AccountJson.h"
 #include "game_server/EquipmentGrant.h"
 #include "game_server/GameAccount.h"
+#include "game_server/RewardGrant.h"
 
 namespace Headless {
 
@@ -39,6 +40,21 @@ void StarterAccount::Fill(game_server::GameAccount& account) {
     for (const char* key : {"Coin", "FreeDiamond", "PaidDiamond", "GoldTicket"})
         if (!wallet.contains(key)) wallet[key] = 0;
     AccountJson::ListOf(account, "Items");
+    // The bag and storage sizes the server gives every account.
+    game_server::RewardGrant::StorageLimit(account);
+}
+
+void StarterAccount::MakeVeteran(game_server::GameAccount& account) {
+    using game_server::AccountJson;
+    constexpr int64_t LEVEL_50_EXP = 251125;
+    for (auto& unit : AccountJson::ListOf(account, "Units"))
+        if (auto* row = unit.if_object()) (*row)["Exp"] = LEVEL_50_EXP;
+    for (const char* family : {"Weapons", "Armors"})
+        for (auto& piece : AccountJson::ListOf(account, family))
+            if (auto* row = piece.if_object()) {
+                (*row)["Level"] = 50;
+                (*row)["Rarity"] = 5;
+            }
 }
 
 } // namespace Headless

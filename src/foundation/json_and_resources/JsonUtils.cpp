@@ -62,12 +62,13 @@ std::string NumberText(const json::value& v) { return json::serialize(v); }
 
 std::string TypeName(const std::type_info& type) { return EngineUtils::TypeName(type); }
 
-bool ReadParsed(const json::value& v, void* target, RootReader read, const std::type_info& type) {
+bool ReadParsed(const json::value& v, void* target, RootReader read, const std::type_info& type, bool logged = true) {
     ReadContext c;
     if (v.is_null())
         c.Fail("the text is null");
     else if (read(N(v), target, c))
         return true;
+    if (!logged) return false;
     std::string path = c.Path();
     engine::Log::Error("JsonUtils: cannot read " + TypeName(type) + (path.empty() ? "" : " at '" + path + "'") +
                        ": " + c.error);
@@ -305,11 +306,11 @@ bool ParseAndRead(std::string_view text, void* target, RootReader read, const st
     }
 }
 
-bool ReadFromValue(const json::value& v, void* target, RootReader read, const std::type_info& type) {
+bool ReadFromValue(const json::value& v, void* target, RootReader read, const std::type_info& type, bool logged) {
     try {
-        return ReadParsed(v, target, read, type);
+        return ReadParsed(v, target, read, type, logged);
     } catch (const std::exception& e) {
-        engine::Log::Error("JsonUtils: cannot read " + TypeName(type) + ": " + e.what());
+        if (logged) engine::Log::Error("JsonUtils: cannot read " + TypeName(type) + ": " + e.what());
         return false;
     }
 }
@@ -399,6 +400,23 @@ std::optional<boost::json::value> JsonUtils::Parse(std::string_view text, const 
         if (error) *error = e.what();
     }
     return std::nullopt;
+}
+
+bool JsonUtils::WithDocument(std::string_view text, const std::function<bool(boost::json::value&)>& use,
+                             std::string* error) {
+    JsonDetail::ScratchBlock& scratch = JsonDetail::Scratch();
+    unsigned char* block = text.size() >= 4096 ? scratch.Acquire(JsonDetail::ArenaSizeFor(text.size())) : nullptr;
+    struct Held {
+        JsonDetail::ScratchBlock& scratch;
+        bool held;
+        ~Held() {
+            if (held) scratch.Release();
+        }
+    } held{scratch, block != nullptr};
+    unsigned char small[4096];
+    boost::json::monotonic_resource arena(block ? block : small, block ? scratch.Size() : sizeof small);
+    std::optional<boost::json::value> document = Parse(text, boost::json::storage_ptr(&arena), error);
+    return document && use(*document);
 }
 
 } // namespace App

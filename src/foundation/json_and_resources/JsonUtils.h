@@ -118,7 +118,8 @@ void AddPathIndex(ReadContext& c, std::size_t index);
 using RootReader = bool (*)(const Node& n, void* target, ReadContext& c);
 // Parses the text and reads it into the target; logs and returns false on any failure.
 bool ParseAndRead(std::string_view text, void* target, RootReader read, const std::type_info& type);
-bool ReadFromValue(const boost::json::value& v, void* target, RootReader read, const std::type_info& type);
+bool ReadFromValue(const boost::json::value& v, void* target, RootReader read, const std::type_info& type,
+                   bool logged = true);
 
 // Appends compact JSON to a string. Text that is not valid UTF-8 is written with each bad
 // sequence as U+FFFD, since the reader refuses such text whole; one log line per writer says so.
@@ -452,17 +453,26 @@ public:
     static std::optional<boost::json::value> Parse(std::string_view text, const boost::json::storage_ptr& storage,
                                                    std::string* error = nullptr);
 
+    // Parses the text as Parse does and hands the document to `use`, its memory taken from a
+    // block kept between calls (large replies are parsed often): the document lives only during
+    // the call. False, with the reason in `error`, when the text is not valid JSON; else what
+    // `use` returns.
+    static bool WithDocument(std::string_view text, const std::function<bool(boost::json::value&)>& use,
+                             std::string* error = nullptr);
+
     // The same reads from an already parsed value (include <boost/json.hpp> to call these).
+    // Unlogged, a value that does not fit gives only false: for a caller that then reads it
+    // another way and says why itself.
     template <class T>
-    static bool FromValue(const boost::json::value& value, T& target) {
+    static bool FromValue(const boost::json::value& value, T& target, bool logged = true) {
         static_assert(JsonDetail::Supported<T>(), "this type has no JSON form");
         if constexpr (std::is_copy_constructible_v<T>) {
             return ReadOver(target, [&](T& copy) {
-                return JsonDetail::ReadFromValue(value, &copy, &JsonDetail::ReadRoot<T>, typeid(T));
+                return JsonDetail::ReadFromValue(value, &copy, &JsonDetail::ReadRoot<T>, typeid(T), logged);
             });
         } else {
             // Not copyable (rows held by unique_ptr): read directly; a failure may leave it partly read.
-            return JsonDetail::ReadFromValue(value, &target, &JsonDetail::ReadRoot<T>, typeid(T));
+            return JsonDetail::ReadFromValue(value, &target, &JsonDetail::ReadRoot<T>, typeid(T), logged);
         }
     }
 

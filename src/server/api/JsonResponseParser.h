@@ -4,22 +4,26 @@
 #include <type_traits>
 
 #include "foundation/json_and_resources/JsonUtils.h"
+#include "server/api/ReplyRowCheck.h"
 #include "server/api/ReplyRowGuard.h"
 #include "server/api/ResponseParser.h"
 
 namespace Api {
 
-// The parser of every endpoint: the JSON reader fills a new TReply by field name, after bad user
-// rows have been set aside (ReplyRowGuard).
+// The parser of every endpoint: the JSON reader fills a new TReply by field name; bad user rows
+// are set aside (ReplyRowGuard) only for a reply that holds any.
 template <class TReply>
     requires std::is_base_of_v<Api::Response, TReply>
 class JsonResponseParser : public ResponseParser {
 public:
     bool SetResponse(std::string_view text) override {
         Response.reset();
-        auto reply = std::make_shared<TReply>();
-        if (!ReplyRowGuard::Read(text, [&](const boost::json::value& v) { return App::JsonUtils::FromValue(v, *reply); }))
-            return false;
+        std::shared_ptr<TReply> reply;
+        const auto read = [&](const boost::json::value& v, bool logged) {
+            reply = std::make_shared<TReply>();
+            return App::JsonUtils::FromValue(v, *reply, logged);
+        };
+        if (!ReplyRowGuard::Read(text, read, [&] { return ReplyRowCheck::Sound(*reply); })) return false;
         Response = std::move(reply);
         return true;
     }

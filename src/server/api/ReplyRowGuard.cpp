@@ -1,13 +1,9 @@
 #include "server/api/ReplyRowGuard.h"
 
-#include <boost/describe/enumerators.hpp>
-#include <boost/describe/members.hpp>
 #include <boost/json.hpp>
-#include <boost/mp11/algorithm.hpp>
 
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "engine/Log.h"
@@ -32,59 +28,19 @@
 #include "gamedata/user/UserUnit.h"
 #include "gamedata/user/UserWallet.h"
 #include "gamedata/user/UserWeapon.h"
+#include "server/api/ReplyRowCheck.h"
 #include "server/api/UserTableImport.h"
 
 namespace Api {
 
 namespace {
 
-// Every enumeration with a described member list holds one of its members or the value a new
-// record starts with, in nested records and lists too.
-template <class T>
-bool Defined(const T& value, const T& initial);
-
-template <class T>
-bool RecordDefined(const T& record, const T& initial) {
-    bool ok = true;
-    boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_any_access | boost::describe::mod_inherited>>(
-        [&](auto D) { ok = ok && Defined(record.*D.pointer, initial.*D.pointer); });
-    return ok;
-}
-
-template <class T>
-bool Defined(const T& value, const T& initial) {
-    if constexpr (std::is_enum_v<T>) {
-        if constexpr (boost::describe::has_describe_enumerators<T>::value) {
-            bool found = value == initial;
-            boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>([&](auto D) { found = found || D.value == value; });
-            return found;
-        } else {
-            return true;
-        }
-    } else if constexpr (App::JsonDetail::IsVector<T>::value) {
-        const typename T::value_type fresh{};
-        for (const auto& e : value)
-            if (!Defined(e, fresh)) return false;
-        return true;
-    } else if constexpr (App::JsonDetail::IsOptional<T>::value) {
-        const typename T::value_type fresh{};
-        return !value || Defined(*value, fresh);
-    } else if constexpr (App::JsonDetail::IsSmartPtr<T>::value) {
-        const typename T::element_type fresh{};
-        return !value || Defined(*value, fresh);
-    } else if constexpr (boost::describe::has_describe_members<T>::value) {
-        return RecordDefined(value, initial);
-    } else {
-        return true;
-    }
-}
-
 // Why the element is not a sound row of the table; empty when it is.
 template <class TTable>
 std::string Problem(const boost::json::value& element, typename TTable::Data& row) {
     if (!element.is_object()) return "is not a JSON object";
     if (!App::JsonUtils::FromValue(element, row)) return "holds a field of the wrong type";
-    if (!Defined(row, typename TTable::Data{})) return "holds an unknown enumeration number";
+    if (!ReplyRowCheck::Sound(row, typename TTable::Data{})) return "holds an unknown enumeration number";
     return {};
 }
 
@@ -185,15 +141,24 @@ void ReplyRowGuard::Guard(boost::json::value& reply) {
     GuardRow<GameLogic::UserNotice>(fields, "Notice", "Data.");
 }
 
-bool ReplyRowGuard::Read(std::string_view text, const std::function<bool(const boost::json::value&)>& read) {
+bool ReplyRowGuard::Read(std::string_view text, const Reader& read, const std::function<bool()>& sound) {
     std::string error;
-    std::optional<boost::json::value> reply = App::JsonUtils::Parse(text, &error);
-    if (!reply || !reply->is_object()) {
+    bool object = false;
+    const bool ok = App::JsonUtils::WithDocument(
+        text,
+        [&](boost::json::value& reply) {
+            object = reply.is_object();
+            if (!object) return false;
+            if (read(reply, false) && sound()) return true;
+            Guard(reply);
+            return read(reply, true);
+        },
+        &error);
+    if (!object) {
         engine::Log::Error("reply is not a JSON object" + (error.empty() ? std::string() : ": " + error));
         return false;
     }
-    Guard(*reply);
-    return read(*reply);
+    return ok;
 }
 
 } // namespace Api

@@ -14,9 +14,13 @@ namespace Api {
 // stays as it was). The reply's other keys are read as they stand.
 class ReplyRowGuard {
 public:
-    // Parses the text, guards its rows, then hands the document to `read`; false (logged) when
-    // the text is not a JSON object or `read` fails.
-    static bool Read(std::string_view text, const std::function<bool(const boost::json::value&)>& read);
+    // Reads the reply document; `logged` false asks for no log line when it does not fit.
+    using Reader = std::function<bool(const boost::json::value& reply, bool logged)>;
+
+    // Parses the text and reads it once; only when that read fails or `sound` finds a row the
+    // guard would set aside (read over a new record each time) are the rows guarded and the
+    // document read again. False (logged) when the text is not a JSON object or the read fails.
+    static bool Read(std::string_view text, const Reader& read, const std::function<bool()>& sound);
     // The guarding step alone, on a parsed reply.
     static void Guard(boost::json::value& reply);
 };

@@ -34,6 +34,10 @@ public:
         return IsMatchPassive(search) ? m_effectRate : 0;
     }
     const EffectDefs::Data& GetEffectData() const { return *m_effectData; }
+    EffectDefs::EffectType GetEffectType() const { return m_effectType; }
+    bool IsBuff() const { return m_isBuff; }
+    EffectDefs::ConditionType GetCondition() const { return m_condition; }
+    int32_t GetConditionValue() const { return m_conditionValue; }
 
 private:
     std::shared_ptr<const EffectDefs::Data> m_effectData;

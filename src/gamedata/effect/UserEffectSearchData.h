@@ -17,6 +17,7 @@ public:
         return m_effectCondition->GetConditionType() == conditionType;
     }
     bool IsMatchConditionValue(int32_t conditionValue) const { return m_effectCondition->IsMatch(conditionValue); }
+    EffectDefs::ConditionType GetConditionType() const { return m_effectCondition->GetConditionType(); }
     EffectDefs::EffectType GetEffectType() const { return m_effectType; }
 
 private:

@@ -1,6 +1,5 @@
 #include "gamedata/effect/UserEffectSearchUtil.h"
 
-#include "gamedata/EquipmentSlot.h"
 #include "gamedata/effect/EffectConditionAlways.h"
 #include "gamedata/effect/EffectConditionAppliedDamage.h"
 #include "gamedata/effect/EffectConditionLessHpAmount.h"
@@ -11,26 +10,11 @@
 #include "gamedata/effect/IEffectCharacter.h"
 #include "gamedata/effect/UserEffectSearchData.h"
 #include "gamedata/stats/IParameter.h"
-#include "gamedata/user/UserWeapon.h"
 #include "platform/Random.h"
 
 namespace GameLogic {
 
 namespace {
-
-// The four situations every self-sum repoints; they let go of the character and the weapon when
-// the sum is done, so that none is held past its life.
-struct SharedSituations {
-    EffectConditionMoreHpAmount moreHp;
-    EffectConditionLessHpAmount lessHp;
-    EffectConditionWeaponAttributeType weaponAttribute;
-    EffectConditionWeaponType weaponType;
-};
-
-SharedSituations& Shared() {
-    static SharedSituations situations;
-    return situations;
-}
 
 double Rate(const IEffectCharacter& character, EffectDefs::EffectType type, const IEffectCondition& condition) {
     const IParameter* parameter = character.GetParameter();
@@ -42,24 +26,23 @@ double Rate(const IEffectCharacter& character, EffectDefs::EffectType type, cons
 double UserEffectSearchUtil::GetSelfSkillEffectRateAll(EffectDefs::EffectType effectType,
                                                        const IEffectCharacter& character) {
     const IParameter* parameter = character.GetParameter();
-    if (!parameter) {
-        return 0.0;
-    }
-    const auto weaponPiece = parameter->GetEquipment(EquipmentSlot::Weapon);
-    const auto* weapon = dynamic_cast<const UserWeaponDefs::Data*>(weaponPiece.get());
+    return parameter ? parameter->GetSelfSkillEffectRate(effectType, character) : 0.0;
+}
 
-    SharedSituations& s = Shared();
-    s.moreHp.SetCharacter(&character);
-    s.lessHp.SetCharacter(&character);
-    s.weaponAttribute.SetWeaponData(weapon);
-    s.weaponType.SetWeaponData(weapon);
-    const double sum = Rate(character, effectType, s.moreHp) + Rate(character, effectType, s.lessHp) +
-                       Rate(character, effectType, s.weaponAttribute) + Rate(character, effectType, s.weaponType);
-    s.moreHp.SetCharacter(nullptr);
-    s.lessHp.SetCharacter(nullptr);
-    s.weaponAttribute.SetWeaponData(nullptr);
-    s.weaponType.SetWeaponData(nullptr);
-    return sum;
+double UserEffectSearchUtil::SumSelfSituations(const IParameter& parameter, EffectDefs::EffectType effectType,
+                                               const IEffectCharacter& character, const UserWeaponDefs::Data* weapon) {
+    EffectConditionMoreHpAmount moreHp;
+    EffectConditionLessHpAmount lessHp;
+    EffectConditionWeaponAttributeType weaponAttribute;
+    EffectConditionWeaponType weaponType;
+    moreHp.SetCharacter(&character);
+    lessHp.SetCharacter(&character);
+    weaponAttribute.SetWeaponData(weapon);
+    weaponType.SetWeaponData(weapon);
+    return parameter.GetSkillEffectRate(UserEffectSearchData(effectType, moreHp), true) +
+           parameter.GetSkillEffectRate(UserEffectSearchData(effectType, lessHp), true) +
+           parameter.GetSkillEffectRate(UserEffectSearchData(effectType, weaponAttribute), true) +
+           parameter.GetSkillEffectRate(UserEffectSearchData(effectType, weaponType), true);
 }
 
 bool UserEffectSearchUtil::RollEnchantSkillEffect(EffectDefs::EffectType effectType, const IEffectCharacter& character) {

@@ -1,19 +1,25 @@
 #pragma once
 #include "gamedata/master/Effect.h"
+#include "gamedata/user/UserWeapon.h"
 
 namespace GameLogic {
 
 class IEffectCharacter;
+class IParameter;
 
 // The passive-effect questions of the combat rules: a character's total of an effect type under
 // its own situation (hit points, weapon element, weapon type), and the chance effects. Rates
-// arrive as fractions (1500 is 0.15). Main thread only: the self-sum reuses shared situations.
+// arrive as fractions (1500 is 0.15).
 class UserEffectSearchUtil {
 public:
     // The sum of the effect type's rates under the more-hit-points, less-hit-points,
     // weapon-element and weapon-type situations of the character; ALWAYS effects are not part
     // of it. 0 for a character without a stat provider.
     static double GetSelfSkillEffectRateAll(EffectDefs::EffectType effectType, const IEffectCharacter& character);
+    // The same sum over the stat provider's searches, with the weapon row it wears (or none):
+    // the common form of IParameter::GetSelfSkillEffectRate.
+    static double SumSelfSituations(const IParameter& parameter, EffectDefs::EffectType effectType,
+                                    const IEffectCharacter& character, const UserWeaponDefs::Data* weapon);
 
     // Fires with the character's ALWAYS rate of the type as the chance: never at 0 or below,
     // always at 1 or above (without a draw), else when a uniform draw in [0, 1] is at most it.

@@ -5,6 +5,7 @@
 #include "gamedata/Master.h"
 #include "gamedata/TableServices.h"
 #include "gamedata/effect/EffectSum.h"
+#include "gamedata/effect/UserEffectSearchUtil.h"
 #include "gamedata/master/Effect.h"
 
 namespace GameLogic {
@@ -44,6 +45,10 @@ double BossParameter::GetSkillEffectRate(const UserEffectSearchData& search, boo
         sum.Add(effect.GetEffectRate(search));
     }
     return sum.Value(permyriad);
+}
+
+double BossParameter::GetSelfSkillEffectRate(EffectDefs::EffectType effectType, const IEffectCharacter& character) const {
+    return UserEffectSearchUtil::SumSelfSituations(*this, effectType, character, nullptr);
 }
 
 } // namespace GameLogic

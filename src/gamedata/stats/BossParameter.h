@@ -24,6 +24,8 @@ public:
     int32_t GetId() const override { return m_data ? m_data->BossId : 0; }
     bool HaveSkillEffect(const UserEffectSearchData& search) const override;
     double GetSkillEffectRate(const UserEffectSearchData& search, bool permyriad) const override;
+    // Bosses carry effects, so the self-sum is searched (without a weapon) as for any provider.
+    double GetSelfSkillEffectRate(EffectDefs::EffectType effectType, const IEffectCharacter& character) const override;
 
 protected:
     Columns SelectColumns(const DungeonStatusDefs::Data& status) const override;

@@ -3,8 +3,18 @@
 #include <cmath>
 
 #include "foundation/formatting/StringConvert.h"
+#include "gamedata/EquipmentSlot.h"
+#include "gamedata/effect/UserEffectSearchUtil.h"
+#include "gamedata/user/IUserEquipment.h"
+#include "gamedata/user/UserWeapon.h"
 
 namespace GameLogic {
+
+double IParameter::GetSelfSkillEffectRate(EffectDefs::EffectType effectType, const IEffectCharacter& character) const {
+    const std::shared_ptr<IUserEquipment> weapon = GetEquipment(EquipmentSlot::Weapon);
+    return UserEffectSearchUtil::SumSelfSituations(*this, effectType, character,
+                                                   dynamic_cast<const UserWeaponDefs::Data*>(weapon.get()));
+}
 
 std::string IParameter::DisplayText(float value) {
     return StringConvert::FromFloat(std::fabs(value * 100.0f));

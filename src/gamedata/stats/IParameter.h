@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "gamedata/master/Effect.h"
 #include "gamedata/master/ProjectileId.h"
 #include "gamedata/stats/AiBehaviourType.h"
 #include "gamedata/user/UserUnit.h"
@@ -12,6 +13,7 @@
 namespace GameLogic {
 
 class IAttribute;
+class IEffectCharacter;
 class IUserEquipment;
 class UserEffectSearchData;
 enum class EquipmentSlot : int32_t;
@@ -67,6 +69,10 @@ public:
     virtual bool HaveSkillEffect(const UserEffectSearchData& search) const = 0;
     // The integer sum of the matching rates, as a fraction (x 0.0001) when permyriad.
     virtual double GetSkillEffectRate(const UserEffectSearchData& search, bool permyriad) const = 0;
+    // The self-sum of the passive-effect search (UserEffectSearchUtil): the fractional rates of
+    // the type under the character's more-hit-points, less-hit-points, weapon-element and
+    // weapon-type situations, added in that order, the weapon being the one worn here.
+    virtual double GetSelfSkillEffectRate(EffectDefs::EffectType effectType, const IEffectCharacter& character) const;
     // The learned active skills; null for a character without any.
     virtual const std::vector<UserUnitDefs::ActiveSkill>* GetActiveSkills() const = 0;
 

@@ -50,6 +50,7 @@ public:
 
     bool HaveSkillEffect(const UserEffectSearchData&) const override { return false; }
     double GetSkillEffectRate(const UserEffectSearchData&, bool) const override { return 0.0; }
+    double GetSelfSkillEffectRate(EffectDefs::EffectType, const IEffectCharacter&) const override { return 0.0; }
     const std::vector<UserUnitDefs::ActiveSkill>* GetActiveSkills() const override { return nullptr; }
 
     GameLogic::ProjectileId GetRangedProjectileId() const override;

@@ -14,6 +14,7 @@
 #include "gamedata/effect/EffectConditionAlways.h"
 #include "gamedata/effect/EffectSum.h"
 #include "gamedata/effect/UserEffectSearchData.h"
+#include "gamedata/effect/UserEffectSearchUtil.h"
 #include "gamedata/master/Effect.h"
 #include "gamedata/stats/MissingEquipmentLog.h"
 #include "gamedata/user/UserArmor.h"
@@ -92,6 +93,7 @@ void UnitParameter::InitializeUnitId(int32_t unitId) {
     }
 
     m_unitEffects.clear();
+    m_piecesRefreshed = false;
     const Effect* effects = master ? master->GetTable<Effect>() : nullptr;
     if (m_unitData && effects) {
         for (int32_t id : {m_unitData->EffectId1, m_unitData->EffectId2}) {
@@ -110,6 +112,8 @@ void UnitParameter::InitializeUnitId(int32_t unitId) {
 void UnitParameter::InitializeEquipmentParameters(int32_t unitId, const IHasEquipmentParameters& equipmentParameters) {
     m_initialEquipment.emplace(unitId);
     m_equipment = {};
+    m_weaponRow = nullptr;
+    m_piecesRefreshed = false;
 
     // The first bag piece of each slot's serial: weapons come from the weapon rows, armour from
     // the armour rows, each in table order (as in the user data's bag list, without building it).
@@ -178,10 +182,15 @@ void UnitParameter::StoreEquipment(EquipmentSlot slot, std::shared_ptr<IUserEqui
         equipment = m_initialEquipment->GetUserEquipment(slot);
     }
     m_equipment[SlotIndex(slot)] = equipment;
-    if (slot != EquipmentSlot::Weapon || !equipment) {
+    m_piecesRefreshed = false;
+    if (slot != EquipmentSlot::Weapon) {
         return;
     }
     const auto* weapon = dynamic_cast<const UserWeaponDefs::Data*>(equipment.get());
+    m_weaponRow = weapon;
+    if (!equipment) {
+        return;
+    }
     const auto* type = weapon ? App::ConfigGameplay::GetWeaponTypeParameterData(static_cast<int>(weapon->GetWeaponType()))
                               : nullptr;
     if (!type) {
@@ -233,6 +242,7 @@ int32_t UnitParameter::GetId() const {
 }
 
 void UnitParameter::SetLevel(int32_t level) {
+    m_piecesRefreshed = false;
     if (!m_userUnitData) {
         m_levelData = nullptr;
         return;
@@ -310,6 +320,8 @@ std::string UnitParameter::GetDescription() const {
 }
 
 double UnitParameter::GetMaxLife() const {
+    RefreshPieces();
+    if (m_baseLife) return RoundHalfToEven(*m_baseLife + *m_baseLife * m_maxLifeRate);
     double x = m_levelData ? static_cast<double>(m_levelData->Hp) : 0.0;
     for (size_t i = 0; i < m_equipment.size(); ++i) {
         if (i != SlotIndex(EquipmentSlot::Weapon) && m_equipment[i]) {
@@ -351,7 +363,39 @@ const IAttribute* UnitParameter::GetDefenseAttribute() const {
     return body ? body->GetAttribute() : AttributeFactory::Create(AttributeType::None);
 }
 
+void UnitParameter::GatherPieces() const {
+    const uint64_t revision = UserEquipmentRow::Revision();
+    m_passives.Clear();
+    bool listed = true;
+    for (const auto& effect : m_unitEffects) {
+        m_passives.Add(effect);
+    }
+    double life = m_levelData ? static_cast<double>(m_levelData->Hp) : 0.0;
+    bool rows = true;
+    for (size_t i = 0; i < m_equipment.size(); ++i) {
+        const auto& piece = m_equipment[i];
+        if (!piece) continue;
+        if (!m_passives.Add(*piece)) listed = false;
+        if (i == SlotIndex(EquipmentSlot::Weapon)) continue;
+        if (dynamic_cast<const UserEquipmentRow*>(piece.get()))
+            life += piece->GetValue();
+        else
+            rows = false;
+    }
+    m_passives.Finish();
+    m_passivesUsable = listed && m_passives.IsExact();
+    m_baseLife = rows ? std::optional<double>(life) : std::nullopt;
+    m_piecesRevision = revision;
+    m_piecesRefreshed = true;
+}
+
+const PassiveEffectIndex* UnitParameter::Passives() const {
+    RefreshPieces();
+    return m_passivesUsable ? &m_passives : nullptr;
+}
+
 bool UnitParameter::HaveSkillEffect(const UserEffectSearchData& search) const {
+    if (const PassiveEffectIndex* index = Passives()) return index->HaveEffect(search);
     for (const auto& effect : m_unitEffects) {
         if (effect.HaveEffect(search)) return true;
     }
@@ -363,6 +407,10 @@ bool UnitParameter::HaveSkillEffect(const UserEffectSearchData& search) const {
 
 double UnitParameter::GetSkillEffectRate(const UserEffectSearchData& search, bool permyriad) const {
     EffectSum sum;
+    if (const PassiveEffectIndex* index = Passives()) {
+        sum.Add(index->GetEffectRate(search));
+        return sum.Value(permyriad);
+    }
     for (const auto& effect : m_unitEffects) {
         sum.Add(effect.GetEffectRate(search));
     }
@@ -370,6 +418,10 @@ double UnitParameter::GetSkillEffectRate(const UserEffectSearchData& search, boo
         if (piece) sum.Add(piece->GetEffectRate(search));
     }
     return sum.Value(permyriad);
+}
+
+double UnitParameter::GetSelfSkillEffectRate(EffectDefs::EffectType effectType, const IEffectCharacter& character) const {
+    return UserEffectSearchUtil::SumSelfSituations(*this, effectType, character, m_weaponRow);
 }
 
 const std::vector<UserUnitDefs::ActiveSkill>* UnitParameter::GetActiveSkills() const {

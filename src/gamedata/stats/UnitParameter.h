@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gamedata/EquipmentSlot.h"
+#include "gamedata/effect/PassiveEffectIndex.h"
 #include "gamedata/effect/UserEffect.h"
 #include "gamedata/master/Unit.h"
 #include "gamedata/master/UnitLevelStatus.h"
@@ -14,6 +15,7 @@
 #include "gamedata/stats/IParameter.h"
 #include "gamedata/user/IHasEquipmentParameters.h"
 #include "gamedata/user/UserUnit.h"
+#include "gamedata/user/UserWeapon.h"
 
 namespace GameLogic {
 
@@ -73,6 +75,7 @@ public:
 
     bool HaveSkillEffect(const UserEffectSearchData& search) const override;
     double GetSkillEffectRate(const UserEffectSearchData& search, bool permyriad) const override;
+    double GetSelfSkillEffectRate(EffectDefs::EffectType effectType, const IEffectCharacter& character) const override;
     const std::vector<UserUnitDefs::ActiveSkill>* GetActiveSkills() const override;
 
     GameLogic::ProjectileId GetRangedProjectileId() const override { return GameLogic::ProjectileId::NONE; }
@@ -96,6 +99,16 @@ private:
     void RecomputeRates();
     // The boost of the attack item in force, 1 without one.
     static float ItemBuffRate();
+    // What the combat rules read from the pieces several times per hit, gathered in one pass
+    // and gathered again after an equipment or level change, or once some row's enchant fields
+    // or value may have changed (UserEquipmentRow::Revision).
+    void RefreshPieces() const {
+        if (!m_piecesRefreshed || m_piecesRevision != UserEquipmentRow::Revision()) GatherPieces();
+    }
+    void GatherPieces() const;
+    // The unit's and the pieces' passive effects by type; null when the searches must ask each
+    // source.
+    const PassiveEffectIndex* Passives() const;
 
     float m_attackSpeed = 0.0f;
     float m_attackRange = 0.0f;
@@ -114,6 +127,16 @@ private:
     // By slot value; a slot without a piece holds null.
     std::array<std::shared_ptr<IUserEquipment>, 10> m_equipment;
     std::optional<CharacterInitialEquipment> m_initialEquipment;
+    // The weapon slot's piece as a weapon row, or null; held by m_equipment.
+    const UserWeaponDefs::Data* m_weaponRow = nullptr;
+    mutable PassiveEffectIndex m_passives;
+    mutable bool m_passivesUsable = false;
+    // The level's hit points plus the values of the pieces other than the weapon, added in slot
+    // order, when every such piece is a row.
+    mutable std::optional<double> m_baseLife;
+    mutable bool m_piecesRefreshed = false;
+    // UserEquipmentRow::Revision when the pieces were last gathered.
+    mutable uint64_t m_piecesRevision = 0;
 };
 
 } // namespace GameLogic

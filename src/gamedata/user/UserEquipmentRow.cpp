@@ -17,6 +17,8 @@ void UserEquipmentRow::SetLevel(int32_t level) {
 void UserEquipmentRow::CalcLevelUpValue() {
     const IEquipment* master = GetMaster();
     LevelUpValue = master ? App::ConfigLevelUpValue::GetLevelUpValue(master->GetValue(), Level, Rarity) : 0.0;
+    // Every read and merge ends here, so this also covers enchant fields read or overwritten.
+    MayHaveChanged();
 }
 
 int32_t* UserEquipmentRow::EnchantIdField(int32_t slotId) {
@@ -50,6 +52,7 @@ void UserEquipmentRow::ResetEnchantSkill(int32_t slotId) {
         *EnchantRateField(slotId) = 0;
     }
     m_effectGroupsBuilt = false;
+    MayHaveChanged();
 }
 
 void UserEquipmentRow::SetEnchantSkill(int32_t slotId, int32_t enchantSkillId, int32_t enchantSkillRate) {
@@ -58,6 +61,7 @@ void UserEquipmentRow::SetEnchantSkill(int32_t slotId, int32_t enchantSkillId, i
         *EnchantRateField(slotId) = enchantSkillRate;
     }
     m_effectGroupsBuilt = false;
+    MayHaveChanged();
 }
 
 UserEquipmentRow::EnchantFields UserEquipmentRow::CurrentEnchants() const {

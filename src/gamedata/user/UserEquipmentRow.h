@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <string_view>
 #include <string>
@@ -88,8 +89,13 @@ public:
     // The value at the level and rarity: the rarity factor x the master's base value x the
     // level curve, floored; 0 without a master row.
     void CalcLevelUpValue();
-    // The JSON reader's after-read step.
+    // The JSON reader's after-read step (a merge overwriting a held row runs it too).
     void OnAfterDeserialize() { CalcLevelUpValue(); }
+
+    // Moves on whenever the enchant fields or the value of some row may have changed (their
+    // setters, a level change, a read or merge), so that what was gathered from pieces knows
+    // when to look again.
+    static uint64_t Revision() { return s_revision.load(std::memory_order_relaxed); }
 
     static constexpr const char* NO_EQUIPMENT_NAME = "装備無し";
 
@@ -116,6 +122,9 @@ private:
     // The union of the groups' passive type masks.
     mutable uint64_t m_effectTypeMask = 0;
     mutable bool m_effectGroupsBuilt = false;
+
+    static inline std::atomic<uint64_t> s_revision{1};
+    static void MayHaveChanged() { s_revision.fetch_add(1, std::memory_order_relaxed); }
 };
 
 } // namespace GameLogic

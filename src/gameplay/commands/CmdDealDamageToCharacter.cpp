@@ -101,16 +101,17 @@ void CountCoinHit(ICharacterInstance& source) {
 }
 
 // The Huge skill's factor of a character that runs it, Value1 (attacker) or Value2 (defender)
-// of its level row per 10000 in single precision; nothing when it does not run it or the row
-// is missing.
-std::optional<float> HugeValue(const ICharacterInstance& character, bool attacking) {
-    if (!character.IsExecutingSkill(SkillType::Huge)) return std::nullopt;
+// of its level row per 10000 in single precision; false when it does not run it or the row is
+// missing. (An out value rather than an optional: this runs on every hit.)
+bool HugeValue(const ICharacterInstance& character, bool attacking, float& rate) {
+    if (!character.IsExecutingSkill(SkillType::Huge)) return false;
     const GameLogic::Master* master = Binder::Master();
     const auto* levels = master ? master->GetTable<ActiveSkillLevelStatus>() : nullptr;
     const auto row = levels ? levels->GetData({static_cast<int32_t>(SkillType::Huge), character.GetSkillLevel(SkillType::Huge)})
                             : nullptr;
-    if (!row) return std::nullopt;
-    return attacking ? static_cast<float>(row->Value1) / 10000.0f : static_cast<float>(row->Value2) / -10000.0f;
+    if (!row) return false;
+    rate = attacking ? static_cast<float>(row->Value1) / 10000.0f : static_cast<float>(row->Value2) / -10000.0f;
+    return true;
 }
 
 void Push(ICharacterInstance& source, ICharacterInstance& target) {
@@ -173,8 +174,8 @@ void CmdDealDamageToCharacter::ExecuteStatic(ICharacterInstance* sourceCharacter
         CmdGainHp::ExecuteStatic(&source, recovery * sourceParameter->GetMaxLife(), false);
 
     d += d * GetEnchantSkillEffectRate(source, target);
-    if (const auto rate = HugeValue(source, true)) d *= *rate;
-    if (const auto rate = HugeValue(target, false)) d += d * *rate;
+    if (float rate; HugeValue(source, true, rate)) d *= rate;
+    if (float rate; HugeValue(target, false, rate)) d += d * rate;
 
     double damage = std::nearbyint(std::clamp(d, 1.0, std::numeric_limits<double>::max()));
     if (std::isnan(damage)) damage = 0;

@@ -1,0 +1,60 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "gamedata/master/Effect.h"
+
+namespace GameLogic {
+
+class IUserEquipment;
+class UserEffect;
+class UserEffectSearchData;
+
+// The passive effects of a stat provider's sources (its own effects and its pieces') grouped by
+// effect type, so that a search reads only the effects of its type instead of asking every
+// piece: the combat rules search several times per hit. Matching is that of
+// UserEffect::IsMatchPassive. The answers equal the sources' own only while no sum of the
+// rates can leave the 32-bit range (each source bounds its own total); IsExact says so.
+class PassiveEffectIndex {
+public:
+    void Clear();
+    // Buffs are left out.
+    void Add(const UserEffect& effect);
+    // The effects of the piece's enchant skills; false (nothing added) when the piece is not a
+    // row whose effects can be listed, so that the caller must ask the piece itself.
+    bool Add(const IUserEquipment& piece);
+    // Groups what was added; searches read only a finished index.
+    void Finish();
+
+    bool IsExact() const;
+    bool HaveEffect(const UserEffectSearchData& search) const;
+    // The summed rate in ten-thousandths of the matching effects (exact only when IsExact).
+    int32_t GetEffectRate(const UserEffectSearchData& search) const;
+
+private:
+    struct Entry {
+        EffectDefs::EffectType type;
+        EffectDefs::ConditionType condition;
+        int32_t conditionValue;
+        int32_t rate;
+    };
+    // One group per effect type below 64 and condition type below 9, and one for each side's
+    // other values (only in broken data), so that a search reads only its own group.
+    static constexpr std::size_t TYPES = 65;
+    static constexpr std::size_t CONDITIONS = 10;
+    static constexpr std::size_t GROUPS = TYPES * CONDITIONS;
+    static std::size_t Group(EffectDefs::EffectType type, EffectDefs::ConditionType condition) {
+        const auto t = static_cast<uint32_t>(type);
+        const auto c = static_cast<uint32_t>(condition);
+        return (t < TYPES - 1 ? t : TYPES - 1) * CONDITIONS + (c < CONDITIONS - 1 ? c : CONDITIONS - 1);
+    }
+
+    std::vector<Entry> m_entries;
+    // m_entries[m_start[g] .. m_start[g + 1]) is group g.
+    std::array<uint32_t, GROUPS + 1> m_start{};
+    // The sum of the rates' magnitudes: a bound on every partial sum.
+    int64_t m_magnitude = 0;
+};
+
+} // namespace GameLogic

@@ -13,8 +13,8 @@ MysetUpdateApi::MysetUpdateApi() {
     if (!mysets) return;
     for (const auto& row : mysets->GetList()) {
         if (!row) continue;
-        m_connectData->Parameters->Set("Myset" + RequestField::FromInteger(row->MysetId),
-                                       row->NeedUpdate ? RequestField::FromRow(*row) : std::string());
+        AddPostValue("Myset" + RequestField::FromInteger(row->MysetId),
+                     row->NeedUpdate ? RequestField::FromRow(*row) : std::string());
     }
 }
 

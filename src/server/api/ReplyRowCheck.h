@@ -36,7 +36,7 @@ public:
             }
         } else if constexpr (App::JsonDetail::IsVector<T>::value) {
             using E = typename T::value_type;
-            if constexpr (Walked<E>()) {
+            if constexpr (Walked<T>()) {
                 const E fresh{};
                 for (const auto& e : value) {
                     if constexpr (App::JsonDetail::IsSmartPtr<E>::value) {

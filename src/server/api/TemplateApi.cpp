@@ -15,6 +15,11 @@ void TemplateApi::Setup() {
     m_connectData->ResponseCheck = GetResponseCheck();
 }
 
+void TemplateApi::AddPostValue(std::string_view name, std::string value) {
+    if (!m_connectData->Parameters) m_connectData->Parameters.emplace();
+    m_connectData->Parameters->Set(name, std::move(value));
+}
+
 void TemplateApi::Request() {
     Setup();
     AbstractApi::Request();

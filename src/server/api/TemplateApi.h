@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "server/api/AbstractApi.h"
 #include "server/api/ConnectType.h"
@@ -25,6 +26,9 @@ protected:
     virtual std::shared_ptr<ResponseCheck> GetResponseCheck() const;
 
     void Setup();
+    // Adds one form field to the request (a request that names every row of a table, each
+    // under a field of its own, adds them one by one).
+    void AddPostValue(std::string_view name, std::string value);
 };
 
 } // namespace Api

@@ -234,3 +234,50 @@ TEST_F(HeroStats, FixedHeroAnswersAndTheRunsEquipmentRow) {
     EXPECT_DOUBLE_EQ(fallback.GetMaxLife(), 136);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
 }
+
+// The stat provider gathers its pieces once, so a worn piece changed in place (an enchant set,
+// a level, a merge overwriting its row) must read the same as a provider built afresh.
+TEST_F(HeroStats, WornPiecesChangedInPlaceReadAsAFreshProviderDoes) {
+    auto arm = AddArmor({51, 23, 1, 1, 303});
+    AddArmor({52, 25});
+    const auto loadout = Loadout({{EquipmentSlot::Arm, 51}, {EquipmentSlot::Leg, 52}});
+    const UnitParameter hero(1, loadout);
+    const EffectConditionAlways always;
+    const UserEffectSearchData hp(ET::HP_UP, always), attack(ET::ATTACK_UP, always), speed(ET::ATTACK_SPEED_UP, always);
+    auto expectLikeFresh = [&](const char* step) {
+        SCOPED_TRACE(step);
+        const UnitParameter fresh(1, loadout);
+        for (const auto* search : {&hp, &attack, &speed}) {
+            EXPECT_DOUBLE_EQ(hero.GetSkillEffectRate(*search, false), fresh.GetSkillEffectRate(*search, false));
+            EXPECT_EQ(hero.HaveSkillEffect(*search), fresh.HaveSkillEffect(*search));
+        }
+    };
+    EXPECT_DOUBLE_EQ(hero.GetSkillEffectRate(hp, false), 1500);
+    arm->SetEnchantSkill(2, 301, 250);
+    EXPECT_DOUBLE_EQ(hero.GetSkillEffectRate(attack, false), 1000);
+    expectLikeFresh("an enchant set");
+    arm->ResetEnchantSkill(0);
+    EXPECT_DOUBLE_EQ(hero.GetSkillEffectRate(hp, false), 500);
+    expectLikeFresh("the enchants reset");
+    // Life reads the pieces' values as they are; its rate stays that of the equipment step.
+    const double life = hero.GetMaxLife();
+    arm->SetLevel(5);
+    EXPECT_GT(hero.GetMaxLife(), life);
+    User().UserArmors->Import({Make<UserArmorDefs::Data>({51, 23, 1, 1, 302}), User().UserArmors->GetData(52)});
+    ASSERT_EQ(User().UserArmors->GetData(51), arm);
+    EXPECT_DOUBLE_EQ(hero.GetMaxLife(), life);
+    EXPECT_DOUBLE_EQ(hero.GetSkillEffectRate(speed, false), 2000);
+    expectLikeFresh("a merge over the worn row");
+}
+
+// Rates too large for 32 bits (broken data) stop at the bound rather than wrap round.
+TEST_F(HeroStats, RateSumsBeyondThirtyTwoBitsStopAtTheBound) {
+    AddMaster<Effect>(R"([{"EffectId":190,"EffectType":2,"EffectRate":2000000000,"Condition":1,"ConditionValue":0,"Duration":0,"Interval":0}])");
+    AddMaster<EffectGroup>(R"([{"Id":90,"GroupId":290,"EffectId":190}])");
+    AddMaster<EnchantSkill>(R"([{"Id":90,"EnchantSkillId":390,"Name":"x","Description":"","EffectGroupId":290,"EffectRateRandRange":0}])");
+    AddArmor({53, 23, 1, 1, 390});
+    AddArmor({54, 25, 1, 1, 390});
+    const UnitParameter hero(1, Loadout({{EquipmentSlot::Arm, 53}, {EquipmentSlot::Leg, 54}}));
+    const EffectConditionAlways always;
+    EXPECT_DOUBLE_EQ(hero.GetSkillEffectRate(UserEffectSearchData(ET::ATTACK_UP, always), false), 2147483647.0);
+}

@@ -75,6 +75,9 @@ TEST_F(ReplyRowGuard, SoundRowsAreImportedAndBadOnesSkippedWithoutLosingHeldRows
          "2@3", "7@1", "3x1", 100, "Data.User.Armors row 0 holds an unknown enumeration number"},
         {"a row that is not an object", R"({"Items":[3,{"ItemId":4,"Amount":2}]})", "1@1 2@1", "7@1", "3x1 4x2", 100,
          "Data.User.Items row 0 is not a JSON object"},
+        // The reader itself takes a null row for an absent one: only the guard can refuse it.
+        {"a null row", R"({"Items":[{"ItemId":4,"Amount":2},null]})", "1@1 2@1", "7@1", "3x1 4x2", 100,
+         "Data.User.Items row 1 is not a JSON object"},
         {"a list that is not a list", R"({"Weapons":{"DropCount":1},"Items":[{"ItemId":3,"Amount":9}]})", "1@1 2@1", "7@1", "3x9", 100,
          "Data.User.Weapons is not a list"},
         {"a bad single row", R"({"Wallet":{"Coin":"lots"},"Items":[]})", "1@1 2@1", "7@1", "", 100, "Data.User.Wallet holds a field"},
@@ -112,6 +115,8 @@ TEST_F(ReplyRowGuard, SoundRowsAreImportedAndBadOnesSkippedWithoutLosingHeldRows
             EXPECT_TRUE(log.Contains(c.logged));
         else
             EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+        // Rows are explained by the guard alone, not also by a failed read of the whole reply.
+        EXPECT_FALSE(log.Contains("at 'Data."));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "gamedata/effect/UserEffectSearchUtil.h"
 
+#include <algorithm>
+
 #include "gamedata/effect/EffectConditionAlways.h"
 #include "gamedata/effect/EffectConditionAppliedDamage.h"
 #include "gamedata/effect/EffectConditionLessHpAmount.h"
@@ -57,6 +59,14 @@ bool UserEffectSearchUtil::RollEnchantSkillEffect(EffectDefs::EffectType effectT
     const double resistAlways = Rate(target, resistEffectType, EffectConditionAlways());
     const double resistTaken = Rate(target, resistEffectType, EffectConditionTakenDamage(&source));
     return Roll(chance - resistAlways - resistTaken);
+}
+
+void UserEffectSearchUtil::GetSkillEffectRates(const IEffectCharacter& character, std::span<const UserEffectSearchData> searches,
+                                               std::span<double> rates) {
+    if (const IParameter* parameter = character.GetParameter())
+        parameter->GetSkillEffectRates(searches, rates);
+    else
+        std::fill(rates.begin(), rates.end(), 0.0);
 }
 
 bool UserEffectSearchUtil::Roll(double chance) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <span>
+
 #include "gamedata/master/Effect.h"
 #include "gamedata/user/UserWeapon.h"
 
@@ -6,6 +8,7 @@ namespace GameLogic {
 
 class IEffectCharacter;
 class IParameter;
+class UserEffectSearchData;
 
 // The passive-effect questions of the combat rules: a character's total of an effect type under
 // its own situation (hit points, weapon element, weapon type), and the chance effects. Rates
@@ -31,7 +34,13 @@ public:
     static bool RollEnchantSkillEffect(EffectDefs::EffectType effectType, EffectDefs::EffectType resistEffectType,
                                        const IEffectCharacter& source, const IEffectCharacter& target);
 
-private:
+    // GetSkillEffectRate (as a fraction) of each search from the character's stat provider in
+    // one call; zeros for a character without one.
+    static void GetSkillEffectRates(const IEffectCharacter& character, std::span<const UserEffectSearchData> searches,
+                                    std::span<double> rates);
+
+    // The draw of the rolls above for a chance worked out elsewhere: never at 0 or below, always
+    // at 1 or above (without a draw), else when a uniform draw in [0, 1] is at most it.
     static bool Roll(double chance);
 };
 

@@ -24,7 +24,10 @@ public:
     int32_t GetId() const override { return m_data ? m_data->BossId : 0; }
     bool HaveSkillEffect(const UserEffectSearchData& search) const override;
     double GetSkillEffectRate(const UserEffectSearchData& search, bool permyriad) const override;
-    // Bosses carry effects, so the self-sum is searched (without a weapon) as for any provider.
+    // Bosses carry effects, so these are searched (without a weapon) as for any provider.
+    void GetSkillEffectRates(std::span<const UserEffectSearchData> searches, std::span<double> rates) const override {
+        IParameter::GetSkillEffectRates(searches, rates);
+    }
     double GetSelfSkillEffectRate(EffectDefs::EffectType effectType, const IEffectCharacter& character) const override;
 
 protected:

@@ -4,11 +4,16 @@
 
 #include "foundation/formatting/StringConvert.h"
 #include "gamedata/EquipmentSlot.h"
+#include "gamedata/effect/UserEffectSearchData.h"
 #include "gamedata/effect/UserEffectSearchUtil.h"
 #include "gamedata/user/IUserEquipment.h"
 #include "gamedata/user/UserWeapon.h"
 
 namespace GameLogic {
+
+void IParameter::GetSkillEffectRates(std::span<const UserEffectSearchData> searches, std::span<double> rates) const {
+    for (std::size_t i = 0; i < searches.size() && i < rates.size(); ++i) rates[i] = GetSkillEffectRate(searches[i], true);
+}
 
 double IParameter::GetSelfSkillEffectRate(EffectDefs::EffectType effectType, const IEffectCharacter& character) const {
     const std::shared_ptr<IUserEquipment> weapon = GetEquipment(EquipmentSlot::Weapon);

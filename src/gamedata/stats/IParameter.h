@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include <vector>
@@ -69,6 +70,9 @@ public:
     virtual bool HaveSkillEffect(const UserEffectSearchData& search) const = 0;
     // The integer sum of the matching rates, as a fraction (x 0.0001) when permyriad.
     virtual double GetSkillEffectRate(const UserEffectSearchData& search, bool permyriad) const = 0;
+    // GetSkillEffectRate (as a fraction) of each search in one call, for the several searches of
+    // one hit; `rates` has one place per search.
+    virtual void GetSkillEffectRates(std::span<const UserEffectSearchData> searches, std::span<double> rates) const;
     // The self-sum of the passive-effect search (UserEffectSearchUtil): the fractional rates of
     // the type under the character's more-hit-points, less-hit-points, weapon-element and
     // weapon-type situations, added in that order, the weapon being the one worn here.

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,6 +51,9 @@ public:
 
     bool HaveSkillEffect(const UserEffectSearchData&) const override { return false; }
     double GetSkillEffectRate(const UserEffectSearchData&, bool) const override { return 0.0; }
+    void GetSkillEffectRates(std::span<const UserEffectSearchData>, std::span<double> rates) const override {
+        std::fill(rates.begin(), rates.end(), 0.0);
+    }
     double GetSelfSkillEffectRate(EffectDefs::EffectType, const IEffectCharacter&) const override { return 0.0; }
     const std::vector<UserUnitDefs::ActiveSkill>* GetActiveSkills() const override { return nullptr; }
 

@@ -420,6 +420,19 @@ double UnitParameter::GetSkillEffectRate(const UserEffectSearchData& search, boo
     return sum.Value(permyriad);
 }
 
+void UnitParameter::GetSkillEffectRates(std::span<const UserEffectSearchData> searches, std::span<double> rates) const {
+    const PassiveEffectIndex* index = Passives();
+    for (std::size_t i = 0; i < searches.size() && i < rates.size(); ++i) {
+        if (!index) {
+            rates[i] = GetSkillEffectRate(searches[i], true);
+            continue;
+        }
+        EffectSum sum;
+        sum.Add(index->GetEffectRate(searches[i]));
+        rates[i] = sum.Value(true);
+    }
+}
+
 double UnitParameter::GetSelfSkillEffectRate(EffectDefs::EffectType effectType, const IEffectCharacter& character) const {
     return UserEffectSearchUtil::SumSelfSituations(*this, effectType, character, m_weaponRow);
 }

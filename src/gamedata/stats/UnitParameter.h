@@ -75,6 +75,7 @@ public:
 
     bool HaveSkillEffect(const UserEffectSearchData& search) const override;
     double GetSkillEffectRate(const UserEffectSearchData& search, bool permyriad) const override;
+    void GetSkillEffectRates(std::span<const UserEffectSearchData> searches, std::span<double> rates) const override;
     double GetSelfSkillEffectRate(EffectDefs::EffectType effectType, const IEffectCharacter& character) const override;
     const std::vector<UserUnitDefs::ActiveSkill>* GetActiveSkills() const override;
 

@@ -114,6 +114,62 @@ bool HugeValue(const ICharacterInstance& character, bool attacking, float& rate)
     return true;
 }
 
+// The searches of a hit whose situations the hit's own steps leave as they are (the other
+// side's kind, or always), each side's asked in one call: the source's DAMAGE_UP, KNOCK_BACK,
+// STUN and SLOW against the target; the target's DAMAGE_DOWN and the three resistances against
+// the source, then the resistances always.
+class HitSearches {
+public:
+    HitSearches(const ICharacterInstance& source, const ICharacterInstance& target) {
+        const EffectConditionAppliedDamage applied(&target);
+        const EffectConditionTakenDamage taken(&source);
+        const EffectConditionAlways always;
+        const UserEffectSearchData bySource[] = {{EffectKind::DAMAGE_UP, applied}, {EffectKind::KNOCK_BACK, applied},
+                                                 {EffectKind::STUN, applied}, {EffectKind::SLOW, applied}};
+        const UserEffectSearchData byTarget[] = {
+            {EffectKind::DAMAGE_DOWN, taken},        {EffectKind::RESIST_KNOCK_BACK, taken}, {EffectKind::RESIST_STUN, taken},
+            {EffectKind::RESIST_SLOW, taken},        {EffectKind::RESIST_KNOCK_BACK, always}, {EffectKind::RESIST_STUN, always},
+            {EffectKind::RESIST_SLOW, always}};
+        UserEffectSearchUtil::GetSkillEffectRates(source, bySource, m_source);
+        UserEffectSearchUtil::GetSkillEffectRates(target, byTarget, m_target);
+    }
+    double DamageUpAgainstTarget() const { return m_source[0]; }
+    double DamageDownAgainstSource() const { return m_target[0]; }
+    // The contested chance, as the roll works it out: the source's chance less the target's
+    // resistance always, less its resistance against the source.
+    double KnockBackChance() const { return Chance(0); }
+    double StunChance() const { return Chance(1); }
+    double SlowChance() const { return Chance(2); }
+
+private:
+    double Chance(int i) const { return m_source[1 + i] - m_target[4 + i] - m_target[1 + i]; }
+
+    double m_source[4] = {};
+    double m_target[7] = {};
+};
+
+double EnchantSkillEffectRate(const ICharacterInstance& source, const ICharacterInstance& target, const HitSearches& searches) {
+    const double a = UserEffectSearchUtil::GetSelfSkillEffectRateAll(EffectKind::DAMAGE_UP, source);
+    const double b = UserEffectSearchUtil::GetSelfSkillEffectRateAll(EffectKind::DAMAGE_DOWN, target);
+    return a - b + searches.DamageUpAgainstTarget() - searches.DamageDownAgainstSource();
+}
+
+void StartStatusAilment(ICharacterInstance& target, const HitSearches& searches) {
+    StatusAilmentType type;
+    float duration;
+    if (UserEffectSearchUtil::Roll(searches.StunChance())) {
+        type = StatusAilmentType::Stun;
+        duration = Config::STUN_DURATION;
+    } else if (UserEffectSearchUtil::Roll(searches.SlowChance())) {
+        type = StatusAilmentType::Slow;
+        duration = Config::SLOW_DURATION;
+    } else {
+        return;
+    }
+    if (IStatusAilmentSystem* system = Binder::StatusAilmentSystem())
+        system->StartStatusAilment(&target, std::make_shared<StatusAilment>(type), duration);
+}
+
 void Push(ICharacterInstance& source, ICharacterInstance& target) {
     ICommandProcessor* processor = Binder::CommandProcessor();
     if (!processor) return;
@@ -173,7 +229,8 @@ void CmdDealDamageToCharacter::ExecuteStatic(ICharacterInstance* sourceCharacter
     if (const double recovery = AlwaysRate(sourceParameter, EffectKind::ATTACK_RECOVERY); recovery > 0)
         CmdGainHp::ExecuteStatic(&source, recovery * sourceParameter->GetMaxLife(), false);
 
-    d += d * GetEnchantSkillEffectRate(source, target);
+    const HitSearches searches(source, target);
+    d += d * EnchantSkillEffectRate(source, target, searches);
     if (float rate; HugeValue(source, true, rate)) d *= rate;
     if (float rate; HugeValue(target, false, rate)) d += d * rate;
 
@@ -182,45 +239,20 @@ void CmdDealDamageToCharacter::ExecuteStatic(ICharacterInstance* sourceCharacter
     target.SetCurrentHp(std::max(0.0, std::nearbyint(target.CurrentHp() - damage)));
 
     if (!skill) {
-        if (UserEffectSearchUtil::RollEnchantSkillEffect(EffectKind::KNOCK_BACK, EffectKind::RESIST_KNOCK_BACK, source, target))
-            Push(source, target);
-        RollEnchantSkillEffectStatusAilmentAll(source, target);
+        if (UserEffectSearchUtil::Roll(searches.KnockBackChance())) Push(source, target);
+        StartStatusAilment(target, searches);
     }
     if (IEventBus* bus = Binder::EventBus()) bus->CharacterDealtDamage(&source, &target, target.BodyPosition(), damage);
 }
 
 double CmdDealDamageToCharacter::GetEnchantSkillEffectRate(const ICharacterInstance& sourceCharacter,
                                                           const ICharacterInstance& targetCharacter) {
-    const double a = UserEffectSearchUtil::GetSelfSkillEffectRateAll(EffectKind::DAMAGE_UP, sourceCharacter);
-    const double b = UserEffectSearchUtil::GetSelfSkillEffectRateAll(EffectKind::DAMAGE_DOWN, targetCharacter);
-    double c = 0;
-    if (const IParameter* parameter = sourceCharacter.GetParameter()) {
-        const EffectConditionAppliedDamage applied(&targetCharacter);
-        c = parameter->GetSkillEffectRate(UserEffectSearchData(EffectKind::DAMAGE_UP, applied), true);
-    }
-    double e = 0;
-    if (const IParameter* parameter = targetCharacter.GetParameter()) {
-        const EffectConditionTakenDamage taken(&sourceCharacter);
-        e = parameter->GetSkillEffectRate(UserEffectSearchData(EffectKind::DAMAGE_DOWN, taken), true);
-    }
-    return a - b + c - e;
+    return EnchantSkillEffectRate(sourceCharacter, targetCharacter, HitSearches(sourceCharacter, targetCharacter));
 }
 
 void CmdDealDamageToCharacter::RollEnchantSkillEffectStatusAilmentAll(ICharacterInstance& sourceCharacter,
                                                                      ICharacterInstance& targetCharacter) {
-    StatusAilmentType type;
-    float duration;
-    if (UserEffectSearchUtil::RollEnchantSkillEffect(EffectKind::STUN, EffectKind::RESIST_STUN, sourceCharacter, targetCharacter)) {
-        type = StatusAilmentType::Stun;
-        duration = Config::STUN_DURATION;
-    } else if (UserEffectSearchUtil::RollEnchantSkillEffect(EffectKind::SLOW, EffectKind::RESIST_SLOW, sourceCharacter, targetCharacter)) {
-        type = StatusAilmentType::Slow;
-        duration = Config::SLOW_DURATION;
-    } else {
-        return;
-    }
-    if (IStatusAilmentSystem* system = Binder::StatusAilmentSystem())
-        system->StartStatusAilment(&targetCharacter, std::make_shared<StatusAilment>(type), duration);
+    StartStatusAilment(targetCharacter, HitSearches(sourceCharacter, targetCharacter));
 }
 
 } // namespace GameLogic

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 
 #include "HeroTestSupport.h"
+#include "gamedata/effect/EffectConditionAlways.h"
+#include "gamedata/effect/EffectConditionAppliedDamage.h"
+#include "gamedata/effect/EffectConditionMoreHpAmount.h"
+#include "gamedata/effect/EffectConditionTakenDamage.h"
 #include "gamedata/effect/EffectTestSupport.h"
 #include "gamedata/effect/UserEffectSearchUtil.h"
 #include "gamedata/master/Boss.h"
@@ -129,4 +134,29 @@ TEST_F(EffectSearch, ContestedRollSubtractsBothResistances) {
     // A minion has no effects: attacking the hero it never stuns, and draws nothing.
     EXPECT_FALSE(UserEffectSearchUtil::RollEnchantSkillEffect(ET::STUN, ET::RESIST_STUN, m_minionCharacter, m_heroCharacter));
     EXPECT_EQ(random->FloatCalls().size(), 4u);
+}
+
+// The one-call form answers every search as the single searches do, for each kind of provider.
+TEST_F(EffectSearch, SearchesInOneCallAnswerAsSingleSearches) {
+    auto hero = Hero(304, {1, 12, 1, 1, 305, 0, StorageType::Bag, AttributeType::Water});
+    m_heroCharacter.hpNormalized = 0.5f;
+    m_boss->SetData(m_master.GetTable<Boss>()->GetData(2));
+    m_bossCharacter.hpNormalized = 1.0f;
+    const EffectConditionAlways always;
+    const EffectConditionAppliedDamage applied(&m_minionCharacter);
+    const EffectConditionTakenDamage taken(&m_heroCharacter);
+    EffectConditionMoreHpAmount moreHp;
+    moreHp.SetCharacter(&m_bossCharacter);
+    const UserEffectSearchData searches[] = {{ET::DAMAGE_UP, always}, {ET::STUN, applied}, {ET::RESIST_STUN, taken},
+                                             {ET::DAMAGE_UP, moreHp}, {ET::SKILL_COOL_TIME_COMPLETE, always}};
+    for (const effect_test::FakeCharacter* character : {&m_heroCharacter, &m_bossCharacter, &m_minionCharacter}) {
+        double rates[5] = {-1, -1, -1, -1, -1};
+        UserEffectSearchUtil::GetSkillEffectRates(*character, searches, rates);
+        for (std::size_t i = 0; i < 5; ++i)
+            EXPECT_DOUBLE_EQ(rates[i], character->parameter->GetSkillEffectRate(searches[i], true)) << i;
+    }
+    double none[2] = {-1, -1};
+    UserEffectSearchUtil::GetSkillEffectRates(effect_test::FakeCharacter{}, std::span(searches).first(2), none);
+    EXPECT_EQ(none[0], 0.0);
+    EXPECT_EQ(none[1], 0.0);
 }

@@ -12,6 +12,7 @@
 #include "gamedata/user/IUserEquipment.h"
 #include "gamedata/user/UserEquipmentRow.h"
 #include "gameplay/SkillExecutionStats.h"
+#include "gameplay/commands/CmdKillCharacter.h"
 #include "gameplay/events/Events.h"
 #include "platform/Random.h"
 #include "platform/ScriptedRandom.h"
@@ -117,6 +118,18 @@ TEST(KillRewards, TheHerosKillsPayCoinsAndExperienceOutsideAFrenzy) {
             EXPECT_EQ(world.coinPoints[0], std::optional<engine::Vector3>(engine::Vector3{1, 0, 0}));
         }
     }
+}
+
+// Through the kill command on the frame loop (its event queued to the end of the frame), the
+// hero's kill pays once and counts toward the floor.
+TEST(KillRewards, AKillByTheCommandPaysOnce) {
+    RewardWorld world;
+    world.dungeon->SetCurrentGameplayState(GameplayState::ACTION);
+    CmdKillCharacter::ExecuteStatic(world.monster.get(), world.hero.get(), false);
+    for (int i = 0; i < 3; ++i) world.engine.Step(sim_test::kStep);
+    EXPECT_EQ(world.coins, std::vector<double>{100});
+    EXPECT_EQ(world.exp, std::vector<double>{50});
+    EXPECT_EQ(world.player->MinionsKilledSinceLastRoomCompletion(), 1);
 }
 
 // The last boss to die marks where the boss reward appears; one with another boss alive does not.

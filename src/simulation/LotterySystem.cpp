@@ -38,6 +38,7 @@
 #include "simulation/ActiveDungeon.h"
 #include "simulation/CharacterInstance.h"
 #include "simulation/PhysicsBody.h"
+#include "simulation/ProjectileInstance.h"
 #include "simulation/Room.h"
 #include "simulation/RunLookup.h"
 #include "simulation/VisualBossRewards.h"
@@ -75,6 +76,7 @@ void LotterySystem::OnEnable() {
     bus->SubscribeCharacterMeleeAttackEnded(
         Events::CharacterMeleeAttackEnded::Bind<&LotterySystem::onCharacterMeleeAttackEnded>(this));
     bus->SubscribeCharacterSkillExecuted(Events::CharacterSkillExecuted::Bind<&LotterySystem::onCharacterSkillExecuted>(this));
+    bus->SubscribeProjectilePreDestroy(Events::ProjectilePreDestroy::Bind<&LotterySystem::onProjectilePreDestroy>(this));
 }
 
 void LotterySystem::OnDisable() {
@@ -85,6 +87,7 @@ void LotterySystem::OnDisable() {
         Events::CharacterMeleeAttackEnded::Bind<&LotterySystem::onCharacterMeleeAttackEnded>(this));
     bus->UnsubscribeCharacterSkillExecuted(
         Events::CharacterSkillExecuted::Bind<&LotterySystem::onCharacterSkillExecuted>(this));
+    bus->UnsubscribeProjectilePreDestroy(Events::ProjectilePreDestroy::Bind<&LotterySystem::onProjectilePreDestroy>(this));
 }
 
 void LotterySystem::onCharacterKilled(ICharacterInstance* target, ICharacterInstance* killer) {
@@ -115,6 +118,10 @@ void LotterySystem::onCharacterMeleeAttackEnded(ICharacterInstance* character, I
 
 void LotterySystem::onCharacterSkillExecuted(ICharacterInstance* character, SkillType, SkillExecutionStats* executionStats) {
     if (executionStats) onMultikill(character, executionStats->KillCount);
+}
+
+void LotterySystem::onProjectilePreDestroy(ProjectileInstance* projectile) {
+    if (projectile && projectile->OwningCharacter()) onMultikill(projectile->OwningCharacter(), projectile->KillCounter());
 }
 
 void LotterySystem::onMultikill(ICharacterInstance* character, int killCount) {

@@ -12,6 +12,7 @@ namespace GameLogic {
 
 class ActiveDungeon;
 class ICharacterInstance;
+class ProjectileInstance;
 class SkillExecutionStats;
 
 // Turns kills into rewards while no super frenzy runs: coins and experience for every monster
@@ -42,6 +43,7 @@ public:
     void onCharacterMeleeAttackEnded(ICharacterInstance* character, ICharacterInstance* target, engine::Vector3 contactWorldPt,
                                      int killCount);
     void onCharacterSkillExecuted(ICharacterInstance* character, SkillType skillType, SkillExecutionStats* executionStats);
+    void onProjectilePreDestroy(ProjectileInstance* projectile);
 
 protected:
     void OnEnable() override;

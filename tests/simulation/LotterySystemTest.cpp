@@ -14,9 +14,12 @@
 #include "gameplay/SkillExecutionStats.h"
 #include "gameplay/commands/CmdKillCharacter.h"
 #include "gameplay/events/Events.h"
+#include "app/config/Tags.h"
 #include "platform/Random.h"
 #include "platform/ScriptedRandom.h"
 #include "simulation/LotterySystem.h"
+#include "simulation/ProjectileInstance.h"
+#include "simulation/ProjectileLauncher.h"
 #include "simulation/SimulationTestSupport.h"
 #include "simulation/VisualBossRewards.h"
 
@@ -173,6 +176,55 @@ TEST(KillRewards, MultikillsFromFiveKillsPayTheBonus) {
         world.dungeon->SuperFrenzy().Active = true;
         world.bus->CharacterSkillExecuted(world.hero.get(), SkillType::Whirlwind, &stats);
         EXPECT_EQ(world.multikills.size(), 2u);
+    }
+}
+
+// A pass-through shot of the hero that kills five monsters pays the bonus when it leaves; one
+// that kills four does not.
+TEST(KillRewards, AShotThatKillsFiveLeavesWithTheBonus) {
+    for (int line : {4, 5}) {
+        SCOPED_TRACE(line);
+        RewardWorld world;
+        world.BuildRoom(R"({
+          "Grounds": [{"Center": {"x": 0, "y": 0, "z": 0}, "Size": {"x": 60, "y": 10}}],
+          "Spawnpoints": [{"Position": {"x": 0, "y": 0, "z": 0}}],
+          "NavigationGrid": {"Origin": {"x": -30, "y": 0, "z": -5}, "Width": 60, "Depth": 10, "NodeSize": 1}
+        })");
+        auto run = SimulationSystemFactory().CreateProjectilePool(
+            RunPoolSettings{App::Layers::PROJECTILES, 8, ObjectPoolExpansionMethod::DOUBLE, true});
+        Binder::SetProjectilePool(run.pool);
+        world.dungeon->SetCurrentGameplayState(GameplayState::ACTION);
+        // The monster of the world stands aside; the line stands in the shot's way, one hit each.
+        world.monster->PhysicsBody()->Transform()->SetPosition({0, 0, 4});
+        auto ready = [](SimWorld::Spawned s, bool hero) {
+            engine::GameObject* body = s->PhysicsBody()->gameObject();
+            body->SetTag(std::string(hero ? App::Tags::TORVA_PLAYER : App::Tags::TORVA_ENEMY));
+            s->AssignToDefaultLayer();
+        };
+        ready(world.hero, true);
+        for (int i = 0; i < line; ++i) {
+            auto m = world.Spawn({2.0f + i, 0, 0});
+            ready(m, false);
+            m->SetCurrentHp(1);
+        }
+        static const int deadKey = 0;
+        world.bus->SubscribeCharacterDealtDamage(Events::CharacterDealtDamage::Keyed(&world, &deadKey,
+            [](ICharacterInstance*, ICharacterInstance* target, engine::Vector3, double) {
+                if (target->CurrentHp() <= 0) target->SetIsDead(true);
+            }));
+        ProjectileLauncher launcher;
+        launcher.LaunchStraightProjectile(*world.hero.get(), {0, 1, 0}, {1, 0, 0}, ProjectileId::SlashShot, 10,
+                                          DamageType::Skill, nullptr);
+        world.engine.StepFrames(60, sim_test::kStep);
+        world.bus->UnsubscribeCharacterDealtDamage(Events::CharacterDealtDamage::Keyed(&world, &deadKey, nullptr));
+        if (line == 5) {
+            ASSERT_EQ(world.multikills.size(), 1u);
+            EXPECT_EQ(world.multikills[0].first, 5);
+        } else {
+            EXPECT_TRUE(world.multikills.empty());
+        }
+        run.generic->forceReturnAll();
+        run.pool->destroy();
     }
 }
 

@@ -10,6 +10,7 @@ public:
     virtual void EndCooldownTimer() = 0;
     virtual void ActivateRecovery() = 0;
     virtual float GetCooldownNormalizedProgress() const = 0;
+    virtual float GetCooldownTimeRemaining() const = 0;
 };
 
 } // namespace GameLogic

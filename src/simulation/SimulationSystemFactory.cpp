@@ -8,22 +8,26 @@
 #include "gameplay/Binder.h"
 #include "gameplay/GameLogicContext.h"
 #include "simulation/ActiveDungeon.h"
+#include "simulation/AutoRecoveryMedicineSystem.h"
 #include "simulation/BackgroundRewardSystem.h"
 #include "simulation/BuffSystem.h"
 #include "simulation/CharacterInstance.h"
 #include "simulation/CharacterProvider.h"
 #include "simulation/CharacterSpawningSystem.h"
 #include "simulation/ConfigSkill.h"
+#include "simulation/DeathSystem.h"
 #include "simulation/DecoSpawningSystem.h"
 #include "simulation/DungeonBoostProvider.h"
 #include "simulation/DungeonBoostSpawningSystem.h"
 #include "simulation/DungeonDecoTemplates.h"
 #include "simulation/DungeonInterruptSystem.h"
+#include "simulation/HealthSystem.h"
 #include "simulation/LotterySystem.h"
 #include "simulation/PathfindingSystem.h"
 #include "simulation/ProjectileInstance.h"
 #include "simulation/ProjectileLauncher.h"
 #include "simulation/ProjectileProvider.h"
+#include "simulation/RecoveryMedicineSystem.h"
 #include "simulation/RunLookup.h"
 #include "simulation/SkillSystem.h"
 #include "simulation/StatusAilmentSystem.h"
@@ -143,6 +147,23 @@ ComponentService<ILotterySystem> SimulationSystemFactory::CreateLotterySystem(Ap
 ComponentService<IBackgroundRewardSystem> SimulationSystemFactory::CreateBackgroundRewardSystem(App::Context& context) {
     return ComponentService<IBackgroundRewardSystem>::Of(
         context.createPersistentSceneObject<BackgroundRewardSystem>(context.Tm()));
+}
+
+ComponentService<IDeathSystem> SimulationSystemFactory::CreateDeathSystem(App::Context& context) {
+    return ComponentService<IDeathSystem>::Of(context.createPersistentSceneObject<DeathSystem>(context.Tm()));
+}
+
+ComponentService<IRecoveryMedicineSystem> SimulationSystemFactory::CreateRecoveryMedicineSystem(App::Context& context) {
+    return ComponentService<IRecoveryMedicineSystem>::Of(context.createPersistentSceneObject<RecoveryMedicineSystem>(context.Tm()));
+}
+
+ComponentService<IHealthSystem> SimulationSystemFactory::CreateHealthSystem(App::Context& context) {
+    return ComponentService<IHealthSystem>::Of(context.createPersistentSceneObject<HealthSystem>(context.Tm()));
+}
+
+ComponentService<AutoRecoveryMedicineSystem> SimulationSystemFactory::CreateAutoRecoveryMedicineSystem(App::Context& context) {
+    return ComponentService<AutoRecoveryMedicineSystem>::Of(
+        context.createPersistentSceneObject<AutoRecoveryMedicineSystem>(context.Tm()));
 }
 
 } // namespace GameLogic

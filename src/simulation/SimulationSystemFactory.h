@@ -24,6 +24,10 @@ public:
     RunPool<ProjectileInstance> CreateProjectilePool(const RunPoolSettings& settings) override;
     ComponentService<ITimeSystem> CreateTimeSystem(App::Context& context) override;
     ComponentService<ISkillSystem> CreateSkillSystem(App::Context& context) override;
+    ComponentService<IDeathSystem> CreateDeathSystem(App::Context& context) override;
+    ComponentService<IRecoveryMedicineSystem> CreateRecoveryMedicineSystem(App::Context& context) override;
+    ComponentService<IHealthSystem> CreateHealthSystem(App::Context& context) override;
+    ComponentService<AutoRecoveryMedicineSystem> CreateAutoRecoveryMedicineSystem(App::Context& context) override;
     ComponentService<IBuffSystem> CreateBuffSystem(App::Context& context) override;
     ComponentService<IStatusAilmentSystem> CreateStatusAilmentSystem(App::Context& context) override;
     ComponentService<ITeleportSystem> CreateTeleportSystem(App::Context& context) override;

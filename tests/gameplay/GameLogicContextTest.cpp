@@ -37,11 +37,6 @@
 #include "gameplay/commands/CommandProcessor.h"
 #include "gameplay/events/EventBus.h"
 
-// The automatic medicine system is a simulation class the logic layer knows by name only.
-namespace GameLogic {
-class AutoRecoveryMedicineSystem : public engine::Component {};
-} // namespace GameLogic
-
 using namespace GameLogic;
 using namespace gameplay_test;
 
@@ -84,6 +79,7 @@ public:
     void EndCooldownTimer() override {}
     void ActivateRecovery() override {}
     float GetCooldownNormalizedProgress() const override { return 0; }
+    float GetCooldownTimeRemaining() const override { return 0; }
     int getPreviousMobSpawnpointIndex() const override { return 0; }
     void spawnRoomMinionHordeAtSpawnpoint(IRoom*, const IRoom::Spawnpoint*, int) override {}
     void TeleportCharacter(ICharacterInstance*, engine::Vector3, float) override {}
@@ -111,6 +107,8 @@ protected:
                                     ", spawning " + (Binder::CharacterSpawningSystem() ? "set" : "empty"));
     }
 };
+
+class AutoMedicineStandIn final : public engine::Component {};
 
 template <class T>
 class FakePool final : public IObjectPool<T>, public IGenericObjectPool {
@@ -178,9 +176,11 @@ public:
         return System<IDecoSpawningSystem>("DecoSpawningSystem", c);
     }
     ComponentService<AutoRecoveryMedicineSystem> CreateAutoRecoveryMedicineSystem(App::Context& c) override {
+        // The automatic medicine system is a simulation class that the logic layer knows by name
+        // only and never reaches through: a stand-in component is registered under its slot.
         Note("AutoRecoveryMedicineSystem");
-        auto* system = c.createPersistentSceneObject<AutoRecoveryMedicineSystem>(c.Tm());
-        return ComponentService<AutoRecoveryMedicineSystem>::Of(system);
+        auto* system = c.createPersistentSceneObject<AutoMedicineStandIn>(c.Tm());
+        return {system, reinterpret_cast<AutoRecoveryMedicineSystem*>(system)};
     }
     ComponentService<IBackgroundRewardSystem> CreateBackgroundRewardSystem(App::Context& c) override {
         return System<IBackgroundRewardSystem>("BackgroundRewardSystem", c);

@@ -1,0 +1,70 @@
+#include "simulation/AutoRecoveryMedicineSystem.h"
+
+#include "app/storage/EncryptedPreferences.h"
+#include "gameplay/Binder.h"
+#include "gameplay/GameState.h"
+#include "gameplay/ICharacterInstance.h"
+#include "gameplay/IPlayer.h"
+#include "gameplay/IRecoveryMedicineSystem.h"
+#include "gameplay/events/IEventBus.h"
+
+namespace GameLogic {
+
+using Qv::EncryptedPreferences;
+using Qv::PreferenceKeys;
+
+AutoRecoveryMedicineSystem::AutoRecoveryMedicineSystem() = default;
+AutoRecoveryMedicineSystem::~AutoRecoveryMedicineSystem() = default;
+
+bool AutoRecoveryMedicineSystem::GetAutoRecoveryFlag() const {
+    return EncryptedPreferences::GetBool(AUTO_RECOVERY_MEDICINE_FLAG_KEY, PreferenceKeys::AutoRecoveryMedicineFlagDefault);
+}
+
+float AutoRecoveryMedicineSystem::GetAutoRecoveryRate() const {
+    return EncryptedPreferences::GetFloat(AUTO_RECOVERY_MEDICINE_LIMIT_RATE_KEY,
+                                          PreferenceKeys::AutoRecoveryMedicineLimitRateDefault);
+}
+
+void AutoRecoveryMedicineSystem::SaveAutoRecoveryFlag(bool flag) {
+    EncryptedPreferences::SetBool(AUTO_RECOVERY_MEDICINE_FLAG_KEY, flag);
+}
+
+void AutoRecoveryMedicineSystem::SaveAutoRecoveryRate(float rate) {
+    EncryptedPreferences::SetFloat(AUTO_RECOVERY_MEDICINE_LIMIT_RATE_KEY, rate);
+}
+
+void AutoRecoveryMedicineSystem::Update() {
+    const GameState* state = Binder::GameState();
+    if (!state || !state->Player || m_isCoolTime || !GetAutoRecoveryFlag()) return;
+    const float limit = GetAutoRecoveryRate();
+    // A limit of 0 or 1 (or beyond, or unreadable) means the player switched it off.
+    if (!(limit > 0 && limit < 1)) return;
+    const ICharacterInstance* hero = state->Player->ActiveCharacter();
+    if (!hero) return;
+    if (hero->CurrentHp() / hero->CurrentHpMax() <= limit)
+        if (IRecoveryMedicineSystem* medicine = Binder::RecoveryMedicineSystem()) medicine->ActivateRecovery();
+}
+
+void AutoRecoveryMedicineSystem::OnRecoveryMedicineStarted() { m_isCoolTime = true; }
+
+void AutoRecoveryMedicineSystem::OnRecoveryMedicineCooldownEnded() { m_isCoolTime = false; }
+
+void AutoRecoveryMedicineSystem::OnEnable() {
+    IEventBus* bus = Binder::EventBus();
+    if (!bus) return;
+    bus->SubscribeRecoveryMedicineStarted(
+        Events::RecoveryMedicineStarted::Bind<&AutoRecoveryMedicineSystem::OnRecoveryMedicineStarted>(this));
+    bus->SubscribeRecoveryMedicineCooldownEnded(
+        Events::RecoveryMedicineCooldownEnded::Bind<&AutoRecoveryMedicineSystem::OnRecoveryMedicineCooldownEnded>(this));
+}
+
+void AutoRecoveryMedicineSystem::OnDisable() {
+    IEventBus* bus = Binder::EventBus();
+    if (!bus) return;
+    bus->UnsubscribeRecoveryMedicineStarted(
+        Events::RecoveryMedicineStarted::Bind<&AutoRecoveryMedicineSystem::OnRecoveryMedicineStarted>(this));
+    bus->UnsubscribeRecoveryMedicineCooldownEnded(
+        Events::RecoveryMedicineCooldownEnded::Bind<&AutoRecoveryMedicineSystem::OnRecoveryMedicineCooldownEnded>(this));
+}
+
+} // namespace GameLogic

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/Time.h"
@@ -21,13 +22,20 @@ struct HealthWorld : sim_test::LifeSystemsWorld {
         farMonster = Spawn({0, 0, -5});
         hero->SetCurrentHp(40);
         dungeon->SetCurrentGameplayState(GameplayState::ACTION);
+        // The app has run for a while before a floor starts.
+        engine.StepFrames(10, kStep);
+    }
+    void StartGameplay() {
+        bus->GameplayStarted(dungeon.get());
+        Take();
     }
     // The hero's hit points after each of the next frames (one fixed step each).
     std::vector<double> HpOverFrames(int frames) {
         std::vector<double> out;
         for (int i = 0; i < frames; ++i) {
             engine.Step(kStep);
-            out.push_back(hero->CurrentHp());
+            // To a thousandth: a tenth of the maximum is taken in single precision.
+            out.push_back(std::round(hero->CurrentHp() * 1000) / 1000);
         }
         return out;
     }
@@ -44,7 +52,7 @@ std::vector<double> Repeated(double value, int n) { return std::vector<double>(n
 // (0.2 s) until full; then nothing.
 TEST(Health, TheHeroHealsATenthOfItsMaximumEveryFifthOfASecondUntilFull) {
     HealthWorld world;
-    world.bus->GameplayStarted(world.dungeon.get());
+    world.StartGameplay();
     std::vector<double> expected;
     for (int step = 1; step <= 32; ++step) expected.push_back(std::min(100.0, 40 + 10.0 * (1 + (step - 1) / 5)));
     EXPECT_EQ(world.HpOverFrames(32), expected);
@@ -59,7 +67,7 @@ TEST(Health, TheHeroHealsATenthOfItsMaximumEveryFifthOfASecondUntilFull) {
 // does, 0.2 s later; at full hit points a far target changes nothing.
 TEST(Health, AHitStopsItAndOnlyAFarTargetRearmsIt) {
     HealthWorld world;
-    world.bus->GameplayStarted(world.dungeon.get());
+    world.StartGameplay();
     world.HitHero();
     EXPECT_EQ(world.health->NextTick(world.hero.get()), 0.0);
     EXPECT_EQ(world.HpOverFrames(10), Repeated(40, 10));
@@ -86,7 +94,7 @@ TEST(Health, AHitStopsItAndOnlyAFarTargetRearmsIt) {
 // floor; the end of the floor forgets the hero and the next start arms it again.
 TEST(Health, ABossHordeSuspendsItForTheRestOfTheFloor) {
     HealthWorld world;
-    world.bus->GameplayStarted(world.dungeon.get());
+    world.StartGameplay();
     world.bus->CharacterHordeSpawned(nullptr, false, false);
     EXPECT_EQ(world.HpOverFrames(1), Repeated(50, 1));
     world.bus->CharacterHordeSpawned(nullptr, true, false);
@@ -95,12 +103,12 @@ TEST(Health, ABossHordeSuspendsItForTheRestOfTheFloor) {
 
     world.bus->GameplayEnded(world.dungeon.get());
     EXPECT_EQ(world.health->NextTick(world.hero.get()), 0.0);
-    world.bus->GameplayStarted(world.dungeon.get());
+    world.StartGameplay();
     EXPECT_FALSE(world.health->IsBossFight());
     EXPECT_EQ(world.HpOverFrames(1), Repeated(60, 1));
 
     // A second start without an end between does not double the healing.
-    world.bus->GameplayStarted(world.dungeon.get());
+    world.StartGameplay();
     EXPECT_EQ(world.HpOverFrames(1), Repeated(70, 1));
     // Nor does anything heal without a room.
     world.dungeon->SetActiveRoom(nullptr);

@@ -60,9 +60,10 @@ struct FloorWorld : sim_test::LifeSystemsWorld {
 
 } // namespace
 
-// The hero is beaten down, drinks a medicine at 18 %, dies, and the floor fails; revived at half
-// its life it heals out of melee range back to full, kills the monster, and the corpse is gone
-// 5.5 s later.
+// The hero is beaten down, drinks a medicine at 18 %, dies, and the floor fails (the completion
+// check of the physics step comes before the frame's delivery of the queued kill); revived at
+// half its life it heals out of melee range back to full, while the medicine's cooldown, held
+// since the floor was lost, runs out; it kills the monster, and the corpse is gone 5.5 s later.
 TEST(HeroDeathAndRevival, TheEventsOfAFloorLostAndResumed) {
     FloorWorld world;
     world.Execute(std::make_shared<CmdChangeGameplayState>(GameplayState::ACTION, 0.0f));
@@ -80,7 +81,7 @@ TEST(HeroDeathAndRevival, TheEventsOfAFloorLostAndResumed) {
     world.engine.StepFrames(3, kStep);
     EXPECT_TRUE(world.hero->IsDead());
     EXPECT_EQ(world.Take(), (std::vector<std::string>{"damage Enemy_1>Player_0 41", "damage Enemy_1>Player_0 41",
-                                                      "killed Player_0 by Enemy_1", "state ROOM_COMPLETION", "room failed"}));
+                                                      "state ROOM_COMPLETION", "room failed", "killed Player_0 by Enemy_1"}));
     // The dead hero is neither healed nor destroyed, and drinks nothing.
     world.engine.StepFrames(200, kStep);
     EXPECT_TRUE(world.Take().empty());
@@ -95,7 +96,7 @@ TEST(HeroDeathAndRevival, TheEventsOfAFloorLostAndResumed) {
     EXPECT_DOUBLE_EQ(world.hero->CurrentHp(), 100);
     EXPECT_EQ(world.Take(), (std::vector<std::string>{"revived Player_0", "state ACTION", "regen Player_0 10",
                                                       "regen Player_0 10", "regen Player_0 10", "regen Player_0 10",
-                                                      "regen Player_0 10"}));
+                                                      "medicine ready", "regen Player_0 10"}));
 
     CmdDealDamageToCharacter::ExecuteStatic(world.hero.get(), world.monster.get(), 1000, DamageType::Melee, nullptr);
     world.engine.Step(kStep);

@@ -154,7 +154,9 @@ TEST(AutoRecoveryMedicine, DrinksAtTheStoredLimitOnceTheCooldownHasEnded) {
         EXPECT_EQ(world.Medicines(), c.drinks ? 2 : 3);
         if (!c.drinks) continue;
         EXPECT_TRUE(world.autoMedicine->IsCoolTime());
+        // A blow that also stops the hero's regeneration.
         world.hero->SetCurrentHp(1);
+        world.bus->CharacterDealtDamage(world.monster.get(), world.hero.get(), world.Position(world.hero.get()), 34);
         world.engine.StepFrames(20, kStep);
         EXPECT_EQ(world.Medicines(), 2) << "the cooldown holds it back";
         world.engine.StepFrames(6, kStep);

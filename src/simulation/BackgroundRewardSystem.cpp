@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/context/Binder.h"
@@ -45,6 +46,21 @@ int KillsOf(double estimate) {
     return static_cast<int>(estimate);
 }
 
+struct EstimateInputs {
+    ActiveDungeon* dungeon;
+    const IParameter* hero;
+    std::shared_ptr<EnemyParameter> monster;
+};
+
+std::optional<EstimateInputs> FindEstimateInputs() {
+    ActiveDungeon* dungeon = RunLookup::Dungeon();
+    const ICharacterInstance* hero = dungeon ? dungeon->PrimaryPlayerCharacter() : nullptr;
+    const IParameter* heroStats = hero && hero->Character() ? hero->Character()->Parameter.get() : nullptr;
+    std::shared_ptr<EnemyParameter> monster = dungeon ? dungeon->GetAttackSpeedFastestEnemyParameter() : nullptr;
+    if (!heroStats || !monster) return std::nullopt;
+    return EstimateInputs{dungeon, heroStats, std::move(monster)};
+}
+
 } // namespace
 
 void BackgroundRewardSystem::StoreOfflineTime() {
@@ -77,6 +93,11 @@ void BackgroundRewardSystem::ReceiveReward() {
     const auto [ptr, ec] = std::from_chars(stored.data(), end, leftAt);
     // Not a number: left as it is.
     if (stored.empty() || ec != std::errc() || ptr != end) return;
+    // Before the hero and the monsters exist the time away cannot be paid: it stays stored.
+    if (!FindEstimateInputs()) {
+        engine::Log::Warning("BackgroundRewardSystem: no hero or no monster to estimate the time away with");
+        return;
+    }
     Qv::EncryptedPreferences::DeleteKey(KEY_OFFLINE_TIME);
     Qv::EncryptedPreferences::Save();
     // On the low 32 bits, as the time was always kept; a clock that went back gives 0.
@@ -99,15 +120,13 @@ BackgroundRewardData BackgroundRewardSystem::CalculateReward(const IParameter& h
 }
 
 void BackgroundRewardSystem::ReceiveReward(int iSecond) {
-    ActiveDungeon* dungeon = RunLookup::Dungeon();
-    const ICharacterInstance* hero = dungeon ? dungeon->PrimaryPlayerCharacter() : nullptr;
-    const IParameter* heroStats = hero && hero->Character() ? hero->Character()->Parameter.get() : nullptr;
-    const std::shared_ptr<EnemyParameter> monster = dungeon ? dungeon->GetAttackSpeedFastestEnemyParameter() : nullptr;
-    if (!heroStats || !monster) {
+    const std::optional<EstimateInputs> inputs = FindEstimateInputs();
+    if (!inputs) {
         engine::Log::Warning("BackgroundRewardSystem: no hero or no monster to estimate the time away with");
         return;
     }
-    m_reward = CalculateReward(*heroStats, *monster, iSecond);
+    ActiveDungeon* dungeon = inputs->dungeon;
+    m_reward = CalculateReward(*inputs->hero, *inputs->monster, iSecond);
     if (m_reward.KillEnemyCount <= 0) return;
 
     CmdGainResources::ExecuteStatic(ResourceType::Coin, m_reward.DropCoinAmount, 0.0, std::nullopt, false);

@@ -228,8 +228,11 @@ engine::Routine CharacterSpawningSystem::spawnHordeAt(Horde horde, const IRoom::
 
         engine::Vector3 position = at.WorldPt;
         if (i > 0) {
-            position.x += random.Range(spread, spread + 1.0f) * MathUtil::RandomSign();
-            position.z += random.Range(spread, spread + 1.0f) * MathUtil::RandomSign();
+            // One draw per statement: the order of a product's operands is left open by the language.
+            const float dx = random.Range(spread, spread + 1.0f);
+            position.x += dx * MathUtil::RandomSign();
+            const float dz = random.Range(spread, spread + 1.0f);
+            position.z += dz * MathUtil::RandomSign();
             spread = spread + 1.0f >= 4.0f ? 1.0f : spread + 1.0f;
             position = room->calculateNearestEmptySpot(position, at.WorldPt - position, 1.0f, 1.0f, 6.0f);
         }

@@ -142,6 +142,23 @@ TEST(OfflineRewards, TheStoredTimeIsPaidOnceOnReturn) {
     EXPECT_EQ(world.rewards.size(), 1u);
 }
 
+// Asked before the run has its hero, the time away stays stored for a later return.
+TEST(OfflineRewards, TheStoredTimeWaitsForAHero) {
+    AwayWorld world;
+    const std::string key(BackgroundRewardSystem::KEY_OFFLINE_TIME);
+    BackgroundRewardSystem::StoreOfflineTime();
+    const std::string kept = Qv::EncryptedPreferences::GetString(key, "");
+    world.hero->Character()->Parameter.reset();
+    world.clock->now += 3600;
+    {
+        LogCapture log;
+        world.away->ReceiveReward();
+        EXPECT_TRUE(log.Contains("no hero or no monster"));
+    }
+    EXPECT_EQ(Qv::EncryptedPreferences::GetString(key, ""), kept);
+    EXPECT_TRUE(world.rewards.empty());
+}
+
 // Pausing keeps the time of leaving, and a second pause overwrites it.
 TEST(OfflineRewards, PausingAndQuittingKeepTheTimeOfLeaving) {
     AwayWorld world;

@@ -160,6 +160,7 @@ struct HeadlessRun::Services {
     // The request being answered when the last frame began, and whether a reply was waited for.
     std::shared_ptr<Api::ConnectData> inFlight;
     std::string lastError;
+    bool replyTimedOut = false;
     int errors = 0;
     double characterFrames = 0;
     int64_t actionFrames = 0;
@@ -503,7 +504,12 @@ void HeadlessRun::WaitForTransfer() {
     if (!transfer) return;
     const auto start = std::chrono::steady_clock::now();
     while (!transfer->IsDone()) {
-        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > REPLY_WALL_LIMIT_SECONDS) break;
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > REPLY_WALL_LIMIT_SECONDS) {
+            s.replyTimedOut = true;
+            s.lastError = "no reply within " + Fixed(REPLY_WALL_LIMIT_SECONDS, 0) + " s";
+            m_summary.failure = s.lastError;
+            return;
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
 }
@@ -526,7 +532,7 @@ bool HeadlessRun::StepUntil(const std::function<bool()>& done, double simulatedL
     Services& s = *m_services;
     const double end = s.engine.Clock().RealtimeSeconds() + simulatedLimitSeconds;
     while (!done()) {
-        if (s.engine.Clock().RealtimeSeconds() > end) return false;
+        if (s.replyTimedOut || s.engine.Clock().RealtimeSeconds() > end) return false;
         Step();
     }
     return true;

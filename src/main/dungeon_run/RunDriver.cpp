@@ -293,7 +293,13 @@ engine::Routine RunDriver::FloorTransitionRoutine() {
     }};
     co_await deadCharactersGone;
     co_await engine::WaitSeconds{0.1};
-
+    // Looked up again: the waits above may have outlived the dungeon.
+    dungeon = Dungeon();
+    if (!dungeon) {
+        Fail("the run lost its dungeon at a floor change");
+        m_critical.Clear();
+        co_return;
+    }
     const bool seamless = dungeon->LoopCount() == dungeon->GetLoopCount(target);
     if (!seamless)
         if (GameLogic::IActionHistorySystem* history = GameLogic::Binder::ActionHistorySystem()) history->ApiRequest(false, nullptr);

@@ -31,8 +31,8 @@ engine::Routine HydroPumpSkill::ExecuteRoutine(CharacterInstance& character, int
 
     const double damage = SkillRoutineUtil::SkillDamage(character, SkillType::HydroPump);
     const engine::Vector3 spawnPoint = SkillRoutineUtil::AtHeight(character.BodyPosition(), SPAWN_HEIGHT);
-    const SkillInstance* instance = character.GetSkillInstance(SkillType::HydroPump);
-    const float buildupTime = instance ? instance->GetBuildupTime() : 0.0f;
+    const SkillInstance* setUp = character.GetSkillInstance(SkillType::HydroPump);
+    const float buildupTime = setUp ? setUp->GetBuildupTime() : 0.0f;
     const float waterTime = config->Duration - buildupTime;
     const float shotInterval = config->ShotInterval;
     ManualTimer totalTimer(waterTime);
@@ -43,6 +43,8 @@ engine::Routine HydroPumpSkill::ExecuteRoutine(CharacterInstance& character, int
     for (;;) {
         if (totalTimer.Idle() || totalTimer.timeRemaining() <= 0.0f) co_return;
         if (shotTimer.Idle()) {
+            // Looked up per shot: the skills can be reassigned while the water flows.
+            const SkillInstance* instance = character.GetSkillInstance(SkillType::HydroPump);
             if (IProjectileLauncher* launcher = Binder::ProjectileLauncher())
                 launcher->LaunchStraightProjectile(character, spawnPoint, character.Facing().Normalized(),
                                                    ProjectileId::HydroPumpWater, damagePerShot, DamageType::Skill, instance);

@@ -31,6 +31,21 @@ struct PooledTargets {
     TargetList list = App::ListPool<CharacterInstance*>::Get();
     ~PooledTargets() { App::ListPool<CharacterInstance*>::Return(list); }
 };
+
+bool IsInRoom(const Room& room, const CharacterInstance* character) {
+    const auto& active = room.ActiveCharacters();
+    return std::any_of(active.begin(), active.end(), [&](const auto& c) { return c.get() == character; });
+}
+
+// Between slashes a target can be destroyed by something else and go back to the pool; only
+// the pointers the room still holds may be followed. The index keeps pointing at the same next one.
+void DropTargetsNoLongerInRoom(const Room& room, std::vector<CharacterInstance*>& targets, size_t& index) {
+    for (size_t i = targets.size(); i-- > 0;) {
+        if (IsInRoom(room, targets[i])) continue;
+        targets.erase(targets.begin() + static_cast<std::ptrdiff_t>(i));
+        if (i < index) --index;
+    }
+}
 } // namespace
 
 void OmnislashSkill::PreExecute(CharacterInstance& character, int, SkillExecutionStats& stats) {
@@ -70,6 +85,7 @@ engine::Routine OmnislashSkill::ExecuteDefault(CharacterInstance& character, int
     size_t index = 0;
     for (int slash = 0; slash < slashCount;) {
         room = RunLookup::ActiveRoom();
+        if (room) DropTargetsNoLongerInRoom(*room, *targets, index);
         if (targets->empty() || !room) break;
         // The index moves on before each slash: with two or more enemies the first goes to the
         // second-nearest, and after a kill the next skips one of those left.
@@ -95,7 +111,9 @@ engine::Routine OmnislashSkill::ExecuteDefault(CharacterInstance& character, int
         CmdHitDestructibles::ExecuteStatic(&character, character.BodyPosition(), config->EffectiveHitRadius,
                                            SkillType::Omnislash);
         SkillRoutineUtil::SkillHit(character, *target, damage, nullptr);
-        if (target->IsDead()) {
+        // A hit whose kill destroys the target at once leaves it no longer in the room either.
+        const bool destroyed = !IsInRoom(*room, target);
+        if (destroyed || target->IsDead()) {
             ++stats.KillCount;
             targets->erase(targets->begin() + static_cast<std::ptrdiff_t>(index));
             CmdSetCharacterTarget::ExecuteStatic(&character, nullptr, character.ManualTargetPos());

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -11,6 +12,7 @@
 #include "gameplay/SkillExecutionStats.h"
 #include "gameplay/StatusAilment.h"
 #include "gameplay/commands/CmdAssignActiveSkill.h"
+#include "gameplay/commands/CmdDestroyCharacter.h"
 #include "gameplay/commands/CmdKillCharacter.h"
 #include "gameplay/commands/CmdStopSkill.h"
 #include "platform/Random.h"
@@ -195,6 +197,27 @@ TEST(SkillRoutines, OmnislashOrderWhileAllSurviveAndAListOfTheDead) {
     }
 }
 
+// A target destroyed by something else between two slashes (back in the pool) is not slashed
+// again: with C gone after the first slash the rest go A, B, A, B.
+TEST(SkillRoutines, OmnislashDropsATargetDestroyedBetweenSlashes) {
+    SkillWorld world;
+    world.Enemy("A", {2, 0, 0}, 1000);
+    world.Enemy("B", {0, 0, 3}, 1000);
+    auto c = world.Enemy("C", {-4, 0, 0}, 1000);
+    bool destroyed = false;
+    world.bus->SubscribeCharacterSkillExecutionMidpoint(Events::CharacterSkillExecutionMidpoint::Keyed(
+        &destroyed, "elsewhere", [&](ICharacterInstance*, SkillType, SkillExecutionStats*) {
+            if (std::exchange(destroyed, true)) return;
+            CmdDestroyCharacter::ExecuteStatic(c.get());
+        }));
+    world.Use(SkillType::Omnislash);
+    world.RunToEnd();
+    std::vector<std::string> hits;
+    for (const std::string& line : world.log)
+        if (line.rfind("hit ", 0) == 0) hits.push_back(line.substr(4, 1));
+    EXPECT_EQ(hits, (std::vector<std::string>{"B", "A", "B", "A", "B"}));
+}
+
 // Whirlwind: three spins in 1 s after its 0.2 s build-up; an enemy the probe always touches
 // takes one hit per spin, one that leaves after the first spin takes one; a hit that kills
 // counts, and the dead are not hit again.
@@ -255,6 +278,22 @@ TEST(SkillRoutines, HydroPumpStreamOfShots) {
         }
     }
     EXPECT_EQ(world.hero->Velocity(), engine::Vector3::Zero());
+}
+
+// Skills reassigned while the water flows: the shots after it name the new skill instance, never
+// the one let go.
+TEST(SkillRoutines, HydroPumpShotsFollowAReassignedSkill) {
+    SkillWorld world;
+    world.Use(SkillType::HydroPump);
+    for (int i = 0; i < 13; ++i) world.engine.Step(kStep);
+    ASSERT_FALSE(world.launcher->shots.empty());
+    const size_t before = world.launcher->shots.size();
+    CmdAssignActiveSkill::ExecuteStatic(world.hero.get(), static_cast<int32_t>(SkillType::HydroPump));
+    world.RunToEnd();
+    const auto& shots = world.launcher->shots;
+    ASSERT_GT(shots.size(), before);
+    for (size_t i = before; i < shots.size(); ++i)
+        EXPECT_EQ(shots[i].skill, world.hero->GetSkillInstance(SkillType::HydroPump)) << i;
 }
 
 // A stopped HydroPump sends nothing more.

@@ -1,5 +1,6 @@
 #include "simulation/PathPlanner.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Time.h"
@@ -82,8 +83,14 @@ void PathPlanner::CatchUp(const engine::Path& path) {
     const int last = static_cast<int>(points.size()) - 1;
     const float step = kCatchUpStepShare * MoveNextDist;
     if (!(step > 0)) return;
-    for (float s = 0; s <= moved; s += step) {
-        const engine::Vector3 probe = start + direction * s;
+    // Probes beyond the path's reach can pass no waypoint; the bound and the integer count keep a
+    // far teleport from stepping forever (a float sum stops growing past about 1.7e7).
+    float reach = 0.0f;
+    for (const engine::Vector3& point : points) reach = std::max(reach, FlatDistance(start, point));
+    const float span = std::min(reach + MoveNextDist, moved);
+    const long probes = span >= 0.0f ? static_cast<long>(span / step) : -1;
+    for (long i = 0; i <= probes; ++i) {
+        const engine::Vector3 probe = start + direction * (static_cast<float>(i) * step);
         while (m_activeWaypoint < last && FlatDistance(points[m_activeWaypoint], probe) < MoveNextDist) ++m_activeWaypoint;
     }
 }

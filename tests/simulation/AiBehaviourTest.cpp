@@ -136,6 +136,22 @@ TEST(AiBehaviourSchedule, ABehaviourThinksOnEverySecondPhysicsStepAndNotAtAllWhi
     engine::Time::SetTimeScale(1);
 }
 
+// A behaviour whose update removes it (its character destroyed on the spot) costs the next one
+// nothing: that one still thinks in the same step.
+TEST(AiBehaviourSchedule, ABehaviourRemovedByItsOwnUpdateDoesNotSkipTheNext) {
+    AiWorld world;
+    auto hero = world.Hero({0, 0, -2});
+    auto first = world.Monster({1, 0, -10});
+    auto second = world.Monster({-1, 0, -10});
+    world.bus->SubscribeCharacterTargetUpdated(Events::CharacterTargetUpdated::Keyed(
+        &first, "destroyed", [&](ICharacterInstance* character, ICharacterInstance*) {
+            if (character == first.get() && world.ai->BehaviourOf(first.get())) world.bus->CharacterPreDestroyed(first.get());
+        }));
+    world.Frames(1);
+    EXPECT_FALSE(world.ai->BehaviourOf(first.get()));
+    EXPECT_EQ(second->TargetCharacter(), hero.get());
+}
+
 TEST(AiBehaviourSchedule, OutsideActionCharactersAreStoppedExceptInTheFirstCeremonyStep) {
     struct Case {
         GameplayState state;

@@ -75,7 +75,9 @@ void AiBehaviourSystem::removeAiBehaviour(GameLogic::ICharacterInstance* charact
     if (at == m_aiBehaviours.end()) return;
     const size_t index = static_cast<size_t>(at - m_aiBehaviours.begin());
     m_aiBehaviours.erase(at);
-    if (index < m_tickIndex) --m_tickIndex;
+    // The one ticking now included: the next shifts into its slot and must not be skipped. At 0
+    // the index wraps and the loop's increment brings it back (unsigned arithmetic).
+    if (index <= m_tickIndex) --m_tickIndex;
 }
 
 void AiBehaviourSystem::FixedUpdate() {

@@ -46,8 +46,9 @@ void ParticleSystem::Update() {
     m_emitted = true;
     m_time += dt;
     if (m_time < m_duration) return;
-    if (m_loop && m_duration > 0) {
-        m_time = std::fmod(m_time, m_duration);
+    if (m_loop) {
+        // Of no duration it still loops: each frame starts a new round.
+        m_time = m_duration > 0 ? std::fmod(m_time, m_duration) : 0.0f;
         return;
     }
     // The last particles were emitted as the duration ended.

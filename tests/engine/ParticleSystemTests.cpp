@@ -77,8 +77,16 @@ TEST(ParticleSystems, BadTimesCountAsNone) {
     ParticleSystem* p = MakeEffect(-1.0f, NAN, true);
     EXPECT_EQ(p->duration(), 0.0f);
     EXPECT_EQ(p->startLifetime(), 0.0f);
-    engine.StepFrames(3, 0.1);  // a looping effect of no duration ends at once
-    EXPECT_FALSE(p->IsAlive());
+    engine.StepFrames(3, 0.1);  // a looping effect of no duration plays on until stopped
+    EXPECT_TRUE(p->isPlaying());
+    EXPECT_EQ(p->time(), 0.0f);
+    p->Stop();
+    EXPECT_FALSE(p->IsAlive()) << "particles of no lifetime leave with it";
+
+    // Without the loop the same effect ends at once.
+    ParticleSystem* once = MakeEffect(0.0f, 0.0f, false);
+    engine.StepFrames(1, 0.1);
+    EXPECT_FALSE(once->IsAlive());
 }
 
 } // namespace

@@ -22,13 +22,21 @@ bool SpatialHash::SetCellSize(float size) {
 }
 
 std::vector<SpatialHash::Entry>& SpatialHash::Obtain(int32_t x, int32_t z) {
-    if (const uint32_t known = CellIndex(x, z); known != kEmpty) return m_cells[known];
-    if ((m_cells.size() + 1) * 2 > m_table.size()) Grow();
+    // Inside the dense window it is the whole answer; outside it, the probe below finds the cell
+    // or the slot for a new one in one pass.
+    const uint32_t wx = static_cast<uint32_t>(x) - static_cast<uint32_t>(m_denseX0);
+    const uint32_t wz = static_cast<uint32_t>(z) - static_cast<uint32_t>(m_denseZ0);
+    if (wx < m_denseWidth && wz < m_denseDepth)
+        if (const uint32_t known = m_dense[static_cast<size_t>(wx) * m_denseDepth + wz]; known != kEmpty) return m_cells[known];
     const int64_t key = Key(x, z);
     const size_t mask = m_table.size() - 1;
     for (size_t i = Slot0(key);; i = (i + 1) & mask) {
         Slot& s = m_table[i];
         if (s.cell == kEmpty) {
+            if ((m_cells.size() + 1) * 2 > m_table.size()) {
+                Grow();
+                return Obtain(x, z);
+            }
             s.key = key;
             s.cell = static_cast<uint32_t>(m_cells.size());
             m_cells.emplace_back();

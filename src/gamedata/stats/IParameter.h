@@ -68,8 +68,8 @@ public:
     virtual double GetCleaveDamagePercent() const = 0;
 
     virtual bool HaveSkillEffect(const UserEffectSearchData& search) const = 0;
-    // The integer sum of the matching rates, as a fraction (x 0.0001) when permyriad.
-    virtual double GetSkillEffectRate(const UserEffectSearchData& search, bool permyriad) const = 0;
+    // The integer sum of the matching rates, as a fraction (x 0.0001) when iIsPermyriad.
+    virtual double GetSkillEffectRate(const UserEffectSearchData& search, bool iIsPermyriad) const = 0;
     // GetSkillEffectRate (as a fraction) of each search in one call, for the several searches of
     // one hit; `rates` has one place per search.
     virtual void GetSkillEffectRates(std::span<const UserEffectSearchData> searches, std::span<double> rates) const;

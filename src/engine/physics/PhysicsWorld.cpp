@@ -91,8 +91,13 @@ Bounds Filed(const Shape& shape) {
     return {b.min - p, b.max + p};
 }
 
-void SortByDistance(std::vector<RaycastHit>& hits) {
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+// Nearest first; equal distances in collider order.
+void SortByDistance(std::vector<std::pair<uint64_t, RaycastHit>>& found, std::vector<RaycastHit>& hits) {
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.second.distance != b.second.distance ? a.second.distance < b.second.distance : a.first < b.first;
+    });
+    hits.reserve(found.size());
+    for (auto& f : found) hits.push_back(std::move(f.second));
 }
 
 void Notify(Collider& self, Collider& other, bool enter) {
@@ -134,7 +139,8 @@ void PhysicsWorld::Add(Collider& collider) {
     p.hasBody = HasBody(collider.gameObject());
     p.shape = collider.ComputeShape();
     p.bounds = Filed(p.shape);
-    p.cells = m_hash.Insert(slot, p.bounds, TagOf(p));
+    p.order = collider.InstanceId();
+    m_hash.Insert(slot, p.bounds, TagOf(p));
     if (p.trigger) m_triggers.push_back(slot);
     collider.m_world = this;
     collider.m_slot = slot;
@@ -145,7 +151,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (collider.m_world != this) return;
     const uint32_t slot = collider.m_slot;
     Proxy& p = m_proxies[slot];
-    m_hash.Remove(slot, p.cells);
+    m_hash.Remove(slot);
     if (p.trigger) m_triggers.erase(std::find(m_triggers.begin(), m_triggers.end(), slot));
     p = Proxy{};
     m_free.push_back(slot);
@@ -166,7 +172,7 @@ void PhysicsWorld::LayerChanged(Collider& collider) {
     if (collider.m_world != this) return;
     Proxy& p = m_proxies[collider.m_slot];
     p.layer = collider.layer();
-    m_hash.Update(collider.m_slot, p.cells, p.bounds, TagOf(p));
+    m_hash.Update(collider.m_slot, p.bounds, TagOf(p));
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -176,7 +182,7 @@ void PhysicsWorld::SyncTransforms() {
         p.dirty = false;
         p.shape = p.collider->ComputeShape();
         p.bounds = Filed(p.shape);
-        m_hash.Update(slot, p.cells, p.bounds, TagOf(p));
+        m_hash.Update(slot, p.bounds, TagOf(p));
     }
     m_dirty.clear();
 }
@@ -208,11 +214,12 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
     std::optional<std::pair<uint32_t, Shape::CastHit>> best;
     float bestDistance = maxDistance;
     auto cast = [&](const SpatialHash::Entry& e) {
-        const Proxy& p = m_proxies[e.id];
+        const Proxy& p = m_proxies[e.id()];
         auto h = p.shape.Cast(origin, direction, 0.0f, bestDistance, false);
-        if (h && (!best || h->distance < bestDistance)) {
+        if (h && (!best || h->distance < bestDistance ||
+                  (h->distance == bestDistance && p.order < m_proxies[best->first].order))) {
             bestDistance = h->distance;
-            best.emplace(e.id, *h);
+            best.emplace(e.id(), *h);
         }
     };
     if (direction.x == 0 && direction.z == 0 && direction.y < 0) {
@@ -246,7 +253,7 @@ void PhysicsWorld::ForEachSweptCandidate(Vector3 origin, Vector3 direction, floa
     float minX, minZ, maxX, maxZ;
     SweptRect(origin, direction, radius, maxDistance, minX, minZ, maxX, maxZ);
     m_hash.ForEachInRect(minX, minZ, maxX, maxZ, [&](const SpatialHash::Entry& e) {
-        f(e.tag, m_proxies[e.id]);
+        f(e.tag, m_proxies[e.id()]);
         return true;
     });
 }
@@ -267,13 +274,15 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     Vector3 d;
     if (!PrepareCast(origin, direction, maxDistance, 0, d)) return hits;
     const RayBoundsTest quick(origin, d);
+    std::vector<std::pair<uint64_t, RaycastHit>> found;
     m_hash.ForEachAlongRay(origin, d, maxDistance, [&](const SpatialHash::Entry& e, float) {
         if (!Passes(e.tag, layerMask, triggers) || !quick.Passes(e.bounds, maxDistance)) return true;
-        const Proxy& p = m_proxies[e.id];
-        if (auto h = p.shape.Cast(origin, d, 0.0f, maxDistance, false)) hits.push_back(MakeHit(p, origin, d, false, 0.0f, *h));
+        const Proxy& p = m_proxies[e.id()];
+        if (auto h = p.shape.Cast(origin, d, 0.0f, maxDistance, false))
+            found.emplace_back(p.order, MakeHit(p, origin, d, false, 0.0f, *h));
         return true;
     });
-    SortByDistance(hits);
+    SortByDistance(found, hits);
     return hits;
 }
 
@@ -288,7 +297,7 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius,
     ForEachSweptCandidate(origin, d, radius, maxDistance, [&](uint32_t tag, const Proxy& p) {
         if (!Passes(tag, layerMask, triggers)) return;
         auto h = p.shape.Cast(origin, d, radius, limit, true);
-        if (h && (!best || h->distance < limit)) {
+        if (h && (!best || h->distance < limit || (h->distance == limit && p.order < best->order))) {
             limit = h->distance;
             best = &p;
             bestHit = *h;
@@ -304,11 +313,13 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius
     std::vector<RaycastHit> hits;
     Vector3 d;
     if (!PrepareCast(origin, direction, maxDistance, radius, d)) return hits;
+    std::vector<std::pair<uint64_t, RaycastHit>> found;
     ForEachSweptCandidate(origin, d, radius, maxDistance, [&](uint32_t tag, const Proxy& p) {
         if (!Passes(tag, layerMask, triggers)) return;
-        if (auto h = p.shape.Cast(origin, d, radius, maxDistance, true)) hits.push_back(MakeHit(p, origin, d, true, radius, *h));
+        if (auto h = p.shape.Cast(origin, d, radius, maxDistance, true))
+            found.emplace_back(p.order, MakeHit(p, origin, d, true, radius, *h));
     });
-    SortByDistance(hits);
+    SortByDistance(found, hits);
     return hits;
 }
 
@@ -327,17 +338,22 @@ size_t PhysicsWorld::OverlapSphereNonAlloc(Vector3 center, float radius, std::ve
         return 0;
     }
     const Bounds b{center - Vector3{radius, radius, radius}, center + Vector3{radius, radius, radius}};
-    // Written over the list's old handles: a handle to the same collider costs nothing to copy.
-    size_t count = 0;
+    m_overlaps.clear();
     m_hash.ForEachInRect(b.min.x, b.min.z, b.max.x, b.max.z, [&](const SpatialHash::Entry& e) {
         if (!Passes(e.tag, layerMask, triggers) || !e.bounds.Intersects(b)) return true;
-        const Proxy& p = m_proxies[e.id];
-        if (!p.shape.OverlapsSphere(center, radius)) return true;
-        if (count < results.size()) results[count] = p.ref;
-        else results.push_back(p.ref);
-        ++count;
+        const Proxy& p = m_proxies[e.id()];
+        if (p.shape.OverlapsSphere(center, radius)) m_overlaps.push_back({p.order, e.id()});
         return true;
     });
+    // In collider order, whatever the cells.
+    std::sort(m_overlaps.begin(), m_overlaps.end());
+    const size_t count = m_overlaps.size();
+    // Written over the list's old handles: a handle to the same collider costs nothing to copy.
+    for (size_t i = 0; i < count; ++i) {
+        const Ref<Collider>& ref = m_proxies[m_overlaps[i].second].ref;
+        if (i < results.size()) results[i] = ref;
+        else results.push_back(ref);
+    }
     results.erase(results.begin() + static_cast<std::ptrdiff_t>(count), results.end());
     return count;
 }
@@ -349,7 +365,7 @@ bool PhysicsWorld::CheckSphere(Vector3 center, float radius, int32_t layerMask, 
     bool found = false;
     m_hash.ForEachInRect(b.min.x, b.min.z, b.max.x, b.max.z, [&](const SpatialHash::Entry& e) {
         if (!Passes(e.tag, layerMask, triggers) || !e.bounds.Intersects(b)) return true;
-        found = m_proxies[e.id].shape.OverlapsSphere(center, radius);
+        found = m_proxies[e.id()].shape.OverlapsSphere(center, radius);
         return !found;
     });
     return found;
@@ -367,6 +383,18 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
     const float top = start.center.y + start.halfSegment + start.radius;
     Vector2 pos{start.center.x, start.center.z};
     Vector2 rest{motion.x, motion.z};
+    const float reach = start.radius + kSkin;
+    // One look at the grid serves every slide and the settling: they all stay within the
+    // motion's length of the start (a little more, for rounding).
+    {
+        const float span = rest.Magnitude() * (1 + 1e-5f) + reach + 1e-4f;
+        m_near.clear();
+        m_hash.ForEachInRect(pos.x - span, pos.y - span, pos.x + span, pos.y + span, [&](const SpatialHash::Entry& e) {
+            if (!(e.tag & kTagTrigger) && e.id() != self && m_layers.Collides(layer, static_cast<int>(TagLayer(e.tag))))
+                m_near.push_back(e);
+            return true;
+        });
+    }
     for (int i = 0; i < kSlideIterations; ++i) {
         const float length = rest.Magnitude();
         if (length < 1e-6f) break;
@@ -374,27 +402,26 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
         Shape moving = start;
         moving.center.x = pos.x;
         moving.center.z = pos.y;
-        const float reach = start.radius + kSkin;
         const float minX = std::min(pos.x, pos.x + rest.x) - reach, maxX = std::max(pos.x, pos.x + rest.x) + reach;
         const float minZ = std::min(pos.y, pos.y + rest.y) - reach, maxZ = std::max(pos.y, pos.y + rest.y) + reach;
         float best = length;
         Vector2 normal;
         bool hit = false;
-        m_hash.ForEachInRect(minX, minZ, maxX, maxZ, [&](const SpatialHash::Entry& e) {
-            if ((e.tag & (kTagTrigger | kTagGround)) || !m_layers.Collides(layer, static_cast<int>(TagLayer(e.tag))))
-                return true;
+        uint64_t bestOrder = 0;
+        for (const SpatialHash::Entry& e : m_near) {
             const Bounds& b = e.bounds;
-            if (b.min.x > maxX || b.max.x < minX || b.min.z > maxZ || b.max.z < minZ || b.min.y > top ||
-                b.max.y < bottom || e.id == self)
-                return true;
-            auto h = m_proxies[e.id].shape.SweepCapsule(moving, u, best, kSkin);
-            if (h && h->distance < best) {
+            if ((e.tag & kTagGround) || b.min.x > maxX || b.max.x < minX || b.min.z > maxZ || b.max.z < minZ ||
+                b.min.y > top || b.max.y < bottom)
+                continue;
+            const Proxy& p = m_proxies[e.id()];
+            auto h = p.shape.SweepCapsule(moving, u, best, kSkin);
+            if (h && (h->distance < best || (h->distance == best && (!hit || p.order < bestOrder)))) {
                 best = h->distance;
                 normal = h->normal;
                 hit = true;
+                bestOrder = p.order;
             }
-            return true;
-        });
+        }
         if (!hit) {
             pos += rest;
             break;
@@ -410,13 +437,24 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
     const float footOffset = start.halfSegment + start.radius;
     float centerY = start.center.y + motion.y;
     const Vector3 probe{pos.x, centerY - footOffset + controller.stepOffset(), pos.y};
-    auto support = FirstAlongRay(probe, Vector3::Down(), kInfinity, [&](const SpatialHash::Entry& e) {
-        return !(e.tag & (kTagTrigger | kTagController)) && e.id != self &&
-               m_layers.Collides(layer, static_cast<int>(TagLayer(e.tag)));
-    });
-    grounded = support.has_value();
+    const Proxy* support = nullptr;
+    float supportDistance = kInfinity;
+    for (const SpatialHash::Entry& e : m_near) {
+        const Bounds& b = e.bounds;
+        if ((e.tag & kTagController) || probe.x < b.min.x || probe.x > b.max.x || probe.z < b.min.z ||
+            probe.z > b.max.z || b.min.y > probe.y || b.max.y < probe.y - supportDistance)
+            continue;
+        const Proxy& p = m_proxies[e.id()];
+        auto h = p.shape.Cast(probe, Vector3::Down(), 0.0f, supportDistance, false);
+        if (h && (!support || h->distance < supportDistance ||
+                  (h->distance == supportDistance && p.order < support->order))) {
+            supportDistance = h->distance;
+            support = &p;
+        }
+    }
+    grounded = support != nullptr;
     if (support) {
-        centerY = probe.y - support->second.distance + footOffset;
+        centerY = probe.y - supportDistance + footOffset;
         flags |= CollisionFlags::Below;
     }
 
@@ -429,7 +467,7 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
         moved.dirty = false;
         moved.shape = controller.ComputeShape();
         moved.bounds = Filed(moved.shape);
-        m_hash.Update(self, moved.cells, moved.bounds, TagOf(moved));
+        m_hash.Update(self, moved.bounds, TagOf(moved));
     }
     return flags;
 }
@@ -485,7 +523,7 @@ void PhysicsWorld::FindContacts() {
         const GameObject* tObject = t.collider->gameObject();
         const bool tMoving = t.hasBody || t.role == ColliderRole::Controller;
         m_hash.ForEachInRect(t.bounds.min.x, t.bounds.min.z, t.bounds.max.x, t.bounds.max.z, [&](const SpatialHash::Entry& e) {
-            const uint32_t id = e.id;
+            const uint32_t id = e.id();
             if (id == ti || !t.bounds.Intersects(e.bounds)) return true;
             const Proxy& c = m_proxies[id];
             if (c.trigger && id < ti) return true;  // that pair is found from the other trigger

@@ -90,7 +90,7 @@ private:
         Ref<Collider> ref;
         Shape shape;
         Bounds bounds;
-        SpatialHash::CellRange cells;
+        uint64_t order = 0;  // its collider's instance id: ties and lists go by it, not by filing
         ColliderRole role = ColliderRole::Obstacle;
         int layer = 0;  // its object's, kept here and with its cell entries
         bool trigger = false;
@@ -136,6 +136,8 @@ private:
     std::vector<Rigidbody*> m_bodies;
     std::vector<Contact> m_contacts;
     std::vector<Contact> m_found;
+    std::vector<std::pair<uint64_t, uint32_t>> m_overlaps;
+    std::vector<SpatialHash::Entry> m_near;  // what a controller move may meet  // (order, slot) of an overlap query
     size_t m_count = 0;
 };
 

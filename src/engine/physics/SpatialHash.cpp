@@ -13,6 +13,7 @@ bool SpatialHash::SetCellSize(float size) {
     m_table.assign(64, Slot{0, kEmpty});
     m_shift = 58;
     m_cells.clear();
+    m_cellSeen.clear();
     m_usedX0 = m_usedZ0 = 0;
     m_usedX1 = m_usedZ1 = -1;
     m_dense.clear();
@@ -21,13 +22,22 @@ bool SpatialHash::SetCellSize(float size) {
     return true;
 }
 
-std::vector<SpatialHash::Entry>& SpatialHash::Obtain(int32_t x, int32_t z) {
+uint32_t SpatialHash::NextStamp() const {
+    if (++m_stamp == 0) {
+        std::fill(m_seen.begin(), m_seen.end(), 0u);
+        std::fill(m_cellSeen.begin(), m_cellSeen.end(), 0u);
+        m_stamp = 1;
+    }
+    return m_stamp;
+}
+
+uint32_t SpatialHash::Obtain(int32_t x, int32_t z) {
     // Inside the dense window it is the whole answer; outside it, the probe below finds the cell
     // or the slot for a new one in one pass.
     const uint32_t wx = static_cast<uint32_t>(x) - static_cast<uint32_t>(m_denseX0);
     const uint32_t wz = static_cast<uint32_t>(z) - static_cast<uint32_t>(m_denseZ0);
     if (wx < m_denseWidth && wz < m_denseDepth)
-        if (const uint32_t known = m_dense[static_cast<size_t>(wx) * m_denseDepth + wz]; known != kEmpty) return m_cells[known];
+        if (const uint32_t known = m_dense[static_cast<size_t>(wx) * m_denseDepth + wz]; known != kEmpty) return known;
     const int64_t key = Key(x, z);
     const size_t mask = m_table.size() - 1;
     for (size_t i = Slot0(key);; i = (i + 1) & mask) {
@@ -40,6 +50,7 @@ std::vector<SpatialHash::Entry>& SpatialHash::Obtain(int32_t x, int32_t z) {
             s.key = key;
             s.cell = static_cast<uint32_t>(m_cells.size());
             m_cells.emplace_back();
+            m_cellSeen.push_back(0);
             if (m_usedX0 > m_usedX1) {
                 m_usedX0 = m_usedX1 = x;
                 m_usedZ0 = m_usedZ1 = z;
@@ -53,9 +64,9 @@ std::vector<SpatialHash::Entry>& SpatialHash::Obtain(int32_t x, int32_t z) {
             const uint32_t dz = static_cast<uint32_t>(z) - static_cast<uint32_t>(m_denseZ0);
             if (dx < m_denseWidth && dz < m_denseDepth) m_dense[static_cast<size_t>(dx) * m_denseDepth + dz] = s.cell;
             else CoverUsedArea();
-            return m_cells.back();
+            return s.cell;
         }
-        if (s.key == key) return m_cells[s.cell];
+        if (s.key == key) return s.cell;
     }
 }
 
@@ -94,60 +105,107 @@ void SpatialHash::Grow() {
     }
 }
 
-SpatialHash::CellRange SpatialHash::Insert(uint32_t id, const Bounds& b, uint32_t tag) {
-    return InsertInto(id, b, tag, RangeOf(b));
-}
-
-SpatialHash::CellRange SpatialHash::InsertInto(uint32_t id, const Bounds& b, uint32_t tag, const CellRange& range) {
-    const Entry entry{b, id, range, tag};
+void SpatialHash::Insert(uint32_t id, const Bounds& b, uint32_t tag) {
+    if (id >= m_places.size()) {
+        m_places.resize(id + 1);
+        m_seen.resize(id + 1, 0);
+    }
+    Place& place = m_places[id];
+    if (place.filing != Filing::None) Remove(id);
     ++m_count;
-    if (range.large) {
+    Entry entry{b, id, tag};
+    if (!std::isfinite(b.min.x) || !std::isfinite(b.min.z) || !std::isfinite(b.max.x) || !std::isfinite(b.max.z)) {
+        place.filing = Filing::Large;
+        place.index = static_cast<uint32_t>(m_large.size());
         m_large.push_back(entry);
-        return range;
-    }
-    for (int32_t x = range.x0; x <= range.x1; ++x)
-        for (int32_t z = range.z0; z <= range.z1; ++z) Obtain(x, z).push_back(entry);
-    return range;
-}
-
-void SpatialHash::Remove(uint32_t id, const CellRange& range) {
-    auto drop = [id](std::vector<Entry>& entries) {
-        // Order is kept so that queries report in filing order, run after run.
-        auto it = std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
-        if (it != entries.end()) entries.erase(it);
-    };
-    if (m_count > 0) --m_count;
-    if (range.large) {
-        drop(m_large);
         return;
     }
-    for (int32_t x = range.x0; x <= range.x1; ++x)
-        for (int32_t z = range.z0; z <= range.z1; ++z)
-            if (uint32_t cell = CellIndex(x, z); cell != kEmpty) drop(m_cells[cell]);
-}
-
-void SpatialHash::Update(uint32_t id, CellRange& range, const Bounds& b, uint32_t tag) {
-    const CellRange next = RangeOf(b);
-    if (next != range) {
-        Remove(id, range);
-        range = InsertInto(id, b, tag, next);
+    const float halfX = (b.max.x - b.min.x) * 0.5f, halfZ = (b.max.z - b.min.z) * 0.5f;
+    if (halfX <= m_cellSize * 0.5f && halfZ <= m_cellSize * 0.5f) {
+        // Filed by its middle; its reach is measured from that point as rounded here.
+        const float mx = b.min.x + halfX, mz = b.min.z + halfZ;
+        m_reach = std::max({m_reach, mx - b.min.x, b.max.x - mx, mz - b.min.z, b.max.z - mz});
+        place.filing = Filing::Single;
+        place.cell = Obtain(CellOf(mx), CellOf(mz));
+        std::vector<Entry>& list = m_cells[place.cell];
+        place.index = static_cast<uint32_t>(list.size());
+        list.push_back(entry);
         return;
     }
-    auto refresh = [&](std::vector<Entry>& entries) {
-        for (Entry& e : entries)
-            if (e.id == id) {
-                e.bounds = b;
-                e.tag = tag;
-                return;
+    const int32_t x0 = CellOf(b.min.x), z0 = CellOf(b.min.z), x1 = CellOf(b.max.x), z1 = CellOf(b.max.z);
+    const int64_t cells = (static_cast<int64_t>(x1) - x0 + 1) * (static_cast<int64_t>(z1) - z0 + 1);
+    if (cells > kLargeCells) {
+        place.filing = Filing::Large;
+        place.index = static_cast<uint32_t>(m_large.size());
+        m_large.push_back(entry);
+        return;
+    }
+    place.filing = Filing::Spread;
+    place.x0 = x0;
+    place.z0 = z0;
+    place.x1 = x1;
+    place.z1 = z1;
+    ++m_spreadCount;
+    entry.key |= kSpreadBit;
+    for (int32_t x = x0; x <= x1; ++x)
+        for (int32_t z = z0; z <= z1; ++z) m_cells[Obtain(x, z)].push_back(entry);
+}
+
+void SpatialHash::TakeOut(std::vector<Entry>& list, size_t index) {
+    if (index + 1 != list.size()) {
+        list[index] = list.back();
+        const Entry& moved = list[index];
+        if (!(moved.key & kSpreadBit)) m_places[moved.key].index = static_cast<uint32_t>(index);
+    }
+    list.pop_back();
+}
+
+void SpatialHash::Remove(uint32_t id) {
+    if (id >= m_places.size()) return;
+    Place& place = m_places[id];
+    switch (place.filing) {
+    case Filing::None: return;
+    case Filing::Single: TakeOut(m_cells[place.cell], place.index); break;
+    case Filing::Large: TakeOut(m_large, place.index); break;
+    case Filing::Spread:
+        --m_spreadCount;
+        for (int32_t x = place.x0; x <= place.x1; ++x)
+            for (int32_t z = place.z0; z <= place.z1; ++z) {
+                const uint32_t cell = CellIndex(x, z);
+                if (cell == kEmpty) continue;
+                std::vector<Entry>& list = m_cells[cell];
+                for (size_t i = 0; i < list.size(); ++i)
+                    if (list[i].key == (id | kSpreadBit)) {
+                        TakeOut(list, i);
+                        break;
+                    }
             }
-    };
-    if (range.large) {
-        refresh(m_large);
+        break;
+    }
+    place = Place{};
+    if (--m_count == 0) m_reach = 0;
+}
+
+void SpatialHash::Update(uint32_t id, const Bounds& b, uint32_t tag) {
+    if (id >= m_places.size() || m_places[id].filing == Filing::None) {
+        Insert(id, b, tag);
         return;
     }
-    for (int32_t x = range.x0; x <= range.x1; ++x)
-        for (int32_t z = range.z0; z <= range.z1; ++z)
-            if (uint32_t cell = CellIndex(x, z); cell != kEmpty) refresh(m_cells[cell]);
+    const Place& place = m_places[id];
+    if (place.filing == Filing::Single && std::isfinite(b.min.x) && std::isfinite(b.min.z) && std::isfinite(b.max.x) &&
+        std::isfinite(b.max.z)) {
+        const float halfX = (b.max.x - b.min.x) * 0.5f, halfZ = (b.max.z - b.min.z) * 0.5f;
+        const float mx = b.min.x + halfX, mz = b.min.z + halfZ;
+        const float reach = std::max({mx - b.min.x, b.max.x - mx, mz - b.min.z, b.max.z - mz});
+        // Still a cell wide at most, within the reach queries allow for, and in the same cell:
+        // only its copy there changes.
+        if (halfX <= m_cellSize * 0.5f && halfZ <= m_cellSize * 0.5f && reach <= m_reach &&
+            CellIndex(CellOf(mx), CellOf(mz)) == place.cell) {
+            m_cells[place.cell][place.index] = Entry{b, id, tag};
+            return;
+        }
+    }
+    Insert(id, b, tag);  // takes it out of its old cells first
 }
 
 } // namespace engine

@@ -8,24 +8,23 @@
 
 namespace engine {
 
-// A uniform grid on the ground plane (x, z) that files ids by the cells their bounds cover, so
-// that a query looks at the ids near it only. Each cell keeps, with every id, its bounds and
-// its cell range: queries test the bounds without leaving the cell, and report an id that
-// spans several cells once, from the first of its cells they reach. Cells live in an
-// open-addressing table, created on first use. Ids whose bounds cover very many cells (ground
-// planes, long walls) or are not finite are kept in one list that every query looks at.
+// A uniform grid on the ground plane (x, z) that files ids so that a query looks at the ids near
+// it only. An id at most a cell wide (most of them: bodies, shots, pillars) is filed once, in the
+// cell holding the middle of its bounds; queries widen their area by the largest half width of
+// those, so they still meet it. Wider ids are filed in every cell their bounds cover and
+// reported once per query. Ids whose bounds cover very many cells (ground planes, long walls)
+// or are not finite are kept in one list that every query looks at. Each cell keeps, with
+// every id, its bounds and a tag of the caller's, so that queries pass most ids by without
+// leaving the cell. The order ids come in depends on the filing history: callers that need a
+// fixed order sort by an id of their own.
 class SpatialHash {
 public:
-    struct CellRange {
-        int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;
-        bool large = false;
-        bool operator==(const CellRange&) const = default;
-    };
+    enum class Filing : uint8_t { None, Single, Spread, Large };
     struct Entry {
         Bounds bounds;
-        uint32_t id;
-        CellRange cells;
-        uint32_t tag;  // the caller's own bits, for quick tests without leaving the cell
+        uint32_t key;  // the id; its top bit is set when it is filed in several cells
+        uint32_t tag;  // the caller's own bits
+        uint32_t id() const { return key & ~kSpreadBit; }
     };
 
     explicit SpatialHash(float cellSize = 4.0f);
@@ -34,62 +33,54 @@ public:
     // Only while empty.
     bool SetCellSize(float size);
 
-    CellRange RangeOf(const Bounds& b) const {
-        CellRange r;
-        if (!std::isfinite(b.min.x) || !std::isfinite(b.min.z) || !std::isfinite(b.max.x) || !std::isfinite(b.max.z)) {
-            r.large = true;
-            return r;
-        }
-        r.x0 = CellOf(b.min.x);
-        r.z0 = CellOf(b.min.z);
-        r.x1 = CellOf(b.max.x);
-        r.z1 = CellOf(b.max.z);
-        const int64_t cells = (static_cast<int64_t>(r.x1) - r.x0 + 1) * (static_cast<int64_t>(r.z1) - r.z0 + 1);
-        if (cells > kLargeCells) r = CellRange{0, 0, -1, -1, true};
-        return r;
-    }
-    // Files an id under its bounds and tells the cells it went into.
-    CellRange Insert(uint32_t id, const Bounds& b, uint32_t tag = 0);
-    void Remove(uint32_t id, const CellRange& range);
-    // Refiles an id whose bounds (or tag) changed.
-    void Update(uint32_t id, CellRange& range, const Bounds& b, uint32_t tag = 0);
+    void Insert(uint32_t id, const Bounds& b, uint32_t tag = 0);
+    void Remove(uint32_t id);
+    // Refiles an id whose bounds (or tag) changed; one that stays in its cell is updated in place.
+    void Update(uint32_t id, const Bounds& b, uint32_t tag = 0);
     bool empty() const { return m_count == 0; }
+    Filing FilingOf(uint32_t id) const { return id < m_places.size() ? m_places[id].filing : Filing::None; }
+    // How far an id filed in one cell may reach beyond that cell's middle-of-bounds point.
+    float singleReach() const { return m_reach; }
 
-    // Every entry whose cells meet the rectangle [minX, maxX] x [minZ, maxZ], each once, the
-    // large ones last. f(entry) returns false to stop.
+    // Every id whose bounds may meet the rectangle [minX, maxX] x [minZ, maxZ] (a superset),
+    // each once, the large ones last. f(entry) returns false to stop.
     template <class F>
     void ForEachInRect(float minX, float minZ, float maxX, float maxZ, F&& f) const;
-    // The entries of the cells a ray's ground-plane track crosses, each once, in the order of
-    // the cells along it and given with the distance at which the ray enters the first of its
-    // cells; the large entries come first, at distance 0. f(entry, enterDistance) returns false
-    // to stop.
+    // The ids near a ray's ground-plane track, each once, in the order of the cells along it and
+    // given with a distance along the ray no hit on that id can come before; the large ids come
+    // first, at distance 0. f(entry, enterDistance) returns false to stop.
     template <class F>
     void ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDistance, F&& f) const;
-    // The entries of the one cell holding the ground-plane point, then the large ones: all a
-    // vertical ray can meet. f(entry) returns false to stop.
+    // The ids whose bounds may hold the ground-plane point, then the large ones: all a vertical
+    // ray can meet. f(entry) returns false to stop.
     template <class F>
     void ForEachAtPoint(float x, float z, F&& f) const {
-        if (const auto* entries = Find(CellOf(x), CellOf(z)))
-            for (const Entry& e : *entries)
-                if (!f(e)) return;
-        for (const Entry& e : m_large)
-            if (!f(e)) return;
+        ForEachInRect(x, z, x, z, static_cast<F&&>(f));
     }
 
 private:
-    struct Slot {
-        int64_t key;
-        uint32_t cell;  // index into m_cells, or kEmpty
-    };
+    // ForEachInRect without the large ids; false when f stopped it.
+    template <class F>
+    bool ForEachInCells(float minX, float minZ, float maxX, float maxZ, F&& f) const;
+
+    static constexpr uint32_t kSpreadBit = 0x80000000u;
     static constexpr uint32_t kEmpty = 0xffffffffu;
     // Ids covering more cells than this go to the large list.
     static constexpr int64_t kLargeCells = 256;
 
+    struct Slot {
+        int64_t key;
+        uint32_t cell;  // index into m_cells, or kEmpty
+    };
+    struct Place {
+        Filing filing = Filing::None;
+        uint32_t cell = 0;   // Single: its cell
+        uint32_t index = 0;  // Single, Large: its place in the cell or list
+        int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;  // Spread: the cells covered
+    };
+
     static int64_t Key(int32_t x, int32_t z) {
         return (static_cast<int64_t>(x) << 32) | static_cast<uint32_t>(z);
-    }
-    static bool InRange(const CellRange& r, int32_t x, int32_t z) {
-        return x >= r.x0 && x <= r.x1 && z >= r.z0 && z <= r.z1;
     }
     int32_t CellOf(float v) const {
         // Far-off and infinite coordinates land in the outermost cells (NaN in the lowest).
@@ -99,6 +90,15 @@ private:
         if (c > kLimit) return static_cast<int32_t>(kLimit);
         int32_t i = static_cast<int32_t>(c);
         return i - (c < static_cast<float>(i));  // floor
+    }
+    // A coordinate moved out by the single-cell reach and a little more, for rounding.
+    float Lower(float v) const {
+        const float w = v - m_reach;
+        return w - 1e-6f * std::fabs(w) - 1e-6f;
+    }
+    float Upper(float v) const {
+        const float w = v + m_reach;
+        return w + 1e-6f * std::fabs(w) + 1e-6f;
     }
     // The table slot a key's probe starts at: the top bits of a multiplicative hash, which
     // depend on both coordinates.
@@ -120,15 +120,31 @@ private:
             if (s.cell == kEmpty || s.key == key) return s.cell;
         }
     }
-    const std::vector<Entry>* Find(int32_t x, int32_t z) const {
-        uint32_t cell = CellIndex(x, z);
-        return cell == kEmpty ? nullptr : &m_cells[cell];
-    }
-    std::vector<Entry>& Obtain(int32_t x, int32_t z);
-    CellRange InsertInto(uint32_t id, const Bounds& b, uint32_t tag, const CellRange& range);
+    uint32_t Obtain(int32_t x, int32_t z);
     void Grow();
     // Widens the dense window over the cells ever used, while it stays small enough.
     void CoverUsedArea();
+    // Takes the entry at index out of a list, filling the gap with the last one.
+    void TakeOut(std::vector<Entry>& list, size_t index);
+    // A fresh mark for the spread ids a query has reported.
+    uint32_t NextStamp() const;
+    bool FirstVisit(const Entry& e, uint32_t stamp) const {
+        if (!(e.key & kSpreadBit)) return true;
+        uint32_t& seen = m_seen[e.key & ~kSpreadBit];
+        if (seen == stamp) return false;
+        seen = stamp;
+        return true;
+    }
+    // Visits a cell's entries once per stamp (ray walks reach cells more than once).
+    template <class F>
+    bool VisitCellOnce(int32_t x, int32_t z, uint32_t stamp, F&& f) const {
+        const uint32_t cell = CellIndex(x, z);
+        if (cell == kEmpty || m_cellSeen[cell] == stamp) return true;
+        m_cellSeen[cell] = stamp;
+        for (const Entry& e : m_cells[cell])
+            if (FirstVisit(e, stamp) && !f(e)) return false;
+        return true;
+    }
 
     float m_cellSize;
     float m_inverseCell;
@@ -136,7 +152,14 @@ private:
     int m_shift = 58;           // 64 - log2 of its length
     std::vector<std::vector<Entry>> m_cells;
     std::vector<Entry> m_large;
+    std::vector<Place> m_places;  // by id
     size_t m_count = 0;
+    size_t m_spreadCount = 0;
+    // The largest half width (x or z) of an id filed in one cell since the hash was last empty.
+    float m_reach = 0;
+    mutable std::vector<uint32_t> m_seen;      // by id: the last query that reported it
+    mutable std::vector<uint32_t> m_cellSeen;  // by cell: the last ray walk that visited it
+    mutable uint32_t m_stamp = 0;
     // A dense window of cell indices over (a margin around) the cells ever used, so that most
     // lookups skip the table's probe; cells outside it are found through the table.
     std::vector<uint32_t> m_dense;
@@ -147,16 +170,20 @@ private:
 };
 
 template <class F>
-void SpatialHash::ForEachInRect(float minX, float minZ, float maxX, float maxZ, F&& f) const {
+[[gnu::always_inline]] inline void SpatialHash::ForEachInRect(float minX, float minZ, float maxX, float maxZ,
+                                                              F&& f) const {
+    if (!ForEachInCells(minX, minZ, maxX, maxZ, f)) return;
+    for (const Entry& e : m_large)
+        if (!f(e)) return;
+}
+
+template <class F>
+[[gnu::always_inline]] inline bool SpatialHash::ForEachInCells(float minX, float minZ, float maxX, float maxZ,
+                                                               F&& f) const {
     if (m_usedX0 <= m_usedX1 && minX <= maxX && minZ <= maxZ) {
-        const int32_t x0 = std::max(CellOf(minX), m_usedX0), x1 = std::min(CellOf(maxX), m_usedX1);
-        const int32_t z0 = std::max(CellOf(minZ), m_usedZ0), z1 = std::min(CellOf(maxZ), m_usedZ1);
-        // Only from the first of its cells within the rectangle.
-        auto visit = [&](const std::vector<Entry>& entries, int32_t x, int32_t z) {
-            for (const Entry& e : entries)
-                if ((x == x0 || x == e.cells.x0) && (z == z0 || z == e.cells.z0) && !f(e)) return false;
-            return true;
-        };
+        const int32_t x0 = std::max(CellOf(Lower(minX)), m_usedX0), x1 = std::min(CellOf(Upper(maxX)), m_usedX1);
+        const int32_t z0 = std::max(CellOf(Lower(minZ)), m_usedZ0), z1 = std::min(CellOf(Upper(maxZ)), m_usedZ1);
+        const uint32_t stamp = m_spreadCount > 0 ? NextStamp() : 0;
         const uint32_t dx0 = static_cast<uint32_t>(x0) - static_cast<uint32_t>(m_denseX0);
         const uint32_t dz0 = static_cast<uint32_t>(z0) - static_cast<uint32_t>(m_denseZ0);
         const uint32_t dx1 = static_cast<uint32_t>(x1) - static_cast<uint32_t>(m_denseX0);
@@ -165,20 +192,20 @@ void SpatialHash::ForEachInRect(float minX, float minZ, float maxX, float maxZ, 
             dz1 < m_denseDepth) {
             // All within the dense window: straight down its rows.
             const uint32_t* row = m_dense.data() + static_cast<size_t>(dx0) * m_denseDepth;
-            for (int32_t x = x0; x <= x1; ++x, row += m_denseDepth)
+            for (uint32_t dx = dx0; dx <= dx1; ++dx, row += m_denseDepth)
                 for (uint32_t dz = dz0; dz <= dz1; ++dz)
                     if (const uint32_t cell = row[dz]; cell != kEmpty)
-                        if (!visit(m_cells[cell], x, static_cast<int32_t>(dz + static_cast<uint32_t>(m_denseZ0))))
-                            return;
+                        for (const Entry& e : m_cells[cell])
+                            if (FirstVisit(e, stamp) && !f(e)) return false;
         } else {
             for (int32_t x = x0; x <= x1; ++x)
                 for (int32_t z = z0; z <= z1; ++z)
-                    if (const auto* entries = Find(x, z))
-                        if (!visit(*entries, x, z)) return;
+                    if (const uint32_t cell = CellIndex(x, z); cell != kEmpty)
+                        for (const Entry& e : m_cells[cell])
+                            if (FirstVisit(e, stamp) && !f(e)) return false;
         }
     }
-    for (const Entry& e : m_large)
-        if (!f(e)) return;
+    return true;
 }
 
 template <class F>
@@ -190,10 +217,12 @@ void SpatialHash::ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDi
     const bool flat[2] = {std::fabs(d[0]) < 1e-12, std::fabs(d[1]) < 1e-12};
     double t0 = 0, t1 = maxDistance;
     if (!(t1 <= 64.0 * m_cellSize)) {
-        // Long or endless: clip the track to the populated cells.
-        const double lo[2] = {static_cast<double>(m_usedX0) * m_cellSize, static_cast<double>(m_usedZ0) * m_cellSize};
-        const double hi[2] = {static_cast<double>(m_usedX1 + 1) * m_cellSize,
-                              static_cast<double>(m_usedZ1 + 1) * m_cellSize};
+        // Long or endless: clip the track to the populated cells and the cell around them that
+        // single-cell ids reach into.
+        const double lo[2] = {static_cast<double>(m_usedX0 - 1) * m_cellSize,
+                              static_cast<double>(m_usedZ0 - 1) * m_cellSize};
+        const double hi[2] = {static_cast<double>(m_usedX1 + 2) * m_cellSize,
+                              static_cast<double>(m_usedZ1 + 2) * m_cellSize};
         for (int i = 0; i < 2; ++i) {
             if (flat[i]) {
                 if (o[i] < lo[i] || o[i] > hi[i]) return;
@@ -206,20 +235,38 @@ void SpatialHash::ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDi
             if (t0 > t1) return;
         }
     }
-    int32_t cx = CellOf(static_cast<float>(o[0] + d[0] * t0));
-    int32_t cz = CellOf(static_cast<float>(o[1] + d[1] * t0));
-    auto visit = [&](int32_t x, int32_t z, int32_t px, int32_t pz, bool first, float enter) {
-        if (const auto* entries = Find(x, z))
-            for (const Entry& e : *entries)
-                // Only from the first of its cells along the track.
-                if ((first || !InRange(e.cells, px, pz)) && !f(e, enter)) return false;
+    if (std::sqrt(d[0] * d[0] + d[1] * d[1]) * (t1 - t0) <= 2.0 * m_cellSize) {
+        // A short track: the cells around it at once, no sooner than where it starts.
+        const float ax = static_cast<float>(o[0] + d[0] * t0), bx = static_cast<float>(o[0] + d[0] * t1);
+        const float az = static_cast<float>(o[1] + d[1] * t0), bz = static_cast<float>(o[1] + d[1] * t1);
+        const float enter = static_cast<float>(t0);
+        ForEachInCells(std::min(ax, bx), std::min(az, bz), std::max(ax, bx), std::max(az, bz),
+                       [&](const Entry& e) { return f(e, enter); });
+        return;
+    }
+    const uint32_t stamp = NextStamp();
+    // The cells within the single-cell reach of the track's piece from ta to tb, not visited
+    // before in this walk; hits there come no sooner than ta.
+    auto piece = [&](double ta, double tb) {
+        const float ax = static_cast<float>(o[0] + d[0] * ta), bx = static_cast<float>(o[0] + d[0] * tb);
+        const float az = static_cast<float>(o[1] + d[1] * ta), bz = static_cast<float>(o[1] + d[1] * tb);
+        const int32_t x0 = std::max(CellOf(Lower(std::min(ax, bx))), m_usedX0);
+        const int32_t x1 = std::min(CellOf(Upper(std::max(ax, bx))), m_usedX1);
+        const int32_t z0 = std::max(CellOf(Lower(std::min(az, bz))), m_usedZ0);
+        const int32_t z1 = std::min(CellOf(Upper(std::max(az, bz))), m_usedZ1);
+        const float enter = static_cast<float>(ta);
+        for (int32_t x = x0; x <= x1; ++x)
+            for (int32_t z = z0; z <= z1; ++z)
+                if (!VisitCellOnce(x, z, stamp, [&](const Entry& e) { return f(e, enter); })) return false;
         return true;
     };
     if (flat[0] && flat[1]) {
-        visit(cx, cz, 0, 0, true, static_cast<float>(t0));
+        piece(t0, t0);
         return;
     }
     // Grid traversal on the ground plane, from t0 to t1.
+    int32_t cx = CellOf(static_cast<float>(o[0] + d[0] * t0));
+    int32_t cz = CellOf(static_cast<float>(o[1] + d[1] * t0));
     const int stepX = d[0] > 0 ? 1 : -1, stepZ = d[1] > 0 ? 1 : -1;
     const double inf = INFINITY;
     double nextX = flat[0] ? inf : ((static_cast<double>(cx) + (stepX > 0)) * m_cellSize - o[0]) / d[0];
@@ -227,13 +274,9 @@ void SpatialHash::ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDi
     const double dtX = flat[0] ? inf : m_cellSize / std::fabs(d[0]);
     const double dtZ = flat[1] ? inf : m_cellSize / std::fabs(d[1]);
     double enter = t0;
-    int32_t px = cx, pz = cz;
-    bool first = true;
     for (;;) {
-        if (!visit(cx, cz, px, pz, first, static_cast<float>(enter))) return;
-        first = false;
-        px = cx;
-        pz = cz;
+        const double leave = std::min(std::min(nextX, nextZ), t1);
+        if (!piece(enter, leave)) return;
         if (nextX < nextZ) {
             enter = nextX;
             nextX += dtX;
@@ -244,9 +287,9 @@ void SpatialHash::ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDi
             cz += stepZ;
         }
         if (enter > t1) return;
-        // Leaving the populated area for good.
-        if ((cx > m_usedX1 && stepX > 0) || (cx < m_usedX0 && stepX < 0) || (cz > m_usedZ1 && stepZ > 0) ||
-            (cz < m_usedZ0 && stepZ < 0))
+        // Leaving the populated area, and the reach around it, for good.
+        if ((cx > m_usedX1 + 1 && stepX > 0) || (cx < m_usedX0 - 1 && stepX < 0) ||
+            (cz > m_usedZ1 + 1 && stepZ > 0) || (cz < m_usedZ0 - 1 && stepZ < 0))
             return;
     }
 }

@@ -172,61 +172,112 @@ TEST_P(SpatialHashAgreement, QueriesMatchBruteForceAsTheSceneChanges) {
 
 INSTANTIATE_TEST_SUITE_P(CellSizes, SpatialHashAgreement, ::testing::Values(0.5f, 4.0f, 25.0f));
 
-TEST(SpatialHash, ReportsEachIdOnceFromTheCellsItCovers) {
+TEST(SpatialHash, FilesByWidthAndReportsEachIdOnce) {
     SpatialHash hash(2);
-    EXPECT_EQ(hash.RangeOf({{-1, 0, 0.5f}, {3, 1, 0.9f}}), (SpatialHash::CellRange{-1, 0, 1, 0, false}));
-    EXPECT_TRUE(hash.RangeOf({{-100, 0, -100}, {100, 0, 100}}).large);
-    EXPECT_TRUE(hash.RangeOf({{-INFINITY, 0, 0}, {INFINITY, 0, 0}}).large);
-    EXPECT_TRUE(hash.RangeOf({{NAN, 0, 0}, {1, 0, 0}}).large);
+    // 7 spans cells x -1..1, z 0..1; 8 is filed in cell (2, 0) by its middle but reaches into
+    // cell (3, 0); 9 is endless; 10 covers too many cells.
+    hash.Insert(7, {{-1, 0, 0.5f}, {3, 1, 2.5f}});
+    hash.Insert(8, {{5.6f, 0, 0.5f}, {6.2f, 1, 1}});
+    hash.Insert(9, {{-INFINITY, 0, -INFINITY}, {INFINITY, 0, INFINITY}});
+    hash.Insert(10, {{-100, 0, -100}, {100, 0, 100}});
+    EXPECT_EQ(hash.FilingOf(7), SpatialHash::Filing::Spread);
+    EXPECT_EQ(hash.FilingOf(8), SpatialHash::Filing::Single);
+    EXPECT_EQ(hash.FilingOf(9), SpatialHash::Filing::Large);
+    EXPECT_EQ(hash.FilingOf(10), SpatialHash::Filing::Large);
+    EXPECT_EQ(hash.FilingOf(11), SpatialHash::Filing::None);
+    EXPECT_NEAR(hash.singleReach(), 0.3f, 1e-6f);
 
-    // Id 7 spans cells x -1..1, z 0..1; id 8 one cell; id 9 is large.
-    auto range7 = hash.Insert(7, {{-1, 0, 0.5f}, {3, 1, 2.5f}});
-    hash.Insert(8, {{4.5f, 0, 0.5f}, {5, 1, 1}});
-    auto range9 = hash.Insert(9, {{-INFINITY, 0, -INFINITY}, {INFINITY, 0, INFINITY}});
     auto inRect = [&](float x0, float z0, float x1, float z1) {
-        std::vector<uint32_t> seen;
+        std::multiset<uint32_t> seen;
         hash.ForEachInRect(x0, z0, x1, z1, [&](const SpatialHash::Entry& e) {
-            seen.push_back(e.id);
+            seen.insert(e.id());
             return true;
         });
         return seen;
     };
-    EXPECT_EQ(inRect(-10, -10, 10, 10), (std::vector<uint32_t>{7, 8, 9}));
-    EXPECT_EQ(inRect(2.5f, 2.5f, 2.6f, 2.6f), (std::vector<uint32_t>{7, 9}));
-    EXPECT_EQ(inRect(6.1f, 0, 7, 1), (std::vector<uint32_t>{9}));
+    EXPECT_EQ(inRect(-10, -10, 10, 10), (std::multiset<uint32_t>{7, 8, 9, 10}));
+    EXPECT_EQ(inRect(2.5f, 2.5f, 2.6f, 2.6f), (std::multiset<uint32_t>{7, 9, 10}));
+    EXPECT_EQ(inRect(6.2f, 0, 7, 1), (std::multiset<uint32_t>{8, 9, 10})) << "met from the next cell";
+    EXPECT_EQ(inRect(6.6f, 0, 7, 1), (std::multiset<uint32_t>{9, 10}));
 
-    // A ray walks the cells in order; an id comes once, with the distance into its first cell.
+    // A ray walks the cells in order; an id comes once, with a distance no hit on it precedes.
     std::vector<std::pair<uint32_t, float>> along;
     hash.ForEachAlongRay({-10, 0, 1}, {1, 0, 0}, INFINITY, [&](const SpatialHash::Entry& e, float enter) {
-        along.emplace_back(e.id, enter);
+        along.emplace_back(e.id(), enter);
         return true;
     });
-    ASSERT_EQ(along.size(), 3u);
-    EXPECT_EQ(along[0], (std::pair<uint32_t, float>{9, 0.0f}));
-    EXPECT_EQ(along[1].first, 7u);
-    EXPECT_NEAR(along[1].second, 8, 1e-5f);
-    EXPECT_EQ(along[2].first, 8u);
-    EXPECT_NEAR(along[2].second, 14, 1e-5f);
+    ASSERT_EQ(along.size(), 4u);
+    EXPECT_EQ(along[0].second, 0.0f);
+    EXPECT_EQ(along[1].second, 0.0f);
+    EXPECT_EQ(along[2].first, 7u);
+    EXPECT_LE(along[2].second, 9.0f);
+    EXPECT_EQ(along[3].first, 8u);
+    EXPECT_LE(along[3].second, 15.6f);
     along.clear();
     hash.ForEachAlongRay({0.5f, 0, 3.9f}, {0, 0, -1}, 1.0f, [&](const SpatialHash::Entry& e, float enter) {
-        along.emplace_back(e.id, enter);
+        along.emplace_back(e.id(), enter);
         return true;
     });
-    EXPECT_EQ(along.size(), 2u) << "down the column the large id and 7, once";
+    EXPECT_EQ(along.size(), 3u) << "down the column the large ids and 7, once";
 
-    hash.Update(7, range7, {{10, 0, 10}, {10.5f, 0, 10.5f}});
-    EXPECT_EQ(range7, (SpatialHash::CellRange{5, 5, 5, 5, false}));
-    EXPECT_EQ(inRect(-10, -10, 3.9f, 4), (std::vector<uint32_t>{9}));
-    hash.Update(7, range7, {{10.1f, 0, 10}, {10.6f, 2, 10.5f}});
+    // Moving within its cell, into another and out to many cells; then taken out.
+    hash.Update(8, {{4.1f, 0, 0.1f}, {4.4f, 2, 0.4f}});
+    EXPECT_EQ(inRect(4.2f, 0.2f, 4.2f, 0.2f).count(8), 1u);
+    hash.Update(8, {{10, 0, 10}, {10.5f, 0, 10.5f}});
+    EXPECT_EQ(inRect(-10, -10, 3.9f, 4).count(8), 0u);
+    EXPECT_EQ(inRect(10.2f, 10.2f, 10.2f, 10.2f).count(8), 1u);
+    hash.Update(8, {{10, 0, 10}, {17, 0, 10.5f}});
+    EXPECT_EQ(hash.FilingOf(8), SpatialHash::Filing::Spread);
+    EXPECT_EQ(inRect(10, 10, 17, 11).count(8), 1u) << "once, though in four cells";
+    hash.Update(7, {{10.1f, 0, 10}, {10.6f, 2, 10.5f}});
+    EXPECT_EQ(hash.FilingOf(7), SpatialHash::Filing::Single);
     hash.ForEachInRect(10, 10, 10, 10, [&](const SpatialHash::Entry& e) {
-        if (e.id == 7) {
-            EXPECT_EQ(e.bounds.max.y, 2) << "bounds refreshed in place";
+        if (e.id() == 7) {
+            EXPECT_EQ(e.bounds.max.y, 2) << "bounds refreshed";
         }
         return true;
     });
-    hash.Remove(7, range7);
-    hash.Remove(9, range9);
-    EXPECT_EQ(inRect(-100, -100, 100, 100), (std::vector<uint32_t>{8}));
+    hash.Remove(7);
+    hash.Remove(9);
+    hash.Remove(10);
+    EXPECT_EQ(inRect(-100, -100, 100, 100), (std::multiset<uint32_t>{8}));
+    hash.Remove(8);
+    EXPECT_TRUE(hash.empty());
+    EXPECT_EQ(hash.singleReach(), 0.0f);
+}
+
+// Single-cell ids filed in a crowd move about and leave; the swaps that fill the gaps keep
+// every id findable in its own cell.
+TEST(SpatialHash, ACrowdMovingAcrossCellsStaysFindable) {
+    SpatialHash hash(1);
+    std::vector<Bounds> at(64);
+    auto place = [&](uint32_t id, float x, float z) {
+        at[id] = {{x - 0.3f, 0, z - 0.3f}, {x + 0.3f, 2, z + 0.3f}};
+    };
+    for (uint32_t id = 0; id < 64; ++id) {
+        place(id, static_cast<float>(id % 4) * 0.2f, static_cast<float>(id / 16) * 0.2f);
+        hash.Insert(id, at[id]);
+    }
+    for (int round = 0; round < 20; ++round) {
+        for (uint32_t id = static_cast<uint32_t>(round) % 3; id < 64; id += 3) {
+            place(id, at[id].center().x + 0.37f * static_cast<float>(round % 5 - 2), at[id].center().z + 0.45f);
+            hash.Update(id, at[id]);
+        }
+        for (uint32_t id = 0; id < 64; ++id) {
+            if (hash.FilingOf(id) == SpatialHash::Filing::None) continue;
+            const Vector3 c = at[id].center();
+            int found = 0;
+            hash.ForEachAtPoint(c.x, c.z, [&](const SpatialHash::Entry& e) {
+                if (e.id() == id) {
+                    ++found;
+                    EXPECT_EQ(e.bounds.min.x, at[id].min.x);
+                }
+                return true;
+            });
+            ASSERT_EQ(found, 1) << "round " << round << " id " << id;
+        }
+        if (round % 4 == 3) hash.Remove(static_cast<uint32_t>(round));
+    }
 }
 
 } // namespace

@@ -1,8 +1,11 @@
-// A* on a 64 x 64 room grid with 20% walls (seeded). Target: <= 30 us per query.
+// Path queries on a 64 x 64 room grid with 20% walls (seeded). Target: <= 30 us for a whole
+// query as the game makes it (BM_PathQuery: search and smoothing).
 // BM_AStarQuery: the search alone between random pairs of one connected region.
+// BM_Smoothing: the game's smoothing (1 subdivision, 8 iterations, strength 0.5) alone, of the
+// waypoints of those same paths.
 // BM_AStarUnreachable: a goal walled in, so the whole region is searched before failing.
 // BM_PathQuery: what a request costs in all: both ends found, the search, the waypoints and
-// the game's smoothing (1 subdivision, 8 iterations, strength 0.5).
+// the smoothing by the body's smoother component, as a requester runs them.
 // BM_CrowdedGoalQuery: a request whose goal the crowd's occupancy tags wall in (the hero with
 // monsters all round it, as a further monster asks): it fails after the goal's small pocket.
 // BM_ChaseQuery: the same for what a fight mostly asks: a monster's request across at most 12
@@ -13,6 +16,7 @@
 #include <random>
 #include <vector>
 
+#include "SummaryReporter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -90,6 +94,32 @@ void BM_AStarQuery(benchmark::State& state) {
 }
 BENCHMARK(BM_AStarQuery)->Unit(benchmark::kMicrosecond);
 
+void BM_Smoothing(benchmark::State& state) {
+    Engine engine;
+    Room room;
+    auto* nav = GameObject::Create("LayoutRoot")->AddComponent<NavigationGraph>();
+    nav->Configure(room.graph.Settings());
+    nav->Scan(RoomSource(424242));
+    std::vector<std::vector<Vector3>> raw;
+    for (const auto& [a, b] : room.pairs) {
+        Path path(room.graph.NodePosition(a) + Vector3{0.2f, 0, -0.1f}, room.graph.NodePosition(b), kAllTags);
+        nav->ComputePath(path);
+        raw.push_back(path.VectorPath());
+    }
+    const SimpleSmoothSettings smoothing{1, 8, 0.5f};
+    std::vector<Vector3> points;
+    size_t i = 0, length = 0;
+    for (auto _ : state) {
+        const auto& from = raw[i++ % raw.size()];
+        points.assign(from.begin(), from.end());
+        PathSmoother::Smooth(points, nav->Graph(), kAllTags, smoothing);
+        benchmark::DoNotOptimize(points.data());
+        length += points.size();
+    }
+    state.counters["points"] = benchmark::Counter(static_cast<double>(length), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Smoothing)->Unit(benchmark::kMicrosecond);
+
 void BM_AStarUnreachable(benchmark::State& state) {
     Room room;
     const NodeIndex goal = room.graph.IndexOf(kSide / 2, kSide / 2);
@@ -112,15 +142,15 @@ void BM_PathQuery(benchmark::State& state) {
     auto* nav = GameObject::Create("LayoutRoot")->AddComponent<NavigationGraph>();
     nav->Configure(room.graph.Settings());
     nav->Scan(RoomSource(424242));
-    const SimpleSmoothSettings smoothing{1, 8, 0.5f};
+    auto* smoother = GameObject::Create("Body")->AddComponent<PathSmoother>();
+    smoother->SetSettings({1, 8, 0.5f});
     size_t i = 0;
     for (auto _ : state) {
         const auto& [a, b] = room.pairs[i++ % room.pairs.size()];
         Path path(room.graph.NodePosition(a) + Vector3{0.2f, 0, -0.1f}, room.graph.NodePosition(b), kAllTags);
         nav->ComputePath(path);
-        std::vector<Vector3> points = path.VectorPath();
-        PathSmoother::Smooth(points, nav->Graph(), kAllTags, smoothing);
-        benchmark::DoNotOptimize(points.data());
+        smoother->Apply(path, nav->Graph());
+        benchmark::DoNotOptimize(path.VectorPath().data());
     }
 }
 BENCHMARK(BM_PathQuery)->Unit(benchmark::kMicrosecond);
@@ -175,16 +205,16 @@ void BM_ChaseQuery(benchmark::State& state) {
         if (graph.IndexOf(tx, tz) == kNoNode) continue;
         chases.emplace_back(Vector3{x + 0.3f, 0, z + 0.6f}, Vector3{tx + 0.5f, 0, tz + 0.5f});
     }
-    const SimpleSmoothSettings smoothing{1, 8, 0.5f};
+    auto* smoother = GameObject::Create("Body")->AddComponent<PathSmoother>();
+    smoother->SetSettings({1, 8, 0.5f});
     size_t i = 0, failed = 0;
     for (auto _ : state) {
         const auto& [from, to] = chases[i++ % chases.size()];
         Path path(from, to, kMonsterMask);
         nav->ComputePath(path);
         failed += path.Error();
-        std::vector<Vector3> points = path.VectorPath();
-        PathSmoother::Smooth(points, graph, kMonsterMask, smoothing);
-        benchmark::DoNotOptimize(points.data());
+        smoother->Apply(path, graph);
+        benchmark::DoNotOptimize(path.VectorPath().data());
     }
     state.counters["failed"] = benchmark::Counter(static_cast<double>(failed), benchmark::Counter::kAvgIterations);
 }
@@ -195,8 +225,15 @@ BENCHMARK(BM_ChaseQuery)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     Log::SetEnabled(false);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    std::puts("target: BM_AStarQuery <= 30 us per query on the 64 x 64 grid with 20% walls");
+    const double search = reporter.Us("BM_AStarQuery"), smoothing = reporter.Us("BM_Smoothing");
+    const double whole = reporter.Us("BM_PathQuery");
+    if (search > 0) std::printf("search alone: %.2f us per query\n", search);
+    if (smoothing > 0) std::printf("smoothing alone: %.2f us per path\n", smoothing);
+    if (whole > 0)
+        std::printf("whole query (ends, search, waypoints, smoothing): %.2f us; target <= 30 us: %s\n", whole,
+                    whole <= 30 ? "met" : "NOT met");
     return 0;
 }

@@ -32,6 +32,9 @@ bool GridGraph::Configure(const GridGraphSettings& settings) {
     m_tag.clear();
     m_connections.clear();
     m_height.clear();
+    m_walkableBits.clear();
+    for (auto& bits : m_tagBits) bits.clear();
+    m_tagNodes.fill(0);
     const bool sizeOk = settings.width > 0 && settings.depth > 0 && settings.width <= kMaxSide &&
                         settings.depth <= kMaxSide &&
                         int64_t{settings.width} * settings.depth <= kMaxNodes;
@@ -42,11 +45,18 @@ bool GridGraph::Configure(const GridGraphSettings& settings) {
         return false;
     }
     m_settings = settings;
+    int exponent = 0;
+    m_reciprocalExact = std::frexp(settings.nodeSize, &exponent) == 0.5f;
+    m_reciprocal = 1.0 / settings.nodeSize;
     const size_t count = static_cast<size_t>(settings.width) * static_cast<size_t>(settings.depth);
     m_walkable.assign(count, 1);
     m_tag.assign(count, 0);
     m_connections.assign(count, 0);
     m_height.assign(count, settings.origin.y);
+    m_walkableBits.assign((count + 63) / 64, ~uint64_t{0});
+    if (count % 64 != 0) m_walkableBits.back() = (uint64_t{1} << (count % 64)) - 1;
+    m_tagBits[0] = m_walkableBits;
+    m_tagNodes[0] = static_cast<int>(count);
     RecomputeConnections({0, 0, Width() - 1, Depth() - 1});
     return true;
 }
@@ -58,15 +68,43 @@ Vector3 GridGraph::NodePosition(NodeIndex n) const {
 }
 
 NodeIndex GridGraph::NodeAt(Vector3 point) const {
-    if (NodeCount() == 0) return kNoNode;
-    const double fx = (static_cast<double>(point.x) - m_settings.origin.x) / m_settings.nodeSize;
-    const double fz = (static_cast<double>(point.z) - m_settings.origin.z) / m_settings.nodeSize;
-    if (!(fx >= 0 && fz >= 0 && fx < Width() && fz < Depth())) return kNoNode;
-    return IndexOf(static_cast<int>(fx), static_cast<int>(fz));
+    int x = 0, z = 0;
+    return CellOf(point, x, z) ? x + z * Width() : kNoNode;
+}
+
+void GridGraph::WriteWalkable(NodeIndex n, bool walkable) {
+    m_walkable[n] = walkable ? 1 : 0;
+    uint64_t& word = m_walkableBits[static_cast<size_t>(n) / 64];
+    const uint64_t bit = uint64_t{1} << (n % 64);
+    word = walkable ? word | bit : word & ~bit;
+}
+
+void GridGraph::WriteTag(NodeIndex n, uint8_t tag) {
+    const uint8_t old = m_tag[n];
+    if (old == tag) return;
+    m_tag[n] = tag;
+    const size_t w = static_cast<size_t>(n) / 64;
+    const uint64_t bit = uint64_t{1} << (n % 64);
+    m_tagBits[old][w] &= ~bit;
+    --m_tagNodes[old];
+    auto& bits = m_tagBits[tag];
+    if (bits.empty()) bits.assign(m_walkableBits.size(), 0);
+    bits[w] |= bit;
+    ++m_tagNodes[tag];
+}
+
+void GridGraph::PassableBits(uint32_t tagMask, std::vector<uint64_t>& out) const {
+    out.assign(m_walkableBits.begin(), m_walkableBits.end());
+    // Usually one tag or none is both present and refused, so this touches each word once or twice.
+    for (uint32_t t = 0; t < kTagCount; ++t) {
+        if (((tagMask >> t) & 1u) != 0 || m_tagNodes[t] == 0) continue;
+        const uint64_t* refused = m_tagBits[t].data();
+        for (size_t w = 0; w < out.size(); ++w) out[w] &= ~refused[w];
+    }
 }
 
 void GridGraph::SetWalkable(NodeIndex n, bool walkable) {
-    m_walkable[n] = walkable ? 1 : 0;
+    WriteWalkable(n, walkable);
     const int x = XOf(n), z = ZOf(n);
     RecomputeConnections({x - 1, z - 1, x + 1, z + 1});
 }
@@ -76,7 +114,7 @@ bool GridGraph::SetTag(NodeIndex n, uint32_t tag) {
         Log::Error("Node tag " + std::to_string(tag) + " refused: tags are 0..31");
         return false;
     }
-    m_tag[n] = static_cast<uint8_t>(tag);
+    WriteTag(n, static_cast<uint8_t>(tag));
     return true;
 }
 
@@ -118,8 +156,8 @@ NearestNode GridGraph::GetNearest(Vector3 point, const NearestNodeConstraint& c)
     if (NodeCount() == 0 || !std::isfinite(point.x) || !std::isfinite(point.z) || std::isnan(c.maxDistance))
         return best;
     const double s = m_settings.nodeSize;
-    const double fx = (static_cast<double>(point.x) - m_settings.origin.x) / s;
-    const double fz = (static_cast<double>(point.z) - m_settings.origin.z) / s;
+    const double fx = Units(point.x, m_settings.origin.x);
+    const double fz = Units(point.z, m_settings.origin.z);
     const int cx = static_cast<int>(std::clamp(std::floor(fx), 0.0, static_cast<double>(Width() - 1)));
     const int cz = static_cast<int>(std::clamp(std::floor(fz), 0.0, static_cast<double>(Depth() - 1)));
     const int maxRing = std::max({cx, Width() - 1 - cx, cz, Depth() - 1 - cz});
@@ -173,49 +211,16 @@ NearestNode GridGraph::GetNearest(Vector3 point, const NearestNodeConstraint& c)
 }
 
 bool GridGraph::IsSegmentClear(Vector3 a, Vector3 b, uint32_t tagMask) const {
-    const NodeIndex first = NodeAt(a), last = NodeAt(b);
-    if (first == kNoNode || last == kNoNode) return false;
-    if (!Passable(first, tagMask) || !Passable(last, tagMask)) return false;
-    int x = XOf(first), z = ZOf(first);
-    const int ex = XOf(last), ez = ZOf(last);
+    int x = 0, z = 0, ex = 0, ez = 0;
+    if (!CellOf(a, x, z) || !CellOf(b, ex, ez)) return false;
+    if (!Passable(x + z * Width(), tagMask) || !Passable(ex + ez * Width(), tagMask)) return false;
     // Short lines, the smoother's daily fare: two squares side by side form a convex block; so
     // do four around a corner when all are passable.
     const int adx = std::abs(ex - x), adz = std::abs(ez - z);
     if (adx + adz <= 1) return true;
     if (adx == 1 && adz == 1 && Passable(IndexOf(ex, z), tagMask) && Passable(IndexOf(x, ez), tagMask)) return true;
-    const double s = m_settings.nodeSize;
-    const double ax = (static_cast<double>(a.x) - m_settings.origin.x) / s;
-    const double az = (static_cast<double>(a.z) - m_settings.origin.z) / s;
-    const double dx = (static_cast<double>(b.x) - a.x) / s, dz = (static_cast<double>(b.z) - a.z) / s;
-    const int sx = ex > x ? 1 : -1, sz = ez > z ? 1 : -1;
-    const double inf = std::numeric_limits<double>::infinity();
-    // Line parameter at which the next vertical and horizontal cell border is crossed.
-    double tx = dx == 0 ? inf : ((sx > 0 ? x + 1 - ax : ax - x) / std::fabs(dx));
-    double tz = dz == 0 ? inf : ((sz > 0 ? z + 1 - az : az - z) / std::fabs(dz));
-    const double stepX = dx == 0 ? inf : 1 / std::fabs(dx), stepZ = dz == 0 ? inf : 1 / std::fabs(dz);
-    constexpr double kCorner = 1e-7;
-    // Each move brings the cell one column or row nearer the last one, so this ends.
-    while (x != ex || z != ez) {
-        const bool moveX = x != ex && (z == ez || tx < tz - kCorner);
-        const bool moveZ = z != ez && (x == ex || tz < tx - kCorner);
-        if (!moveX && !moveZ) {
-            // Through a corner: the two squares beside it must be passable.
-            const NodeIndex side1 = IndexOf(x + sx, z), side2 = IndexOf(x, z + sz);
-            if (!Passable(side1, tagMask) || !Passable(side2, tagMask)) return false;
-            x += sx;
-            z += sz;
-            tx += stepX;
-            tz += stepZ;
-        } else if (moveX) {
-            x += sx;
-            tx += stepX;
-        } else {
-            z += sz;
-            tz += stepZ;
-        }
-        if (!Passable(x + z * Width(), tagMask)) return false;
-    }
-    return true;
+    return TraceSegment(a, b, x, z, ex, ez,
+                        [&](int cx, int cz) { return Passable(cx + cz * Width(), tagMask); });
 }
 
 void GridGraph::Apply(NodeIndex n, const GridNodeSample& sample, bool keepTag, int& badSamples) {
@@ -225,12 +230,12 @@ void GridGraph::Apply(NodeIndex n, const GridNodeSample& sample, bool keepTag, i
         height = m_settings.origin.y;
         bad = true;
     }
-    m_walkable[n] = sample.walkable ? 1 : 0;
+    WriteWalkable(n, sample.walkable);
     m_height[n] = height;
     if (!keepTag) {
-        if (sample.tag < kTagCount) m_tag[n] = static_cast<uint8_t>(sample.tag);
+        if (sample.tag < kTagCount) WriteTag(n, static_cast<uint8_t>(sample.tag));
         else {
-            m_tag[n] = 0;
+            WriteTag(n, 0);
             bad = true;
         }
     }
@@ -309,7 +314,7 @@ int GridGraph::SetTagsInBounds(const Bounds& bounds, uint32_t tag) {
     const Range r = CentresWithin(bounds);
     if (r.Empty()) return 0;
     for (int z = r.z0; z <= r.z1; ++z)
-        for (int x = r.x0; x <= r.x1; ++x) m_tag[x + z * Width()] = static_cast<uint8_t>(tag);
+        for (int x = r.x0; x <= r.x1; ++x) WriteTag(x + z * Width(), static_cast<uint8_t>(tag));
     return (r.x1 - r.x0 + 1) * (r.z1 - r.z0 + 1);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/physics/Bounds.h"
@@ -53,6 +55,8 @@ public:
     uint32_t Tag(NodeIndex n) const { return m_tag[n]; }
     // Tags above 31 are refused with a log line.
     bool SetTag(NodeIndex n, uint32_t tag);
+    // Nodes carrying the tag.
+    int TagNodeCount(uint32_t tag) const { return tag < kTagCount ? m_tagNodes[tag] : 0; }
     // Walkable and carrying a tag of the mask.
     bool Passable(NodeIndex n, uint32_t tagMask) const {
         return m_walkable[n] != 0 && ((tagMask >> m_tag[n]) & 1u) != 0;
@@ -69,6 +73,25 @@ public:
     // True when the straight line from a to b on the ground plane crosses only nodes passable
     // with the mask; passing exactly through a corner needs both nodes beside it passable.
     bool IsSegmentClear(Vector3 a, Vector3 b, uint32_t tagMask) const;
+    // Grid coordinates of the square holding the point (the node NodeAt gives); false outside.
+    bool CellOf(Vector3 point, int& x, int& z) const {
+        if (NodeCount() == 0) return false;
+        const double fx = Units(point.x, m_settings.origin.x), fz = Units(point.z, m_settings.origin.z);
+        if (!(fx >= 0 && fz >= 0 && fx < Width() && fz < Depth())) return false;
+        x = static_cast<int>(fx);
+        z = static_cast<int>(fz);
+        return true;
+    }
+    // The walk of IsSegmentClear from a's square (x, z) to b's (ex, ez), both already known to
+    // be passable: passable(x, z) answers for the squares crossed in between. Shared so that a
+    // caller testing many lines with its own passability map gets the very same answers.
+    template <class PassableAt>
+    bool TraceSegment(Vector3 a, Vector3 b, int x, int z, int ex, int ez, const PassableAt& passable) const;
+
+    // Replaces out with the bitmap of the nodes passable with the mask: bit n % 64 of word n / 64
+    // for node n, the bits past the last node 0. It costs a word operation or two per 64 nodes,
+    // so bulk line-of-sight tests can afford one per path.
+    void PassableBits(uint32_t tagMask, std::vector<uint64_t>& out) const;
 
     // Evaluates every node from the source (walkability, height, tag).
     void Scan(const GridNodeSource& source);
@@ -85,17 +108,67 @@ private:
         int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
         bool Empty() const { return x1 < x0 || z1 < z0; }
     };
+    // (p - from) / nodeSize in double. A power-of-two node size (the usual 1) has an exact
+    // reciprocal, and multiplying by it gives the quotient to the last bit without a division.
+    double Units(float p, float from) const {
+        const double d = static_cast<double>(p) - from;
+        return m_reciprocalExact ? d * m_reciprocal : d / m_settings.nodeSize;
+    }
     Range SquaresOverlapping(const Bounds& bounds) const;
     Range CentresWithin(const Bounds& bounds) const;
     void RecomputeConnections(Range range);
     uint8_t ComputeConnections(int x, int z) const;
     void Apply(NodeIndex n, const GridNodeSample& sample, bool keepTag, int& badSamples);
+    // The byte arrays and the bitmaps change together, only through these two.
+    void WriteWalkable(NodeIndex n, bool walkable);
+    void WriteTag(NodeIndex n, uint8_t tag);
 
     GridGraphSettings m_settings;
+    double m_reciprocal = 1.0;
+    bool m_reciprocalExact = true;
     std::vector<uint8_t> m_walkable;
     std::vector<uint8_t> m_tag;
     std::vector<uint8_t> m_connections;
     std::vector<float> m_height;
+    // Bitmaps of the walkable nodes and of each tag's nodes (a tag's map is made when the tag
+    // is first written), kept so that a mask's passable nodes come from a few word operations.
+    std::vector<uint64_t> m_walkableBits;
+    std::array<std::vector<uint64_t>, kTagCount> m_tagBits;
+    std::array<int, kTagCount> m_tagNodes{};
 };
+
+template <class PassableAt>
+bool GridGraph::TraceSegment(Vector3 a, Vector3 b, int x, int z, int ex, int ez, const PassableAt& passable) const {
+    const double ax = Units(a.x, m_settings.origin.x), az = Units(a.z, m_settings.origin.z);
+    const double dx = Units(b.x, a.x), dz = Units(b.z, a.z);
+    const int sx = ex > x ? 1 : -1, sz = ez > z ? 1 : -1;
+    const double inf = std::numeric_limits<double>::infinity();
+    // Line parameter at which the next vertical and horizontal cell border is crossed.
+    double tx = dx == 0 ? inf : ((sx > 0 ? x + 1 - ax : ax - x) / std::fabs(dx));
+    double tz = dz == 0 ? inf : ((sz > 0 ? z + 1 - az : az - z) / std::fabs(dz));
+    const double stepX = dx == 0 ? inf : 1 / std::fabs(dx), stepZ = dz == 0 ? inf : 1 / std::fabs(dz);
+    constexpr double kCorner = 1e-7;
+    // Each move brings the cell one column or row nearer the last one, so this ends.
+    while (x != ex || z != ez) {
+        const bool moveX = x != ex && (z == ez || tx < tz - kCorner);
+        const bool moveZ = z != ez && (x == ex || tz < tx - kCorner);
+        if (!moveX && !moveZ) {
+            // Through a corner: the two squares beside it must be passable.
+            if (!passable(x + sx, z) || !passable(x, z + sz)) return false;
+            x += sx;
+            z += sz;
+            tx += stepX;
+            tz += stepZ;
+        } else if (moveX) {
+            x += sx;
+            tx += stepX;
+        } else {
+            z += sz;
+            tz += stepZ;
+        }
+        if (!passable(x, z)) return false;
+    }
+    return true;
+}
 
 } // namespace engine

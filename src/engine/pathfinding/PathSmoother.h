@@ -30,6 +30,9 @@ public:
                        const SimpleSmoothSettings& settings);
 
 private:
+    class Sight;
+    struct Work;
+
     SimpleSmoothSettings m_settings;
 };
 

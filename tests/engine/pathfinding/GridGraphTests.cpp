@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <set>
 
 #include "engine/pathfinding/GridGraph.h"
@@ -144,10 +145,61 @@ TEST(GridGraphSight, SegmentsCrossOnlyPassableNodes) {
         {"a point", {2.5f, 0, 0.5f}, {2.5f, 0, 0.5f}, kAllTags, true},
         {"leaving the grid", {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}, kAllTags, false},
         {"on the far border", {0.5f, 0, 0.5f}, {5.0f, 0, 0.5f}, kAllTags, false},
+        {"along the near border line", {0.0f, 0, 0.0f}, {4.9f, 0, 0.0f}, kAllTags, true},
+        {"down the last column", {4.9f, 0, 0.1f}, {4.9f, 0, 4.9f}, kAllTags, true},
+        {"through a corner beside a refused tag", {2.5f, 0, 2.5f}, {3.5f, 0, 3.5f}, TagBit(0), false},
+        {"diagonal from a corner point past a wall", {0.0f, 0, 2.0f}, {2.0f, 0, 4.0f}, kAllTags, false},
+        {"steep line beside two walls", {1.95f, 0, 0.1f}, {2.9f, 0, 4.9f}, kAllTags, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(g.graph.IsSegmentClear(c.a, c.b, c.mask), c.clear) << c.name;
         EXPECT_EQ(g.graph.IsSegmentClear(c.b, c.a, c.mask), c.clear) << c.name << " (reversed)";
+    }
+}
+
+// The bitmaps behind PassableBits are kept by every kind of write; sizes around a word's 64
+// bits catch stray bits past the last node.
+TEST(GridGraphBits, PassableBitsFollowEveryWrite) {
+    const uint32_t masks[] = {kAllTags, TagBit(0), TagBit(0) | TagBit(30), TagBit(29) | TagBit(3), 0u};
+    for (const int width : {1, 5, 16, 63, 64, 65, 130}) {
+        std::mt19937 rng(static_cast<uint32_t>(width));
+        const uint32_t tags[] = {0, 0, 0, 3, 29, 30};
+        auto source = [&](int, int, Vector3) {
+            return GridNodeSample{rng() % 4 != 0, 0.0f, tags[rng() % 6]};
+        };
+        GridGraph graph({width, 4, 0.5f, {-3, 0, 2}});
+        auto check = [&](const char* step) {
+            std::vector<uint64_t> bits;
+            for (const uint32_t mask : masks) {
+                graph.PassableBits(mask, bits);
+                ASSERT_EQ(bits.size(), static_cast<size_t>(graph.NodeCount() + 63) / 64) << step;
+                for (size_t n = 0; n < bits.size() * 64; ++n) {
+                    const bool bit = (bits[n / 64] >> (n % 64)) & 1u;
+                    const bool want = n < static_cast<size_t>(graph.NodeCount()) && graph.Passable(static_cast<NodeIndex>(n), mask);
+                    ASSERT_EQ(bit, want) << step << ": width " << width << " node " << n << " mask " << mask;
+                }
+            }
+            for (uint32_t t = 0; t < kTagCount; ++t) {
+                int count = 0;
+                for (NodeIndex n = 0; n < graph.NodeCount(); ++n) count += graph.Tag(n) == t;
+                ASSERT_EQ(graph.TagNodeCount(t), count) << step << ": tag " << t;
+            }
+        };
+        check("configured");
+        graph.Scan(source);
+        check("scanned");
+        for (int i = 0; i < 40; ++i) {
+            const NodeIndex n = static_cast<NodeIndex>(rng() % static_cast<uint32_t>(graph.NodeCount()));
+            graph.SetTag(n, tags[rng() % 6]);
+            graph.SetWalkable(static_cast<NodeIndex>(rng() % static_cast<uint32_t>(graph.NodeCount())), rng() % 2 == 0);
+        }
+        check("single writes");
+        graph.SetTagsInBounds(Bounds{{-3, 0, 2}, {-3 + width * 0.25f, 0, 3.2f}}, 29);
+        check("tags in bounds");
+        graph.Update(Bounds{{-2, 0, 2.4f}, {-3 + width * 0.5f, 1, 3.4f}}, source);
+        check("bounded update");
+        graph.Configure({width, 3, 1, {}});
+        check("reconfigured");
     }
 }
 

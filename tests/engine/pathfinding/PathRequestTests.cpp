@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
 #include <memory>
 #include <random>
 
@@ -364,6 +366,115 @@ TEST(PathSmoothing, KeepsLineOfSightEndsAndNeverLengthens) {
         }
         EXPECT_GT(smoothed, 100) << c.name;
         EXPECT_GT(shortened, smoothed / 2) << c.name << ": smoothing must actually round the corners";
+    }
+}
+
+// The rule written plainly: subdivide, then move each inner point halfway (by the strength)
+// toward its neighbours' midpoint when both lines to them stay clear.
+std::vector<Vector3> PlainSmooth(std::vector<Vector3> points, const GridGraph& graph, uint32_t mask,
+                                 const SimpleSmoothSettings& settings) {
+    const int parts = 1 << settings.subdivisions;
+    std::vector<Vector3> split = points;
+    if (parts > 1) split.clear();
+    for (size_t i = 0; parts > 1 && i + 1 < points.size(); ++i)
+        for (int k = 0; k < parts; ++k)
+            split.push_back(Vector3::LerpUnclamped(points[i], points[i + 1], static_cast<float>(k) / static_cast<float>(parts)));
+    if (parts > 1) split.push_back(points.back());
+    for (int it = 0; it < settings.iterations; ++it)
+        for (size_t i = 1; i + 1 < split.size(); ++i) {
+            const Vector3 moved = Vector3::LerpUnclamped(split[i], (split[i - 1] + split[i + 1]) * 0.5f, settings.strength);
+            if (graph.IsSegmentClear(split[i - 1], moved, mask) && graph.IsSegmentClear(moved, split[i + 1], mask))
+                split[i] = moved;
+        }
+    return split;
+}
+
+bool SameBits(const std::vector<Vector3>& a, const std::vector<Vector3>& b) {
+    if (a.size() != b.size()) return false;
+    auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+    for (size_t i = 0; i < a.size(); ++i)
+        if (bits(a[i].x) != bits(b[i].x) || bits(a[i].y) != bits(b[i].y) || bits(a[i].z) != bits(b[i].z)) return false;
+    return true;
+}
+
+struct PlainCase {
+    const char* name;
+    std::vector<std::string> rows;
+    float nodeSize;
+    Vector3 origin;
+    uint32_t mask;
+    std::vector<Vector3> points;  // in grid units, scaled and moved like the grid
+};
+
+// The smoother keeps squares, bitmaps and skips unchanged points; its answers must still be the
+// plain rule's, to the last bit, or recorded runs would drift.
+TEST(PathSmoothing, GivesThePlainRulesPointsBitForBit) {
+    const std::vector<std::string> squeeze = {
+        "....#....",
+        "...#.....",
+        "..#..#...",
+        ".#..#....",
+        "...#..E..",
+        "......E..",
+    };
+    const PlainCase cases[] = {
+        {"diagonal squeezes between walls", squeeze, 1.0f, {}, kAllTags,
+         {{0.5f, 0, 5.5f}, {2.5f, 0, 3.5f}, {3.5f, 0, 2.5f}, {4.5f, 0, 1.5f}, {5.5f, 0, 0.5f}, {8.5f, 0, 0.5f}}},
+        {"around refused tags", squeeze, 0.5f, {-2, 0, 3}, kMonsterMask,
+         {{4.5f, 0, 5.5f}, {5.5f, 0, 4.5f}, {5.5f, 0, 3.5f}, {6.5f, 0, 2.5f}, {7.5f, 0, 3.5f}, {7.5f, 0, 5.5f}}},
+        {"along the grid border", {".....", ".###.", "....."}, 1.0f, {}, kAllTags,
+         {{0.0f, 0, 0.0f}, {4.5f, 0, 0.5f}, {4.5f, 0, 2.5f}, {0.5f, 0, 2.5f}, {0.01f, 0, 2.99f}}},
+        {"corner turns hugging walls", {"#...#", "..#..", "#...#"}, 1.0f, {}, kAllTags,
+         {{0.5f, 0, 1.5f}, {1.5f, 0, 2.5f}, {2.5f, 0, 2.5f}, {3.5f, 0, 1.5f}, {4.5f, 0, 1.5f}}},
+        {"ends off the grid and on walls", {"....", ".##.", "...."}, 1.0f, {}, kAllTags,
+         {{-1.0f, 0, 0.5f}, {0.5f, 0, 0.5f}, {1.5f, 0, 1.5f}, {3.5f, 0, 2.5f}, {5.0f, 0, 2.5f}}},
+        {"heights and a point that is not a number", {"....", "...."}, 1.0f, {0, 2, 0}, kAllTags,
+         {{0.5f, 2, 0.5f}, {1.5f, 3, 1.5f}, {std::nanf(""), 2, 0.5f}, {3.5f, 2, 1.5f}}},
+    };
+    const SimpleSmoothSettings settings[] = {{1, 8, 0.5f}, {2, 64, 1.0f}, {0, 3, 0.3f}};
+    for (const auto& c : cases) {
+        GridText g(c.rows);
+        GridGraph& graph = g.graph;
+        graph.Configure({graph.Width(), graph.Depth(), c.nodeSize, c.origin});
+        graph.Scan([&](int x, int z, Vector3) { return GridText::Sample(c.rows[z][x]); });
+        std::vector<Vector3> raw;
+        for (const Vector3& p : c.points) raw.push_back({c.origin.x + p.x * c.nodeSize, p.y, c.origin.z + p.z * c.nodeSize});
+        for (const auto& s : settings) {
+            std::vector<Vector3> points = raw;
+            PathSmoother::Smooth(points, graph, c.mask, s);
+            EXPECT_TRUE(SameBits(points, PlainSmooth(raw, graph, c.mask, s)))
+                << c.name << ", " << s.subdivisions << " subdivisions, " << s.iterations << " iterations";
+        }
+    }
+
+    // Random rooms, wider than one bitmap word, with occupancy tags and both kinds of mask.
+    for (const int width : {40, 70}) {
+        std::mt19937 rng(static_cast<uint32_t>(width) * 31);
+        GridGraph graph({width, 48, 0.5f, {-12, 0, -12}});
+        graph.Scan([&](int, int, Vector3) {
+            GridNodeSample s;
+            s.walkable = rng() % 100 >= 22;
+            s.tag = rng() % 100 < 8 ? kEnemyTag : 0u;
+            return s;
+        });
+        AStar search;
+        std::uniform_int_distribution<NodeIndex> pick(0, graph.NodeCount() - 1);
+        int compared = 0;
+        for (int q = 0; q < 200; ++q) {
+            const uint32_t mask = q % 2 ? kHeroMask : kMonsterMask;
+            std::vector<NodeIndex> nodes;
+            if (!search.Search(graph, pick(rng), pick(rng), mask, nodes) || nodes.size() < 3) continue;
+            std::vector<Vector3> raw;
+            for (NodeIndex n : nodes) raw.push_back(graph.NodePosition(n));
+            // A start inside its node, off the centre, as requests give it.
+            raw.front() = raw.front() + Vector3{0.11f, 0, -0.07f};
+            const SimpleSmoothSettings s = settings[q % 3];
+            std::vector<Vector3> points = raw;
+            PathSmoother::Smooth(points, graph, mask, s);
+            ASSERT_TRUE(SameBits(points, PlainSmooth(raw, graph, mask, s))) << "width " << width << " query " << q;
+            ++compared;
+        }
+        EXPECT_GT(compared, 80);
     }
 }
 

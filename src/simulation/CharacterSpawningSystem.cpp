@@ -8,7 +8,6 @@
 
 #include "app/config/ConfigGameplay.h"
 #include "engine/Log.h"
-#include "engine/Transform.h"
 #include "engine/pathfinding/NavigationGraph.h"
 #include "foundation/maths/MathUtil.h"
 #include "gamedata/UserData.h"
@@ -21,12 +20,11 @@
 #include "gamedata/stats/RareEnemyParameter.h"
 #include "gamedata/user/UserItemEffect.h"
 #include "gameplay/Binder.h"
+#include "gameplay/ICharacterInstance.h"
 #include "gameplay/commands/CmdSpawnCharacter.h"
 #include "gameplay/events/IEventBus.h"
 #include "platform/Random.h"
 #include "simulation/ActiveDungeon.h"
-#include "simulation/CharacterInstance.h"
-#include "simulation/PhysicsBody.h"
 #include "simulation/Player.h"
 #include "simulation/Room.h"
 #include "simulation/RunLookup.h"
@@ -79,13 +77,15 @@ void CharacterSpawningSystem::FixedUpdate() {
     const auto& characters = room->ActiveCharacters();
     const bool monsterAlive = std::any_of(characters.begin(), characters.end(),
                                           [](const auto& c) { return IsLivingMonster(c.get()); });
-    if (!monsterAlive && !room->CharacterSpawnpoints().empty()) {
-        const int index = room->getNextCharacterSpawnpointIndex(m_prevMobSpawnpointIndex);
-        spawnRoomMinionHordeAtSpawnpoint(room, &room->CharacterSpawnpoints()[static_cast<size_t>(index)],
-                                         calculateSpawnCount());
-        m_prevMobSpawnpointIndex = index;
-    }
+    if (!monsterAlive) spawnMinionHordeAfter(*room, m_prevMobSpawnpointIndex);
     if (m_pendingRareEnemySpawn) summonRareEnemy();
+}
+
+void CharacterSpawningSystem::spawnMinionHordeAfter(Room& room, int previousIndex) {
+    if (room.CharacterSpawnpoints().empty()) return;
+    const int index = room.getNextCharacterSpawnpointIndex(previousIndex);
+    spawnRoomMinionHordeAtSpawnpoint(&room, &room.CharacterSpawnpoints()[static_cast<size_t>(index)], calculateSpawnCount());
+    m_prevMobSpawnpointIndex = index;
 }
 
 int CharacterSpawningSystem::calculateSpawnCount() const {
@@ -121,6 +121,7 @@ void CharacterSpawningSystem::spawnRoomMinionHordeAtSpawnpoint(IRoom* room, cons
                                                                int spawnCount) {
     ActiveDungeon* dungeon = RunLookup::Dungeon();
     if (!dungeon || !room || !spawnPt) return;
+    const bool rareEnemyWasPending = m_pendingRareEnemySpawn;
     if (!dungeon->SuperFrenzy().Active &&
         static_cast<double>(platform::Random::Global().Range(0.0f, 1.0f)) <= rareEnemyChance())
         m_pendingRareEnemySpawn = true;
@@ -129,6 +130,7 @@ void CharacterSpawningSystem::spawnRoomMinionHordeAtSpawnpoint(IRoom* room, cons
     Horde horde;
     const int minions = std::max(0, spawnCount - (m_pendingRareEnemySpawn ? 1 : 0));
     horde.DataList.reserve(static_cast<size_t>(minions));
+    bool anyFilled = false;
     for (int i = 0; i < minions; ++i) {
         Horde::Data member;
         if (auto row = dungeon->GetRandomEnemyData()) {
@@ -136,9 +138,22 @@ void CharacterSpawningSystem::spawnRoomMinionHordeAtSpawnpoint(IRoom* room, cons
             auto parameter = std::make_shared<EnemyParameter>();
             parameter->SetData(row);
             member.Parameter = std::move(parameter);
+            anyFilled = anyFilled || !member.CharacterId.empty();
         }
         horde.DataList.push_back(std::move(member));
     }
+    // Minions asked for and none to be had: an empty horde would be announced and counted, and
+    // the next step would try again, for ever. The room stays empty and says so once.
+    if (minions > 0 && !anyFilled) {
+        if (!m_reportedNoEnemyData)
+            engine::Log::Error("CharacterSpawningSystem: the dungeon's enemy groups give no monster for floor " +
+                               std::to_string(dungeon->Floor()) + "; no horde is sent");
+        m_reportedNoEnemyData = true;
+        // A rare enemy comes with a horde: none was sent, so none was won.
+        m_pendingRareEnemySpawn = rareEnemyWasPending || dungeon->RareEnemyTrain().Active;
+        return;
+    }
+    m_reportedNoEnemyData = false;
     startSpawnRoutine(std::move(horde), spawnPt, false, false, false);
     if (auto* typed = dynamic_cast<Room*>(room)) typed->SetNumMobsSpawned(typed->NumMobsSpawned() + 1);
 }
@@ -190,9 +205,8 @@ void CharacterSpawningSystem::summonActiveRoomBoss() {
     ActiveDungeon* dungeon = RunLookup::Dungeon();
     Room* room = dungeon ? dungeon->GetActiveRoom() : nullptr;
     if (!room || !dungeon->GetBossGroupData()) return;
-    engine::Vector3 heroPt;
-    if (const auto* hero = dynamic_cast<const CharacterInstance*>(dungeon->PrimaryPlayerCharacter()))
-        heroPt = hero->PhysicsBody()->Transform()->position();
+    const ICharacterInstance* hero = dungeon->PrimaryPlayerCharacter();
+    const engine::Vector3 heroPt = hero ? hero->BodyPosition() : engine::Vector3{};
     stopSpawnRoutine();
     const IRoom::Spawnpoint* spawnpoint = chooseBossSpawnpoint(*room, heroPt);
     Horde horde;
@@ -271,15 +285,9 @@ engine::Routine CharacterSpawningSystem::spawnHordeAt(Horde horde, const IRoom::
 
 void CharacterSpawningSystem::onGameplayStateChanged(GameplayState, GameplayState currentState) {
     switch (currentState) {
-    case GameplayState::START_CEREMONY_STEP1: {
-        Room* room = RunLookup::ActiveRoom();
-        if (!room || room->CharacterSpawnpoints().empty()) return;
-        const int index = room->getNextCharacterSpawnpointIndex(room->PlayerStartingSpawnpointIndex());
-        spawnRoomMinionHordeAtSpawnpoint(room, &room->CharacterSpawnpoints()[static_cast<size_t>(index)],
-                                         calculateSpawnCount());
-        m_prevMobSpawnpointIndex = index;
+    case GameplayState::START_CEREMONY_STEP1:
+        if (Room* room = RunLookup::ActiveRoom()) spawnMinionHordeAfter(*room, room->PlayerStartingSpawnpointIndex());
         break;
-    }
     case GameplayState::BOSS_START: stopSpawnRoutine(); break;
     case GameplayState::BOSS_FIGHT: summonActiveRoomBoss(); break;
     default: break;

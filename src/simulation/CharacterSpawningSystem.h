@@ -47,11 +47,16 @@ private:
     engine::Routine spawnHordeAt(Horde horde, const IRoom::Spawnpoint* spawnpoint, bool isBoss, bool isRareEnemy,
                                  bool isEliteBoss);
     void stopSpawnRoutine();
+    // A minion horde at the spawn point after the one at previousIndex, which then becomes the
+    // previous one.
+    void spawnMinionHordeAfter(Room& room, int previousIndex);
     double rareEnemyChance() const;
 
     int m_prevMobSpawnpointIndex = 0;
     engine::RoutineHandle m_hordeSpawnRoutine;
     bool m_pendingRareEnemySpawn = false;
+    // The missing enemy data was logged; set back once a horde is filled again.
+    bool m_reportedNoEnemyData = false;
     // Where the boss goes when every spawn point is too near the hero.
     IRoom::Spawnpoint m_originSpawnpoint{engine::Vector3{}, engine::Quaternion::Identity()};
     EffectConditionAlways m_always;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -9,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/pathfinding/NavigationGraph.h"
+#include "gamedata/master/Enemy.h"
 #include "gamedata/run/CharacterResources.h"
 #include "gameplay/events/Events.h"
 #include "platform/Random.h"
@@ -342,5 +345,33 @@ TEST(CharacterSpawning, TheFloorStartsAfterTheHerosPointAndRareKillsClearTheFlag
     minion->SetIsRareEnemy(true);
     world.bus->CharacterKilled_Direct(minion, world.hero.get());
     EXPECT_FALSE(world.room->RareEnemySummoned());
+    platform::Random::SetGlobal(nullptr);
+}
+
+// Enemy groups that name no known monster: no horde is announced or counted, step after step,
+// no rare enemy comes in its place, the fault is logged once, and the hordes come back with the
+// rows.
+TEST(CharacterSpawning, EnemyGroupsWithoutMonstersSendNoEmptyHordes) {
+    ScopedRareChance always(1.0f);
+    platform::Random::SeedGlobal(5);
+    SpawnWorld world;
+    const boost::json::value enemies = boost::json::parse(gamedata_test::ReadText(gamedata_test::SampleFolder() / "Enemies.json"));
+    world.master->GetTable<Enemy>()->Import(boost::json::array{});
+    world.Action();
+    {
+        LogCapture log;
+        for (int i = 0; i < 20; ++i) world.engine.Step(kStep);
+        EXPECT_TRUE(world.hordes.empty());
+        EXPECT_EQ(world.room->NumMobsSpawned(), 0);
+        EXPECT_FALSE(world.spawning->IsSpawning());
+        EXPECT_FALSE(world.spawning->PendingRareEnemySpawn());
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+        EXPECT_TRUE(log.Contains("no horde is sent"));
+    }
+    world.master->GetTable<Enemy>()->Import(enemies);
+    ASSERT_TRUE(world.StepUntilHorde());
+    EXPECT_EQ(world.hordes[0].monstersAlive, 9u) << "the rare enemy takes one place";
+    EXPECT_EQ(world.room->NumMobsSpawned(), 1);
+    EXPECT_TRUE(world.spawning->PendingRareEnemySpawn());
     platform::Random::SetGlobal(nullptr);
 }

@@ -1,12 +1,17 @@
 #include "game_server/DungeonSyncEndpoint.h"
 
+#include <algorithm>
 #include <boost/json.hpp>
 #include <cmath>
+#include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "app/storage/CryptoUtil.h"
 #include "game_server/AccountJson.h"
 #include "game_server/GameServer.h"
 
@@ -116,9 +121,47 @@ void Upsert(boost::json::array& rows, const boost::json::object& row) {
     rows.push_back(row);
 }
 
+// A kill count as far as the server believes it: never negative, never more than a floor's
+// record could hold between two syncs.
+int64_t KillsOf(const boost::json::object& counts, std::string_view key) {
+    return std::clamp<int64_t>(AccountJson::IntOf(counts, key), 0, DungeonSyncEndpoint::MAX_KILLS_PER_COUNT);
+}
+
+// The kills of a check record, summed; the counts are bounded, so the sum of a list no request
+// could carry is still far from the integer's end.
+int64_t KillsIn(const boost::json::object& check) {
+    int64_t kills = 0;
+    for (const auto& floor : check.at("KillCountData").as_object().at("FloorCountDatas").as_array()) {
+        const auto& counts = floor.as_object();
+        kills += KillsOf(counts, "EnemyCount") + KillsOf(counts, "RareEnemyCount") + KillsOf(counts, "BossCount") +
+                 KillsOf(counts, "EliteBossCount");
+    }
+    return kills;
+}
+
+// The syncs taken lately, each by its request's nonce (which a resent request keeps) and the
+// digest of its three records (so that a nonce renewed to the same text, at the same instant of
+// the client's clock, for other records is not taken for a resend).
+class TakenSyncs {
+public:
+    // True the first time the request is seen; remembered either way.
+    bool Take(const std::string& nonce, const std::string& digest) {
+        const std::pair<std::string, std::string> key{nonce, digest};
+        if (std::find(m_taken.begin(), m_taken.end(), key) != m_taken.end()) return false;
+        m_taken.push_back(key);
+        if (m_taken.size() > REMEMBERED) m_taken.pop_front();
+        return true;
+    }
+
+private:
+    static constexpr size_t REMEMBERED = 64;
+    std::deque<std::pair<std::string, std::string>> m_taken;
+};
+
 // The run's state as the client reports it: the wallet's coins and the hero's experience are
-// totals, drops and the drop counters are rows; the kills are counted once per record sent.
-void Apply(GameAccount& account, const boost::json::object& data, const boost::json::object& check) {
+// totals, drops and the drop counters are rows, applied again harmlessly when a sync is resent;
+// the kills are counts since the last sync, so a resent sync's kills are not counted again.
+void Apply(GameAccount& account, const boost::json::object& data, const boost::json::object& check, bool countKills) {
     const double coin = AccountJson::NumberOf(data, "Coin");
     if (std::isfinite(coin) && coin >= 0) AccountJson::RowOf(account, "Wallet")["Coin"] = std::floor(coin);
     const double exp = AccountJson::NumberOf(data, "UnitExp");
@@ -131,11 +174,9 @@ void Apply(GameAccount& account, const boost::json::object& data, const boost::j
     for (const auto& armor : drop.at("Armor").as_array()) Upsert(AccountJson::ListOf(account, "Armors"), armor.as_object());
     if (drop.at("EquipmentDropCount").is_object()) account.Tables["EquipmentDropCount"] = drop.at("EquipmentDropCount");
     AccountJson::RowOf(account, "ChallengeDungeon")["Floor"] = AccountJson::IntOf(data, "Floor");
-    for (const auto& floor : check.at("KillCountData").as_object().at("FloorCountDatas").as_array()) {
-        const auto& counts = floor.as_object();
-        account.SyncedKills += AccountJson::IntOf(counts, "EnemyCount") + AccountJson::IntOf(counts, "RareEnemyCount") + AccountJson::IntOf(counts, "BossCount") +
-                               AccountJson::IntOf(counts, "EliteBossCount");
-    }
+    if (!countKills) return;
+    const int64_t kills = KillsIn(check);
+    account.SyncedKills = kills > INT64_MAX - account.SyncedKills ? INT64_MAX : account.SyncedKills + kills;
 }
 
 } // namespace
@@ -147,14 +188,18 @@ std::string DungeonSyncEndpoint::Check(std::string_view data, std::string_view c
 }
 
 void DungeonSyncEndpoint::Register(GameServer& server) {
-    server.SetEndpoint("POST", "Dungeon/Sync", [](const GameServer::Request& req, GameAccount& account) {
+    auto taken = std::make_shared<TakenSyncs>();
+    server.SetEndpoint("POST", "Dungeon/Sync", [taken](const GameServer::Request& req, GameAccount& account) {
         const std::string* data = req.Field("Data");
         const std::string* check = req.Field("Check");
         const std::string* mission = req.Field("Mission");
         if (!data || !check || !mission) return GameServer::Reply{DATA_ERROR_CODE, "Dungeon/Sync: a field is missing", std::nullopt};
         if (std::string e = Check(*data, *check, *mission); !e.empty())
             return GameServer::Reply{DATA_ERROR_CODE, "Dungeon/Sync: " + e, std::nullopt};
-        Apply(account, boost::json::parse(*data).as_object(), boost::json::parse(*check).as_object());
+        const std::string digest = CryptoUtil::Md5Sum(std::to_string(data->size()) + ":" + *data + std::to_string(check->size()) +
+                                                      ":" + *check + *mission);
+        const bool firstTime = taken->Take(req.Header("Nonce"), digest);
+        Apply(account, boost::json::parse(*data).as_object(), boost::json::parse(*check).as_object(), firstTime);
         boost::json::object user;
         if (auto found = account.Tables.find("Mysets"); found != account.Tables.end()) user["Mysets"] = found->second;
         boost::json::object reply{{"User", std::move(user)}};

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,10 +12,13 @@ class GameServer;
 // refused with a dungeon data error, as the real server refuses data it cannot account for.
 // Sound records are applied to the account: the wallet's coins and the hero's experience (the
 // client's totals), the dropped equipment (by serial, so a resent drop is not doubled), the drop
-// counters, the floor reached, and the kills counted.
+// counters, the floor reached, and the kills counted: once per sync, however often the client
+// resends it (a resent request carries its first attempt's nonce), each count kept within 0 and
+// MAX_KILLS_PER_COUNT.
 class DungeonSyncEndpoint {
 public:
     static constexpr int DATA_ERROR_CODE = 107001;
+    static constexpr int64_t MAX_KILLS_PER_COUNT = 1'000'000;
 
     static void Register(GameServer& server);
 

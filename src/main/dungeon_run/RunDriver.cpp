@@ -31,6 +31,7 @@
 #include "gameplay/events/IEventBus.h"
 #include "main/dungeon_run/FloorTally.h"
 #include "main/dungeon_run/RunTally.h"
+#include "server/api/AbstractApi.h"
 #include "server/api/DungeonBackHomeApi.h"
 #include "server/api/DungeonDeathApi.h"
 #include "simulation/ActiveDungeon.h"
@@ -138,6 +139,15 @@ std::shared_ptr<GameLogic::ICommand> RunDriver::EndGameplay(bool seamless) {
 
 engine::RoutineHandle RunDriver::ChangeState(GameplayState state) {
     return Run(std::make_shared<GameLogic::CmdChangeGameplayState>(state, 0.0f));
+}
+
+std::shared_ptr<std::optional<bool>> RunDriver::SendForAnswer(Api::AbstractApi& api) {
+    // The answer may come after the waiting routine is gone (the run torn down): shared.
+    auto answer = std::make_shared<std::optional<bool>>();
+    api.SetSucceededAction([answer](const std::shared_ptr<Api::Response>&) { *answer = true; });
+    api.SetFailedAction([answer](int32_t) { *answer = false; });
+    api.Request();
+    return answer;
 }
 
 void RunDriver::EndCooldownsAndHealHero() {
@@ -363,12 +373,8 @@ engine::Routine RunDriver::HeroDeathRoutine() {
         m_critical.Clear();
         co_return;
     }
-    // The answer may come after this routine is gone (the run torn down): shared, not local.
-    auto answer = std::make_shared<std::optional<bool>>();
     Api::DungeonDeathApi api(false);
-    api.SetSucceededAction([answer](const std::shared_ptr<Api::Response>&) { *answer = true; });
-    api.SetFailedAction([answer](int32_t) { *answer = false; });
-    api.Request();
+    const std::shared_ptr<std::optional<bool>> answer = SendForAnswer(api);
     const engine::WaitUntil answered{[answer] { return answer->has_value(); }};
     co_await answered;
     const bool succeeded = **answer;
@@ -487,12 +493,8 @@ engine::Routine RunDriver::GoHomeRoutine() {
     OpenStockedChests();
     GameLogic::ActiveDungeon* dungeon = Dungeon();
     const int floor = dungeon ? dungeon->Floor() : 1;
-    // The answer may come after this routine is gone (the run torn down): shared, not local.
-    auto answer = std::make_shared<std::optional<bool>>();
     Api::DungeonBackHomeApi api(floor, false, false);
-    api.SetSucceededAction([answer](const std::shared_ptr<Api::Response>&) { *answer = true; });
-    api.SetFailedAction([answer](int32_t) { *answer = false; });
-    api.Request();
+    const std::shared_ptr<std::optional<bool>> answer = SendForAnswer(api);
     const engine::WaitUntil answered{[answer] { return answer->has_value(); }};
     co_await answered;
     const bool succeeded = **answer;

@@ -2,12 +2,17 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "gameplay/GameplayState.h"
+
+namespace Api {
+class AbstractApi;
+}
 
 namespace GameLogic {
 class ActiveDungeon;
@@ -91,6 +96,8 @@ private:
     // in named locals, never in temporaries of a co_await expression: GCC 12 destroys some such
     // temporaries twice (a conditional's result, an aggregate holding a std::function).
     static std::shared_ptr<GameLogic::ICommand> EndGameplay(bool seamless);
+    // Sends the request; its answer (true: succeeded) lands in the slot once the reply is in.
+    static std::shared_ptr<std::optional<bool>> SendForAnswer(Api::AbstractApi& api);
     void EndCooldownsAndHealHero();
     void CloseFloor(bool cleared);
     void Fail(std::string reason);

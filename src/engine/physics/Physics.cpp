@@ -83,18 +83,24 @@ void Physics::SetGravity(Vector3 gravity) {
     if (auto* w = World()) w->SetGravity(gravity);
 }
 
+LayerCollisionMatrix& Physics::layerCollisions() {
+    static LayerCollisionMatrix matrix;
+    return matrix;
+}
+
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+    layerCollisions().IgnoreLayerCollision(a, b, ignore);
     if (auto* w = World()) w->layerCollisions().IgnoreLayerCollision(a, b, ignore);
 }
 
 bool Physics::GetIgnoreLayerCollision(int a, int b) {
     auto* w = World();
-    return w && w->layerCollisions().GetIgnoreLayerCollision(a, b);
+    return (w ? w->layerCollisions() : layerCollisions()).GetIgnoreLayerCollision(a, b);
 }
 
 int32_t Physics::GetLayerCollisionMask(int layer) {
     auto* w = World();
-    return w ? w->layerCollisions().CollisionMask(layer) : kAllLayers;
+    return (w ? w->layerCollisions() : layerCollisions()).CollisionMask(layer);
 }
 
 void Physics::SyncTransforms() {

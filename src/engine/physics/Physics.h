@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
@@ -46,7 +47,10 @@ public:
 
     static Vector3 gravity();
     static void SetGravity(Vector3 gravity);
-    // The layer collision matrix (controller moves and trigger contacts).
+    // The layer collision matrix (controller moves and trigger contacts): a setting of the
+    // program that every world starts from, set with or without a world (the current one
+    // follows at once). The getters read the current world's, else the setting.
+    static LayerCollisionMatrix& layerCollisions();
     static void IgnoreLayerCollision(int a, int b, bool ignore = true);
     static bool GetIgnoreLayerCollision(int a, int b);
     static int32_t GetLayerCollisionMask(int layer);

@@ -7,6 +7,7 @@
 #include "engine/Transform.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ITriggerHandler.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -50,7 +51,7 @@ void SweptRect(Vector3 origin, Vector3 d, float radius, float distance, float& m
 // whether it passes through one within a distance.
 class RayBoundsTest {
 public:
-    RayBoundsTest(Vector3 origin, Vector3 direction) : m_origin(origin) {
+    RayBoundsTest(Vector3 origin, Vector3 direction, float maxDistance) : m_origin(origin) {
         auto inverse = [](float d, float& inv, bool& parallel) {
             inv = d == 0.0f ? INFINITY : 1.0f / d;
             parallel = std::isinf(inv);
@@ -58,8 +59,21 @@ public:
         inverse(direction.x, m_inverse.x, m_parallel[0]);
         inverse(direction.y, m_inverse.y, m_parallel[1]);
         inverse(direction.z, m_inverse.z, m_parallel[2]);
+        // The box around the whole ray, padded like the filed bounds, for a first quick look.
+        auto span = [&](float o, float d, float& lo, float& hi) {
+            const float end = d == 0.0f ? o : (std::isinf(maxDistance) ? (d > 0 ? INFINITY : -INFINITY) : o + d * maxDistance);
+            const float pad = 1e-4f + 1e-5f * std::max(std::fabs(o), std::fabs(end));
+            lo = std::min(o, end) - pad;
+            hi = std::max(o, end) + pad;
+        };
+        span(origin.x, direction.x, m_lo.x, m_hi.x);
+        span(origin.y, direction.y, m_lo.y, m_hi.y);
+        span(origin.z, direction.z, m_lo.z, m_hi.z);
     }
     [[gnu::always_inline]] bool Passes(const Bounds& b, float maxDistance) const {
+        if (b.max.x < m_lo.x || b.min.x > m_hi.x || b.max.z < m_lo.z || b.min.z > m_hi.z || b.max.y < m_lo.y ||
+            b.min.y > m_hi.y)
+            return false;
         float t0 = 0, t1 = maxDistance;
         return Axis(b.min.x, b.max.x, m_origin.x, m_inverse.x, m_parallel[0], t0, t1) &&
                Axis(b.min.z, b.max.z, m_origin.z, m_inverse.z, m_parallel[2], t0, t1) &&
@@ -78,6 +92,7 @@ private:
     }
     Vector3 m_origin;
     Vector3 m_inverse;
+    Vector3 m_lo, m_hi;
     bool m_parallel[3];
 };
 
@@ -115,7 +130,7 @@ void Notify(Collider& self, Collider& other, bool enter) {
 
 } // namespace
 
-PhysicsWorld::PhysicsWorld() = default;
+PhysicsWorld::PhysicsWorld() : m_layers(Physics::layerCollisions()) {}
 // The engine destroys its objects (and so takes every collider and body out) before its world.
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -213,7 +228,7 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
                                                                                 float maxDistance, Accept&& accept) {
     std::optional<std::pair<uint32_t, Shape::CastHit>> best;
     float bestDistance = maxDistance;
-    auto cast = [&](const SpatialHash::Entry& e) {
+    auto cast = [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
         const Proxy& p = m_proxies[e.id()];
         auto h = p.shape.Cast(origin, direction, 0.0f, bestDistance, false);
         if (h && (!best || h->distance < bestDistance ||
@@ -224,7 +239,7 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
     };
     if (direction.x == 0 && direction.z == 0 && direction.y < 0) {
         // Straight down, as ground tests ask: one cell, and only bounds right below.
-        m_hash.ForEachAtPoint(origin.x, origin.z, [&](const SpatialHash::Entry& e) {
+        m_hash.ForEachAtPoint(origin.x, origin.z, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
             const Bounds& b = e.bounds;
             if (origin.x >= b.min.x && origin.x <= b.max.x && origin.z >= b.min.z && origin.z <= b.max.z &&
                 b.min.y <= origin.y && b.max.y >= origin.y - bestDistance && accept(e))
@@ -233,12 +248,13 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
         });
         return best;
     }
-    const RayBoundsTest quick(origin, direction);
-    m_hash.ForEachAlongRay(origin, direction, maxDistance, [&](const SpatialHash::Entry& e, float enter) {
-        if (best && enter > bestDistance + kCellSlack) return false;
-        if (accept(e) && quick.Passes(e.bounds, bestDistance)) cast(e);
-        return true;
-    });
+    const RayBoundsTest quick(origin, direction, maxDistance);
+    m_hash.ForEachAlongRay(origin, direction, maxDistance,
+                           [&](const SpatialHash::Entry& e, float enter) __attribute__((always_inline)) {
+                               if (best && enter > bestDistance + kCellSlack) return false;
+                               if (accept(e) && quick.Passes(e.bounds, bestDistance)) cast(e);
+                               return true;
+                           });
     return best;
 }
 
@@ -252,7 +268,7 @@ template <class F>
 void PhysicsWorld::ForEachSweptCandidate(Vector3 origin, Vector3 direction, float radius, float maxDistance, F&& f) {
     float minX, minZ, maxX, maxZ;
     SweptRect(origin, direction, radius, maxDistance, minX, minZ, maxX, maxZ);
-    m_hash.ForEachInRect(minX, minZ, maxX, maxZ, [&](const SpatialHash::Entry& e) {
+    m_hash.ForEachInRect(minX, minZ, maxX, maxZ, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
         f(e.tag, m_proxies[e.id()]);
         return true;
     });
@@ -263,7 +279,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
     Vector3 d;
     if (!PrepareCast(origin, direction, maxDistance, 0, d)) return std::nullopt;
     auto h = FirstAlongRay(origin, d, maxDistance,
-                           [&](const SpatialHash::Entry& e) { return Passes(e.tag, layerMask, triggers); });
+                           [&](const SpatialHash::Entry& e) __attribute__((always_inline)) { return Passes(e.tag, layerMask, triggers); });
     if (!h) return std::nullopt;
     return MakeHit(m_proxies[h->first], origin, d, false, 0.0f, h->second);
 }
@@ -273,9 +289,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     std::vector<RaycastHit> hits;
     Vector3 d;
     if (!PrepareCast(origin, direction, maxDistance, 0, d)) return hits;
-    const RayBoundsTest quick(origin, d);
+    const RayBoundsTest quick(origin, d, maxDistance);
     std::vector<std::pair<uint64_t, RaycastHit>> found;
-    m_hash.ForEachAlongRay(origin, d, maxDistance, [&](const SpatialHash::Entry& e, float) {
+    m_hash.ForEachAlongRay(origin, d, maxDistance, [&](const SpatialHash::Entry& e, float) __attribute__((always_inline)) {
         if (!Passes(e.tag, layerMask, triggers) || !quick.Passes(e.bounds, maxDistance)) return true;
         const Proxy& p = m_proxies[e.id()];
         if (auto h = p.shape.Cast(origin, d, 0.0f, maxDistance, false))
@@ -339,7 +355,7 @@ size_t PhysicsWorld::OverlapSphereNonAlloc(Vector3 center, float radius, std::ve
     }
     const Bounds b{center - Vector3{radius, radius, radius}, center + Vector3{radius, radius, radius}};
     m_overlaps.clear();
-    m_hash.ForEachInRect(b.min.x, b.min.z, b.max.x, b.max.z, [&](const SpatialHash::Entry& e) {
+    m_hash.ForEachInRect(b.min.x, b.min.z, b.max.x, b.max.z, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
         if (!Passes(e.tag, layerMask, triggers) || !e.bounds.Intersects(b)) return true;
         const Proxy& p = m_proxies[e.id()];
         if (p.shape.OverlapsSphere(center, radius)) m_overlaps.push_back({p.order, e.id()});
@@ -363,7 +379,7 @@ bool PhysicsWorld::CheckSphere(Vector3 center, float radius, int32_t layerMask, 
     if (!Finite(center) || !(radius >= 0) || !std::isfinite(radius)) return false;
     const Bounds b{center - Vector3{radius, radius, radius}, center + Vector3{radius, radius, radius}};
     bool found = false;
-    m_hash.ForEachInRect(b.min.x, b.min.z, b.max.x, b.max.z, [&](const SpatialHash::Entry& e) {
+    m_hash.ForEachInRect(b.min.x, b.min.z, b.max.x, b.max.z, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
         if (!Passes(e.tag, layerMask, triggers) || !e.bounds.Intersects(b)) return true;
         found = m_proxies[e.id()].shape.OverlapsSphere(center, radius);
         return !found;
@@ -389,7 +405,7 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
     {
         const float span = rest.Magnitude() * (1 + 1e-5f) + reach + 1e-4f;
         m_near.clear();
-        m_hash.ForEachInRect(pos.x - span, pos.y - span, pos.x + span, pos.y + span, [&](const SpatialHash::Entry& e) {
+        m_hash.ForEachInRect(pos.x - span, pos.y - span, pos.x + span, pos.y + span, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
             if (!(e.tag & kTagTrigger) && e.id() != self && m_layers.Collides(layer, static_cast<int>(TagLayer(e.tag))))
                 m_near.push_back(e);
             return true;
@@ -522,7 +538,7 @@ void PhysicsWorld::FindContacts() {
         const int tl = t.layer;
         const GameObject* tObject = t.collider->gameObject();
         const bool tMoving = t.hasBody || t.role == ColliderRole::Controller;
-        m_hash.ForEachInRect(t.bounds.min.x, t.bounds.min.z, t.bounds.max.x, t.bounds.max.z, [&](const SpatialHash::Entry& e) {
+        m_hash.ForEachInRect(t.bounds.min.x, t.bounds.min.z, t.bounds.max.x, t.bounds.max.z, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
             const uint32_t id = e.id();
             if (id == ti || !t.bounds.Intersects(e.bounds)) return true;
             const Proxy& c = m_proxies[id];

@@ -258,6 +258,14 @@ std::optional<Shape::CastHit> Shape::Cast(Vector3 origin, Vector3 direction, flo
     case ShapeKind::Capsule: {
         const V o(origin), c(center);
         const double r = static_cast<double>(radius) + g;
+        if (kind == ShapeKind::Capsule) {
+            // The ray's line passing the axis farther than the radius on the ground plane: it
+            // neither starts inside nor enters (the first test of the entry below, made early).
+            const double ox = o.x - c.x, oz = o.z - c.z;
+            const double a = d.x * d.x + d.z * d.z;
+            const double cross = ox * d.z - oz * d.x;
+            if (a > 1e-18 && r * r * a - cross * cross < 0) return std::nullopt;
+        }
         const V up(0, halfSegment, 0);
         auto core = [&](V p) { return V(c.x, std::clamp(p.y, c.y - up.y, c.y + up.y), c.z); };
         V oc = o - core(o);

@@ -186,26 +186,4 @@ void SpatialHash::Remove(uint32_t id) {
     if (--m_count == 0) m_reach = 0;
 }
 
-void SpatialHash::Update(uint32_t id, const Bounds& b, uint32_t tag) {
-    if (id >= m_places.size() || m_places[id].filing == Filing::None) {
-        Insert(id, b, tag);
-        return;
-    }
-    const Place& place = m_places[id];
-    if (place.filing == Filing::Single && std::isfinite(b.min.x) && std::isfinite(b.min.z) && std::isfinite(b.max.x) &&
-        std::isfinite(b.max.z)) {
-        const float halfX = (b.max.x - b.min.x) * 0.5f, halfZ = (b.max.z - b.min.z) * 0.5f;
-        const float mx = b.min.x + halfX, mz = b.min.z + halfZ;
-        const float reach = std::max({mx - b.min.x, b.max.x - mx, mz - b.min.z, b.max.z - mz});
-        // Still a cell wide at most, within the reach queries allow for, and in the same cell:
-        // only its copy there changes.
-        if (halfX <= m_cellSize * 0.5f && halfZ <= m_cellSize * 0.5f && reach <= m_reach &&
-            CellIndex(CellOf(mx), CellOf(mz)) == place.cell) {
-            m_cells[place.cell][place.index] = Entry{b, id, tag};
-            return;
-        }
-    }
-    Insert(id, b, tag);  // takes it out of its old cells first
-}
-
 } // namespace engine

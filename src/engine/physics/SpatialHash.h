@@ -36,7 +36,24 @@ public:
     void Insert(uint32_t id, const Bounds& b, uint32_t tag = 0);
     void Remove(uint32_t id);
     // Refiles an id whose bounds (or tag) changed; one that stays in its cell is updated in place.
-    void Update(uint32_t id, const Bounds& b, uint32_t tag = 0);
+    void Update(uint32_t id, const Bounds& b, uint32_t tag = 0) {
+        if (id < m_places.size()) {
+            const Place& place = m_places[id];
+            if (place.filing == Filing::Single) {
+                // Still a cell wide at most, within the reach queries allow for, and in the same
+                // cell: only its copy there changes (not finite bounds fail the tests).
+                const float halfX = (b.max.x - b.min.x) * 0.5f, halfZ = (b.max.z - b.min.z) * 0.5f;
+                const float mx = b.min.x + halfX, mz = b.min.z + halfZ;
+                if (halfX <= m_cellSize * 0.5f && halfZ <= m_cellSize * 0.5f && mx - b.min.x <= m_reach &&
+                    b.max.x - mx <= m_reach && mz - b.min.z <= m_reach && b.max.z - mz <= m_reach &&
+                    CellIndex(CellOf(mx), CellOf(mz)) == place.cell) {
+                    m_cells[place.cell][place.index] = Entry{b, id, tag};
+                    return;
+                }
+            }
+        }
+        Insert(id, b, tag);  // takes it out of its old cells first
+    }
     bool empty() const { return m_count == 0; }
     Filing FilingOf(uint32_t id) const { return id < m_places.size() ? m_places[id].filing : Filing::None; }
     // How far an id filed in one cell may reach beyond that cell's middle-of-bounds point.
@@ -180,36 +197,42 @@ template <class F>
 template <class F>
 [[gnu::always_inline]] inline bool SpatialHash::ForEachInCells(float minX, float minZ, float maxX, float maxZ,
                                                                F&& f) const {
-    if (m_usedX0 <= m_usedX1 && minX <= maxX && minZ <= maxZ) {
-        const int32_t x0 = std::max(CellOf(Lower(minX)), m_usedX0), x1 = std::min(CellOf(Upper(maxX)), m_usedX1);
-        const int32_t z0 = std::max(CellOf(Lower(minZ)), m_usedZ0), z1 = std::min(CellOf(Upper(maxZ)), m_usedZ1);
-        const uint32_t stamp = m_spreadCount > 0 ? NextStamp() : 0;
-        const uint32_t dx0 = static_cast<uint32_t>(x0) - static_cast<uint32_t>(m_denseX0);
-        const uint32_t dz0 = static_cast<uint32_t>(z0) - static_cast<uint32_t>(m_denseZ0);
-        const uint32_t dx1 = static_cast<uint32_t>(x1) - static_cast<uint32_t>(m_denseX0);
-        const uint32_t dz1 = static_cast<uint32_t>(z1) - static_cast<uint32_t>(m_denseZ0);
-        if (x0 <= x1 && z0 <= z1 && dx0 < m_denseWidth && dx1 < m_denseWidth && dz0 < m_denseDepth &&
-            dz1 < m_denseDepth) {
-            // All within the dense window: straight down its rows.
-            const uint32_t* row = m_dense.data() + static_cast<size_t>(dx0) * m_denseDepth;
-            for (uint32_t dx = dx0; dx <= dx1; ++dx, row += m_denseDepth)
-                for (uint32_t dz = dz0; dz <= dz1; ++dz)
-                    if (const uint32_t cell = row[dz]; cell != kEmpty)
-                        for (const Entry& e : m_cells[cell])
-                            if (FirstVisit(e, stamp) && !f(e)) return false;
-        } else {
-            for (int32_t x = x0; x <= x1; ++x)
-                for (int32_t z = z0; z <= z1; ++z)
-                    if (const uint32_t cell = CellIndex(x, z); cell != kEmpty)
-                        for (const Entry& e : m_cells[cell])
-                            if (FirstVisit(e, stamp) && !f(e)) return false;
+    if (!(m_usedX0 <= m_usedX1 && minX <= maxX && minZ <= maxZ)) return true;
+    const int32_t x0 = std::max(CellOf(Lower(minX)), m_usedX0), x1 = std::min(CellOf(Upper(maxX)), m_usedX1);
+    const int32_t z0 = std::max(CellOf(Lower(minZ)), m_usedZ0), z1 = std::min(CellOf(Upper(maxZ)), m_usedZ1);
+    if (x0 > x1 || z0 > z1) return true;
+    // A spread id comes from the first of its cells within the range only.
+    auto visit = [&](uint32_t cell, int32_t x, int32_t z) __attribute__((always_inline)) {
+        for (const Entry& e : m_cells[cell]) {
+            if ((e.key & kSpreadBit) && !((x == x0 || x == CellOf(e.bounds.min.x)) &&
+                                          (z == z0 || z == CellOf(e.bounds.min.z))))
+                continue;
+            if (!f(e)) return false;
         }
+        return true;
+    };
+    const uint32_t dx0 = static_cast<uint32_t>(x0) - static_cast<uint32_t>(m_denseX0);
+    const uint32_t dz0 = static_cast<uint32_t>(z0) - static_cast<uint32_t>(m_denseZ0);
+    const uint32_t dx1 = static_cast<uint32_t>(x1) - static_cast<uint32_t>(m_denseX0);
+    const uint32_t dz1 = static_cast<uint32_t>(z1) - static_cast<uint32_t>(m_denseZ0);
+    if (dx0 < m_denseWidth && dx1 < m_denseWidth && dz0 < m_denseDepth && dz1 < m_denseDepth) {
+        // All within the dense window: straight down its rows.
+        const uint32_t* row = m_dense.data() + static_cast<size_t>(dx0) * m_denseDepth;
+        for (int32_t x = x0; x <= x1; ++x, row += m_denseDepth)
+            for (uint32_t dz = dz0; dz <= dz1; ++dz)
+                if (const uint32_t cell = row[dz]; cell != kEmpty)
+                    if (!visit(cell, x, z0 + static_cast<int32_t>(dz - dz0))) return false;
+        return true;
     }
+    for (int32_t x = x0; x <= x1; ++x)
+        for (int32_t z = z0; z <= z1; ++z)
+            if (const uint32_t cell = CellIndex(x, z); cell != kEmpty)
+                if (!visit(cell, x, z)) return false;
     return true;
 }
 
 template <class F>
-void SpatialHash::ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDistance, F&& f) const {
+[[gnu::always_inline]] inline void SpatialHash::ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDistance, F&& f) const {
     for (const Entry& e : m_large)
         if (!f(e, 0.0f)) return;
     if (m_usedX0 > m_usedX1) return;
@@ -241,13 +264,13 @@ void SpatialHash::ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDi
         const float az = static_cast<float>(o[1] + d[1] * t0), bz = static_cast<float>(o[1] + d[1] * t1);
         const float enter = static_cast<float>(t0);
         ForEachInCells(std::min(ax, bx), std::min(az, bz), std::max(ax, bx), std::max(az, bz),
-                       [&](const Entry& e) { return f(e, enter); });
+                       [&](const Entry& e) __attribute__((always_inline)) { return f(e, enter); });
         return;
     }
     const uint32_t stamp = NextStamp();
     // The cells within the single-cell reach of the track's piece from ta to tb, not visited
     // before in this walk; hits there come no sooner than ta.
-    auto piece = [&](double ta, double tb) {
+    auto piece = [&](double ta, double tb) __attribute__((always_inline)) {
         const float ax = static_cast<float>(o[0] + d[0] * ta), bx = static_cast<float>(o[0] + d[0] * tb);
         const float az = static_cast<float>(o[1] + d[1] * ta), bz = static_cast<float>(o[1] + d[1] * tb);
         const int32_t x0 = std::max(CellOf(Lower(std::min(ax, bx))), m_usedX0);
@@ -257,7 +280,7 @@ void SpatialHash::ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDi
         const float enter = static_cast<float>(ta);
         for (int32_t x = x0; x <= x1; ++x)
             for (int32_t z = z0; z <= z1; ++z)
-                if (!VisitCellOnce(x, z, stamp, [&](const Entry& e) { return f(e, enter); })) return false;
+                if (!VisitCellOnce(x, z, stamp, [&](const Entry& e) __attribute__((always_inline)) { return f(e, enter); })) return false;
         return true;
     };
     if (flat[0] && flat[1]) {

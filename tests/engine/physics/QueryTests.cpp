@@ -247,4 +247,67 @@ TEST(PhysicsQueries, OverlapIntoACallersListReusesIt) {
     EXPECT_EQ(out[0]->gameObject()->name(), "a");
 }
 
+std::vector<std::string> Ordered(const std::vector<Ref<Collider>>& colliders) {
+    std::vector<std::string> out;
+    for (auto& c : colliders) out.push_back(c ? c->gameObject()->name() : "<gone>");
+    return out;
+}
+
+// Lists and ties come in the order the colliders were made, however the grid files them:
+// the same scene with every cell size answers alike.
+class PhysicsQueryOrder : public ::testing::TestWithParam<float> {};
+
+TEST_P(PhysicsQueryOrder, TiesAndListsFollowTheCollidersNotTheCells) {
+    Engine engine;
+    ASSERT_TRUE(engine.Physics().SetCellSize(GetParam()));
+    // Made right to left, so that cell order and making order disagree; "b" and "a" share the
+    // face the ray enters at x = 5.
+    MakeSphere("east", {7, 0, 0.5f}, 0.5f);
+    MakeBox("b", {5.5f, 0, 0.6f}, {1, 1, 1.5f});
+    MakeBox("a", {5.5f, 0, -0.6f}, {1, 1, 1.5f});
+    MakeSphere("west", {-3, 0, 0}, 0.5f);
+    MakeSphere("south", {1, 0, -3}, 0.5f);
+
+    auto first = Physics::Raycast({0, 0, 0}, {1, 0, 0});
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->gameObject()->name(), "b") << "an equal distance goes to the earlier collider";
+    EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {1, 0, 0})), (std::vector<std::string>{"b", "a", "east"}));
+    EXPECT_EQ(Ordered(Physics::OverlapSphere({1, 0, 0}, 6.5f)),
+              (std::vector<std::string>{"east", "b", "a", "west", "south"}));
+    auto cast = Physics::SphereCast({0, 0, 0}, 0.25f, {1, 0, 0});
+    ASSERT_TRUE(cast);
+    EXPECT_EQ(cast->gameObject()->name(), "b");
+}
+
+INSTANTIATE_TEST_SUITE_P(CellSizes, PhysicsQueryOrder, ::testing::Values(0.5f, 1.0f, 4.0f, 25.0f));
+
+TEST(PhysicsQueries, CollidersAcrossCellEdgesAndManyCellsAreFoundOnceWhereverTheyMove) {
+    Engine engine;  // cells of 4
+    // Filed in the cell left of x = 4 by its middle, it reaches 0.3 into the next one.
+    auto* edge = MakeSphere("edge", {3.99f, 0, 1}, 0.3f);
+    EXPECT_EQ(Names(Physics::OverlapSphere({4.28f, 0, 1}, 0.01f)), (std::set<std::string>{"edge"}));
+    auto down = Physics::Raycast({4.2f, 5, 1}, {0, -1, 0});
+    ASSERT_TRUE(down) << "a ray down just inside the next cell";
+    EXPECT_EQ(down->gameObject()->name(), "edge");
+    EXPECT_TRUE(Physics::Raycast({4.2f, 0, -20}, {0, 0, 1}, 40)) << "a ray along the cell edge";
+
+    // A wall over dozens of cells comes once, and only where it is now.
+    auto* wall = MakeBox("wall", {0, 0, 10}, {60, 2, 1});
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 10}, 40).size(), 2u);
+    EXPECT_EQ(Physics::RaycastAll({-40, 0, 10}, {1, 0, 0}).size(), 1u) << "a ray inside it leaves it";
+    EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}).size(), 1u);
+    wall->transform()->SetPosition({100, 0, -30});
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 20));
+    EXPECT_TRUE(Physics::Raycast({70, 0, 0}, {0, 0, -1}));
+
+    // The small one crossing cells step by step stays found, and leaves no trace behind.
+    for (int i = 0; i < 40; ++i) {
+        const Vector3 at{3.99f + 0.37f * static_cast<float>(i), 0, 1 - 0.41f * static_cast<float>(i)};
+        edge->transform()->SetPosition(at);
+        ASSERT_EQ(Names(Physics::OverlapSphere(at + Vector3{0.29f, 0, 0}, 0.005f)), (std::set<std::string>{"edge"}))
+            << "step " << i;
+        ASSERT_TRUE(Physics::OverlapSphere(at - Vector3{0.5f, 0, -0.5f}, 0.1f).empty()) << "step " << i;
+    }
+}
+
 } // namespace

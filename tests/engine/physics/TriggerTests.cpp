@@ -103,6 +103,26 @@ TEST(TriggerContacts, AContactNeedsABodyOrControllerOnOneSideAndLayersThatTouch)
     engine.Step(kStep);
     EXPECT_EQ(events, (std::vector<std::string>{"box trigger enter:walker"}));
     EXPECT_EQ(Physics::GetLayerCollisionMask(6), static_cast<int32_t>(~1u));
+    Physics::IgnoreLayerCollision(0, 6, false);  // the setting outlives this engine
+}
+
+TEST(TriggerContacts, TheLayerMatrixSetBeforeAnyEngineHolds) {
+    // Set with no world, as start-up code does before the engine exists.
+    Physics::IgnoreLayerCollision(3, 7);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(7, 3));
+    {
+        Engine engine;
+        EXPECT_TRUE(engine.Physics().layerCollisions().GetIgnoreLayerCollision(3, 7));
+        std::vector<std::string> events;
+        Listen(MakeSphere("zone", {0, 0, 0}, 1.0f, 3, true), events);
+        MakeBody("ignored", {0, -0.5f, 0}, 7);
+        MakeBody("felt", {0.5f, -0.5f, 0}, 4);
+        engine.Step(kStep);
+        EXPECT_EQ(events, (std::vector<std::string>{"zone enter:felt"}));
+    }
+    Physics::IgnoreLayerCollision(3, 7, false);
+    Engine later;
+    EXPECT_FALSE(later.Physics().layerCollisions().GetIgnoreLayerCollision(3, 7));
 }
 
 TEST(TriggerContacts, TriggerPairsAndSameObjectColliders) {

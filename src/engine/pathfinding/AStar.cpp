@@ -22,6 +22,43 @@ constexpr int kTieBits = 32 - kNodeBits;
 static_assert((int64_t{1} << kNodeBits) >= GridGraph::kMaxNodes);
 constexpr uint64_t kNodeMask = (uint64_t{1} << kNodeBits) - 1;
 
+// A binary min-heap of keys. The keys of one search are all different (a node is queued again
+// only with a lower g, so a lower f), so any heap takes them out in the same order; this one
+// moves the hole of a pop to the bottom with branch-free child choices, which the random
+// order of the keys would otherwise mispredict at every level.
+void HeapPush(std::vector<uint64_t>& heap, uint64_t key) {
+    size_t i = heap.size();
+    heap.push_back(key);
+    while (i > 0) {
+        const size_t parent = (i - 1) / 2;
+        if (heap[parent] < key) break;
+        heap[i] = heap[parent];
+        i = parent;
+    }
+    heap[i] = key;
+}
+
+uint64_t HeapPop(std::vector<uint64_t>& heap) {
+    const uint64_t top = heap.front(), last = heap.back();
+    heap.pop_back();
+    const size_t n = heap.size();
+    if (n == 0) return top;
+    size_t i = 0;
+    for (size_t child = 1; child < n; child = 2 * i + 1) {
+        if (child + 1 < n) child += heap[child + 1] < heap[child] ? 1 : 0;
+        heap[i] = heap[child];
+        i = child;
+    }
+    while (i > 0) {
+        const size_t parent = (i - 1) / 2;
+        if (heap[parent] < last) break;
+        heap[i] = heap[parent];
+        i = parent;
+    }
+    heap[i] = last;
+    return top;
+}
+
 } // namespace
 
 bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint32_t tagMask,
@@ -58,7 +95,6 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
     m_open.clear();
     m_nodes[start] = {open, 0, kNoNode, static_cast<uint16_t>(graph.XOf(start)), static_cast<uint16_t>(graph.ZOf(start))};
     m_open.push_back(key(0, h0, start));
-    const std::greater<uint64_t> later;
     bool reached = false;
     // Local views of the graph's arrays: the stores into the node states below could otherwise
     // alias them and force reloads on every step.
@@ -79,10 +115,9 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
             n = m_direct.back();
             m_direct.pop_back();
         } else if (!m_open.empty()) {
-            std::pop_heap(m_open.begin(), m_open.end(), later);
-            n = static_cast<NodeIndex>(m_open.back() & kNodeMask);
-            fNow = static_cast<uint32_t>(m_open.back() >> 32);
-            m_open.pop_back();
+            const uint64_t top = HeapPop(m_open);
+            n = static_cast<NodeIndex>(top & kNodeMask);
+            fNow = static_cast<uint32_t>(top >> 32);
         } else {
             break;
         }
@@ -112,8 +147,7 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
             if (ng + h == fNow) {
                 m_direct.push_back(m);
             } else {
-                m_open.push_back(key(ng, h, m));
-                std::push_heap(m_open.begin(), m_open.end(), later);
+                HeapPush(m_open, key(ng, h, m));
             }
         }
     }

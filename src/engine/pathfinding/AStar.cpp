@@ -4,7 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdlib>
-#include <functional>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -95,62 +95,68 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
     m_open.clear();
     m_nodes[start] = {open, 0, kNoNode, static_cast<uint16_t>(graph.XOf(start)), static_cast<uint16_t>(graph.ZOf(start))};
     m_open.push_back(key(0, h0, start));
-    bool reached = false;
     // Local views of the graph's arrays: the stores into the node states below could otherwise
     // alias them and force reloads on every step.
     const uint8_t* const tags = graph.m_tag.data();
     const uint8_t* const connections = graph.m_connections.data();
     NodeState* const states = m_nodes.data();
-    auto crosses = [tags, tagMask](NodeIndex m) { return ((tagMask >> tags[m]) & 1u) != 0; };
 
     // Nodes reached with f equal to the f being expanded, the lowest f there is, need no heap:
     // they go on a stack and are expanded next. On open floor a search then walks straight to
     // its goal without touching the heap. (With a consistent heuristic such a node's g is
     // already the cheapest, and expanding any lowest-f node keeps the result optimal.)
     m_direct.clear();
-    uint32_t fNow = h0;
-    for (;;) {
-        NodeIndex n;
-        if (!m_direct.empty()) {
-            n = m_direct.back();
-            m_direct.pop_back();
-        } else if (!m_open.empty()) {
-            const uint64_t top = HeapPop(m_open);
-            n = static_cast<NodeIndex>(top & kNodeMask);
-            fNow = static_cast<uint32_t>(top >> 32);
-        } else {
-            break;
-        }
-        NodeState& ns = states[n];
-        if (ns.stamp == closed) continue;  // a stale entry: the node was reached more cheaply
-        ns.stamp = closed;
-        ++m_lastExpanded;
-        if (n == end) {
-            reached = true;
-            break;
-        }
-
-        const int x = ns.x, z = ns.z;
-        const uint32_t g = ns.g;
-        for (unsigned links = connections[n]; links != 0; links &= links - 1) {
-            const int d = std::countr_zero(links);
-            const NodeIndex m = n + offset[d];
-            if (!crosses(m)) continue;
-            // Walkability beside a diagonal is in the links already; the tags are not.
-            if (d >= 4 && (!crosses(n + offset[d - 4]) || !crosses(n + offset[(d - 3) & 3]))) continue;
-            const uint32_t ng = g + (d < 4 ? kStraightCost : kDiagonalCost);
-            NodeState& ms = states[m];
-            if (ms.stamp == closed || (ms.stamp == open && ms.g <= ng)) continue;
-            const int mx = x + GridGraph::kDx[d], mz = z + GridGraph::kDz[d];
-            ms = {open, ng, n, static_cast<uint16_t>(mx), static_cast<uint16_t>(mz)};
-            const uint32_t h = Octile(mx - endX, mz - endZ);
-            if (ng + h == fNow) {
-                m_direct.push_back(m);
+    // Two versions of the loop: when the mask allows every tag the grid holds, the tag tests
+    // are left out.
+    auto run = [&](auto testTags) {
+        auto crosses = [tags, tagMask](NodeIndex m) {
+            if constexpr (decltype(testTags)::value) return ((tagMask >> tags[m]) & 1u) != 0;
+            return true;
+        };
+        uint32_t fNow = h0;
+        for (;;) {
+            NodeIndex n;
+            if (!m_direct.empty()) {
+                n = m_direct.back();
+                m_direct.pop_back();
+            } else if (!m_open.empty()) {
+                const uint64_t top = HeapPop(m_open);
+                n = static_cast<NodeIndex>(top & kNodeMask);
+                fNow = static_cast<uint32_t>(top >> 32);
             } else {
-                HeapPush(m_open, key(ng, h, m));
+                break;
+            }
+            NodeState& ns = states[n];
+            if (ns.stamp == closed) continue;  // a stale entry: the node was reached more cheaply
+            ns.stamp = closed;
+            ++m_lastExpanded;
+            if (n == end) return true;
+
+            const int x = ns.x, z = ns.z;
+            const uint32_t g = ns.g;
+            for (unsigned links = connections[n]; links != 0; links &= links - 1) {
+                const int d = std::countr_zero(links);
+                const NodeIndex m = n + offset[d];
+                if (!crosses(m)) continue;
+                // Walkability beside a diagonal is in the links already; the tags are not.
+                if (d >= 4 && (!crosses(n + offset[d - 4]) || !crosses(n + offset[(d - 3) & 3]))) continue;
+                const uint32_t ng = g + (d < 4 ? kStraightCost : kDiagonalCost);
+                NodeState& ms = states[m];
+                if (ms.stamp == closed || (ms.stamp == open && ms.g <= ng)) continue;
+                const int mx = x + GridGraph::kDx[d], mz = z + GridGraph::kDz[d];
+                ms = {open, ng, n, static_cast<uint16_t>(mx), static_cast<uint16_t>(mz)};
+                const uint32_t h = Octile(mx - endX, mz - endZ);
+                if (ng + h == fNow) {
+                    m_direct.push_back(m);
+                } else {
+                    HeapPush(m_open, key(ng, h, m));
+                }
             }
         }
-    }
+        return false;
+    };
+    const uint32_t used = graph.UsedTags();
+    const bool reached = (tagMask & used) == used ? run(std::false_type{}) : run(std::true_type{});
 
     if (!reached) return false;
     m_lastCost = m_nodes[end].g;

@@ -57,6 +57,13 @@ public:
     bool SetTag(NodeIndex n, uint32_t tag);
     // Nodes carrying the tag.
     int TagNodeCount(uint32_t tag) const { return tag < kTagCount ? m_tagNodes[tag] : 0; }
+    // Bit t set: some node carries tag t.
+    uint32_t UsedTags() const {
+        uint32_t used = 0;
+        for (uint32_t t = 0; t < kTagCount; ++t)
+            if (m_tagNodes[t] > 0) used |= 1u << t;
+        return used;
+    }
     // Walkable and carrying a tag of the mask.
     bool Passable(NodeIndex n, uint32_t tagMask) const {
         return m_walkable[n] != 0 && ((tagMask >> m_tag[n]) & 1u) != 0;

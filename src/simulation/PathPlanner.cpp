@@ -27,9 +27,10 @@ float FlatDistance(engine::Vector3 a, engine::Vector3 b) {
 } // namespace
 
 void PathPlanner::FixedUpdate() {
+    // The clock first: most steps are not due, and resolving the body's handle is not free.
+    if (engine::Time::fixedTime() < m_nextRepath) return;
     GameLogic::PhysicsBody* body = m_physicsBody.Get();
     if (!body || !body->AttachedCharacter()) return;
-    if (engine::Time::fixedTime() < m_nextRepath) return;
     recalculatePath();
 }
 

@@ -11,31 +11,22 @@
 #include <vector>
 
 #include "BenchRng.h"
+#include "BenchRoom.h"
 #include "SummaryReporter.h"
-#include "app/config/Layers.h"
 #include "app/context/AppContext.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Transform.h"
 #include "engine/pathfinding/PathRequester.h"
-#include "engine/physics/CharacterController.h"
-#include "foundation/pools/ObjectPool.h"
 #include "gamedata/run/Character.h"
 #include "gamedata/stats/MonsterParameter.h"
 #include "gameplay/Binder.h"
-#include "gameplay/GameState.h"
 #include "gameplay/commands/CmdSpawnCharacter.h"
 #include "gameplay/commands/CommandProcessor.h"
 #include "gameplay/events/EventBus.h"
-#include "simulation/ActiveDungeon.h"
 #include "simulation/CharacterInstance.h"
 #include "simulation/PathfindingSystem.h"
 #include "simulation/PhysicsBody.h"
-#include "simulation/Player.h"
 #include "simulation/Room.h"
-#include "simulation/RoomSceneBuilder.h"
-#include "simulation/RoomSceneReader.h"
 #include "simulation/SimulationSystemFactory.h"
 #include "simulation/ai/AiBehaviourSystem.h"
 
@@ -58,30 +49,13 @@ private:
     AiBehaviourType m_type;
 };
 
-struct Fight {
-    engine::Engine engine;
+struct Fight : BenchRoom {
     App::AppContext* app = engine::GameObject::Create("AppContext")->AddComponent<App::AppContext>();
     EventBus* bus = engine::GameObject::Create("EventBus")->AddComponent<EventBus>();
-    std::shared_ptr<GameState> state = std::make_shared<GameState>();
-    std::shared_ptr<ActiveDungeon> dungeon;
-    std::shared_ptr<Player> player = std::make_shared<Player>();
-    std::shared_ptr<Room> room = std::make_shared<Room>();
-    RunPool<ICharacterInstance> pool;
-    std::vector<std::shared_ptr<CharacterInstance>> characters;
 
     explicit Fight(int count) {
-        App::Layers::Initialize();
         Binder::SetCommandProcessor(std::make_shared<CommandProcessor>(app));
         Binder::SetEventBus(bus);
-        auto dungeonRow = std::make_shared<DungeonDefs::Data>();
-        dungeonRow->Hierarchy = 10;
-        dungeon = std::make_shared<ActiveDungeon>(dungeonRow, nullptr);
-        dungeon->SetCurrentGameplayState(GameplayState::ACTION);
-        state->ActiveDungeon = dungeon;
-        state->Player = player;
-        Binder::SetGameState(state);
-        room->SetActiveDungeon(dungeon);
-        dungeon->SetActiveRoom(room);
         SimulationSystemFactory::Install();
 
         BenchRng rng(11);
@@ -91,18 +65,11 @@ struct Fight {
             pillars += R"({"Center":{"x":)" + std::to_string(rng.Uniform(-17, 17)) + R"(,"y":1,"z":)" +
                        std::to_string(rng.Uniform(-17, 17)) + R"(},"Size":{"x":1.5,"y":2,"z":1.5}})";
         }
-        const std::string level = R"({"Grounds":[{"Center":{"x":0,"y":0,"z":0},"Size":{"x":40,"y":40}}],"Obstacles":[)" +
-                                  pillars +
-                                  R"(],"Spawnpoints":[{"Position":{"x":0,"y":0,"z":0}}],"NavigationGrid":{"Origin":{"x":-20,"y":0,"z":-20},"Width":40,"Depth":40}})";
-        RoomSceneBuilder::Build(*RoomSceneReader::Read(level, "Bench"));
-        room->bindScene();
-        room->refillCharacterSpawnpoints();
-        room->refillLayoutMarkers();
-        room->scanNavigationGraph();
+        BuildLevel(LevelText(40, pillars, true), true);
 
         engine::GameObject::Create("PathfindingSystem")->AddComponent<PathfindingSystem>();
         auto* ai = engine::GameObject::Create("AiBehaviourSystem")->AddComponent<AiView::AiBehaviourSystem>();
-        pool = SimulationSystemFactory().CreateCharacterPool({App::Layers::CHARACTERS, 32, ObjectPoolExpansionMethod::DOUBLE, true});
+        CreateCharacterPool();
         auto heroPrototype = std::make_shared<Character>();
         heroPrototype->Parameter = std::make_shared<FighterParameter>(AiBehaviourType::HeroMelee);
         heroPrototype->Radius = 0.3f;
@@ -111,36 +78,21 @@ struct Fight {
         monsterPrototype->Radius = 0.3f;
         for (int i = 0; i < count; ++i) {
             const bool hero = i == 0;
-            auto c = std::dynamic_pointer_cast<CharacterInstance>(pool.pool->getObject());
-            c->SetCharacter(hero ? heroPrototype : monsterPrototype);
-            c->SetIsPlayerCharacter(hero);
-            c->SetId((hero ? "Player_" : "Enemy_") + std::to_string(i));
-            c->SetCurrentHp(1e9);
-            PhysicsBody* body = c->PhysicsBody();
-            body->CharacterController()->SetRadius(0.3f);
-            body->CharacterController()->SetHeight(1.0f);
-            body->CharacterController()->SetCenter({0, 1, 0});
-            body->PathRequester()->SetTraversableTags(hero ? CmdSpawnCharacter::PLAYER_TRAVERSABLE_TAGS
-                                                           : CmdSpawnCharacter::ENEMY_TRAVERSABLE_TAGS);
-            const engine::Vector3 at = hero ? engine::Vector3{0, 0, 0} : engine::Vector3{rng.Uniform(-12, 12), 0, rng.Uniform(-12, 12)};
-            body->Transform()->SetPosition(room->calculateNearestEmptySpot(room->adjustToNearestGridPoint(at), {}, 0.5f, 1, 6));
-            body->gameObject()->SetActive(true);
-            c->resetDynamicRuntimeData();
+            const engine::Vector3 near = hero ? engine::Vector3{0, 0, 0} : engine::Vector3{rng.Uniform(-12, 12), 0, rng.Uniform(-12, 12)};
+            const engine::Vector3 at = room->calculateNearestEmptySpot(room->adjustToNearestGridPoint(near), {}, 0.5f, 1, 6);
+            CharacterInstance* c = AddCharacter(hero ? heroPrototype : monsterPrototype, at, hero,
+                                                (hero ? "Player_" : "Enemy_") + std::to_string(i), [hero](CharacterInstance& c) {
+                                                    c.SetCurrentHp(1e9);
+                                                    c.PhysicsBody()->PathRequester()->SetTraversableTags(
+                                                        hero ? CmdSpawnCharacter::PLAYER_TRAVERSABLE_TAGS
+                                                             : CmdSpawnCharacter::ENEMY_TRAVERSABLE_TAGS);
+                                                });
             if (hero) {
-                c->SetOwningPlayer(player);
                 c->SetIsPersistent(true);
-                player->SetCharacterInstance(c);
-                state->PersistentCharacters.push_back(c);
+                state->PersistentCharacters.push_back(characters.back());
             }
-            room->ActiveCharacters().push_back(c);
-            characters.push_back(c);
-            ai->addAiBehaviour(c.get());
+            ai->addAiBehaviour(c);
         }
-    }
-    ~Fight() {
-        pool.generic->forceReturnAll();
-        pool.pool->destroy();
-        Binder::ClearAll();
     }
 };
 

@@ -14,30 +14,24 @@
 #include <vector>
 
 #include "BenchRng.h"
+#include "BenchRoom.h"
 #include "SummaryReporter.h"
 #include "app/config/Layers.h"
 #include "app/config/Tags.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
-#include "engine/physics/CharacterController.h"
 #include "foundation/pools/ObjectPool.h"
 #include "gamedata/Master.h"
 #include "gamedata/run/Character.h"
 #include "gamedata/stats/EnemyParameter.h"
 #include "gameplay/Binder.h"
-#include "gameplay/GameState.h"
 #include "gameplay/events/EventBus.h"
-#include "simulation/ActiveDungeon.h"
 #include "simulation/CharacterInstance.h"
 #include "simulation/PhysicsBody.h"
-#include "simulation/Player.h"
 #include "simulation/ProjectileInstance.h"
 #include "simulation/ProjectileLauncher.h"
 #include "simulation/Room.h"
-#include "simulation/RoomSceneBuilder.h"
-#include "simulation/RoomSceneReader.h"
 #include "simulation/SimulationSystemFactory.h"
 
 using namespace GameLogic;
@@ -79,43 +73,20 @@ struct Volley final : engine::Component {
     }
 };
 
-struct ProjectileRun {
-    engine::Engine engine;
+struct ProjectileRun : BenchRoom {
     std::shared_ptr<Master> master = std::make_shared<Master>(nullptr);
-    std::shared_ptr<GameState> state = std::make_shared<GameState>();
-    std::shared_ptr<ActiveDungeon> dungeon;
-    std::shared_ptr<Player> player = std::make_shared<Player>();
-    std::shared_ptr<Room> room = std::make_shared<Room>();
-    RunPool<ICharacterInstance> characterPool;
     RunPool<ProjectileInstance> projectilePool;
-    std::vector<std::shared_ptr<CharacterInstance>> characters;
     std::shared_ptr<Character> prototype = std::make_shared<Character>();
     Volley* volley = nullptr;
 
     explicit ProjectileRun(bool shots) {
-        App::Layers::Initialize();
         Binder::SetMaster(master);
         Binder::SetEventBus(engine::GameObject::Create("EventBus")->AddComponent<EventBus>());
-        auto dungeonRow = std::make_shared<DungeonDefs::Data>();
-        dungeonRow->Hierarchy = 10;
-        dungeon = std::make_shared<ActiveDungeon>(dungeonRow, nullptr);
-        dungeon->SetCurrentGameplayState(GameplayState::ACTION);
-        state->ActiveDungeon = dungeon;
-        state->Player = player;
-        Binder::SetGameState(state);
-        room->SetActiveDungeon(dungeon);
-        dungeon->SetActiveRoom(room);
-
-        const std::string level = R"({"Grounds":[{"Center":{"x":0,"y":0,"z":0},"Size":{"x":40,"y":40}}],)"
-                                  R"("Spawnpoints":[{"Position":{"x":0,"y":0,"z":0}}]})";
-        RoomSceneBuilder::Build(*RoomSceneReader::Read(level, "Bench"));
-        room->bindScene();
-        room->refillCharacterSpawnpoints();
+        BuildLevel(LevelText(4 * kHalf, "", false), false);  // the crowd in the middle quarter
 
         prototype->Parameter = std::make_shared<EnemyParameter>();
         prototype->Radius = 0.3f;
-        characterPool = SimulationSystemFactory().CreateCharacterPool(
-            {App::Layers::CHARACTERS, 32, ObjectPoolExpansionMethod::DOUBLE, true});
+        CreateCharacterPool();
         projectilePool = SimulationSystemFactory().CreateProjectilePool(
             {App::Layers::PROJECTILES, 64, ObjectPoolExpansionMethod::DOUBLE, true});
         Binder::SetProjectilePool(projectilePool.pool);
@@ -125,29 +96,18 @@ struct ProjectileRun {
         volley->room = room.get();
         for (int i = 0; i < kCharacters; ++i) {
             const bool hero = i == 0;
-            auto c = std::dynamic_pointer_cast<CharacterInstance>(characterPool.pool->getObject());
-            c->SetCharacter(prototype);
-            c->SetIsPlayerCharacter(hero);
-            c->SetId((hero ? "Player_" : "Enemy_") + std::to_string(i));
-            PhysicsBody* body = c->PhysicsBody();
-            body->CharacterController()->SetRadius(0.3f);
-            body->CharacterController()->SetHeight(1.0f);
-            body->CharacterController()->SetCenter({0, 1, 0});
-            body->Transform()->SetPosition({rng.Uniform(-kHalf, kHalf), 0, rng.Uniform(-kHalf, kHalf)});
-            body->gameObject()->SetTag(std::string(hero ? App::Tags::TORVA_PLAYER : App::Tags::TORVA_ENEMY));
-            body->gameObject()->SetActive(true);
-            c->resetDynamicRuntimeData();
+            const engine::Vector3 at{rng.Uniform(-kHalf, kHalf), 0, rng.Uniform(-kHalf, kHalf)};
+            CharacterInstance* c = AddCharacter(prototype, at, hero, (hero ? "Player_" : "Enemy_") + std::to_string(i),
+                                                [hero](CharacterInstance& c) {
+                                                    c.PhysicsBody()->gameObject()->SetTag(
+                                                        std::string(hero ? App::Tags::TORVA_PLAYER : App::Tags::TORVA_ENEMY));
+                                                });
             c->AssignToDefaultLayer();
             c->SetCurrentHp(1e15);  // nobody dies: every step keeps its full crowd
-            if (hero) {
-                c->SetOwningPlayer(player);
-                player->SetCharacterInstance(c);
-                volley->hero = c.get();
-            } else {
-                volley->monsters.push_back(c.get());
-            }
-            room->ActiveCharacters().push_back(c);
-            characters.push_back(c);
+            if (hero)
+                volley->hero = c;
+            else
+                volley->monsters.push_back(c);
         }
         volley->refilling = shots;
         if (shots) volley->Refill();
@@ -155,9 +115,6 @@ struct ProjectileRun {
     ~ProjectileRun() {
         projectilePool.generic->forceReturnAll();
         projectilePool.pool->destroy();
-        characterPool.generic->forceReturnAll();
-        characterPool.pool->destroy();
-        Binder::ClearAll();
     }
 };
 

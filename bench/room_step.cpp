@@ -14,26 +14,17 @@
 #include <vector>
 
 #include "BenchRng.h"
+#include "BenchRoom.h"
 #include "SummaryReporter.h"
-#include "app/config/Layers.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
-#include "engine/physics/CharacterController.h"
-#include "foundation/pools/ObjectPool.h"
 #include "gamedata/run/Character.h"
 #include "gamedata/stats/EnemyParameter.h"
-#include "gameplay/Binder.h"
-#include "gameplay/GameState.h"
-#include "simulation/ActiveDungeon.h"
 #include "simulation/CharacterInstance.h"
 #include "simulation/PhysicsBody.h"
 #include "simulation/Player.h"
 #include "simulation/Room.h"
-#include "simulation/RoomSceneBuilder.h"
-#include "simulation/RoomSceneReader.h"
-#include "simulation/SimulationSystemFactory.h"
 
 using namespace GameLogic;
 
@@ -55,70 +46,29 @@ struct Thinker final : engine::Component {
     }
 };
 
-struct RoomRun {
-    engine::Engine engine;
-    std::shared_ptr<GameState> state = std::make_shared<GameState>();
-    std::shared_ptr<ActiveDungeon> dungeon;
-    std::shared_ptr<Room> room = std::make_shared<Room>();
-    RunPool<ICharacterInstance> pool;
-    std::vector<std::shared_ptr<CharacterInstance>> characters;
+struct RoomRun : BenchRoom {
     std::shared_ptr<Character> prototype = std::make_shared<Character>();
 
     explicit RoomRun(int count) {
-        App::Layers::Initialize();
-        auto dungeonRow = std::make_shared<DungeonDefs::Data>();
-        dungeonRow->Hierarchy = 10;
-        dungeon = std::make_shared<ActiveDungeon>(dungeonRow, nullptr);
-        dungeon->SetCurrentGameplayState(GameplayState::ACTION);
-        state->ActiveDungeon = dungeon;
-        state->Player = std::make_shared<Player>();
-        Binder::SetGameState(state);
-        room->SetActiveDungeon(dungeon);
-        dungeon->SetActiveRoom(room);
-
         const float side = std::sqrt(400.0f / 30.0f * static_cast<float>(count));
         const float half = side * 0.5f;
-        const std::string s = std::to_string(side), h = std::to_string(half);
-        const std::string level = R"({"Grounds":[{"Center":{"x":0,"y":0,"z":0},"Size":{"x":)" + s + R"(,"y":)" + s +
-                                  R"(}}],"Spawnpoints":[{"Position":{"x":0,"y":0,"z":0}}],"NavigationGrid":{"Origin":{"x":-)" +
-                                  h + R"(,"y":0,"z":-)" + h + R"(},"Width":)" + std::to_string(static_cast<int>(std::ceil(side))) +
-                                  R"(,"Depth":)" + std::to_string(static_cast<int>(std::ceil(side))) + "}}";
-        RoomSceneBuilder::Build(*RoomSceneReader::Read(level, "Bench"));
-        room->bindScene();
-        room->refillCharacterSpawnpoints();
-        room->refillLayoutMarkers();
-        room->scanNavigationGraph();
+        BuildLevel(LevelText(side, "", true), true);
 
-        auto parameter = std::make_shared<EnemyParameter>();
-        prototype->Parameter = parameter;
+        prototype->Parameter = std::make_shared<EnemyParameter>();
         prototype->Radius = 0.3f;
-        pool = SimulationSystemFactory().CreateCharacterPool({App::Layers::CHARACTERS, 32, ObjectPoolExpansionMethod::DOUBLE, true});
+        CreateCharacterPool();
         BenchRng rng(7);
         for (int i = 0; i < count; ++i) {
-            auto c = std::dynamic_pointer_cast<CharacterInstance>(pool.pool->getObject());
-            c->SetCharacter(prototype);
-            PhysicsBody* body = c->PhysicsBody();
-            body->CharacterController()->SetRadius(0.3f);
-            body->CharacterController()->SetHeight(1.0f);
-            body->CharacterController()->SetCenter({0, 1, 0});
-            body->Transform()->SetPosition({rng.Uniform(-half, half), 0, rng.Uniform(-half, half)});
-            body->gameObject()->SetActive(true);
-            c->resetDynamicRuntimeData();
+            const engine::Vector3 at{rng.Uniform(-half, half), 0, rng.Uniform(-half, half)};
+            CharacterInstance* c = AddCharacter(prototype, at, false, "");
             const float angle = rng.Uniform(0, 6.2831853f);
             const engine::Vector3 direction{std::cos(angle), 0, std::sin(angle)};
             c->SetFacing(direction);
             c->SetVelocity(direction * 2.0f);
-            room->ActiveCharacters().push_back(c);
-            characters.push_back(c);
         }
         auto* thinker = engine::GameObject::Create("Thinker")->AddComponent<Thinker>();
         thinker->room = room.get();
         thinker->characters = &characters;
-    }
-    ~RoomRun() {
-        pool.generic->forceReturnAll();
-        pool.pool->destroy();
-        Binder::ClearAll();
     }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "app/config/Layers.h"
@@ -65,9 +66,18 @@ void ProjectileInstance::Awake() {
     m_rigidbody = std::static_pointer_cast<engine::Rigidbody>(body->shared_from_this());
 }
 
-void ProjectileInstance::Initialize(ICharacterInstance* owner, engine::Vector3 spawnPoint,
+bool ProjectileInstance::Initialize(ICharacterInstance* owner, engine::Vector3 spawnPoint,
                                     const ProjectileProperties& properties) {
-    m_owningCharacter = owner;
+    // Only a pooled character of the simulation gives a handle that reads as gone with it.
+    auto* shooter = dynamic_cast<CharacterInstance*>(owner);
+    m_owningCharacter = shooter ? shooter->weak_from_this() : std::weak_ptr<CharacterInstance>();
+    if (m_owningCharacter.expired()) {
+        engine::Log::Error(std::string("ProjectileInstance: ") + gameObject()->name() +
+                           " not launched: its shooter is not a character of the run");
+        ReturnToPool();
+        return false;
+    }
+    m_launched = true;
     transform()->SetPosition(spawnPoint);
     m_properties = properties;
     if (engine::SphereCollider* sphere = SphereCollider()) {
@@ -77,11 +87,12 @@ void ProjectileInstance::Initialize(ICharacterInstance* owner, engine::Vector3 s
     m_lifetimeTimer = m_properties.MaxLifetime();
     if (Room* room = RunLookup::ActiveRoom()) room->ActiveProjectiles().push_back(this);
     if (IEventBus* bus = Binder::EventBus()) bus->ProjectileSpawned(this);
+    return true;
 }
 
 void ProjectileInstance::spawn(ICharacterInstance* owner, engine::Vector3 spawnPoint, engine::Vector3 direction,
                                const ProjectileProperties& properties) {
-    Initialize(owner, spawnPoint, properties);
+    if (!Initialize(owner, spawnPoint, properties)) return;
     const engine::Vector3 velocity = direction * m_properties.Speed();
     if (engine::Rigidbody* body = Rigidbody()) body->SetVelocity(velocity);
     if (velocity != engine::Vector3::Zero()) transform()->SetRotation(engine::Quaternion::LookRotation(velocity));
@@ -94,7 +105,7 @@ void ProjectileInstance::spawnUsingCurve(ICharacterInstance* owner, engine::Vect
         spawn(owner, spawnPoint, (targetPoint - spawnPoint).Normalized(), properties);
         return;
     }
-    Initialize(owner, spawnPoint, properties);
+    if (!Initialize(owner, spawnPoint, properties)) return;
     if (engine::Rigidbody* body = Rigidbody()) body->SetIsKinematic(true);
     m_curveControlPoint = engine::Vector3::Lerp(spawnPoint, targetPoint, 0.5f);
     m_curveControlPoint.y = std::max(spawnPoint.y, targetPoint.y) + curveHeight;
@@ -112,8 +123,24 @@ engine::Vector3 ProjectileInstance::CurvePoint(engine::Vector3 start, engine::Ve
     return start * (u * u) + control * (2.0f * u * t) + end * (t * t);
 }
 
+void ProjectileInstance::OnEnable() {
+    if (IEventBus* bus = Binder::EventBus())
+        bus->SubscribeCharacterPreDestroyed(
+            Events::CharacterPreDestroyed::Bind<&ProjectileInstance::OnCharacterPreDestroyed>(this));
+}
+
+void ProjectileInstance::OnDisable() {
+    if (IEventBus* bus = Binder::EventBus())
+        bus->UnsubscribeCharacterPreDestroyed(
+            Events::CharacterPreDestroyed::Bind<&ProjectileInstance::OnCharacterPreDestroyed>(this));
+}
+
+void ProjectileInstance::OnCharacterPreDestroyed(ICharacterInstance* character) {
+    if (m_launched && character && OwningCharacter() == character) destroy();
+}
+
 void ProjectileInstance::FixedUpdate() {
-    if (!m_owningCharacter) return;
+    if (!m_launched) return;
     const float timeScale = engine::Time::timeScale();
     const float dt = engine::Time::fixedDeltaTime();
     m_lifetimeTimer -= dt * timeScale;
@@ -144,12 +171,18 @@ void ProjectileInstance::FixedUpdate() {
 }
 
 void ProjectileInstance::OnTriggerEnter(engine::Collider& other) {
-    if (!m_owningCharacter) return;
+    if (!m_launched) return;
+    const ICharacterInstance* owner = OwningCharacter();
+    if (!owner) {
+        // The shooter's memory is gone without word of its end (no event bus): the shot ends too.
+        destroy();
+        return;
+    }
     bool contact = false;
     if (m_properties.CollideWithGround() && other.layer() == App::Layers::GROUND) {
         contact = true;
     } else {
-        const std::string_view opponent = m_owningCharacter->IsPlayerCharacter() ? App::Tags::TORVA_ENEMY : App::Tags::TORVA_PLAYER;
+        const std::string_view opponent = owner->IsPlayerCharacter() ? App::Tags::TORVA_ENEMY : App::Tags::TORVA_PLAYER;
         contact = other.CompareTag(opponent);
     }
     if (contact) OnContact(other);
@@ -167,14 +200,17 @@ void ProjectileInstance::OnContact(engine::Collider& other) {
             destructible->Hit(SkillType::NONE);
         }
         // The hit's handlers may already have taken the shot back.
-        if (!m_owningCharacter) return;
+        if (!m_launched) return;
         if (IEventBus* bus = Binder::EventBus()) bus->ProjectileCollided(this, &other);
-        if (!m_owningCharacter) return;
+        if (!m_launched) return;
     }
     if (m_properties.DestroyAfterContact() || !action) destroy();
 }
 
 void ProjectileInstance::HitCharacter(ICharacterInstance& character) {
+    // Held for the hit: the damage rule's handlers may end the shooter.
+    const std::shared_ptr<ICharacterInstance> owner = m_owningCharacter.lock();
+    if (!owner) return;
     if (m_properties.Type() == ProjectileId::HydroPumpWater) {
         const engine::Rigidbody* body = Rigidbody();
         const engine::Vector3 push =
@@ -182,26 +218,32 @@ void ProjectileInstance::HitCharacter(ICharacterInstance& character) {
         if (ICommandProcessor* processor = Binder::CommandProcessor())
             processor->executeCharacterSpecific(&character, std::make_shared<CmdPushCharacter>(&character, push), 0);
     }
-    CmdDealDamageToCharacter::ExecuteStatic(m_owningCharacter, &character, m_properties.DamagePerHit,
-                                            m_properties.DamageType, m_properties.Skill);
+    CmdDealDamageToCharacter::ExecuteStatic(owner.get(), &character, m_properties.DamagePerHit,
+                                            m_properties.DamageType, m_properties.Skill.get());
     if (character.IsDead()) ++m_killCounter;
 }
 
 void ProjectileInstance::destroy() {
-    if (!m_owningCharacter) return;
+    if (!m_launched) return;
     if (IEventBus* bus = Binder::EventBus()) bus->ProjectilePreDestroy(this);
-    if (!m_owningCharacter) return;  // a handler took it back already
+    if (!m_launched) return;  // a handler took it back already
     if (Room* room = RunLookup::ActiveRoom()) std::erase(room->ActiveProjectiles(), this);
+    ReturnToPool();
+}
+
+void ProjectileInstance::ReturnToPool() {
     if (IObjectPool<ProjectileInstance>* pool = Binder::ProjectilePool()) pool->returnObject(this);
     // Outside its pool (none registered, or another run's): parked all the same.
-    if (m_owningCharacter) {
+    if (gameObject()->activeSelf() || m_launched) {
         gameObject()->SetActive(false);
         cleanUpForReuse();
     }
 }
 
 void ProjectileInstance::cleanUpForReuse() {
-    m_owningCharacter = nullptr;
+    m_owningCharacter.reset();
+    m_launched = false;
+    m_properties.Skill.reset();
     if (engine::SphereCollider* sphere = SphereCollider()) sphere->SetEnabled(false);
     m_killCounter = 0;
     if (engine::Rigidbody* body = Rigidbody()) {

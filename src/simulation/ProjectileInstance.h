@@ -34,15 +34,17 @@ public:
     public:
         ProjectileProperties() = default;
         ProjectileProperties(ProjectileDefs::Data projectile, double damagePerHit, GameLogic::DamageType damageType,
-                             const ISkill* skill)
-            : Projectile(std::move(projectile)), DamageType(damageType), Skill(skill), DamagePerHit(damagePerHit) {}
+                             std::shared_ptr<const ISkill> skill)
+            : Projectile(std::move(projectile)), DamageType(damageType), Skill(std::move(skill)),
+              DamagePerHit(damagePerHit) {}
         ProjectileProperties(const ProjectileProperties& other) = default;
         ProjectileProperties& operator=(const ProjectileProperties& other) = default;
 
         ProjectileDefs::Data Projectile;
         GameLogic::DamageType DamageType = GameLogic::DamageType::UNSPECIFIED;
-        // Owned by the shooter's skill list; null for a basic attack.
-        const ISkill* Skill = nullptr;
+        // Held for the flight, so that a skill reassigned while its shot flies still makes the
+        // shot's hit; null for a basic attack.
+        std::shared_ptr<const ISkill> Skill;
         double DamagePerHit = 0;
 
         ProjectileId Type() const { return Projectile.ProjectileId; }
@@ -67,14 +69,18 @@ public:
     engine::SphereCollider* SphereCollider() const;
     engine::Rigidbody* Rigidbody() const;
 
-    // The shooter; null while pooled.
-    ICharacterInstance* OwningCharacter() const { return m_owningCharacter; }
+    // The shooter; null while pooled and once the shooter's object is gone.
+    ICharacterInstance* OwningCharacter() const { return m_owningCharacter.lock().get(); }
+    // In flight: launched and not yet removed.
+    bool IsLaunched() const { return m_launched; }
     const ProjectileProperties& Properties() const { return m_properties; }
     // Characters killed by this shot's hits.
     int KillCounter() const { return m_killCounter; }
     bool UsesCurve() const { return m_usesCurve; }
 
-    // Straight launch along the direction (callers pass a unit vector) at the row's speed.
+    // Straight launch along the direction (callers pass a unit vector) at the row's speed. The
+    // owner must be a pooled character of the simulation; any other owner launches nothing and
+    // the shot goes back to its pool.
     void spawn(ICharacterInstance* owner, engine::Vector3 spawnPoint, engine::Vector3 direction,
                const ProjectileProperties& properties);
     // Curved launch towards the target point, peaking the height above the higher end; straight
@@ -92,19 +98,28 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void FixedUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
-    void Initialize(ICharacterInstance* owner, engine::Vector3 spawnPoint, const ProjectileProperties& properties);
+    bool Initialize(ICharacterInstance* owner, engine::Vector3 spawnPoint, const ProjectileProperties& properties);
+    // A shot ends with its shooter: a pooled character is used again for someone else, and
+    // the shot must not hit in a stranger's name.
+    void OnCharacterPreDestroyed(ICharacterInstance* character);
     void OnContact(engine::Collider& other);
+    // Back to the run's pool, or parked inactive without one.
+    void ReturnToPool();
     void HitCharacter(ICharacterInstance& character);
 
     // Held strongly, and read as gone once destroyed: every physics step reads them, and a
     // weak handle would pay two atomic counts each time.
     std::shared_ptr<engine::SphereCollider> m_sphereCollider;
     std::shared_ptr<engine::Rigidbody> m_rigidbody;
-    ICharacterInstance* m_owningCharacter = nullptr;
+    std::weak_ptr<ICharacterInstance> m_owningCharacter;
+    // Set from launch to removal: the per-step work asks this, not the owner's handle.
+    bool m_launched = false;
     ProjectileProperties m_properties;
     int m_killCounter = 0;
     float m_lifetimeTimer = 0;

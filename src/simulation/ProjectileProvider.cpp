@@ -9,7 +9,10 @@
 namespace GameLogic {
 namespace {
 
-engine::GameObject* ObjectOf(ProjectileInstance* instance) { return instance ? instance->gameObject() : nullptr; }
+// A destroyed shot's scene object may be gone already: it is not touched.
+engine::GameObject* ObjectOf(ProjectileInstance* instance) {
+    return instance && !instance->IsDestroyed() ? instance->gameObject() : nullptr;
+}
 
 } // namespace
 

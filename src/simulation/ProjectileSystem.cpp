@@ -1,6 +1,7 @@
 #include "simulation/ProjectileSystem.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/Log.h"
 #include "gamedata/Master.h"
@@ -10,7 +11,7 @@
 namespace GameLogic {
 
 std::optional<ProjectileInstance::ProjectileProperties> ProjectileSystem::GetProjectileProperties(
-    ProjectileId projectileId, double damagePerHit, DamageType damageType, const ISkill* skill) {
+    ProjectileId projectileId, double damagePerHit, DamageType damageType, std::shared_ptr<const ISkill> skill) {
     const GameLogic::Master* master = Binder::Master();
     const Projectile* table = master ? master->GetTable<Projectile>() : nullptr;
     const auto row = table ? table->GetData(projectileId) : nullptr;
@@ -19,12 +20,12 @@ std::optional<ProjectileInstance::ProjectileProperties> ProjectileSystem::GetPro
                            std::to_string(static_cast<int32_t>(projectileId)));
         return std::nullopt;
     }
-    return ProjectileInstance::ProjectileProperties(*row, damagePerHit, damageType, skill);
+    return ProjectileInstance::ProjectileProperties(*row, damagePerHit, damageType, std::move(skill));
 }
 
 std::optional<ProjectileInstance::ProjectileProperties> ProjectileSystem::GetProjectileProperties(
-    int32_t projectileId, double damagePerHit, DamageType damageType, const ISkill* skill) {
-    return GetProjectileProperties(static_cast<ProjectileId>(projectileId), damagePerHit, damageType, skill);
+    int32_t projectileId, double damagePerHit, DamageType damageType, std::shared_ptr<const ISkill> skill) {
+    return GetProjectileProperties(static_cast<ProjectileId>(projectileId), damagePerHit, damageType, std::move(skill));
 }
 
 } // namespace GameLogic

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "gamedata/master/ProjectileId.h"
@@ -18,9 +19,9 @@ public:
     // The row of the id with the hit's damage, kind and skill; none (logged) when the table has
     // no such row.
     static std::optional<ProjectileInstance::ProjectileProperties> GetProjectileProperties(
-        ProjectileId projectileId, double damagePerHit, DamageType damageType, const ISkill* skill);
+        ProjectileId projectileId, double damagePerHit, DamageType damageType, std::shared_ptr<const ISkill> skill);
     static std::optional<ProjectileInstance::ProjectileProperties> GetProjectileProperties(
-        int32_t projectileId, double damagePerHit, DamageType damageType, const ISkill* skill);
+        int32_t projectileId, double damagePerHit, DamageType damageType, std::shared_ptr<const ISkill> skill);
 };
 
 } // namespace GameLogic

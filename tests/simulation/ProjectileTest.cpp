@@ -13,7 +13,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "gamedata/master/Projectile.h"
+#include "gameplay/DestructiblePhysicsBody.h"
 #include "gameplay/IProjectileLauncher.h"
+#include "gameplay/commands/CmdDestroyCharacter.h"
 #include "simulation/ConfigSkill.h"
 #include "simulation/ConfigSkill_HydroPump.h"
 #include "simulation/ProjectileInstance.h"
@@ -21,6 +23,8 @@
 #include "simulation/ProjectileProvider.h"
 #include "simulation/ProjectileSystem.h"
 #include "simulation/SimulationTestSupport.h"
+#include "simulation/SkillInstance.h"
+#include "support/LogCapture.h"
 
 using namespace GameLogic;
 using sim_test::kStep;
@@ -358,4 +362,128 @@ TEST(Projectiles, RangedLaunchThroughTheLocator) {
     ASSERT_GE(world.log.size(), 2u);
     EXPECT_EQ(world.log[1], "hit Player_0 by Enemy_1");
     EXPECT_LT(hero->CurrentHp(), 100);
+}
+
+// A shooter taken back to its pool ends its shots in flight at once (each leaves once, before
+// the pooled character is used again); the character made from the same pooled object next is
+// not hit by them, nor the hero in the shooter's name.
+TEST(Projectiles, AShooterTakenBackEndsItsShots) {
+    ProjectileWorld world;
+    auto hero = world.Place({6, 0, 0}, true);
+    auto shooter = world.Place({0, 0, 0}, false);
+    auto bystander = world.Place({0, 0, 3}, false);
+    world.Shoot(*shooter.get(), {0.5f, 1, 0}, {1, 0, 0}, ProjectileId::Beam);
+    world.launcher.LaunchRangedProjectile(*shooter.get(), {0.5f, 1.5f, 0}, {6, 1.5f, 0}, 1.5f, ProjectileId::Dragon_Fire, 10);
+    world.Shoot(*bystander.get(), {0.5f, 1, 3}, {1, 0, 0}, ProjectileId::Beam);
+    world.engine.StepFrames(1, kStep);
+    CharacterInstance* pooled = shooter.get();
+    shooter = {};
+    CmdDestroyCharacter::ExecuteStatic(pooled);
+    EXPECT_EQ(world.log, (std::vector<std::string>{"spawned shot0", "spawned shot1", "spawned shot2",
+                                                   "gone shot0 kills 0", "gone shot1 kills 0"}));
+    EXPECT_TRUE(world.Pooled(world.shots[0]));
+    EXPECT_TRUE(world.Pooled(world.shots[1]));
+    EXPECT_EQ(world.room->ActiveProjectiles(), (std::vector<ProjectileInstance*>{world.shots[2]}));
+
+    auto reused = world.Place({8, 0, 0}, false);
+    ASSERT_EQ(reused.get(), pooled);
+    world.log.clear();
+    world.engine.StepFrames(40, kStep);
+    EXPECT_EQ(world.log, (std::vector<std::string>{"gone shot2 kills 0"}));  // the bystander's own, past the hero
+    EXPECT_EQ(hero->CurrentHp(), 100);
+}
+
+// A shot whose shooter's memory is gone without word (no event came) holds no dangling owner:
+// it reads as ownerless and ends at its next contact without a hit.
+TEST(Projectiles, AShotOutlivingItsShootersMemoryEndsWithoutAHit) {
+    ProjectileWorld world;
+    auto hero = world.Place({3, 0, 0}, true);
+    auto shooter = std::make_shared<CharacterInstance>();  // outside every pool and list
+    shooter->SetId("Loose");
+    ProjectileInstance* shot = world.Shoot(*shooter, {0.5f, 1, 0}, {1, 0, 0}, ProjectileId::Beam);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->OwningCharacter(), shooter.get());
+    shooter.reset();
+    EXPECT_EQ(shot->OwningCharacter(), nullptr);
+    world.engine.StepFrames(3, kStep);  // the beam reaches the hero at step 3
+    EXPECT_EQ(world.log, (std::vector<std::string>{"spawned shot0", "gone shot0 kills 0"}));
+    EXPECT_TRUE(world.Pooled(shot));
+    EXPECT_EQ(hero->CurrentHp(), 100);
+}
+
+// A skill shot shares its skill instance for the flight: reassigned meanwhile, the old instance
+// still makes the hit and is let go when the shot leaves. A skill the shooter does not hold is
+// not carried (the shot flies as a plain hit).
+TEST(Projectiles, ASkillShotHoldsItsSkillForTheFlight) {
+    ProjectileWorld world;
+    auto hero = world.Place({0, 0, 0}, true);
+    auto monster = world.Place({3, 0, 0}, false);
+    auto skill = std::make_shared<SkillInstance>(static_cast<int32_t>(SkillType::SlashShot));
+    hero->SetSkillInstance(skill);
+    std::weak_ptr<SkillInstance> skillLife = skill;
+    ProjectileInstance* shot = world.launcher.LaunchStraightProjectile(*hero.get(), {0, 1, 0}, {1, 0, 0},
+                                                                       ProjectileId::Beam, 10, DamageType::Skill, skill.get());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->Properties().Skill.get(), skill.get());
+    hero->SetSkillInstance(std::make_shared<SkillInstance>(static_cast<int32_t>(SkillType::SlashShot)));
+    skill.reset();
+    EXPECT_FALSE(skillLife.expired());
+    world.engine.StepFrames(20, kStep);
+    ASSERT_EQ(world.log.size(), 4u);
+    EXPECT_EQ(world.log[1], "hit Enemy_1 by Player_0");
+    EXPECT_TRUE(skillLife.expired());
+
+    LogCapture logs;
+    SkillInstance stranger(static_cast<int32_t>(SkillType::SlashShot));
+    ProjectileInstance* plain = world.launcher.LaunchStraightProjectile(*hero.get(), {0, 1, 0}, {1, 0, 0},
+                                                                        ProjectileId::Beam, 10, DamageType::Skill, &stranger);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->Properties().Skill, nullptr);
+    EXPECT_TRUE(logs.Contains("is not one of Player_0's skills"));
+}
+
+// A shot destroyed while pooled is never launched: the launcher says so, takes a live one, and
+// gives the destroyed one back so that the pool still counts every object it made.
+TEST(Projectiles, ADestroyedPooledShotGoesBackAndALiveOneFlies) {
+    ProjectileWorld world;
+    auto hero = world.Place({0, 0, 0}, true);
+    std::shared_ptr<ProjectileInstance> broken = world.projectiles->getObject();
+    engine::GameObject::DestroyImmediate(broken->gameObject());
+    ASSERT_TRUE(broken->IsDestroyed());
+    world.projectiles->returnObject(broken);
+    const int free = world.projectiles->CountFree();
+
+    LogCapture logs;
+    ProjectileInstance* shot = world.Shoot(*hero.get(), {0, 1, 0}, {1, 0, 0}, ProjectileId::Beam);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_NE(shot, broken.get());
+    EXPECT_TRUE(shot->IsLaunched());
+    EXPECT_TRUE(logs.Contains("handed out 1 destroyed projectile(s)"));
+    EXPECT_FALSE(logs.Contains("no projectile pool"));
+    EXPECT_EQ(world.projectiles->CountFree(), free - 1);
+    world.projectiles->forceReturnAll();
+    EXPECT_EQ(world.projectiles->CountFree(), world.projectiles->CountAll());
+}
+
+// A breakable object on the other side's tag is hit by a shot as by no skill (a stopping shot
+// then leaves); a boost box, tagged as such, is passed through like everything off that side.
+TEST(Projectiles, ShotsBreakWhatStandsOnTheOtherSide) {
+    ProjectileWorld world;
+    auto hero = world.Place({0, 0, 0}, true);
+    std::vector<std::string> broken;
+    auto breakable = [&](const std::string& name, engine::Vector3 at, std::string_view tag) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->SetTag(std::string(tag));
+        object->transform()->SetPosition(at);
+        object->AddComponent<engine::SphereCollider>()->SetRadius(0.3f);
+        object->AddComponent<DestructiblePhysicsBody>()->Hit = [&broken, name](SkillType from) {
+            broken.push_back(name + " " + std::string(SkillTypeName(from)));
+        };
+    };
+    breakable("Box", {2, 1, 0}, App::Tags::DUNGEON_BOOST);
+    breakable("Crate", {4, 1, 0}, App::Tags::TORVA_ENEMY);
+    world.Shoot(*hero.get(), {0.5f, 1, 0}, {1, 0, 0}, ProjectileId::Beam);
+    world.engine.StepFrames(20, kStep);
+    EXPECT_EQ(broken, std::vector<std::string>{"Crate NONE"});
+    EXPECT_EQ(world.log, (std::vector<std::string>{"spawned shot0", "collided shot0 Crate", "gone shot0 kills 0"}));
 }

@@ -36,8 +36,17 @@ struct BenchRoom {
     GameLogic::RunPool<GameLogic::ICharacterInstance> characterPool;
     std::vector<std::shared_ptr<GameLogic::CharacterInstance>> characters;
 
-    BenchRoom() {
-        App::Layers::Initialize();
+    BenchRoom() { App::Layers::Initialize(); }
+    BenchRoom(const BenchRoom&) = delete;
+    BenchRoom& operator=(const BenchRoom&) = delete;
+    ~BenchRoom() {
+        if (characterPool.generic) characterPool.generic->forceReturnAll();
+        if (characterPool.pool) characterPool.pool->destroy();
+        GameLogic::Binder::ClearAll();
+    }
+
+    // The dungeon and its room become the run's; after the services the benchmark registers.
+    void EnterDungeon() {
         auto dungeonRow = std::make_shared<GameLogic::DungeonDefs::Data>();
         dungeonRow->Hierarchy = 10;
         dungeon = std::make_shared<GameLogic::ActiveDungeon>(dungeonRow, nullptr);
@@ -47,13 +56,6 @@ struct BenchRoom {
         GameLogic::Binder::SetGameState(state);
         room->SetActiveDungeon(dungeon);
         dungeon->SetActiveRoom(room);
-    }
-    BenchRoom(const BenchRoom&) = delete;
-    BenchRoom& operator=(const BenchRoom&) = delete;
-    ~BenchRoom() {
-        if (characterPool.generic) characterPool.generic->forceReturnAll();
-        if (characterPool.pool) characterPool.pool->destroy();
-        GameLogic::Binder::ClearAll();
     }
 
     // A square ground of that side around the origin with one spawn point at its centre, the

@@ -56,6 +56,7 @@ struct Fight : BenchRoom {
     explicit Fight(int count) {
         Binder::SetCommandProcessor(std::make_shared<CommandProcessor>(app));
         Binder::SetEventBus(bus);
+        EnterDungeon();
         SimulationSystemFactory::Install();
 
         BenchRng rng(11);

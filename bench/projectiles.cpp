@@ -82,6 +82,7 @@ struct ProjectileRun : BenchRoom {
     explicit ProjectileRun(bool shots) {
         Binder::SetMaster(master);
         Binder::SetEventBus(engine::GameObject::Create("EventBus")->AddComponent<EventBus>());
+        EnterDungeon();
         BuildLevel(LevelText(4 * kHalf, "", false), false);  // the crowd in the middle quarter
 
         prototype->Parameter = std::make_shared<EnemyParameter>();

@@ -50,6 +50,7 @@ struct RoomRun : BenchRoom {
     std::shared_ptr<Character> prototype = std::make_shared<Character>();
 
     explicit RoomRun(int count) {
+        EnterDungeon();
         const float side = std::sqrt(400.0f / 30.0f * static_cast<float>(count));
         const float half = side * 0.5f;
         BuildLevel(LevelText(side, "", true), true);

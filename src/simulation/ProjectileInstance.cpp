@@ -78,6 +78,7 @@ bool ProjectileInstance::Initialize(ICharacterInstance* owner, engine::Vector3 s
         return false;
     }
     m_launched = true;
+    WatchShooters();
     transform()->SetPosition(spawnPoint);
     m_properties = properties;
     if (engine::SphereCollider* sphere = SphereCollider()) {
@@ -123,16 +124,26 @@ engine::Vector3 ProjectileInstance::CurvePoint(engine::Vector3 start, engine::Ve
     return start * (u * u) + control * (2.0f * u * t) + end * (t * t);
 }
 
-void ProjectileInstance::OnEnable() {
-    if (IEventBus* bus = Binder::EventBus())
-        bus->SubscribeCharacterPreDestroyed(
-            Events::CharacterPreDestroyed::Bind<&ProjectileInstance::OnCharacterPreDestroyed>(this));
+void ProjectileInstance::WatchShooters() {
+    IEventBus* bus = Binder::EventBus();
+    if (!bus || WatchesBus(bus)) return;
+    bus->SubscribeCharacterPreDestroyed(
+        Events::CharacterPreDestroyed::Bind<&ProjectileInstance::OnCharacterPreDestroyed>(this));
+    m_watchedBus = bus;
+    const auto* object = dynamic_cast<const engine::Object*>(bus);
+    m_watchedBusLife = object ? object->weak_from_this() : std::weak_ptr<const engine::Object>();
 }
 
-void ProjectileInstance::OnDisable() {
-    if (IEventBus* bus = Binder::EventBus())
+bool ProjectileInstance::WatchesBus(const IEventBus* bus) const {
+    // A bus that is a scene object is told from a successor at its address by its life.
+    return bus == m_watchedBus && (!dynamic_cast<const engine::Object*>(bus) || !m_watchedBusLife.expired());
+}
+
+void ProjectileInstance::OnDestroy() {
+    if (IEventBus* bus = Binder::EventBus(); bus && WatchesBus(bus))
         bus->UnsubscribeCharacterPreDestroyed(
             Events::CharacterPreDestroyed::Bind<&ProjectileInstance::OnCharacterPreDestroyed>(this));
+    m_watchedBus = nullptr;
 }
 
 void ProjectileInstance::OnCharacterPreDestroyed(ICharacterInstance* character) {

@@ -21,6 +21,7 @@ class Transform;
 namespace GameLogic {
 
 class ICharacterInstance;
+class IEventBus;
 class ISkill;
 
 // A pooled shot on its own scene object: a trigger sphere and a rigid body that flies it
@@ -98,15 +99,17 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnDestroy() override;
     void FixedUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
     bool Initialize(ICharacterInstance* owner, engine::Vector3 spawnPoint, const ProjectileProperties& properties);
     // A shot ends with its shooter: a pooled character is used again for someone else, and
-    // the shot must not hit in a stranger's name.
+    // the shot must not hit in a stranger's name. A shot stays subscribed while pooled (the
+    // event is rare, launches are not), once per event bus it has flown under.
+    void WatchShooters();
+    bool WatchesBus(const IEventBus* bus) const;
     void OnCharacterPreDestroyed(ICharacterInstance* character);
     void OnContact(engine::Collider& other);
     // Back to the run's pool, or parked inactive without one.
@@ -120,6 +123,10 @@ private:
     std::weak_ptr<ICharacterInstance> m_owningCharacter;
     // Set from launch to removal: the per-step work asks this, not the owner's handle.
     bool m_launched = false;
+    // The bus whose shooter events this shot hears, compared by identity only; its life tells
+    // a new bus at the same address from it.
+    const IEventBus* m_watchedBus = nullptr;
+    std::weak_ptr<const engine::Object> m_watchedBusLife;
     ProjectileProperties m_properties;
     int m_killCounter = 0;
     float m_lifetimeTimer = 0;

@@ -44,6 +44,8 @@ std::string LocalNowText() {
 void VisualBossRewards::SetOpenHandler(OpenHandler handler) { OpenHandlerSlot() = std::move(handler); }
 
 int VisualBossRewards::ReceivableCount() const {
+    // Asked every frame; the bag's room is counted over every piece held, so not for nothing.
+    if (m_stockRewardData.empty()) return 0;
     const double acceptable =
         ItemUtility::GetAmountAcceptable(KindInformation::Kind::Weapon, 0, StorageType::Bag);
     // A storage holding more than it may (a lowered capacity) takes nothing, not a negative count.

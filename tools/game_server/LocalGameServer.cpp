@@ -1,21 +1,10 @@
 #include "game_server/LocalGameServer.h"
 
-#include "app/config/IServerSelection.h"
+#include "app/config/FixedServerSelection.h"
 #include "app/context/Binder.h"
 #include "platform/http/HttpTransfer.h"
 
 namespace game_server {
-
-namespace {
-class FixedServerSelection final : public App::IServerSelection {
-public:
-    explicit FixedServerSelection(App::ServerEntry entry) : m_entry(std::move(entry)) {}
-    const App::ServerEntry& SelectedServer() const override { return m_entry; }
-
-private:
-    App::ServerEntry m_entry;
-};
-} // namespace
 
 GameServer::Options LocalGameServer::SampleOptions() { return GameServer::Options{SOURCE_DIR "/data/sample", ""}; }
 
@@ -26,7 +15,7 @@ LocalGameServer::LocalGameServer(GameServer::Options options)
     m_running = m_server->Start(0);
     if (m_running)
         App::Binder::SetServerSelection(
-            std::make_shared<FixedServerSelection>(App::ServerEntry{"local", m_server->BaseUrl(), "local", ""}));
+            std::make_shared<App::FixedServerSelection>(App::ServerEntry{"local", m_server->BaseUrl(), "local", ""}));
 }
 
 LocalGameServer::~LocalGameServer() {

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "app/config/ConfigMeta.h"
-#include "app/config/IServerSelection.h"
+#include "app/config/FixedServerSelection.h"
 #include "app/config/Layers.h"
 #include "app/context/AppContext.h"
 #include "app/context/Binder.h"
@@ -75,15 +75,6 @@ constexpr int64_t SIMULATED_EPOCH = 1798761600;  // 2027-01-01T00:00:00Z
 // The game time a floor may take before the run goes home.
 constexpr double FLOOR_LIMIT_SECONDS = 1800.0;
 
-class FixedServerSelection final : public App::IServerSelection {
-public:
-    explicit FixedServerSelection(App::ServerEntry entry) : m_entry(std::move(entry)) {}
-    const App::ServerEntry& SelectedServer() const override { return m_entry; }
-
-private:
-    App::ServerEntry m_entry;
-};
-
 // The scene-entry overlay of the home screens: nothing to show, always finished.
 class ImmediateTransition final : public AppPlayerView::IDungeonTransitionController {
 public:
@@ -100,10 +91,18 @@ std::string UtcText(int64_t seconds) {
     return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm));
 }
 
+// In memory where the system has a memory file system: the scratch folder is removed at the
+// end, and every durable write of the run (master cache, preferences, unfinished-run save)
+// would otherwise wait for the disk.
 std::filesystem::path MakeScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dungeon_run.XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return {};
-    return pattern;
+    std::error_code ec;
+    const std::filesystem::path memory = "/dev/shm";
+    for (const std::filesystem::path& base : {memory, std::filesystem::temp_directory_path(ec)}) {
+        if (base.empty() || !std::filesystem::is_directory(base, ec)) continue;
+        std::string pattern = (base / "dungeon_run.XXXXXX").string();
+        if (mkdtemp(pattern.data())) return pattern;
+    }
+    return {};
 }
 
 double WalletCoin() {
@@ -268,7 +267,7 @@ bool HeadlessRun::SetUp() {
             if (m_prepareAccount) m_prepareAccount(account);
         });
     } else {
-        App::Binder::SetServerSelection(std::make_shared<FixedServerSelection>(App::ServerEntry{"given", m_options.serverUrl, "given", ""}));
+        App::Binder::SetServerSelection(std::make_shared<App::FixedServerSelection>(App::ServerEntry{"given", m_options.serverUrl, "given", ""}));
     }
 
     s.files = std::make_shared<App::LocalFileSystem>(s.folder / "persistent");

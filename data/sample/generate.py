@@ -326,7 +326,10 @@ rows("DungeonStatuses", ["Id", "StatusId", "PhysicalHpEnemy", "PhysicalHpBoss", 
                          "PhysicalAttackEnemy", "PhysicalAttackBoss", "PhysicalAttackEliteBoss",
                          "PhysicalCoefficient", "DropCoinEnemy", "DropCoinBoss", "DropCoinEliteBoss",
                          "DropExpEnemy", "DropExpBoss", "DropExpEliteBoss", "DropCoefficient"], [
-    [1, 1, 30.0, 400.0, 1500.0, 4.0, 12.0, 30.0, 10800.0, 2.0, 40.0, 200.0, 3.0, 50.0, 250.0, 10600.0],
+    # The first dungeon is where a new account starts, with a level-1 hero (attack about 10, HP about 170
+    # with its first gear) against hordes of ten: a minion falls to one or two hits on the first
+    # floors, the first boss can be beaten, and the wall comes a few floors down.
+    [1, 1, 5.0, 100.0, 375.0, 0.75, 2.5, 6.0, 10800.0, 2.0, 40.0, 200.0, 3.0, 50.0, 250.0, 10600.0],
     [2, 2, 60.0, 900.0, 3200.0, 8.0, 24.0, 60.0, 11000.0, 4.0, 80.0, 400.0, 5.0, 90.0, 450.0, 10700.0],
     [3, 3, 120.0, 2000.0, 7000.0, 16.0, 50.0, 120.0, 11500.0, 8.0, 160.0, 800.0, 10.0, 180.0, 900.0, 10800.0],
 ])

@@ -94,6 +94,10 @@ void ExpectTheAccountHoldsTheRun(const Played& played) {
 TEST(HeadlessRun, FiveFloorsWithAFixedSeedMatchTheGoldenMasterAndTheAccount) {
     const Played first = Play(5, 7, true);
     ASSERT_TRUE(first.ok) << first.output;
+    // A golden file of a run that goes nowhere would pin down nothing worth keeping.
+    EXPECT_EQ(first.summary.floorsCleared, 5) << first.output;
+    EXPECT_GE(first.summary.total.kills, 5 * 20) << first.output;
+    EXPECT_EQ(first.summary.total.deaths, 0) << first.output;
     const Played second = Play(5, 7, true);
     EXPECT_EQ(GoldenLines(first), GoldenLines(second)) << "the same seed gave another run";
 
@@ -109,9 +113,13 @@ TEST(HeadlessRun, FiveFloorsWithAFixedSeedMatchTheGoldenMasterAndTheAccount) {
     ExpectTheAccountHoldsTheRun(first);
 }
 
-// A new player's run, however far it gets, leaves the account with exactly what it reports.
-TEST(HeadlessRun, ANewPlayersRunLeavesTheAccountWithWhatItReports) {
+// A new player's first run clears the first floors of the first dungeon and leaves the account
+// with exactly what it reports.
+TEST(HeadlessRun, ANewPlayersRunClearsTheFirstFloorsAndLeavesTheAccountWithWhatItReports) {
     const Played played = Play(2, 3, false);
     ASSERT_TRUE(played.ok) << played.output;
+    EXPECT_EQ(played.summary.floorsCleared, 2) << played.output;
+    EXPECT_GE(played.summary.total.kills, 2 * 20) << played.output;
+    EXPECT_GT(played.summary.total.coins, 0) << played.output;
     ExpectTheAccountHoldsTheRun(played);
 }

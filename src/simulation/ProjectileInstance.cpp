@@ -131,12 +131,13 @@ void ProjectileInstance::WatchShooters() {
         Events::CharacterPreDestroyed::Bind<&ProjectileInstance::OnCharacterPreDestroyed>(this));
     m_watchedBus = bus;
     const auto* object = dynamic_cast<const engine::Object*>(bus);
+    m_watchedBusIsObject = object != nullptr;
     m_watchedBusLife = object ? object->weak_from_this() : std::weak_ptr<const engine::Object>();
 }
 
 bool ProjectileInstance::WatchesBus(const IEventBus* bus) const {
     // A bus that is a scene object is told from a successor at its address by its life.
-    return bus == m_watchedBus && (!dynamic_cast<const engine::Object*>(bus) || !m_watchedBusLife.expired());
+    return bus == m_watchedBus && (!m_watchedBusIsObject || !m_watchedBusLife.expired());
 }
 
 void ProjectileInstance::OnDestroy() {

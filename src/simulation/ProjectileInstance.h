@@ -127,6 +127,7 @@ private:
     // a new bus at the same address from it.
     const IEventBus* m_watchedBus = nullptr;
     std::weak_ptr<const engine::Object> m_watchedBusLife;
+    bool m_watchedBusIsObject = false;
     ProjectileProperties m_properties;
     int m_killCounter = 0;
     float m_lifetimeTimer = 0;

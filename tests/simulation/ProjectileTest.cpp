@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "gamedata/Master.h"
 #include "gamedata/master/Projectile.h"
 #include "gameplay/DestructiblePhysicsBody.h"
 #include "gameplay/IProjectileLauncher.h"
@@ -486,4 +487,22 @@ TEST(Projectiles, ShotsBreakWhatStandsOnTheOtherSide) {
     world.engine.StepFrames(20, kStep);
     EXPECT_EQ(broken, std::vector<std::string>{"Crate NONE"});
     EXPECT_EQ(world.log, (std::vector<std::string>{"spawned shot0", "collided shot0 Crate", "gone shot0 kills 0"}));
+}
+
+// The rows come from the master registered at the time of the call, also after another master
+// has been asked (and dropped) before.
+TEST(Projectiles, PropertiesFollowTheRegisteredMaster) {
+    ProjectileWorld world;
+    const float sampleSpeed = ProjectileSystem::GetProjectileProperties(ProjectileId::Beam, 1, DamageType::Ranged, nullptr)->Speed();
+    for (float speed : {3.0f, 5.0f}) {
+        auto other = std::make_shared<Master>(nullptr);
+        auto row = std::make_shared<ProjectileDefs::Data>(ProjectileWorld::Row(speed, 1));
+        other->GetTable<Projectile>()->Import({row});
+        Binder::SetMaster(other);
+        auto properties = ProjectileSystem::GetProjectileProperties(ProjectileId::Beam, 1, DamageType::Ranged, nullptr);
+        ASSERT_TRUE(properties);
+        EXPECT_EQ(properties->Speed(), speed);
+    }
+    Binder::SetMaster(world.master);
+    EXPECT_EQ(ProjectileSystem::GetProjectileProperties(ProjectileId::Beam, 1, DamageType::Ranged, nullptr)->Speed(), sampleSpeed);
 }

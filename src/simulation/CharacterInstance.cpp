@@ -70,8 +70,9 @@ engine::Component* CharacterInstance::GetPhysicsBody() const { return PhysicsBod
 IParameter* CharacterInstance::GetParameter() const { return m_character ? m_character->Parameter.get() : nullptr; }
 
 bool CharacterInstance::IsPrimaryPlayerCharacter() const {
-    GameLogic::Player* owner = OwningPlayer();
-    return m_isPlayerCharacter && owner && owner->ActiveCharacter() == this;
+    if (!m_isPlayerCharacter) return false;
+    const GameLogic::Player* owner = OwningPlayer();
+    return owner && owner->CharacterInstance() == this;
 }
 
 void CharacterInstance::SetTargetCharacter(ICharacterInstance* target) {
@@ -82,7 +83,7 @@ void CharacterInstance::SetTargetCharacter(ICharacterInstance* target) {
 IPlayer* CharacterInstance::GetOwningPlayer() const { return OwningPlayer(); }
 
 void CharacterInstance::SetOwningPlayer(const std::shared_ptr<IPlayer>& player) {
-    m_owningPlayer = std::dynamic_pointer_cast<GameLogic::Player>(player);
+    SetOwningPlayer(std::dynamic_pointer_cast<GameLogic::Player>(player));
 }
 
 float CharacterInstance::BuffRate(BuffType type) const {
@@ -296,6 +297,7 @@ void CharacterInstance::cleanUpForReuse() {
     m_resourceKey.clear();
     m_character.reset();
     m_owningPlayer.reset();
+    m_owningPlayerObject = nullptr;
     m_targetCharacter.reset();
     m_isPlayerCharacter = false;
     m_isPersistent = false;

@@ -51,8 +51,13 @@ public:
     void SetResourceKey(std::string key) override { m_resourceKey = std::move(key); }
     GameLogic::Character* Character() const { return m_character.get(); }
     void SetCharacter(std::shared_ptr<GameLogic::Character> prototype) { m_character = std::move(prototype); }
-    GameLogic::Player* OwningPlayer() const { return m_owningPlayer.lock().get(); }
-    void SetOwningPlayer(const std::shared_ptr<GameLogic::Player>& player) { m_owningPlayer = player; }
+    // Main-thread only: an unexpired handle means the player is still owned, so no reference is
+    // taken (the hit rule asks on every hit).
+    GameLogic::Player* OwningPlayer() const { return m_owningPlayer.expired() ? nullptr : m_owningPlayerObject; }
+    void SetOwningPlayer(const std::shared_ptr<GameLogic::Player>& player) {
+        m_owningPlayer = player;
+        m_owningPlayerObject = player.get();
+    }
     IPlayer* GetOwningPlayer() const override;
     void SetOwningPlayer(const std::shared_ptr<IPlayer>& player) override;
     const std::vector<std::shared_ptr<SkillInstance>>& skillInstances() const { return m_skillInstances; }
@@ -193,6 +198,8 @@ private:
     std::string m_resourceKey;
     std::shared_ptr<GameLogic::Character> m_character;
     std::weak_ptr<GameLogic::Player> m_owningPlayer;
+    // Read only while m_owningPlayer has not expired.
+    GameLogic::Player* m_owningPlayerObject = nullptr;
     std::vector<std::shared_ptr<SkillInstance>> m_skillInstances;
     bool m_isPlayerCharacter = false;
     bool m_isPersistent = false;

@@ -22,10 +22,14 @@ int ClampToCount(long long value) { return static_cast<int>(std::clamp<long long
 
 } // namespace
 
-GameLogic::CharacterInstance* Player::CharacterInstance() const { return m_characterInstance.lock().get(); }
+GameLogic::CharacterInstance* Player::CharacterInstance() const {
+    return m_characterInstance.expired() ? nullptr : m_characterInstanceObject;
+}
 
 void Player::SetCharacterInstance(const std::shared_ptr<ICharacterInstance>& hero) {
-    m_characterInstance = std::dynamic_pointer_cast<GameLogic::CharacterInstance>(hero);
+    auto typed = std::dynamic_pointer_cast<GameLogic::CharacterInstance>(hero);
+    m_characterInstance = typed;
+    m_characterInstanceObject = typed.get();
 }
 
 ICharacterInstance* Player::ActiveCharacter() const { return CharacterInstance(); }

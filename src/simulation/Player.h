@@ -51,6 +51,9 @@ public:
 
 private:
     std::weak_ptr<GameLogic::CharacterInstance> m_characterInstance;
+    // Read only while m_characterInstance has not expired (main thread only, so no reference is
+    // taken: the hit rule asks on every hit).
+    GameLogic::CharacterInstance* m_characterInstanceObject = nullptr;
     int m_minionsKilledSinceLastRoomCompletion = 0;
     bool m_lastBossEncounterFailed = false;
     bool m_isInterruptData = false;

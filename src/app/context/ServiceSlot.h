@@ -9,14 +9,15 @@ namespace App {
 
 // One locator slot. It either owns a plain service (shared) or watches a scene component,
 // reading as empty once that component is destroyed, even if nobody cleared the slot.
+// Reads are main-thread only, like every use of the locator: a watched component whose handle
+// has not expired is still owned, so its destroyed flag is read without taking a reference
+// (reads are frequent and shared counts are atomic).
 template <class I>
 class ServiceSlot {
 public:
     I* Get() const {
         if (m_owned) return m_owned.get();
-        if (!m_watched) return nullptr;
-        auto life = m_life.lock();
-        return life && !life->IsDestroyed() ? m_watched : nullptr;
+        return m_watched && !m_life.expired() && !m_object->IsDestroyed() ? m_watched : nullptr;
     }
 
     template <class U>
@@ -33,6 +34,7 @@ public:
         Clear();
         if (!component) return;
         m_life = component->weak_from_this();
+        m_object = component;
         m_watched = component;
     }
 
@@ -41,6 +43,7 @@ public:
     void Clear() {
         m_owned.reset();
         m_life.reset();
+        m_object = nullptr;
         m_watched = nullptr;
     }
 
@@ -50,6 +53,8 @@ public:
 private:
     std::shared_ptr<I> m_owned;
     std::weak_ptr<engine::Object> m_life;
+    // The watched component as an engine object and as I; read only while m_life has not expired.
+    const engine::Object* m_object = nullptr;
     I* m_watched = nullptr;
 };
 

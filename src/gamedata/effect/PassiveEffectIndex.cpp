@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 #include "gamedata/effect/UserEffect.h"
 #include "gamedata/effect/UserEffectGroup.h"
@@ -12,7 +13,9 @@ namespace GameLogic {
 
 void PassiveEffectIndex::Clear() {
     m_entries.clear();
+    m_runs.clear();
     m_start.fill(0);
+    m_types = 0;
     m_magnitude = 0;
 }
 
@@ -31,36 +34,50 @@ bool PassiveEffectIndex::Add(const IUserEquipment& piece) {
 }
 
 void PassiveEffectIndex::Finish() {
-    std::stable_sort(m_entries.begin(), m_entries.end(),
-                     [](const Entry& a, const Entry& b) { return Group(a.type, a.condition) < Group(b.type, b.condition); });
+    auto key = [](const Entry& e) {
+        return std::tuple(Group(e.type, e.condition), e.type, e.condition, e.conditionValue);
+    };
+    std::sort(m_entries.begin(), m_entries.end(), [&](const Entry& a, const Entry& b) { return key(a) < key(b); });
+    m_runs.clear();
     m_start.fill(0);
-    for (const Entry& e : m_entries) ++m_start[Group(e.type, e.condition) + 1];
+    m_types = 0;
+    for (const Entry& e : m_entries) {
+        if (const auto t = static_cast<uint32_t>(e.type); t < TYPES - 1) m_types |= uint64_t{1} << t;
+        if (!m_runs.empty() && m_runs.back().type == e.type && m_runs.back().condition == e.condition &&
+            m_runs.back().conditionValue == e.conditionValue) {
+            m_runs.back().rate += e.rate;
+            continue;
+        }
+        m_runs.push_back({e.type, e.condition, e.conditionValue, e.rate});
+        ++m_start[Group(e.type, e.condition) + 1];
+    }
     for (std::size_t g = 1; g <= GROUPS; ++g) m_start[g] += m_start[g - 1];
+    m_entries.clear();
 }
 
 bool PassiveEffectIndex::IsExact() const { return m_magnitude <= std::numeric_limits<int32_t>::max(); }
 
 bool PassiveEffectIndex::HaveEffect(const UserEffectSearchData& search) const {
     const EffectDefs::EffectType type = search.GetEffectType();
+    if (!MayHaveType(type)) return false;
     const EffectDefs::ConditionType condition = search.GetConditionType();
     const std::size_t g = Group(type, condition);
     for (uint32_t i = m_start[g]; i < m_start[g + 1]; ++i) {
-        const Entry& e = m_entries[i];
-        if (e.type == type && e.condition == condition && search.IsMatchConditionValue(e.conditionValue))
-            return true;
+        const Run& r = m_runs[i];
+        if (r.type == type && r.condition == condition && search.IsMatchConditionValue(r.conditionValue)) return true;
     }
     return false;
 }
 
 int32_t PassiveEffectIndex::GetEffectRate(const UserEffectSearchData& search) const {
     const EffectDefs::EffectType type = search.GetEffectType();
+    if (!MayHaveType(type)) return 0;
     const EffectDefs::ConditionType condition = search.GetConditionType();
     const std::size_t g = Group(type, condition);
     int64_t total = 0;
     for (uint32_t i = m_start[g]; i < m_start[g + 1]; ++i) {
-        const Entry& e = m_entries[i];
-        if (e.type == type && e.condition == condition && search.IsMatchConditionValue(e.conditionValue))
-            total += e.rate;
+        const Run& r = m_runs[i];
+        if (r.type == type && r.condition == condition && search.IsMatchConditionValue(r.conditionValue)) total += r.rate;
     }
     return static_cast<int32_t>(std::clamp<int64_t>(total, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }

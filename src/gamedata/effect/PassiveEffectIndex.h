@@ -39,6 +39,14 @@ private:
         int32_t conditionValue;
         int32_t rate;
     };
+    // The effects of one type, condition and condition value, summed: a search tests its
+    // condition once per distinct value rather than once per effect.
+    struct Run {
+        EffectDefs::EffectType type;
+        EffectDefs::ConditionType condition;
+        int32_t conditionValue;
+        int64_t rate;
+    };
     // One group per effect type below 64 and condition type below 9, and one for each side's
     // other values (only in broken data), so that a search reads only its own group.
     static constexpr std::size_t TYPES = 65;
@@ -49,10 +57,20 @@ private:
         const auto c = static_cast<uint32_t>(condition);
         return (t < TYPES - 1 ? t : TYPES - 1) * CONDITIONS + (c < CONDITIONS - 1 ? c : CONDITIONS - 1);
     }
+    // False only when no effect of the type was added: such a search needs not ask its
+    // condition anything.
+    bool MayHaveType(EffectDefs::EffectType type) const {
+        const auto t = static_cast<uint32_t>(type);
+        return t >= TYPES - 1 || (m_types >> t & 1u) != 0;
+    }
 
+    // Collected by Add, turned into runs by Finish.
     std::vector<Entry> m_entries;
-    // m_entries[m_start[g] .. m_start[g + 1]) is group g.
+    std::vector<Run> m_runs;
+    // m_runs[m_start[g] .. m_start[g + 1]) is group g.
     std::array<uint32_t, GROUPS + 1> m_start{};
+    // Bit t: some effect of type t (below 64) was added.
+    uint64_t m_types = 0;
     // The sum of the rates' magnitudes: a bound on every partial sum.
     int64_t m_magnitude = 0;
 };

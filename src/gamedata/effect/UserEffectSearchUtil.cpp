@@ -18,6 +18,28 @@ namespace GameLogic {
 
 namespace {
 
+// The character as the hit-point conditions of one sum see it: its hit points are read at most
+// once for the four searches (reading them works out its maximum from the stat provider).
+class HpReadOnce final : public IEffectCharacter {
+public:
+    explicit HpReadOnce(const IEffectCharacter& character) : m_character(character) {}
+    IParameter* GetParameter() const override { return m_character.GetParameter(); }
+    float GetCurrentHpNormalized() const override {
+        if (!m_read) {
+            m_hp = m_character.GetCurrentHpNormalized();
+            m_read = true;
+        }
+        return m_hp;
+    }
+    bool GetIsPlayerCharacter() const override { return m_character.GetIsPlayerCharacter(); }
+    bool GetIsBoss() const override { return m_character.GetIsBoss(); }
+
+private:
+    const IEffectCharacter& m_character;
+    mutable float m_hp = 0;
+    mutable bool m_read = false;
+};
+
 double Rate(const IEffectCharacter& character, EffectDefs::EffectType type, const IEffectCondition& condition) {
     const IParameter* parameter = character.GetParameter();
     return parameter ? parameter->GetSkillEffectRate(UserEffectSearchData(type, condition), true) : 0.0;
@@ -33,18 +55,20 @@ double UserEffectSearchUtil::GetSelfSkillEffectRateAll(EffectDefs::EffectType ef
 
 double UserEffectSearchUtil::SumSelfSituations(const IParameter& parameter, EffectDefs::EffectType effectType,
                                                const IEffectCharacter& character, const UserWeaponDefs::Data* weapon) {
+    const HpReadOnce situation(character);
     EffectConditionMoreHpAmount moreHp;
     EffectConditionLessHpAmount lessHp;
     EffectConditionWeaponAttributeType weaponAttribute;
     EffectConditionWeaponType weaponType;
-    moreHp.SetCharacter(&character);
-    lessHp.SetCharacter(&character);
+    moreHp.SetCharacter(&situation);
+    lessHp.SetCharacter(&situation);
     weaponAttribute.SetWeaponData(weapon);
     weaponType.SetWeaponData(weapon);
-    return parameter.GetSkillEffectRate(UserEffectSearchData(effectType, moreHp), true) +
-           parameter.GetSkillEffectRate(UserEffectSearchData(effectType, lessHp), true) +
-           parameter.GetSkillEffectRate(UserEffectSearchData(effectType, weaponAttribute), true) +
-           parameter.GetSkillEffectRate(UserEffectSearchData(effectType, weaponType), true);
+    const UserEffectSearchData searches[] = {{effectType, moreHp}, {effectType, lessHp}, {effectType, weaponAttribute},
+                                             {effectType, weaponType}};
+    double rates[4] = {};
+    parameter.GetSkillEffectRates(searches, rates);
+    return rates[0] + rates[1] + rates[2] + rates[3];
 }
 
 bool UserEffectSearchUtil::RollEnchantSkillEffect(EffectDefs::EffectType effectType, const IEffectCharacter& character) {

@@ -258,6 +258,15 @@ TEST_F(ContextFixture, LocatorSlotsReadAsGoneOnceTheirComponentIsDestroyed) {
     Frames(1);
     EXPECT_EQ(App::Binder::AppContext(), nullptr);
 
+    // Destroyed while something still holds its memory: the slot reads the destroyed flag.
+    auto* held = engine::GameObject::Create("Held")->AddComponent<Service>();
+    App::ServiceSlot<Service> slot;
+    slot.Set(held);
+    EXPECT_EQ(slot.Get(), held);
+    const std::shared_ptr<engine::Object> keep = held->weak_from_this().lock();
+    engine::GameObject::DestroyImmediate(held->gameObject());
+    EXPECT_EQ(slot.Get(), nullptr);
+
     auto meta = std::make_shared<App::ConfigMeta>();
     App::Binder::SetConfigMeta(meta);
     EXPECT_EQ(App::Binder::ConfigMeta(), meta.get());

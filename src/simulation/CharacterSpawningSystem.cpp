@@ -179,10 +179,18 @@ void CharacterSpawningSystem::summonRareEnemy() {
         parameter->SetData(row);
         member.Parameter = std::move(parameter);
     }
-    horde.DataList.push_back(std::move(member));
-    startSpawnRoutine(std::move(horde), &spawnpoints[static_cast<size_t>(m_prevMobSpawnpointIndex)], false, true, false);
-
-    room->SetRareEnemySummoned(true);
+    const bool filled = !member.CharacterId.empty();
+    if (filled) {
+        m_reportedNoRareEnemyData = false;
+        horde.DataList.push_back(std::move(member));
+        startSpawnRoutine(std::move(horde), &spawnpoints[static_cast<size_t>(m_prevMobSpawnpointIndex)], false, true, false);
+        room->SetRareEnemySummoned(true);
+    } else if (!m_reportedNoRareEnemyData) {
+        // Announcing a rare enemy that never came would open its fight for nobody.
+        m_reportedNoRareEnemyData = true;
+        engine::Log::Error("CharacterSpawningSystem: the dungeon's rare-enemy groups give no rare enemy; it is dropped");
+    }
+    // Spent either way, so that a rare-enemy train over bad rows still runs out.
     m_pendingRareEnemySpawn = false;
     RareEnemyTrainData& train = dungeon->RareEnemyTrain();
     train.ChargesRemaining = std::max(0, train.ChargesRemaining - 1);

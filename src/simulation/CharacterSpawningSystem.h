@@ -55,8 +55,9 @@ private:
     int m_prevMobSpawnpointIndex = 0;
     engine::RoutineHandle m_hordeSpawnRoutine;
     bool m_pendingRareEnemySpawn = false;
-    // The missing enemy data was logged; set back once a horde is filled again.
+    // Missing minion or rare-enemy rows were logged; set back once a horde is filled again.
     bool m_reportedNoEnemyData = false;
+    bool m_reportedNoRareEnemyData = false;
     // Where the boss goes when every spawn point is too near the hero.
     IRoom::Spawnpoint m_originSpawnpoint{engine::Vector3{}, engine::Quaternion::Identity()};
     EffectConditionAlways m_always;

@@ -12,6 +12,7 @@
 #include "engine/Templates.h"
 #include "engine/pathfinding/NavigationGraph.h"
 #include "gamedata/master/Enemy.h"
+#include "gamedata/master/RareEnemy.h"
 #include "gamedata/run/CharacterResources.h"
 #include "gameplay/events/Events.h"
 #include "platform/Random.h"
@@ -373,5 +374,28 @@ TEST(CharacterSpawning, EnemyGroupsWithoutMonstersSendNoEmptyHordes) {
     EXPECT_EQ(world.hordes[0].monstersAlive, 9u) << "the rare enemy takes one place";
     EXPECT_EQ(world.room->NumMobsSpawned(), 1);
     EXPECT_TRUE(world.spawning->PendingRareEnemySpawn());
+    platform::Random::SetGlobal(nullptr);
+}
+
+// Rare-enemy groups that name no known rare enemy: the rare enemy is dropped with one log line,
+// neither announced nor flagged in the room, and a train's charge is still spent.
+TEST(CharacterSpawning, RareEnemyGroupsWithoutRareEnemiesAnnounceNone) {
+    ScopedRareChance always(1.0f);
+    platform::Random::SeedGlobal(6);
+    SpawnWorld world;
+    world.master->GetTable<RareEnemy>()->Import(boost::json::array{});
+    world.dungeon->RareEnemyTrain().Active = true;
+    world.dungeon->RareEnemyTrain().ChargesRemaining = 2;
+    world.Action();
+    LogCapture log;
+    ASSERT_TRUE(world.StepUntilHorde());
+    for (int i = 0; i < 5; ++i) world.engine.Step(kStep);
+    ASSERT_EQ(world.hordes.size(), 1u);
+    EXPECT_FALSE(world.hordes[0].isRare);
+    EXPECT_FALSE(world.room->RareEnemySummoned());
+    EXPECT_FALSE(world.spawning->PendingRareEnemySpawn());
+    EXPECT_EQ(world.dungeon->RareEnemyTrain().ChargesRemaining, 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("no rare enemy; it is dropped"));
     platform::Random::SetGlobal(nullptr);
 }

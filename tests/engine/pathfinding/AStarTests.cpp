@@ -162,6 +162,41 @@ TEST(AStarRoutes, MatchesDijkstraOnSeededGridsWithOneReusedSearch) {
     EXPECT_GT(refused, 10) << "the grids must also hold unreachable pairs";
 }
 
+// The search tests tags only when the mask refuses one the grid holds. A refused tag must then
+// act exactly like a wall, and a mask refusing only tags nobody carries like no mask at all:
+// the same nodes, step for step.
+TEST(AStarRoutes, ARefusedTagActsAsAWallAndAnAbsentOneAsNothing) {
+    std::mt19937 rng(4711);
+    GridGraph tagged({45, 38, 1.0f, {}}), walled({45, 38, 1.0f, {}});
+    std::vector<GridNodeSample> samples;
+    for (int i = 0; i < 45 * 38; ++i)
+        samples.push_back({rng() % 100 >= 18, 0.0f, rng() % 100 < 12 ? 29u : (rng() % 100 < 5 ? 30u : 0u)});
+    tagged.Scan([&](int x, int z, Vector3) { return samples[x + z * 45]; });
+    walled.Scan([&](int x, int z, Vector3) {
+        GridNodeSample s = samples[x + z * 45];
+        if (s.tag == 29) s = {false, 0.0f, 0u};
+        return s;
+    });
+    const uint32_t monster = TagBit(0) | TagBit(30);
+    const uint32_t absentRefused = kAllTags & ~TagBit(7);
+    AStar search;
+    std::uniform_int_distribution<NodeIndex> pick(0, tagged.NodeCount() - 1);
+    ASSERT_EQ(walled.UsedTags() & ~monster, 0u) << "the walled grid must take the untested way";
+    int compared = 0;
+    for (int q = 0; q < 120; ++q) {
+        const NodeIndex a = pick(rng), b = pick(rng);
+        std::vector<NodeIndex> byTag, byWall, all, allButAbsent;
+        const bool tagOk = search.Search(tagged, a, b, monster, byTag);
+        const bool wallOk = search.Search(walled, a, b, monster, byWall);
+        ASSERT_EQ(tagOk, wallOk) << "query " << q;
+        EXPECT_EQ(byTag, byWall) << "query " << q;
+        ASSERT_EQ(search.Search(tagged, a, b, kAllTags, all), search.Search(tagged, a, b, absentRefused, allButAbsent));
+        EXPECT_EQ(all, allButAbsent) << "query " << q;
+        compared += tagOk;
+    }
+    EXPECT_GT(compared, 40);
+}
+
 TEST(AStarRoutes, AnUnreachableGoalEndsAfterVisitingItsRegionOnce) {
     // The goal sits in a closed box; the search must stop once the start's region is exhausted.
     GridGraph graph({50, 50, 1.0f, {}});

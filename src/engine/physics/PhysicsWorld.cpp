@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -115,20 +116,37 @@ void SortByDistance(std::vector<std::pair<uint64_t, RaycastHit>>& found, std::ve
     for (auto& f : found) hits.push_back(std::move(f.second));
 }
 
-void Notify(Collider& self, Collider& other, bool enter) {
-    // A copy: handlers may add or destroy components.
-    auto components = self.gameObject()->components();
-    for (auto& c : components) {
-        if (!self.inWorld() || !other.inWorld()) return;
-        if (!c->IsActiveAndEnabled()) continue;
-        if (auto* handler = dynamic_cast<ITriggerHandler*>(c.get())) {
-            if (enter) handler->OnTriggerEnter(other);
-            else handler->OnTriggerExit(other);
-        }
-    }
+// The component as a T, asking the type system once per component type rather than each time:
+// contact events and body lookups go through every component of an object.
+template <class T>
+T* As(Component& c) {
+    // By address: a type met under two addresses just gets two rows, both right.
+    static std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* type = &typeid(c);
+    for (const auto& [t, is] : known)
+        if (t == type) return is ? dynamic_cast<T*>(&c) : nullptr;
+    T* cast = dynamic_cast<T*>(&c);
+    known.emplace_back(type, cast != nullptr);
+    return cast;
 }
 
 } // namespace
+
+void PhysicsWorld::Notify(Collider& self, Collider& other, bool enter) {
+    // The handlers as they are now, held: handlers may add or destroy components.
+    const size_t first = m_handlers.size();
+    for (const auto& c : self.gameObject()->components())
+        if (As<ITriggerHandler>(*c)) m_handlers.push_back(c);
+    for (size_t i = first; i < m_handlers.size(); ++i) {
+        if (!self.inWorld() || !other.inWorld()) break;
+        Component& c = *m_handlers[i];
+        if (!c.IsActiveAndEnabled()) continue;
+        ITriggerHandler* handler = As<ITriggerHandler>(c);
+        if (enter) handler->OnTriggerEnter(other);
+        else handler->OnTriggerExit(other);
+    }
+    m_handlers.resize(first);
+}
 
 PhysicsWorld::PhysicsWorld() : m_layers(Physics::layerCollisions()) {}
 // The engine destroys its objects (and so takes every collider and body out) before its world.
@@ -489,13 +507,16 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
 }
 
 bool PhysicsWorld::HasBody(const GameObject* object) const {
-    return std::any_of(m_bodies.begin(), m_bodies.end(), [&](Rigidbody* b) { return b->gameObject() == object; });
+    for (const auto& c : object->components())
+        if (const Rigidbody* body = As<Rigidbody>(*c); body && body->m_world == this) return true;
+    return false;
 }
 
 void PhysicsWorld::RefreshBodies(GameObject& object) {
     const bool has = HasBody(&object);
-    for (Collider* c : object.GetComponents<Collider>())
-        if (c->m_world == this) m_proxies[c->m_slot].hasBody = has;
+    for (const auto& c : object.components())
+        if (Collider* collider = As<Collider>(*c); collider && collider->m_world == this)
+            m_proxies[collider->m_slot].hasBody = has;
 }
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
@@ -547,14 +568,17 @@ void PhysicsWorld::FindContacts() {
             if (!tMoving && !c.hasBody && c.role != ColliderRole::Controller) return true;
             if (!m_layers.Collides(tl, c.layer)) return true;
             if (!Shape::Overlap(t.shape, c.shape)) return true;
-            const uint64_t a = t.collider->InstanceId(), b = c.collider->InstanceId();
-            m_found.push_back({std::min(a, b), std::max(a, b), t.ref, c.ref});
+            const uint64_t a = t.order, b = c.order;
+            m_found.push_back({std::min(a, b), std::max(a, b), ti, id, a < b});
             return true;
         });
     }
     std::sort(m_found.begin(), m_found.end());
 
-    std::vector<Contact> exits, enters;
+    // Taken out while handlers run, so that nothing they do can reach them.
+    std::vector<Contact> exits = std::move(m_exits), enters = std::move(m_enters);
+    exits.clear();
+    enters.clear();
     auto old = m_contacts.begin(), now = m_found.begin();
     while (old != m_contacts.end() || now != m_found.end()) {
         if (now == m_found.end() || (old != m_contacts.end() && *old < *now)) exits.push_back(*old++);
@@ -566,19 +590,20 @@ void PhysicsWorld::FindContacts() {
     }
     m_contacts.swap(m_found);
 
-    auto deliver = [](const Contact& c, bool enter) {
-        auto live = [&] {
-            Collider* a = c.trigger.Get();
-            Collider* b = c.other.Get();
-            return a && b && a->inWorld() && b->inWorld();
-        };
-        if (!live()) return;
-        Notify(*c.trigger.Get(), *c.other.Get(), enter);
-        if (!live()) return;
-        Notify(*c.other.Get(), *c.trigger.Get(), enter);
+    auto deliver = [this](const Contact& c, bool enter) {
+        Collider* trigger = Live(c.triggerSlot, c.triggerId());
+        Collider* other = Live(c.otherSlot, c.otherId());
+        if (!trigger || !other) return;
+        Notify(*trigger, *other, enter);
+        trigger = Live(c.triggerSlot, c.triggerId());
+        other = Live(c.otherSlot, c.otherId());
+        if (!trigger || !other) return;
+        Notify(*other, *trigger, enter);
     };
     for (const Contact& c : exits) deliver(c, false);
     for (const Contact& c : enters) deliver(c, true);
+    m_exits = std::move(exits);
+    m_enters = std::move(enters);
 }
 
 void PhysicsWorld::Step(float deltaTime) {

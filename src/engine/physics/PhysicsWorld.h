@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,7 @@
 namespace engine {
 
 class CharacterController;
+class Component;
 class GameObject;
 class Rigidbody;
 
@@ -97,11 +99,15 @@ private:
         bool hasBody = false;
         bool dirty = false;
     };
+    // A trigger contact: the pair by instance id, and where the two were filed; a slot still
+    // holding the same id is the same collider, still in the world.
     struct Contact {
         uint64_t first, second;  // instance ids, smaller first
-        Ref<Collider> trigger, other;
+        uint32_t triggerSlot, otherSlot;
+        bool triggerFirst;
+        uint64_t triggerId() const { return triggerFirst ? first : second; }
+        uint64_t otherId() const { return triggerFirst ? second : first; }
         bool operator<(const Contact& o) const { return first != o.first ? first < o.first : second < o.second; }
-        bool SameAs(const Contact& o) const { return first == o.first && second == o.second; }
     };
 
     // Brings moved colliders up to date when there are any.
@@ -121,10 +127,17 @@ private:
     std::optional<std::pair<uint32_t, Shape::CastHit>> FirstAlongRay(Vector3 origin, Vector3 direction,
                                                                       float maxDistance, Accept&& accept);
     bool HasBody(const GameObject* object) const;
+    Collider* Live(uint32_t slot, uint64_t instanceId) const {
+        return slot < m_proxies.size() && m_proxies[slot].collider && m_proxies[slot].order == instanceId
+                   ? m_proxies[slot].collider
+                   : nullptr;
+    }
     void RefreshBodies(GameObject& object);
     void Integrate(float deltaTime);
     void FindContacts();
     void DropContacts(uint64_t instanceId);
+    // Tells self's handlers of a contact with other starting or ending.
+    void Notify(Collider& self, Collider& other, bool enter);
 
     SpatialHash m_hash;
     LayerCollisionMatrix m_layers;
@@ -136,8 +149,10 @@ private:
     std::vector<Rigidbody*> m_bodies;
     std::vector<Contact> m_contacts;
     std::vector<Contact> m_found;
+    std::vector<Contact> m_exits, m_enters;  // storage kept between steps
     std::vector<std::pair<uint64_t, uint32_t>> m_overlaps;
-    std::vector<SpatialHash::Entry> m_near;  // what a controller move may meet  // (order, slot) of an overlap query
+    std::vector<SpatialHash::Entry> m_near;  // what a controller move may meet
+    std::vector<std::shared_ptr<Component>> m_handlers;  // of the contact events being told  // (order, slot) of an overlap query
     size_t m_count = 0;
 };
 

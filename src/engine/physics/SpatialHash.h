@@ -82,8 +82,9 @@ private:
 
     static constexpr uint32_t kSpreadBit = 0x80000000u;
     static constexpr uint32_t kEmpty = 0xffffffffu;
-    // Ids covering more cells than this go to the large list.
-    static constexpr int64_t kLargeCells = 256;
+    // Ids covering more cells than this go to the large list: one look per query there costs
+    // less than a look in each of its cells a query passes.
+    static constexpr int64_t kLargeCells = 32;
 
     struct Slot {
         int64_t key;

@@ -291,7 +291,7 @@ TEST(PhysicsQueries, CollidersAcrossCellEdgesAndManyCellsAreFoundOnceWhereverThe
     EXPECT_EQ(down->gameObject()->name(), "edge");
     EXPECT_TRUE(Physics::Raycast({4.2f, 0, -20}, {0, 0, 1}, 40)) << "a ray along the cell edge";
 
-    // A wall over dozens of cells comes once, and only where it is now.
+    // A wall over many cells comes once, and only where it is now.
     auto* wall = MakeBox("wall", {0, 0, 10}, {60, 2, 1});
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 10}, 40).size(), 2u);
     EXPECT_EQ(Physics::RaycastAll({-40, 0, 10}, {1, 0, 0}).size(), 1u) << "a ray inside it leaves it";

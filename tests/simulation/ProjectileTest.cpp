@@ -23,6 +23,7 @@
 #include "simulation/ProjectileLauncher.h"
 #include "simulation/ProjectileProvider.h"
 #include "simulation/ProjectileSystem.h"
+#include "simulation/LifeSystemsWorld.h"
 #include "simulation/SimulationTestSupport.h"
 #include "simulation/SkillInstance.h"
 #include "support/LogCapture.h"
@@ -505,4 +506,46 @@ TEST(Projectiles, PropertiesFollowTheRegisteredMaster) {
     }
     Binder::SetMaster(world.master);
     EXPECT_EQ(ProjectileSystem::GetProjectileProperties(ProjectileId::Beam, 1, DamageType::Ranged, nullptr)->Speed(), sampleSpeed);
+}
+
+// The floor's end kills every monster at once with their shots in the air: the death system's
+// next step takes the shooters back and their shots with them, before any lands on the hero.
+TEST(Projectiles, AFloorsEndTakesTheMonstersShotsWithThem) {
+    struct World : sim_test::LifeSystemsWorld {
+        World() {
+            BuildRoom(kStrip);
+            auto run = SimulationSystemFactory().CreateProjectilePool(
+                RunPoolSettings{App::Layers::PROJECTILES, 64, ObjectPoolExpansionMethod::DOUBLE, true});
+            projectiles = run.pool;
+            generic = run.generic;
+            Binder::SetProjectilePool(run.pool);
+            dungeon->SetCurrentGameplayState(GameplayState::ACTION);
+            bus->SubscribeProjectilePreDestroy(Events::ProjectilePreDestroy::Keyed(&log, "gone", [this](ProjectileInstance* p) {
+                Note("shot gone, shooter " + Name(p->OwningCharacter()));
+            }));
+        }
+        ~World() {
+            generic->forceReturnAll();
+            projectiles->destroy();
+        }
+        std::shared_ptr<IObjectPool<ProjectileInstance>> projectiles;
+        std::shared_ptr<IGenericObjectPool> generic;
+    } world;
+    auto hero = world.Spawn({8, 0, 0}, true);
+    hero->PhysicsBody()->gameObject()->SetTag(std::string(App::Tags::TORVA_PLAYER));
+    auto shooter = world.Spawn({0, 0, 0});
+    ProjectileLauncher launcher;
+    ProjectileInstance* shot = launcher.LaunchRangedProjectile(*shooter.get(), {0.5f, 1.5f, 0}, {8, 1.5f, 0}, 1.5f,
+                                                               ProjectileId::Dragon_Fire, 10);
+    ASSERT_NE(shot, nullptr);
+    const double hp = hero->CurrentHp();
+    world.engine.StepFrames(2, kStep);
+    world.Take();
+    world.death->killAllNonPersistentCharacters(true);
+    world.engine.StepFrames(60, kStep);
+    // The shot hears of its shooter's end after the world's own log did, while the shooter is there.
+    EXPECT_EQ(world.Take(), (std::vector<std::string>{"killed Enemy_1 by none", "destroyed Enemy_1", "shot gone, shooter Enemy_1"}));
+    EXPECT_EQ(hero->CurrentHp(), hp);
+    EXPECT_FALSE(shot->IsLaunched());
+    EXPECT_FALSE(shot->gameObject()->activeSelf());
 }

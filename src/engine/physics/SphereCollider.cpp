@@ -20,7 +20,10 @@ Shape SphereCollider::ComputeShape() const {
     const Transform* t = transform();
     Vector3 s = t->lossyScale();
     float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-    return Shape::Sphere(t->TransformPoint(m_center), m_radius * scale);
+    // A sphere round its object's own point (shots) sits at its position: the same point
+    // without turning and scaling a zero offset.
+    const Vector3 center = m_center == Vector3::Zero() ? t->position() : t->TransformPoint(m_center);
+    return Shape::Sphere(center, m_radius * scale);
 }
 
 } // namespace engine

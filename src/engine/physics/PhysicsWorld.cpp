@@ -120,8 +120,9 @@ void SortByDistance(std::vector<std::pair<uint64_t, RaycastHit>>& found, std::ve
 // contact events and body lookups go through every component of an object.
 template <class T>
 T* As(Component& c) {
-    // By address: a type met under two addresses just gets two rows, both right.
-    static std::vector<std::pair<const std::type_info*, bool>> known;
+    // By address: a type met under two addresses just gets two rows, both right. One list per
+    // thread, for engines run side by side.
+    thread_local std::vector<std::pair<const std::type_info*, bool>> known;
     const std::type_info* type = &typeid(c);
     for (const auto& [t, is] : known)
         if (t == type) return is ? dynamic_cast<T*>(&c) : nullptr;

@@ -8,8 +8,13 @@ bool EffectConditionTargetKind::IsMatch(int32_t conditionValue) const {
     if (!m_characterInstance) {
         return false;
     }
-    const bool player = m_characterInstance->GetIsPlayerCharacter();
-    const bool boss = m_characterInstance->GetIsBoss();
+    if (!m_kindRead) {
+        m_player = m_characterInstance->GetIsPlayerCharacter();
+        m_boss = m_characterInstance->GetIsBoss();
+        m_kindRead = true;
+    }
+    const bool player = m_player;
+    const bool boss = m_boss;
     switch (static_cast<ConditionDamageTargetType>(conditionValue)) {
     case ConditionDamageTargetType::Enemy: return !player;
     case ConditionDamageTargetType::Mob: return !player && !boss;

@@ -19,6 +19,13 @@ public:
 
 protected:
     const IEffectCharacter* m_characterInstance;
+
+private:
+    // The character's side and boss flag, read at the first test: they do not change during the
+    // one computation the condition lives for, which tests it once per effect value.
+    mutable bool m_kindRead = false;
+    mutable bool m_player = false;
+    mutable bool m_boss = false;
 };
 
 } // namespace GameLogic

@@ -15,7 +15,6 @@ void PassiveEffectIndex::Clear() {
     m_entries.clear();
     m_runs.clear();
     m_start.fill(0);
-    m_types = 0;
     m_magnitude = 0;
 }
 
@@ -40,9 +39,7 @@ void PassiveEffectIndex::Finish() {
     std::sort(m_entries.begin(), m_entries.end(), [&](const Entry& a, const Entry& b) { return key(a) < key(b); });
     m_runs.clear();
     m_start.fill(0);
-    m_types = 0;
     for (const Entry& e : m_entries) {
-        if (const auto t = static_cast<uint32_t>(e.type); t < TYPES - 1) m_types |= uint64_t{1} << t;
         if (!m_runs.empty() && m_runs.back().type == e.type && m_runs.back().condition == e.condition &&
             m_runs.back().conditionValue == e.conditionValue) {
             m_runs.back().rate += e.rate;
@@ -57,11 +54,9 @@ void PassiveEffectIndex::Finish() {
 
 bool PassiveEffectIndex::IsExact() const { return m_magnitude <= std::numeric_limits<int32_t>::max(); }
 
-bool PassiveEffectIndex::HaveEffect(const UserEffectSearchData& search) const {
+bool PassiveEffectIndex::HaveEffectInGroup(const UserEffectSearchData& search, std::size_t g) const {
     const EffectDefs::EffectType type = search.GetEffectType();
-    if (!MayHaveType(type)) return false;
     const EffectDefs::ConditionType condition = search.GetConditionType();
-    const std::size_t g = Group(type, condition);
     for (uint32_t i = m_start[g]; i < m_start[g + 1]; ++i) {
         const Run& r = m_runs[i];
         if (r.type == type && r.condition == condition && search.IsMatchConditionValue(r.conditionValue)) return true;
@@ -69,11 +64,9 @@ bool PassiveEffectIndex::HaveEffect(const UserEffectSearchData& search) const {
     return false;
 }
 
-int32_t PassiveEffectIndex::GetEffectRate(const UserEffectSearchData& search) const {
+int32_t PassiveEffectIndex::GetEffectRateInGroup(const UserEffectSearchData& search, std::size_t g) const {
     const EffectDefs::EffectType type = search.GetEffectType();
-    if (!MayHaveType(type)) return 0;
     const EffectDefs::ConditionType condition = search.GetConditionType();
-    const std::size_t g = Group(type, condition);
     int64_t total = 0;
     for (uint32_t i = m_start[g]; i < m_start[g + 1]; ++i) {
         const Run& r = m_runs[i];

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "gamedata/effect/UserEffectSearchData.h"
 #include "gamedata/master/Effect.h"
 
 namespace GameLogic {
 
 class IUserEquipment;
 class UserEffect;
-class UserEffectSearchData;
 
 // The passive effects of a stat provider's sources (its own effects and its pieces') grouped by
 // effect type, so that a search reads only the effects of its type instead of asking every
@@ -28,9 +28,17 @@ public:
     void Finish();
 
     bool IsExact() const;
-    bool HaveEffect(const UserEffectSearchData& search) const;
+    // Inline up to the group, so that the many searches of a hit that find an empty group cost
+    // no call.
+    bool HaveEffect(const UserEffectSearchData& search) const {
+        const std::size_t g = Group(search.GetEffectType(), search.GetConditionType());
+        return m_start[g] != m_start[g + 1] && HaveEffectInGroup(search, g);
+    }
     // The summed rate in ten-thousandths of the matching effects (exact only when IsExact).
-    int32_t GetEffectRate(const UserEffectSearchData& search) const;
+    int32_t GetEffectRate(const UserEffectSearchData& search) const {
+        const std::size_t g = Group(search.GetEffectType(), search.GetConditionType());
+        return m_start[g] == m_start[g + 1] ? 0 : GetEffectRateInGroup(search, g);
+    }
 
 private:
     struct Entry {
@@ -57,20 +65,14 @@ private:
         const auto c = static_cast<uint32_t>(condition);
         return (t < TYPES - 1 ? t : TYPES - 1) * CONDITIONS + (c < CONDITIONS - 1 ? c : CONDITIONS - 1);
     }
-    // False only when no effect of the type was added: such a search needs not ask its
-    // condition anything.
-    bool MayHaveType(EffectDefs::EffectType type) const {
-        const auto t = static_cast<uint32_t>(type);
-        return t >= TYPES - 1 || (m_types >> t & 1u) != 0;
-    }
+    bool HaveEffectInGroup(const UserEffectSearchData& search, std::size_t g) const;
+    int32_t GetEffectRateInGroup(const UserEffectSearchData& search, std::size_t g) const;
 
     // Collected by Add, turned into runs by Finish.
     std::vector<Entry> m_entries;
     std::vector<Run> m_runs;
     // m_runs[m_start[g] .. m_start[g + 1]) is group g.
     std::array<uint32_t, GROUPS + 1> m_start{};
-    // Bit t: some effect of type t (below 64) was added.
-    uint64_t m_types = 0;
     // The sum of the rates' magnitudes: a bound on every partial sum.
     int64_t m_magnitude = 0;
 };

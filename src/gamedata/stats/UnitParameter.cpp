@@ -321,7 +321,16 @@ std::string UnitParameter::GetDescription() const {
 
 double UnitParameter::GetMaxLife() const {
     RefreshPieces();
-    if (m_baseLife) return RoundHalfToEven(*m_baseLife + *m_baseLife * m_maxLifeRate);
+    if (m_baseLife) {
+        // Asked several times per hit: the rounded value is kept until the pieces or the rate
+        // change (a rate that is not a number never compares equal, so it is worked out anew).
+        if (!m_maxLifeKept || m_maxLifeKeptRate != m_maxLifeRate) {
+            m_maxLife = RoundHalfToEven(*m_baseLife + *m_baseLife * m_maxLifeRate);
+            m_maxLifeKeptRate = m_maxLifeRate;
+            m_maxLifeKept = true;
+        }
+        return m_maxLife;
+    }
     double x = m_levelData ? static_cast<double>(m_levelData->Hp) : 0.0;
     for (size_t i = 0; i < m_equipment.size(); ++i) {
         if (i != SlotIndex(EquipmentSlot::Weapon) && m_equipment[i]) {
@@ -385,6 +394,7 @@ void UnitParameter::GatherPieces() const {
     m_passives.Finish();
     m_passivesUsable = listed && m_passives.IsExact();
     m_baseLife = rows ? std::optional<double>(life) : std::nullopt;
+    m_maxLifeKept = false;
     m_piecesRevision = revision;
     m_piecesRefreshed = true;
 }

@@ -135,6 +135,10 @@ private:
     // The level's hit points plus the values of the pieces other than the weapon, added in slot
     // order, when every such piece is a row.
     mutable std::optional<double> m_baseLife;
+    // GetMaxLife of m_baseLife at m_maxLifeKeptRate, while m_maxLifeKept.
+    mutable double m_maxLife = 0.0;
+    mutable double m_maxLifeKeptRate = 0.0;
+    mutable bool m_maxLifeKept = false;
     mutable bool m_piecesRefreshed = false;
     // UserEquipmentRow::Revision when the pieces were last gathered.
     mutable uint64_t m_piecesRevision = 0;

@@ -63,11 +63,6 @@ bool HasAlways(const IParameter* parameter, EffectKind type) {
     return parameter && parameter->HaveSkillEffect(UserEffectSearchData(type, always));
 }
 
-double AlwaysRate(const IParameter* parameter, EffectKind type) {
-    const EffectConditionAlways always;
-    return parameter ? parameter->GetSkillEffectRate(UserEffectSearchData(type, always), true) : 0.0;
-}
-
 // Every third hit on a protected defender is ignored.
 bool ProtectionIgnoresHit(ICharacterInstance& target) {
     if (!HasAlways(target.GetParameter(), EffectKind::DAMAGE_NONE_ONE_IN_THREE)) return false;
@@ -115,17 +110,19 @@ bool HugeValue(const ICharacterInstance& character, bool attacking, float& rate)
 }
 
 // The searches of a hit whose situations the hit's own steps leave as they are (the other
-// side's kind, or always), each side's asked in one call: the source's DAMAGE_UP, KNOCK_BACK,
-// STUN and SLOW against the target; the target's DAMAGE_DOWN and the three resistances against
-// the source, then the resistances always.
+// side's kind, or always), each side's asked in one call: the source's ATTACK_RECOVERY always,
+// then its DAMAGE_UP, KNOCK_BACK, STUN and SLOW against the target; the target's DAMAGE_DOWN and
+// the three resistances against the source, then the resistances always. None of them reads hit
+// points, so asking them before the attack recovery gives what asking them after would.
 class HitSearches {
 public:
     HitSearches(const ICharacterInstance& source, const ICharacterInstance& target) {
         const EffectConditionAppliedDamage applied(&target);
         const EffectConditionTakenDamage taken(&source);
         const EffectConditionAlways always;
-        const UserEffectSearchData bySource[] = {{EffectKind::DAMAGE_UP, applied}, {EffectKind::KNOCK_BACK, applied},
-                                                 {EffectKind::STUN, applied}, {EffectKind::SLOW, applied}};
+        const UserEffectSearchData bySource[] = {{EffectKind::ATTACK_RECOVERY, always}, {EffectKind::DAMAGE_UP, applied},
+                                                 {EffectKind::KNOCK_BACK, applied},     {EffectKind::STUN, applied},
+                                                 {EffectKind::SLOW, applied}};
         const UserEffectSearchData byTarget[] = {
             {EffectKind::DAMAGE_DOWN, taken},        {EffectKind::RESIST_KNOCK_BACK, taken}, {EffectKind::RESIST_STUN, taken},
             {EffectKind::RESIST_SLOW, taken},        {EffectKind::RESIST_KNOCK_BACK, always}, {EffectKind::RESIST_STUN, always},
@@ -133,7 +130,8 @@ public:
         UserEffectSearchUtil::GetSkillEffectRates(source, bySource, m_source);
         UserEffectSearchUtil::GetSkillEffectRates(target, byTarget, m_target);
     }
-    double DamageUpAgainstTarget() const { return m_source[0]; }
+    double AttackRecovery() const { return m_source[0]; }
+    double DamageUpAgainstTarget() const { return m_source[1]; }
     double DamageDownAgainstSource() const { return m_target[0]; }
     // The contested chance, as the roll works it out: the source's chance less the target's
     // resistance always, less its resistance against the source.
@@ -142,9 +140,9 @@ public:
     double SlowChance() const { return Chance(2); }
 
 private:
-    double Chance(int i) const { return m_source[1 + i] - m_target[4 + i] - m_target[1 + i]; }
+    double Chance(int i) const { return m_source[2 + i] - m_target[4 + i] - m_target[1 + i]; }
 
-    double m_source[4] = {};
+    double m_source[5] = {};
     double m_target[7] = {};
 };
 
@@ -226,10 +224,10 @@ void CmdDealDamageToCharacter::ExecuteStatic(ICharacterInstance* sourceCharacter
     const int k = platform::Random::Global().Range(0, SPREAD_STEPS + 1);
     d *= 0.95 + 0.01 * k;
 
-    if (const double recovery = AlwaysRate(sourceParameter, EffectKind::ATTACK_RECOVERY); recovery > 0)
+    const HitSearches searches(source, target);
+    if (const double recovery = searches.AttackRecovery(); recovery > 0)
         CmdGainHp::ExecuteStatic(&source, recovery * sourceParameter->GetMaxLife(), false);
 
-    const HitSearches searches(source, target);
     d += d * EnchantSkillEffectRate(source, target, searches);
     if (float rate; HugeValue(source, true, rate)) d *= rate;
     if (float rate; HugeValue(target, false, rate)) d += d * rate;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <typeinfo>
 
 #include "app/config/ConfigGameplay.h"
 #include "app/storage/EncryptedPreferences.h"
@@ -119,9 +120,13 @@ void DeathSystem::FixedUpdate() {
     const float step = ScaledStep();
     IRoom* room = ActiveRoom();
     if (room && Dungeon()->CurrentGameplayState() == GameplayState::ACTION) {
+        // CharacterInstance is final, so an exact type test answers as a cast would, without the
+        // cast's search (this runs for every character on every step).
         for (const auto& character : room->ActiveCharacters())
-            if (auto* c = dynamic_cast<CharacterInstance*>(character.get()))
+            if (character && typeid(*character) == typeid(CharacterInstance)) {
+                auto* c = static_cast<CharacterInstance*>(character.get());
                 c->SetAttackCooldownTimer(std::max(0.0f, c->AttackCooldownTimer() - step));
+            }
     }
     if (m_characterDestructionQueue.empty()) return;
     // A copy: destroying raises events whose handlers may kill or destroy others.

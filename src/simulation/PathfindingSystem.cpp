@@ -1,5 +1,7 @@
 #include "simulation/PathfindingSystem.h"
 
+#include <typeinfo>
+
 #include "engine/Transform.h"
 #include "engine/pathfinding/NavigationGraph.h"
 #include "simulation/ActiveDungeon.h"
@@ -41,27 +43,42 @@ void PathfindingSystem::FixedUpdate() {
     ActiveDungeon* dungeon = RunLookup::Dungeon();
     Room* room = dungeon ? dungeon->GetActiveRoom() : nullptr;
     if (!room || dungeon->CurrentGameplayState() != GameplayState::ACTION) return;
-    ClearOccupiedNodes();
     engine::NavigationGraph* graph = room->NavigationGraph();
-    if (!graph || !graph->IsScanned()) return;
-    m_taggedGraph = engine::Ref<engine::NavigationGraph>(graph);
+    if (!graph || !graph->IsScanned()) {
+        ClearOccupiedNodes();
+        return;
+    }
     engine::GridGraph& grid = graph->Graph();
+    // The nearest node under the default constraint ignores tags, so it may be found before last
+    // step's marks are cleared.
+    m_standings.clear();
     for (const auto& entry : room->ActiveCharacters()) {
-        auto* character = dynamic_cast<CharacterInstance*>(entry.get());
-        if (!character || character->IsDead()) continue;
+        // The class is final: comparing the type is the whole cast, and cheaper than asking for one.
+        if (!entry || typeid(*entry) != typeid(CharacterInstance)) continue;
+        auto* character = static_cast<CharacterInstance*>(entry.get());
+        if (character->IsDead()) continue;
         PhysicsBody* body = character->PhysicsBody();
         engine::Transform* tm = body ? body->Transform() : nullptr;
         if (!tm) continue;
         const engine::NearestNode nearest = grid.GetNearest(tm->position(), m_defaultGraphConstraint);
-        if (!nearest) continue;
-        if (character->IsPlayerCharacter()) {
-            Occupy(grid, nearest.node, TAG_PLAYER);
+        if (nearest) m_standings.push_back({nearest.node, character->IsPlayerCharacter()});
+    }
+    if (m_taggedGraph.Get() == graph && grid.Writes() == m_writesAfterMarking && m_standings == m_markedStandings)
+        return;
+
+    ClearOccupiedNodes();
+    m_taggedGraph = engine::Ref<engine::NavigationGraph>(graph);
+    for (const Standing& s : m_standings) {
+        if (s.player) {
+            Occupy(grid, s.node, TAG_PLAYER);
         } else {
-            Occupy(grid, nearest.node, TAG_ENEMY);
-            grid.GetNeighbours(nearest.node, m_tempNodeConnections);
+            Occupy(grid, s.node, TAG_ENEMY);
+            grid.GetNeighbours(s.node, m_tempNodeConnections);
             for (engine::NodeIndex neighbour : m_tempNodeConnections) Occupy(grid, neighbour, TAG_ENEMY);
         }
     }
+    m_markedStandings.swap(m_standings);
+    m_writesAfterMarking = grid.Writes();
 }
 
 void PathfindingSystem::OnDisable() { ClearOccupiedNodes(); }

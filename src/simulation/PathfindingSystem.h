@@ -30,6 +30,13 @@ protected:
     void OnDisable() override;
 
 private:
+    // A living character's nearest node, in room list order.
+    struct Standing {
+        engine::NodeIndex node = engine::kNoNode;
+        bool player = false;
+        bool operator==(const Standing&) const = default;
+    };
+
     void ClearOccupiedNodes();
     void Occupy(engine::GridGraph& grid, engine::NodeIndex node, uint32_t tag);
 
@@ -38,6 +45,10 @@ private:
     engine::NearestNodeConstraint m_defaultGraphConstraint = engine::NearestNodeConstraint::Default();
     // The graph the marks were made on: a new room's graph never gets the old one's clean-up.
     engine::Ref<engine::NavigationGraph> m_taggedGraph;
+    // Who stood where when the marks were made, and the grid's write count right after: when
+    // both match this step, clearing and marking again would give the very same tags.
+    std::vector<Standing> m_markedStandings, m_standings;
+    uint64_t m_writesAfterMarking = 0;
 };
 
 } // namespace GameLogic

@@ -109,6 +109,34 @@ TEST(PathfindingOccupancy, MonstersTagTheirNodeAndNeighboursAndTheHeroItsNodeEac
     EXPECT_EQ(world.TagAt(-5.5f, 10.5f), PathfindingSystem::TAG_FREE);
 }
 
+// A step where nobody changed node and nothing else wrote the grid keeps last step's marks as
+// they are; any other write to the grid, even one that looks harmless, has them made anew.
+TEST(PathfindingOccupancy, MarksLeftStandingAreTheOnesAFreshStepWouldMake) {
+    PathWorld world(kOpenRoom);
+    world.Character({0.5f, 0, 0.5f});
+    world.Character({4.5f, 0, 0.5f}, true);
+    world.Frames(1);
+    const std::vector<engine::NodeIndex> marked = world.occupancy->TemporarilyOccupiedNodes();
+    ASSERT_EQ(marked.size(), 10u);
+    world.Frames(3);
+    EXPECT_EQ(world.occupancy->TemporarilyOccupiedNodes(), marked);
+
+    const engine::NodeIndex own = world.Grid().NodeAt({0.5f, 0, 0.5f});
+    world.Grid().SetTag(own, PathfindingSystem::TAG_FREE);
+    world.Grid().SetWalkable(world.Grid().NodeAt({-5.5f, 0, -5.5f}), false);
+    world.Frames(1);
+    EXPECT_EQ(world.Grid().Tag(own), PathfindingSystem::TAG_ENEMY);
+    EXPECT_EQ(world.TagAt(4.5f, 0.5f), PathfindingSystem::TAG_PLAYER);
+    EXPECT_EQ(world.occupancy->TemporarilyOccupiedNodes(), marked);
+
+    // A wall next to the monster drops that neighbour from its block.
+    const engine::NodeIndex beside = world.Grid().NodeAt({1.5f, 0, 0.5f});
+    world.Grid().SetWalkable(beside, false);
+    world.Frames(1);
+    EXPECT_EQ(world.Grid().Tag(beside), PathfindingSystem::TAG_FREE);
+    EXPECT_FALSE(Contains(world.occupancy->TemporarilyOccupiedNodes(), beside));
+}
+
 TEST(PathfindingOccupancy, NodesTaggedByTheLevelAreNeverTouched) {
     PathWorld world(kOpenRoom);
     const engine::NodeIndex marked = world.Grid().NodeAt({1.5f, 0, 0.5f});

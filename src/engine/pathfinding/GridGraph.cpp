@@ -28,6 +28,7 @@ bool AxisRange(double lo, double hi, int count, int& a, int& b) {
 
 bool GridGraph::Configure(const GridGraphSettings& settings) {
     m_settings = {};
+    ++m_writes;
     m_walkable.clear();
     m_tag.clear();
     m_connections.clear();
@@ -73,6 +74,7 @@ NodeIndex GridGraph::NodeAt(Vector3 point) const {
 }
 
 void GridGraph::WriteWalkable(NodeIndex n, bool walkable) {
+    ++m_writes;
     m_walkable[n] = walkable ? 1 : 0;
     uint64_t& word = m_walkableBits[static_cast<size_t>(n) / 64];
     const uint64_t bit = uint64_t{1} << (n % 64);
@@ -80,6 +82,7 @@ void GridGraph::WriteWalkable(NodeIndex n, bool walkable) {
 }
 
 void GridGraph::WriteTag(NodeIndex n, uint8_t tag) {
+    ++m_writes;
     const uint8_t old = m_tag[n];
     if (old == tag) return;
     m_tag[n] = tag;

@@ -57,6 +57,9 @@ public:
     bool SetTag(NodeIndex n, uint32_t tag);
     // Nodes carrying the tag.
     int TagNodeCount(uint32_t tag) const { return tag < kTagCount ? m_tagNodes[tag] : 0; }
+    // Counts every write of a node's walkability or tag (scans, updates and single writes alike),
+    // so a caller can tell that nobody touched the grid since it last looked.
+    uint64_t Writes() const { return m_writes; }
     // Bit t set: some node carries tag t.
     uint32_t UsedTags() const {
         uint32_t used = 0;
@@ -142,6 +145,7 @@ private:
     std::vector<uint64_t> m_walkableBits;
     std::array<std::vector<uint64_t>, kTagCount> m_tagBits;
     std::array<int, kTagCount> m_tagNodes{};
+    uint64_t m_writes = 0;
 };
 
 template <class PassableAt>

@@ -28,6 +28,15 @@ void PathRequester::CancelPending() {
     m_callback = nullptr;
 }
 
+PathSmoother* PathRequester::Smoother() {
+    PathSmoother* smoother = m_smoother.Get();
+    if (!smoother) {
+        smoother = gameObject()->GetComponent<PathSmoother>();
+        m_smoother = Ref<PathSmoother>(smoother);
+    }
+    return smoother;
+}
+
 void PathRequester::Update() {
     Engine* engine = OwnerEngine();
     if (!m_pending || !engine || engine->Time().frameCount <= m_requestFrame) return;
@@ -42,7 +51,7 @@ void PathRequester::Update() {
     } else {
         graph->ComputePath(*path);
         if (!path->Error())
-            if (auto* smoother = gameObject()->GetComponent<PathSmoother>(); smoother && smoother->enabled())
+            if (PathSmoother* smoother = Smoother(); smoother && smoother->enabled())
                 smoother->Apply(*path, graph->Graph());
     }
     // The callback may start the next request or destroy this object; nothing here runs after it.

@@ -4,10 +4,13 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 #include "engine/pathfinding/GridTypes.h"
 #include "engine/pathfinding/Path.h"
 
 namespace engine {
+
+class PathSmoother;
 
 // Asks the active navigation graph for paths on behalf of its object. A request is answered
 // from this component's update on a later frame, never inside the call: the path is computed,
@@ -35,10 +38,14 @@ protected:
     void OnDisable() override { CancelPending(); }
 
 private:
+    // The object's smoother, looked up again only once the one found before is gone.
+    PathSmoother* Smoother();
+
     uint32_t m_tags = kAllTags;
     PathPtr m_pending;
     Callback m_callback;
     int64_t m_requestFrame = 0;
+    Ref<PathSmoother> m_smoother;
 };
 
 } // namespace engine

@@ -222,13 +222,9 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 uint32_t PhysicsWorld::TagOf(const Proxy& p) {
+    static_assert(kTagTriggerBit == kTagTrigger && kTagLayer == 31u, "Passes reads the tag this way");
     return (static_cast<uint32_t>(p.layer) & kTagLayer) | (p.trigger ? kTagTrigger : 0u) |
            (p.role == ColliderRole::Ground ? kTagGround : 0u) | (p.role == ColliderRole::Controller ? kTagController : 0u);
-}
-
-bool PhysicsWorld::Passes(uint32_t tag, int32_t layerMask, QueryTriggerInteraction triggers) {
-    if ((tag & kTagTrigger) && triggers == QueryTriggerInteraction::Ignore) return false;
-    return (static_cast<uint32_t>(layerMask) >> TagLayer(tag)) & 1u;
 }
 
 RaycastHit PhysicsWorld::MakeHit(const Proxy& p, Vector3 origin, Vector3 direction, bool sphere, float radius,
@@ -381,7 +377,7 @@ size_t PhysicsWorld::OverlapSphereNonAlloc(Vector3 center, float radius, std::ve
         return true;
     });
     // In collider order, whatever the cells.
-    std::sort(m_overlaps.begin(), m_overlaps.end());
+    if (m_overlaps.size() > 1) std::sort(m_overlaps.begin(), m_overlaps.end());
     const size_t count = m_overlaps.size();
     // Written over the list's old handles: a handle to the same collider costs nothing to copy.
     for (size_t i = 0; i < count; ++i) {
@@ -426,7 +422,7 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
         m_near.clear();
         m_hash.ForEachInRect(pos.x - span, pos.y - span, pos.x + span, pos.y + span, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
             if (!(e.tag & kTagTrigger) && e.id() != self && m_layers.Collides(layer, static_cast<int>(TagLayer(e.tag))))
-                m_near.push_back(e);
+                m_near.push_back(&e);
             return true;
         });
     }
@@ -443,7 +439,8 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
         Vector2 normal;
         bool hit = false;
         uint64_t bestOrder = 0;
-        for (const SpatialHash::Entry& e : m_near) {
+        for (const SpatialHash::Entry* near : m_near) {
+            const SpatialHash::Entry& e = *near;
             const Bounds& b = e.bounds;
             if ((e.tag & kTagGround) || b.min.x > maxX || b.max.x < minX || b.min.z > maxZ || b.max.z < minZ ||
                 b.min.y > top || b.max.y < bottom)
@@ -474,7 +471,8 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
     const Vector3 probe{pos.x, centerY - footOffset + controller.stepOffset(), pos.y};
     const Proxy* support = nullptr;
     float supportDistance = kInfinity;
-    for (const SpatialHash::Entry& e : m_near) {
+    for (const SpatialHash::Entry* near : m_near) {
+        const SpatialHash::Entry& e = *near;
         const Bounds& b = e.bounds;
         if ((e.tag & kTagController) || probe.x < b.min.x || probe.x > b.max.x || probe.z < b.min.z ||
             probe.z > b.max.z || b.min.y > probe.y || b.max.y < probe.y - supportDistance)

@@ -115,7 +115,11 @@ private:
         if (!m_dirty.empty()) SyncTransforms();
     }
     static uint32_t TagOf(const Proxy& p);
-    static bool Passes(uint32_t tag, int32_t layerMask, QueryTriggerInteraction triggers);
+    static bool Passes(uint32_t tag, int32_t layerMask, QueryTriggerInteraction triggers) {
+        if ((tag & kTagTriggerBit) && triggers == QueryTriggerInteraction::Ignore) return false;
+        return (static_cast<uint32_t>(layerMask) >> (tag & 31u)) & 1u;
+    }
+    static constexpr uint32_t kTagTriggerBit = 1u << 5;
     RaycastHit MakeHit(const Proxy& p, Vector3 origin, Vector3 direction, bool sphere, float radius,
                        const Shape::CastHit& h) const;
     // Brings the world up to date and checks a cast's arguments.
@@ -151,7 +155,8 @@ private:
     std::vector<Contact> m_found;
     std::vector<Contact> m_exits, m_enters;  // storage kept between steps
     std::vector<std::pair<uint64_t, uint32_t>> m_overlaps;
-    std::vector<SpatialHash::Entry> m_near;  // what a controller move may meet
+    // What a controller move may meet, as filed: the grid is left alone until the move ends.
+    std::vector<const SpatialHash::Entry*> m_near;
     std::vector<std::shared_ptr<Component>> m_handlers;  // of the contact events being told  // (order, slot) of an overlap query
     size_t m_count = 0;
 };

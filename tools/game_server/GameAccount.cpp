@@ -1,36 +1,105 @@
 #include "game_server/GameAccount.h"
 
+#include <boost/json/basic_parser_impl.hpp>
 #include <boost/json/parse.hpp>
 
 #include <charconv>
+#include <limits>
 
 #include "engine/Log.h"
 #include "platform/Files.h"
 
 namespace game_server {
 
+namespace {
+
+// Accepts every JSON document and builds nothing: the check of a text that is kept as text.
+struct NullHandler {
+    using error_code = boost::system::error_code;
+    using string_view = boost::json::string_view;
+    static constexpr std::size_t max_object_size = std::numeric_limits<std::size_t>::max();
+    static constexpr std::size_t max_array_size = std::numeric_limits<std::size_t>::max();
+    static constexpr std::size_t max_key_size = std::numeric_limits<std::size_t>::max();
+    static constexpr std::size_t max_string_size = std::numeric_limits<std::size_t>::max();
+    bool on_document_begin(error_code&) { return true; }
+    bool on_document_end(error_code&) { return true; }
+    bool on_array_begin(error_code&) { return true; }
+    bool on_array_end(std::size_t, error_code&) { return true; }
+    bool on_object_begin(error_code&) { return true; }
+    bool on_object_end(std::size_t, error_code&) { return true; }
+    bool on_string_part(string_view, std::size_t, error_code&) { return true; }
+    bool on_string(string_view, std::size_t, error_code&) { return true; }
+    bool on_key_part(string_view, std::size_t, error_code&) { return true; }
+    bool on_key(string_view, std::size_t, error_code&) { return true; }
+    bool on_number_part(string_view, error_code&) { return true; }
+    bool on_int64(int64_t, string_view, error_code&) { return true; }
+    bool on_uint64(uint64_t, string_view, error_code&) { return true; }
+    bool on_double(double, string_view, error_code&) { return true; }
+    bool on_bool(bool, error_code&) { return true; }
+    bool on_null(error_code&) { return true; }
+    bool on_comment_part(string_view, error_code&) { return true; }
+    bool on_comment(string_view, error_code&) { return true; }
+};
+
+// The parser's own check, with the options the replies are parsed with.
+bool IsJson(std::string_view text) {
+    boost::json::basic_parser<NullHandler> parser{boost::json::parse_options{}};
+    boost::system::error_code ec;
+    const std::size_t read = parser.write_some(false, text.data(), text.size(), ec);
+    return !ec && read == text.size();
+}
+
+// A valid JSON text without the white space between its tokens: the form it travels in.
+std::string Compact(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            out.push_back(c);
+            if (c == '\\' && i + 1 < text.size()) {
+                out.push_back(text[++i]);
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+            out.push_back(c);
+        } else if (c != ' ' && c != '\n' && c != '\r' && c != '\t') {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 void GameAccount::Seed(const std::filesystem::path& dataDir) {
     namespace fs = std::filesystem;
-    auto readJson = [](const fs::path& file) -> std::optional<std::string> {
-        auto text = platform::Files::ReadText(file);
-        if (!text) return std::nullopt;
-        boost::system::error_code ec;
-        boost::json::parse(*text, ec);
-        if (ec) {
-            engine::Log::Error("game server: " + file.filename().string() + " is not JSON, skipped");
-            return std::nullopt;
+    auto jsonFiles = [](const fs::path& folder, const auto& take) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(folder, ec)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            if (auto text = platform::Files::ReadText(entry.path())) take(entry.path(), *text);
         }
-        return text;
     };
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(dataDir, ec)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        if (auto text = readJson(entry.path())) MasterTables[entry.path().stem().string()] = std::move(*text);
-    }
-    for (const auto& entry : fs::directory_iterator(dataDir / "user", ec)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        if (auto text = readJson(entry.path())) Tables[entry.path().stem().string()] = boost::json::parse(*text);
-    }
+    auto skipped = [](const fs::path& file) { engine::Log::Error("game server: " + file.filename().string() + " is not JSON, skipped"); };
+    // The master tables are only ever sent or read whole: kept as checked, compact text.
+    jsonFiles(dataDir, [&](const fs::path& file, const std::string& text) {
+        if (IsJson(text))
+            MasterTables[file.stem().string()] = Compact(text);
+        else
+            skipped(file);
+    });
+    jsonFiles(dataDir / "user", [&](const fs::path& file, const std::string& text) {
+        boost::system::error_code ec;
+        boost::json::value parsed = boost::json::parse(text, ec);
+        if (ec)
+            skipped(file);
+        else
+            Tables[file.stem().string()] = std::move(parsed);
+    });
     Commerce.Seed(dataDir / "commerce");
     if (!Tables.count("Profile"))
         Tables["Profile"] = boost::json::object{{"Id", 0}, {"UserId", NumericUserId()}, {"Name", ""}};

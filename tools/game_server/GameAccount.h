@@ -18,7 +18,8 @@ struct GameAccount {
     std::string Uuid;  // learnt from the first request that carries one
     std::string Salt;  // the request salt shared with the client
     std::map<std::string, boost::json::value> Tables;
-    // The master tables of the sample data, by table name ("Units", ...), as JSON texts.
+    // The master tables of the sample data, by table name ("Units", ...), as compact JSON texts
+    // (checked at seeding).
     std::map<std::string, std::string> MasterTables;
     // The UTC day ("YYYY-MM-DD") of the last "Login"; a new day grants the login bonus.
     std::string LastLoginDay;

@@ -153,7 +153,15 @@ struct GameServer::State {
         if (envelope.TelopMessage)
             o["Telop"] = boost::json::object{{"Maintenance", boost::json::object{{"Message", *envelope.TelopMessage}}}};
         if (reply.Data) o["Data"] = *reply.Data;
-        return boost::json::serialize(o);
+        std::string text = boost::json::serialize(o);
+        if (!reply.Data && reply.DataText) {
+            // The serialized object ends with its closing brace; the data goes last, as it would.
+            text.pop_back();
+            text += ",\"Data\":";
+            text += *reply.DataText;
+            text += '}';
+        }
+        return text;
     }
 
     // The identity checks every request passes before its endpoint runs.

@@ -79,6 +79,9 @@ public:
         int32_t Code = 200;
         std::string Message;
         std::optional<boost::json::object> Data;
+        // The "Data" object as JSON text already written (taken when Data is empty), for
+        // replies made of texts the server keeps, so that they are not parsed to be written.
+        std::optional<std::string> DataText{};
     };
     using Endpoint = std::function<Reply(const Request&, GameAccount&)>;
 

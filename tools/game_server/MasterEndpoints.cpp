@@ -46,15 +46,20 @@ std::shared_ptr<MasterEndpoints> MasterEndpoints::Register(GameServer& server) {
         const auto names = RequestedNames(req.target);
         std::lock_guard lock(self->m_mutex);
         self->m_lastRequested = names;
-        boost::json::object data;
+        // The tables are kept as checked JSON texts: written into the reply as they are, each
+        // name once.
+        std::string data = "{";
+        std::set<std::string_view> written;
         for (const auto& name : names) {
             auto it = account.MasterTables.find(name);
-            if (it == account.MasterTables.end() || self->m_withheld.count(name)) continue;
-            boost::system::error_code ec;
-            boost::json::value rows = boost::json::parse(it->second, ec);
-            if (!ec) data[name] = std::move(rows);
+            if (it == account.MasterTables.end() || self->m_withheld.count(name) || !written.insert(it->first).second) continue;
+            if (data.size() > 1) data += ',';
+            data += boost::json::serialize(boost::json::string_view(name));
+            data += ':';
+            data += it->second;
         }
-        return GameServer::Reply{200, "", std::move(data)};
+        data += '}';
+        return GameServer::Reply{200, "", std::nullopt, std::move(data)};
     });
     return self;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,17 @@ private:
     bool m_active = false;  // enabled hook ran and disable hook has not
     bool m_isTransform = false;
     bool m_destroying = false;  // the destroy hook has begun: it runs once
+    // Which of the frame hooks the component's class has its own of (HookBits); the engine
+    // calls only those. Every hook unless the class is known.
+    uint8_t m_hooks = 0xff;
     int32_t m_updateSlot = -1;
+    int32_t m_phaseSlot[3] = {-1, -1, -1};  // in the engine's Update, FixedUpdate, LateUpdate lists
+};
+
+// The frame hooks a component class overrides, seen from a friend of Component (an override
+// the friend cannot name counts as one).
+struct HookBits {
+    static constexpr uint8_t Update = 1, FixedUpdate = 2, LateUpdate = 4;
 };
 
 } // namespace engine

@@ -111,11 +111,22 @@ void Engine::Bury(std::shared_ptr<Object> object) { m_graveyard.push_back(std::m
 
 void Engine::QueueDestroy(std::shared_ptr<Object> object) { m_pendingDestroy.push_back(std::move(object)); }
 
+namespace {
+constexpr uint8_t kPhaseBits[3] = {HookBits::Update, HookBits::FixedUpdate, HookBits::LateUpdate};
+constexpr int kUpdatePhase = 0, kFixedPhase = 1, kLatePhase = 2;
+} // namespace
+
 void Engine::AddBehaviour(Component* c) {
     if (c->m_updateSlot >= 0) return;
     c->m_updateSlot = static_cast<int32_t>(m_behaviours.size());
     m_behaviours.push_back(c);
     ++m_behaviourCount;
+    for (int phase = 0; phase < 3; ++phase) {
+        if (!(c->m_hooks & kPhaseBits[phase])) continue;
+        c->m_phaseSlot[phase] = static_cast<int32_t>(m_phases[phase].size());
+        m_phases[phase].push_back(c);
+        ++m_phaseCount[phase];
+    }
 }
 
 void Engine::RemoveBehaviour(Component* c) {
@@ -123,19 +134,37 @@ void Engine::RemoveBehaviour(Component* c) {
     m_behaviours[static_cast<size_t>(c->m_updateSlot)] = nullptr;
     c->m_updateSlot = -1;
     --m_behaviourCount;
+    for (int phase = 0; phase < 3; ++phase) {
+        if (c->m_phaseSlot[phase] < 0) continue;
+        m_phases[phase][static_cast<size_t>(c->m_phaseSlot[phase])] = nullptr;
+        c->m_phaseSlot[phase] = -1;
+        --m_phaseCount[phase];
+    }
 }
 
 void Engine::QueueStart(Component* c) { m_pendingStart.emplace_back(c); }
 
 void Engine::CompactBehaviours() {
-    if (m_behaviours.size() == m_behaviourCount) return;
-    size_t out = 0;
-    for (Component* c : m_behaviours) {
-        if (!c) continue;
-        c->m_updateSlot = static_cast<int32_t>(out);
-        m_behaviours[out++] = c;
+    if (m_behaviours.size() != m_behaviourCount) {
+        size_t out = 0;
+        for (Component* c : m_behaviours) {
+            if (!c) continue;
+            c->m_updateSlot = static_cast<int32_t>(out);
+            m_behaviours[out++] = c;
+        }
+        m_behaviours.resize(out);
     }
-    m_behaviours.resize(out);
+    for (int phase = 0; phase < 3; ++phase) {
+        std::vector<Component*>& list = m_phases[phase];
+        if (list.size() == m_phaseCount[phase]) continue;
+        size_t out = 0;
+        for (Component* c : list) {
+            if (!c) continue;
+            c->m_phaseSlot[phase] = static_cast<int32_t>(out);
+            list[out++] = c;
+        }
+        list.resize(out);
+    }
 }
 
 template <class F>
@@ -144,6 +173,15 @@ void Engine::ForEachBehaviour(F&& f) {
     const size_t n = m_behaviours.size();
     for (size_t i = 0; i < n; ++i)
         if (Component* c = m_behaviours[i]) f(c);
+}
+
+template <class F>
+void Engine::ForEachInPhase(int phase, F&& f) {
+    // As ForEachBehaviour: those enabled during the pass join from the next pass.
+    const std::vector<Component*>& list = m_phases[phase];
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = list[i]) f(c);
 }
 
 void Engine::RunPendingStarts() {
@@ -213,7 +251,7 @@ void Engine::Step(double realDelta) {
         ++m_time.fixedStepCount;
         m_time.fixedTime = m_fixedBaseTime + static_cast<double>(m_fixedStepsSinceBase) * m_time.fixedDeltaTime;
         m_time.inFixedStep = true;
-        ForEachBehaviour([](Component* c) { c->FixedUpdate(); });
+        ForEachInPhase(kFixedPhase, [](Component* c) { c->FixedUpdate(); });
         if (m_physics) m_physics->Step(m_time.fixedDeltaTime);
         RunFixedStepHooks();
         m_scheduler->ResumeFixedStep();
@@ -222,11 +260,11 @@ void Engine::Step(double realDelta) {
     }
 
     m_scheduler->BeginUpdatePass();
-    ForEachBehaviour([](Component* c) {
+    ForEachInPhase(kUpdatePhase, [](Component* c) {
         if (c->m_started) c->Update();
     });
     m_scheduler->ResumeFrame(m_time.time, m_time.realtimeSinceStartup);
-    ForEachBehaviour([](Component* c) {
+    ForEachInPhase(kLatePhase, [](Component* c) {
         if (c->m_started) c->LateUpdate();
     });
     if (m_draw) m_draw();

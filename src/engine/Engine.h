@@ -116,6 +116,8 @@ private:
     void CompactBehaviours();
     template <class F>
     void ForEachBehaviour(F&& f);
+    template <class F>
+    void ForEachInPhase(int phase, F&& f);
 
     uint32_t m_id;
     std::shared_ptr<IClock> m_clock;
@@ -131,6 +133,10 @@ private:
     std::map<uint64_t, std::shared_ptr<GameObject>> m_objects;
     std::vector<Component*> m_behaviours;
     size_t m_behaviourCount = 0;
+    // The active components that have their own Update, FixedUpdate, LateUpdate (in that
+    // order), each in enable order like m_behaviours: a frame calls no empty hook.
+    std::vector<Component*> m_phases[3];
+    size_t m_phaseCount[3] = {0, 0, 0};
     std::vector<Ref<Component>> m_pendingStart;
     std::vector<std::shared_ptr<Object>> m_pendingDestroy;
     std::vector<std::shared_ptr<Object>> m_graveyard;

@@ -56,6 +56,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_shared<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        c->m_hooks = HooksOf<T>();
         Attach(std::move(c));
         return raw;
     }
@@ -110,6 +111,27 @@ private:
             child->gameObject()->CollectInChildren(out, includeInactive);
     }
     void Attach(std::shared_ptr<Component> component);
+    // A hook the class does not override names Component's own (accessible here, a friend).
+    template <class T>
+    static constexpr uint8_t HooksOf() {
+        uint8_t hooks = 0;
+        if constexpr (requires { &T::Update; }) {
+            if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= HookBits::Update;
+        } else {
+            hooks |= HookBits::Update;
+        }
+        if constexpr (requires { &T::FixedUpdate; }) {
+            if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= HookBits::FixedUpdate;
+        } else {
+            hooks |= HookBits::FixedUpdate;
+        }
+        if constexpr (requires { &T::LateUpdate; }) {
+            if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= HookBits::LateUpdate;
+        } else {
+            hooks |= HookBits::LateUpdate;
+        }
+        return hooks;
+    }
     void RefreshActiveInHierarchy();
     void SetActiveInHierarchy(bool active);
     void DestroyNow();

@@ -1,5 +1,8 @@
 #include "simulation/RunLookup.h"
 
+#include <type_traits>
+#include <typeinfo>
+
 #include "gameplay/Binder.h"
 #include "gameplay/GameState.h"
 #include "simulation/ActiveDungeon.h"
@@ -7,9 +10,19 @@
 
 namespace GameLogic {
 
+namespace {
+// Asked many times a frame. Both classes are final, so an exact type test is the whole cast
+// (a dynamic cast walks the class hierarchy each time).
+template <class Final, class Interface>
+Final* AsFinal(Interface* object) {
+    static_assert(std::is_final_v<Final>);
+    return object && typeid(*object) == typeid(Final) ? static_cast<Final*>(object) : nullptr;
+}
+} // namespace
+
 ActiveDungeon* RunLookup::Dungeon() {
     GameState* state = Binder::GameState();
-    return state ? dynamic_cast<ActiveDungeon*>(state->ActiveDungeon.get()) : nullptr;
+    return state ? AsFinal<ActiveDungeon>(state->ActiveDungeon.get()) : nullptr;
 }
 
 Room* RunLookup::ActiveRoom() {
@@ -19,7 +32,7 @@ Room* RunLookup::ActiveRoom() {
 
 Player* RunLookup::CurrentPlayer() {
     GameState* state = Binder::GameState();
-    return state ? dynamic_cast<Player*>(state->Player.get()) : nullptr;
+    return state ? AsFinal<Player>(state->Player.get()) : nullptr;
 }
 
 } // namespace GameLogic

@@ -1,5 +1,6 @@
 #include "main/dungeon_run/HeadlessRun.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -70,6 +71,8 @@ namespace {
 constexpr double FRAME_SECONDS = 1.0 / 30.0;
 // A reply that takes longer than this (real time) ends the run: nobody is there to retry.
 constexpr double REPLY_WALL_LIMIT_SECONDS = 60.0;
+// How long a reply is waited for without sleeping.
+constexpr double BUSY_WAIT_SECONDS = 0.02;
 // The server clock of the in-process server starts here and runs with the simulated time.
 constexpr int64_t SIMULATED_EPOCH = 1798761600;  // 2027-01-01T00:00:00Z
 // The game time a floor may take before the run goes home.
@@ -163,6 +166,7 @@ struct HeadlessRun::Services {
     int errors = 0;
     double characterFrames = 0;
     int64_t actionFrames = 0;
+    int peakCharacters = 0;
 };
 
 HeadlessRun::HeadlessRun(RunOptions options, std::ostream& out) : m_options(std::move(options)), m_out(out) {}
@@ -214,6 +218,7 @@ bool HeadlessRun::Execute() {
     m_summary.unitExpAfter = UnitExp();
     m_summary.equipmentAfter = EquipmentCount();
     m_summary.averageCharacters = s.actionFrames > 0 ? s.characterFrames / static_cast<double>(s.actionFrames) : 0;
+    m_summary.peakCharacters = s.peakCharacters;
     if (s.tally) {
         m_summary.floors = s.tally->Floors();
         m_summary.total = s.tally->Total();
@@ -417,7 +422,12 @@ bool HeadlessRun::PlayFloors() {
     // The driver goes home from a floor that takes too long; this only stops a run whose way
     // home is stuck as well.
     const double limit = 2 * FLOOR_LIMIT_SECONDS * (m_options.floors + 1);
-    const bool home = StepUntil([&] { return s.driver->WentHome() || !s.driver->Failure().empty(); }, limit);
+    const bool home = StepUntil(
+        [&] {
+            if (m_afterFloorFrame) m_afterFloorFrame();
+            return s.driver->WentHome() || !s.driver->Failure().empty();
+        },
+        limit);
     if (!home) {
         if (GameLogic::GameState* state = GameLogic::Binder::GameState(); state && state->ActiveDungeon)
             m_summary.lastFloor = state->ActiveDungeon->Floor();
@@ -486,7 +496,9 @@ void HeadlessRun::Step() {
     if (GameLogic::GameState* state = GameLogic::Binder::GameState(); state && state->ActiveDungeon &&
                                                                       state->ActiveDungeon->CurrentGameplayState() == GameLogic::GameplayState::ACTION)
         if (GameLogic::IRoom* room = state->ActiveDungeon->ActiveRoom()) {
-            s.characterFrames += static_cast<double>(room->ActiveCharacters().size());
+            const size_t characters = room->ActiveCharacters().size();
+            s.characterFrames += static_cast<double>(characters);
+            s.peakCharacters = std::max(s.peakCharacters, static_cast<int>(characters));
             ++s.actionFrames;
         }
 }
@@ -503,13 +515,19 @@ void HeadlessRun::WaitForTransfer() {
     if (!transfer) return;
     const auto start = std::chrono::steady_clock::now();
     while (!transfer->IsDone()) {
-        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > REPLY_WALL_LIMIT_SECONDS) {
+        const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (waited > REPLY_WALL_LIMIT_SECONDS) {
             s.replyTimedOut = true;
             s.lastError = "no reply within " + Fixed(REPLY_WALL_LIMIT_SECONDS, 0) + " s";
             m_summary.failure = s.lastError;
             return;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(50));
+        // A reply of the local server comes within a few milliseconds: looked for again at
+        // once (a sleep, however short, costs the timer's slack on top), then at a slower pace.
+        if (waited < BUSY_WAIT_SECONDS)
+            std::this_thread::yield();
+        else
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
 }
 

@@ -32,6 +32,8 @@ struct RunSummary {
     int equipmentAfter = 0;
     // Characters in the room, hero included, averaged over the frames of the ACTION state.
     double averageCharacters = 0;
+    // The most characters in the room in one frame of the ACTION state.
+    int peakCharacters = 0;
     int requestsSent = 0;
     int syncs = 0;
     double simulatedSeconds = 0;
@@ -65,6 +67,8 @@ public:
     game_server::GameServer* LocalServer();
     // Changes the in-process server's account once it is made (tests and the benchmark).
     void PrepareAccount(std::function<void(game_server::GameAccount&)> prepare) { m_prepareAccount = std::move(prepare); }
+    // Called after every frame of the floors (the benchmark's crowded room).
+    void AfterEachFloorFrame(std::function<void()> hook) { m_afterFloorFrame = std::move(hook); }
 
     static std::string FloorLine(const FloorTally& floor);
 
@@ -85,6 +89,7 @@ private:
     std::unique_ptr<Services> m_services;
     RunSummary m_summary;
     std::function<void(game_server::GameAccount&)> m_prepareAccount;
+    std::function<void()> m_afterFloorFrame;
     std::chrono::steady_clock::time_point m_wallStart;
 };
 

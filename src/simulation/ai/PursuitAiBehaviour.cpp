@@ -92,7 +92,9 @@ void PursuitAiBehaviour::update(float) {
     GameLogic::Room* room = GameLogic::RunLookup::ActiveRoom();
     if (target && room) {
         WithinAttackDistance = room->characterWithinAttackDistance(character, target);
-        LineOfSightToTargetCharacter = room->lineOfSightCharacterToCharacter(character, target);
+        // The sight line decides something only within attack distance (here and for the
+        // ranged attack); out of it the ray, the dearest question of a think, is not cast.
+        LineOfSightToTargetCharacter = WithinAttackDistance && room->lineOfSightCharacterToCharacter(character, target);
         if (WithinAttackDistance && LineOfSightToTargetCharacter) {
             velocity = engine::Vector3::Zero();
             facing = direct;

@@ -14,6 +14,7 @@ public:
     void update(float dt) override;
 
     bool WithinAttackDistance = false;
+    // Looked at within attack distance only: false out of it.
     bool LineOfSightToTargetCharacter = false;
 };
 

@@ -57,6 +57,7 @@ public:
 
     // The room clean-up steps.
     virtual void destroyAllDungeonBoosts() = 0;
+    virtual void destroyAllProjectiles() = 0;
     virtual void resetFloorFlags() = 0;
     // Forgets the scene; the run's active room is cleared when it is this room.
     virtual void detach() = 0;

@@ -25,6 +25,7 @@
 #include "simulation/MarkerSpawnPointDeco.h"
 #include "simulation/MarkerSpawnPointIsland.h"
 #include "simulation/PhysicsBody.h"
+#include "simulation/ProjectileInstance.h"
 #include "simulation/RoomLayout.h"
 
 namespace GameLogic {
@@ -372,6 +373,14 @@ void Room::destroyAllDungeonBoosts() {
     const std::vector<DungeonBoost*> boxes = m_activeDungeonBoosts;
     for (auto it = boxes.rbegin(); it != boxes.rend(); ++it) (*it)->destroy();
     m_activeDungeonBoosts.clear();
+}
+
+void Room::destroyAllProjectiles() {
+    // As the boxes: each shot takes itself out of the active room's list; a room that is not
+    // the active one forgets what is left.
+    const std::vector<ProjectileInstance*> shots = m_activeProjectiles;
+    for (auto it = shots.rbegin(); it != shots.rend(); ++it) (*it)->destroy();
+    m_activeProjectiles.clear();
 }
 
 void Room::flagAllDungeonBoostsForOffscreenDestroy() {

@@ -140,6 +140,9 @@ public:
     // The room clean-up steps.
     // Each box returns itself to its pool, last first.
     void destroyAllDungeonBoosts() override;
+    // Each shot in flight leaves (raising its pre-destroy event) and returns to its pool, last
+    // first.
+    void destroyAllProjectiles() override;
     // Every box goes once it is off screen.
     void flagAllDungeonBoostsForOffscreenDestroy();
     void resetFloorFlags() override;

@@ -294,6 +294,7 @@ public:
     void scanNavigationGraph() override { Step("scanNavigationGraph"); }
     void addPersistentCharacters() override { Step("addPersistentCharacters"); }
     void destroyAllDungeonBoosts() override { Step("destroyAllDungeonBoosts"); }
+    void destroyAllProjectiles() override { Step("destroyAllProjectiles"); }
     void resetFloorFlags() override {
         Step("resetFloorFlags");
         completionTriggered = mainBossSummoned = false;

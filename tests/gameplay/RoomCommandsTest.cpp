@@ -142,10 +142,10 @@ TEST_F(RoomCommands, LoadingARoomCleansTheOldOneThenRunsTheStepsOnTheirFrames) {
     };
     const std::vector<Case> cases{
         {false,
-         {"destroyAllDungeonBoosts", "resetFloorFlags", "detach", "bindScene", "loadLayout Layout007_1", "refillCharacterSpawnpoints",
+         {"destroyAllDungeonBoosts", "destroyAllProjectiles", "resetFloorFlags", "detach", "bindScene", "loadLayout Layout007_1", "refillCharacterSpawnpoints",
           "refillLayoutMarkers", "scanNavigationGraph", "addPersistentCharacters"},
          9},
-        {true, {"destroyAllDungeonBoosts", "resetFloorFlags", "loadLayout Layout007_1", "refillCharacterSpawnpoints"}, 3},
+        {true, {"destroyAllDungeonBoosts", "destroyAllProjectiles", "resetFloorFlags", "loadLayout Layout007_1", "refillCharacterSpawnpoints"}, 3},
     };
     int built = 0;
     engine::Scenes::Register("Layout007", [&built] { ++built; });
@@ -182,7 +182,7 @@ TEST_F(RoomCommands, CleanupKillsOnlyAfterQueuedKillsAndResetsOnlyWhenTheDeadAre
     ASSERT_EQ(death->kills.size(), 1u);
     // The kill waits for the frame in which the bus finds its queue empty.
     EXPECT_EQ(death->kills[0], "instant@" + std::to_string(start + 2));
-    EXPECT_EQ(dungeon->room->steps, (std::vector<std::string>{"destroyAllDungeonBoosts", "resetFloorFlags", "detach"}));
+    EXPECT_EQ(dungeon->room->steps, (std::vector<std::string>{"destroyAllDungeonBoosts", "destroyAllProjectiles", "resetFloorFlags", "detach"}));
     EXPECT_EQ(death->pending, 0);
 }
 

@@ -549,3 +549,19 @@ TEST(Projectiles, AFloorsEndTakesTheMonstersShotsWithThem) {
     EXPECT_FALSE(shot->IsLaunched());
     EXPECT_FALSE(shot->gameObject()->activeSelf());
 }
+
+// The room's clean-up ends every shot in flight, last first, each once, and gives it back.
+TEST(Projectiles, TheRoomCleanUpEndsTheShotsInFlight) {
+    ProjectileWorld world;
+    auto hero = world.Place({0, 0, 0}, true);
+    auto monster = world.Place({0, 0, 4}, false);
+    world.Shoot(*hero.get(), {0, 1, 0}, {1, 0, 0}, ProjectileId::SlashShot);
+    world.launcher.LaunchRangedProjectile(*monster.get(), {0, 1.5f, 4}, {0, 1.5f, 0}, 1.5f, ProjectileId::Dragon_Fire, 10);
+    world.engine.StepFrames(2, kStep);
+    world.room->destroyAllProjectiles();
+    EXPECT_EQ(world.log, (std::vector<std::string>{"spawned shot0", "spawned shot1", "gone shot1 kills 0", "gone shot0 kills 0"}));
+    EXPECT_TRUE(world.room->ActiveProjectiles().empty());
+    for (auto* shot : world.shots) EXPECT_TRUE(world.Pooled(shot));
+    world.engine.StepFrames(40, kStep);
+    EXPECT_EQ(world.log.size(), 4u);
+}

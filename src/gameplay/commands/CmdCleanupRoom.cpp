@@ -14,6 +14,8 @@ engine::Routine CmdCleanupRoom::executeRoutine() {
         co_return;
     }
     m_room->destroyAllDungeonBoosts();
+    // Shots in the air would otherwise fly on into the next floor's level.
+    m_room->destroyAllProjectiles();
     // Kills still being delivered would otherwise reach handlers after the room is gone.
     while (IEventBus* bus = Binder::EventBus()) {
         if (!bus->ProcessingQueuedEvents()) break;

@@ -1,7 +1,6 @@
 #include "simulation/ProjectileSystem.h"
 
 #include <string>
-#include <typeinfo>
 #include <utility>
 
 #include "engine/Log.h"
@@ -10,26 +9,11 @@
 #include "gameplay/Binder.h"
 
 namespace GameLogic {
-namespace {
-
-// The master's projectile table. Every shot asks for it, and the look-up by class compares the
-// class names of the tables before it; the last answer is kept and accepted again while the same
-// table object is still in the master's list and still of that class.
-const Projectile* ProjectileTable(const Master& master) {
-    static const Projectile* s_table = nullptr;
-    if (s_table)
-        for (const auto& table : master.List)
-            if (table.get() == s_table && typeid(*table) == typeid(Projectile)) return s_table;
-    s_table = master.GetTable<Projectile>();
-    return s_table;
-}
-
-} // namespace
 
 std::optional<ProjectileInstance::ProjectileProperties> ProjectileSystem::GetProjectileProperties(
     ProjectileId projectileId, double damagePerHit, DamageType damageType, std::shared_ptr<const ISkill> skill) {
     const GameLogic::Master* master = Binder::Master();
-    const Projectile* table = master ? ProjectileTable(*master) : nullptr;
+    const Projectile* table = master ? master->GetTable<Projectile>() : nullptr;
     const auto row = table ? table->GetData(projectileId) : nullptr;
     if (!row) {
         engine::Log::Error("ProjectileSystem: no projectile row for id " +

@@ -1,8 +1,11 @@
-// The local game API server: `game_server [--port N] [--data DIR] [--debug-key KEY]`. Listens
-// on 127.0.0.1 until interrupted; the "Debug/" endpoints answer only with a debug key.
+// The local game API server: `game_server [--port N] [--data DIR] [--debug-key-file PATH]`.
+// Listens on 127.0.0.1 until interrupted; the "Debug/" endpoints answer only with a debug key.
+// The key is read from a file, not taken as an argument, so that it stays out of the process list.
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -11,6 +14,16 @@
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
+
+// The file's first line, without its line end; nothing when it cannot be read or is empty.
+std::optional<std::string> ReadKeyFile(const std::string& path) {
+    std::ifstream in(path);
+    std::string key;
+    if (!in || !std::getline(in, key)) return std::nullopt;
+    if (!key.empty() && key.back() == '\r') key.pop_back();
+    if (key.empty()) return std::nullopt;
+    return key;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -22,10 +35,15 @@ int main(int argc, char** argv) {
             port = std::atoi(argv[++i]);
         } else if (arg == "--data" && i + 1 < argc) {
             options.dataDir = argv[++i];
-        } else if (arg == "--debug-key" && i + 1 < argc) {
-            options.debugKey = argv[++i];
+        } else if (arg == "--debug-key-file" && i + 1 < argc) {
+            auto key = ReadKeyFile(argv[++i]);
+            if (!key) {
+                std::cerr << "game_server: no debug key in " << argv[i] << "\n";
+                return 2;
+            }
+            options.debugKey = *key;
         } else {
-            std::cerr << "usage: game_server [--port N] [--data DIR] [--debug-key KEY]\n";
+            std::cerr << "usage: game_server [--port N] [--data DIR] [--debug-key-file PATH]\n";
             return 2;
         }
     }

@@ -34,7 +34,11 @@ bool NoGroundBelow(engine::Vector3 from) {
 // Called for every character by every room query: the body is alive here, and so is the
 // transform of its object.
 engine::Transform* PhysicsBody::Transform() const { return IsDestroyed() ? nullptr : transform(); }
-engine::CharacterController* PhysicsBody::CharacterController() const { return m_characterController.Get(); }
+engine::CharacterController* PhysicsBody::CharacterController() const {
+    // Asked every frame and step: a liveness test instead of taking a reference.
+    engine::CharacterController* capsule = m_characterControllerObject;
+    return capsule && !m_characterController.Weak().expired() && !capsule->IsDestroyed() ? capsule : nullptr;
+}
 engine::PathRequester* PhysicsBody::PathRequester() const { return m_pathRequester.Get(); }
 engine::PathSmoother* PhysicsBody::PathSmoother() const { return m_pathSmoother.Get(); }
 GameLogic::PathPlanner* PhysicsBody::PathPlanner() const { return m_pathPlanner.Get(); }
@@ -42,6 +46,7 @@ GameLogic::PathPlanner* PhysicsBody::PathPlanner() const { return m_pathPlanner.
 void PhysicsBody::Awake() {
     engine::GameObject* go = gameObject();
     m_characterController = engine::Ref<engine::CharacterController>(go->AddComponent<engine::CharacterController>());
+    m_characterControllerObject = m_characterController.Get();
     m_pathRequester = engine::Ref<engine::PathRequester>(go->AddComponent<engine::PathRequester>());
     engine::PathSmoother* smoother = go->AddComponent<engine::PathSmoother>();
     smoother->SetSettings(engine::SimpleSmoothSettings{1, 8, 0.5f});
@@ -52,7 +57,7 @@ void PhysicsBody::Awake() {
 }
 
 bool PhysicsBody::CapsuleEnabled() const {
-    engine::CharacterController* capsule = m_characterController.Get();
+    engine::CharacterController* capsule = CharacterController();
     return capsule && capsule->enabled();
 }
 
@@ -103,7 +108,7 @@ void PhysicsBody::Update() {
     if (!character->IsPlayerCharacter() || character->ExternallyControlled()) {
         if (NoGroundBelow(tm->position() + engine::Vector3::Up() * 0.5f + step)) return;
     }
-    m_characterController->Move(step);
+    CharacterController()->Move(step);
     if (Room* room = RunLookup::ActiveRoom()) {
         engine::Vector3 p = tm->position();
         p.y = room->WorldGroundPosY();

@@ -33,9 +33,15 @@ public:
     engine::PathRequester* PathRequester() const;
     engine::PathSmoother* PathSmoother() const;
     GameLogic::PathPlanner* PathPlanner() const;
-    GameLogic::CharacterInstance* AttachedCharacter() const { return m_attachedCharacter.lock().get(); }
+    // Read several times a frame per character: a liveness test instead of taking a reference.
+    GameLogic::CharacterInstance* AttachedCharacter() const {
+        return m_attachedCharacter.expired() ? nullptr : m_attachedCharacterObject;
+    }
 
-    void onInstantiate(const std::shared_ptr<GameLogic::CharacterInstance>& character) { m_attachedCharacter = character; }
+    void onInstantiate(const std::shared_ptr<GameLogic::CharacterInstance>& character) {
+        m_attachedCharacter = character;
+        m_attachedCharacterObject = character.get();
+    }
 
     // The body faces within about 51.7 degrees of the character's Facing, or the facing has no
     // x and y (straight along z, or none).
@@ -63,7 +69,9 @@ private:
     engine::Ref<engine::PathRequester> m_pathRequester;
     engine::Ref<engine::PathSmoother> m_pathSmoother;
     engine::Ref<GameLogic::PathPlanner> m_pathPlanner;
+    engine::CharacterController* m_characterControllerObject = nullptr;
     std::weak_ptr<GameLogic::CharacterInstance> m_attachedCharacter;
+    GameLogic::CharacterInstance* m_attachedCharacterObject = nullptr;
     double m_nextOutOfBoundsCheck = 0;
 };
 

@@ -174,14 +174,18 @@ CharacterInstance* Room::getClosestMatchingPlayerCharacter(const CharacterInstan
     const engine::Vector3 origin = from->position();
     CharacterInstance* best = nullptr;
     float bestDistance = Config::ENEMY_PLAYER_SEARCH_DISTANCE;
-    ForEachLiving(reference, [&](CharacterInstance& c, engine::Vector3 at) {
-        if (!c.IsPlayerCharacter()) return;
-        const float d = engine::Vector3::Distance(origin, at) - c.Radius();
-        if (d < bestDistance && (!lineOfSight || lineOfSightCharacterToCharacter(reference, &c))) {
-            best = &c;
+    // Every monster asks this at each think: the player test comes before the position is read,
+    // so a crowd costs a flag test per character instead of a walk up its transform chain.
+    for (CharacterInstance* c : TypedCharacters()) {
+        if (!c || c == reference || !c->IsPlayerCharacter() || c->IsDead()) continue;
+        const engine::Transform* tm = BodyTransform(*c);
+        if (!tm) continue;
+        const float d = engine::Vector3::Distance(origin, tm->position()) - c->Radius();
+        if (d < bestDistance && (!lineOfSight || lineOfSightCharacterToCharacter(reference, c))) {
+            best = c;
             bestDistance = d;
         }
-    });
+    }
     return best;
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/config/ConfigGameplay.h"
 #include "engine/Transform.h"
+#include "engine/pathfinding/Path.h"
 #include "foundation/tweens_and_curves/Easing.h"
 #include "gameplay/commands/CmdSetCharacterVelocityAndFacing.h"
 #include "simulation/CharacterInstance.h"
@@ -24,6 +25,18 @@ engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0.0f, v.z}; }
 float FlatDistance(engine::Vector3 a, engine::Vector3 b) {
     const float dx = a.x - b.x, dz = a.z - b.z;
     return std::sqrt(dx * dx + dz * dz);
+}
+
+// The path's polyline is longer than the limit. Summed as the path's own total length is, but it
+// stops once past the limit: the partial sums only grow, so the answer is the same.
+bool LongerThan(const engine::Path& path, float limit) {
+    const std::vector<engine::Vector3>& points = path.VectorPath();
+    float total = 0;
+    for (size_t i = 1; i < points.size(); ++i) {
+        total += engine::Vector3::Distance(points[i - 1], points[i]);
+        if (total > limit) return true;
+    }
+    return false;
 }
 
 // Where the character heads: the goal itself when close to it or when the path is not to be
@@ -72,8 +85,10 @@ void PursuitAiBehaviour::update(float) {
     GameLogic::PathPlanner* planner = body->PathPlanner();
     const bool hasPath = planner && planner->ActivePath();
     const bool player = character->IsPlayerCharacter();
-    const bool tooLong = hasPath && !player && planner->ActivePath()->TotalLength() > ConfigGameplay::MAX_MONSER_PURSUIT_PATH_LENGTH;
     const bool nearGoal = direct.Magnitude() <= 1.5f * character->Radius();
+    // Near the goal the path is not followed whatever its length, so it is not measured.
+    const bool tooLong = !nearGoal && hasPath && !player &&
+                         LongerThan(*planner->ActivePath(), ConfigGameplay::MAX_MONSER_PURSUIT_PATH_LENGTH);
     const engine::Vector3 movePoint = MovePoint(planner, tm->position(), flatGoal, !tooLong && !nearGoal);
 
     engine::Vector3 velocity;

@@ -126,26 +126,30 @@ engine::Vector3 ProjectileInstance::CurvePoint(engine::Vector3 start, engine::Ve
 
 void ProjectileInstance::WatchShooters() {
     IEventBus* bus = Binder::EventBus();
-    if (!bus || WatchesBus(bus)) return;
+    if (!bus || bus == WatchedBus()) return;
+    StopWatchingShooters();
     bus->SubscribeCharacterPreDestroyed(
         Events::CharacterPreDestroyed::Bind<&ProjectileInstance::OnCharacterPreDestroyed>(this));
     m_watchedBus = bus;
-    const auto* object = dynamic_cast<const engine::Object*>(bus);
-    m_watchedBusIsObject = object != nullptr;
-    m_watchedBusLife = object ? object->weak_from_this() : std::weak_ptr<const engine::Object>();
+    m_watchedBusObject = dynamic_cast<const engine::Object*>(bus);
+    m_watchedBusLife = m_watchedBusObject ? m_watchedBusObject->weak_from_this() : std::weak_ptr<const engine::Object>();
 }
 
-bool ProjectileInstance::WatchesBus(const IEventBus* bus) const {
-    // A bus that is a scene object is told from a successor at its address by its life.
-    return bus == m_watchedBus && (!m_watchedBusIsObject || !m_watchedBusLife.expired());
+IEventBus* ProjectileInstance::WatchedBus() const {
+    if (m_watchedBusObject && (m_watchedBusLife.expired() || m_watchedBusObject->IsDestroyed())) return nullptr;
+    return m_watchedBus;
 }
 
-void ProjectileInstance::OnDestroy() {
-    if (IEventBus* bus = Binder::EventBus(); bus && WatchesBus(bus))
+void ProjectileInstance::StopWatchingShooters() {
+    if (IEventBus* bus = WatchedBus())
         bus->UnsubscribeCharacterPreDestroyed(
             Events::CharacterPreDestroyed::Bind<&ProjectileInstance::OnCharacterPreDestroyed>(this));
     m_watchedBus = nullptr;
+    m_watchedBusObject = nullptr;
+    m_watchedBusLife.reset();
 }
+
+void ProjectileInstance::OnDestroy() { StopWatchingShooters(); }
 
 void ProjectileInstance::OnCharacterPreDestroyed(ICharacterInstance* character) {
     if (m_launched && character && OwningCharacter() == character) destroy();

@@ -107,9 +107,12 @@ private:
     bool Initialize(ICharacterInstance* owner, engine::Vector3 spawnPoint, const ProjectileProperties& properties);
     // A shot ends with its shooter: a pooled character is used again for someone else, and
     // the shot must not hit in a stranger's name. A shot stays subscribed while pooled (the
-    // event is rare, launches are not), once per event bus it has flown under.
+    // event is rare, launches are not), to one bus at a time: launched under a new bus, it
+    // leaves the old one first.
     void WatchShooters();
-    bool WatchesBus(const IEventBus* bus) const;
+    // The bus the shot subscribed to, while that bus lives; null once it is destroyed.
+    IEventBus* WatchedBus() const;
+    void StopWatchingShooters();
     void OnCharacterPreDestroyed(ICharacterInstance* character);
     void OnContact(engine::Collider& other);
     // Back to the run's pool, or parked inactive without one.
@@ -123,11 +126,12 @@ private:
     std::weak_ptr<ICharacterInstance> m_owningCharacter;
     // Set from launch to removal: the per-step work asks this, not the owner's handle.
     bool m_launched = false;
-    // The bus whose shooter events this shot hears, compared by identity only; its life tells
-    // a new bus at the same address from it.
-    const IEventBus* m_watchedBus = nullptr;
+    // The bus whose shooter events this shot hears. A bus that is a scene object is watched
+    // through its life (which also tells a new bus at the same address from it); its destroyed
+    // flag is read only while that life holds. A bus of another kind is known by address only.
+    IEventBus* m_watchedBus = nullptr;
     std::weak_ptr<const engine::Object> m_watchedBusLife;
-    bool m_watchedBusIsObject = false;
+    const engine::Object* m_watchedBusObject = nullptr;
     ProjectileProperties m_properties;
     int m_killCounter = 0;
     float m_lifetimeTimer = 0;

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -37,18 +36,17 @@ ProjectileInstance* ProjectileLauncher::TakeFromPool() {
         return nullptr;
     }
     std::shared_ptr<ProjectileInstance> projectile = pool->getObject();
-    // A shot destroyed while pooled (its scene object went with a scene) cannot fly again. It
-    // goes back only once a live one is in hand, so that the pool does not hand it out at once
-    // again; the pool then still accounts for every object it made.
-    std::vector<std::shared_ptr<ProjectileInstance>> destroyed;
+    // A shot destroyed while pooled (its scene object went with a scene) cannot fly again: the
+    // pool drops it, or it would be handed out first again at every later launch.
+    size_t discarded = 0;
     while (projectile && projectile->IsDestroyed()) {
-        destroyed.push_back(std::move(projectile));
+        pool->discardObject(projectile);
+        ++discarded;
         projectile = pool->getObject();
     }
-    if (!destroyed.empty())
-        engine::Log::Error("ProjectileLauncher: the projectile pool handed out " + std::to_string(destroyed.size()) +
-                           " destroyed projectile(s); they go back to the pool and a live one is taken");
-    for (const auto& gone : destroyed) pool->returnObject(gone.get());
+    if (discarded > 0)
+        engine::Log::Error("ProjectileLauncher: the projectile pool handed out " + std::to_string(discarded) +
+                           " destroyed projectile(s); the pool drops them and a live one is taken");
     if (!projectile) {
         engine::Log::Error("ProjectileLauncher: the projectile pool gave no projectile");
         return nullptr;

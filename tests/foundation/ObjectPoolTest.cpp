@@ -136,6 +136,43 @@ TEST(ObjectPoolTest, DestroyEndsEveryObjectResetsOnceAndRefills) {
     EXPECT_TRUE(log.Contains("without existing in m_all"));
 }
 
+// A discarded object, whether handed out or back in the pool, is ended by the provider once
+// and forgotten: never handed out again (the pool grows past it instead), not counted, not
+// returned by forceReturnAll and not ended again by destroy.
+TEST(ObjectPoolTest, ADiscardedObjectIsForgotten) {
+    for (const bool returnedFirst : {false, true}) {
+        SCOPED_TRACE(returnedFirst ? "discarded from the free list" : "discarded while handed out");
+        LogCapture log;
+        auto provider = std::make_shared<ItemProvider>();
+        Pool pool(provider, 2, E::SINGLE, true);
+        auto dead = pool.getObject(), other = pool.getObject();
+        if (returnedFirst) pool.returnObject(dead);
+        pool.discardObject(dead);
+        EXPECT_EQ(provider->destroyed, std::vector<int>{dead->id});
+        EXPECT_EQ(pool.CountAll(), 1);
+        EXPECT_EQ(pool.CountFree(), 0);
+        auto next = pool.getObject();
+        EXPECT_NE(next, dead);
+        EXPECT_EQ(provider->created, 3);
+        pool.discardObject(dead);  // no longer the pool's
+        EXPECT_TRUE(log.Contains("Trying to discard object that the pool does not hold: "));
+        EXPECT_EQ(provider->destroyed.size(), 1u);
+        log.Clear();
+        const int deadReturns = dead->returned;
+        pool.forceReturnAll();
+        EXPECT_EQ(pool.CountFree(), 2);
+        EXPECT_EQ(dead->returned, deadReturns);
+        pool.destroy();
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u);
+        EXPECT_EQ(provider->destroyed, (std::vector<int>{dead->id, other->id, next->id}));
+    }
+    LogCapture log;
+    Pool pool(std::make_shared<ItemProvider>(), 1, E::DOUBLE, true);
+    pool.discardObject(static_cast<Item*>(nullptr));
+    EXPECT_TRUE(log.Contains("Trying to discard object that the pool does not hold: "));
+    EXPECT_EQ(pool.CountAll(), 1);
+}
+
 TEST(ObjectPoolTest, GrowthOfZeroStillHandsOutAnObject) {
     LogCapture log;
     auto provider = std::make_shared<ItemProvider>();

@@ -17,6 +17,7 @@
 #include "gameplay/DestructiblePhysicsBody.h"
 #include "gameplay/IProjectileLauncher.h"
 #include "gameplay/commands/CmdDestroyCharacter.h"
+#include "gameplay/events/EventBus.h"
 #include "simulation/ConfigSkill.h"
 #include "simulation/ConfigSkill_HydroPump.h"
 #include "simulation/ProjectileInstance.h"
@@ -444,27 +445,64 @@ TEST(Projectiles, ASkillShotHoldsItsSkillForTheFlight) {
     EXPECT_TRUE(logs.Contains("is not one of Player_0's skills"));
 }
 
-// A shot destroyed while pooled is never launched: the launcher says so, takes a live one, and
-// gives the destroyed one back so that the pool still counts every object it made.
-TEST(Projectiles, ADestroyedPooledShotGoesBackAndALiveOneFlies) {
+// A shot destroyed while pooled is never launched: the launcher says so once, the pool drops
+// it, and every later launch takes a live one without a word; the pool counts only the shots
+// it can still serve.
+TEST(Projectiles, ADestroyedPooledShotIsDroppedAndALiveOneFlies) {
     ProjectileWorld world;
     auto hero = world.Place({0, 0, 0}, true);
     std::shared_ptr<ProjectileInstance> broken = world.projectiles->getObject();
     engine::GameObject::DestroyImmediate(broken->gameObject());
     ASSERT_TRUE(broken->IsDestroyed());
-    world.projectiles->returnObject(broken);
-    const int free = world.projectiles->CountFree();
+    world.projectiles->returnObject(broken);  // on top of the pool
+    const int all = world.projectiles->CountAll(), free = world.projectiles->CountFree();
 
     LogCapture logs;
-    ProjectileInstance* shot = world.Shoot(*hero.get(), {0, 1, 0}, {1, 0, 0}, ProjectileId::Beam);
-    ASSERT_NE(shot, nullptr);
-    EXPECT_NE(shot, broken.get());
-    EXPECT_TRUE(shot->IsLaunched());
+    for (int launch = 0; launch < 2; ++launch) {
+        ProjectileInstance* shot = world.Shoot(*hero.get(), {0, 1, 0}, {1, 0, 0}, ProjectileId::Beam);
+        ASSERT_NE(shot, nullptr);
+        EXPECT_NE(shot, broken.get());
+        EXPECT_TRUE(shot->IsLaunched());
+    }
     EXPECT_TRUE(logs.Contains("handed out 1 destroyed projectile(s)"));
-    EXPECT_FALSE(logs.Contains("no projectile pool"));
-    EXPECT_EQ(world.projectiles->CountFree(), free - 1);
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 1u);
+    EXPECT_EQ(world.projectiles->CountAll(), all - 1);
+    EXPECT_EQ(world.projectiles->CountFree(), free - 3);
     world.projectiles->forceReturnAll();
     EXPECT_EQ(world.projectiles->CountFree(), world.projectiles->CountAll());
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 1u);
+}
+
+// A shot hears of its shooters' end on the bus it subscribed to, and leaves that same bus when
+// its scene object ends, even after the registered bus has been replaced; launched again under
+// the new bus, it moves over to that one.
+TEST(Projectiles, AShotLeavesTheBusItSubscribedTo) {
+    for (const bool relaunched : {false, true}) {
+        SCOPED_TRACE(relaunched ? "launched again under the new bus" : "ended under the new bus");
+        ProjectileWorld world;
+        auto hero = world.Place({0, 0, 0}, true);
+        EventBus* first = world.bus;
+        const size_t heard = first->OnCharacterPreDestroyed.Count();
+        ProjectileInstance* shot = world.Shoot(*hero.get(), {0, 1, 0}, {1, 0, 0}, ProjectileId::Beam);
+        ASSERT_NE(shot, nullptr);
+        ASSERT_EQ(first->OnCharacterPreDestroyed.Count(), heard + 1);
+
+        EventBus* second = engine::GameObject::Create("NextBus")->AddComponent<EventBus>();
+        Binder::SetEventBus(second);
+        shot->destroy();
+        if (relaunched) {
+            ASSERT_EQ(world.Shoot(*hero.get(), {0, 1, 0}, {1, 0, 0}, ProjectileId::Beam), shot);
+            EXPECT_EQ(first->OnCharacterPreDestroyed.Count(), heard);
+            EXPECT_EQ(second->OnCharacterPreDestroyed.Count(), 1u);
+            second->CharacterPreDestroyed(hero.get());
+            EXPECT_FALSE(shot->IsLaunched());
+        }
+        engine::GameObject::DestroyImmediate(shot->gameObject());
+        EXPECT_EQ(first->OnCharacterPreDestroyed.Count(), heard);
+        EXPECT_EQ(second->OnCharacterPreDestroyed.Count(), 0u);
+        Binder::SetEventBus(first);
+        engine::GameObject::DestroyImmediate(second->gameObject());
+    }
 }
 
 // A breakable object on the other side's tag is hit by a shot as by no skill (a stopping shot

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ public:
     using Ptr = std::shared_ptr<T>;
     using Provider = IInstanceProvider<T>;
     using IObjectPool<T>::returnObject;
+    using IObjectPool<T>::discardObject;
 
     ObjectPool() = default;
     ObjectPool(std::shared_ptr<Provider> instanceProvider, int initialCapacity, ObjectPoolExpansionMethod expansionMethod,
@@ -57,6 +59,20 @@ public:
         if (m_provider) m_provider->onReturn(object);
         ObjectPoolSupport::CleanUp(object);
         m_free.push_back(std::move(owned));
+    }
+
+    // The provider ends what is left of the object and the pool forgets it: it is never handed
+    // out again, and the pool's counts and its destroy cover only the objects it still holds.
+    void discardObject(T* object) override {
+        auto it = std::find_if(m_all.begin(), m_all.end(), [object](const Ptr& p) { return p.get() == object; });
+        if (!object || it == m_all.end()) {
+            engine::Log::Error("Trying to discard object that the pool does not hold: " + Text());
+            return;
+        }
+        const Ptr owned = std::move(*it);  // alive until the provider is done with it
+        m_all.erase(it);
+        std::erase_if(m_free, [object](const Ptr& p) { return p.get() == object; });
+        if (m_provider) m_provider->onDestroy(object);
     }
 
     void prewarm() override {

@@ -21,6 +21,8 @@ bool Transform::IsChildOf(const Transform* other) const {
 
 void Transform::DetachFromParent() {
     if (!m_parent) return;
+    // What this subtree kept was worked out under the old parent.
+    ForgetPlacement();
     AddWatchedAbove(-m_watchedInSubtree);
     auto& siblings = m_parent->m_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -93,17 +95,9 @@ Transform* Transform::Find(std::string_view path) const {
     return t == this ? nullptr : const_cast<Transform*>(t);
 }
 
-Vector3 Transform::position() const {
-    return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
-}
-
 void Transform::SetPosition(Vector3 world) {
     m_localPosition = m_parent ? m_parent->InverseTransformPoint(world) : world;
     Changed();
-}
-
-Quaternion Transform::rotation() const {
-    return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation;
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -111,8 +105,34 @@ void Transform::SetRotation(Quaternion world) {
     Changed();
 }
 
-Vector3 Transform::lossyScale() const {
-    return m_parent ? Vector3::Scale(m_parent->lossyScale(), m_localScale) : m_localScale;
+void Transform::CachePosition() const {
+    m_worldPosition = m_parent->TransformPoint(m_localPosition);
+    m_cached |= kCachedPosition;
+    MarkCachedAbove();
+}
+
+void Transform::CacheRotation() const {
+    m_worldRotation = m_parent->rotation() * m_localRotation;
+    m_cached |= kCachedRotation;
+    MarkCachedAbove();
+}
+
+void Transform::CacheScale() const {
+    m_worldScale = Vector3::Scale(m_parent->lossyScale(), m_localScale);
+    m_cached |= kCachedScale;
+    MarkCachedAbove();
+}
+
+void Transform::MarkCachedAbove() const {
+    for (Transform* t = m_parent; t && !t->m_cachedBelow; t = t->m_parent) t->m_cachedBelow = true;
+}
+
+void Transform::ForgetPlacement() {
+    m_cached = 0;
+    if (!m_cachedBelow) return;
+    m_cachedBelow = false;
+    for (Transform* child : m_children)
+        if (child->m_cached || child->m_cachedBelow) child->ForgetPlacement();
 }
 
 Vector3 Transform::TransformPoint(Vector3 p) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -41,13 +42,25 @@ public:
     Vector3 localEulerAngles() const { return m_localRotation.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
-    Vector3 position() const;
+    Vector3 position() const {
+        if (!m_parent) return m_localPosition;
+        if (!(m_cached & kCachedPosition)) CachePosition();
+        return m_worldPosition;
+    }
     void SetPosition(Vector3 world);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        if (!m_parent) return m_localRotation;
+        if (!(m_cached & kCachedRotation)) CacheRotation();
+        return m_worldRotation;
+    }
     void SetRotation(Quaternion world);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const {
+        if (!m_parent) return m_localScale;
+        if (!(m_cached & kCachedScale)) CacheScale();
+        return m_worldScale;
+    }
     void SetPositionAndRotation(Vector3 p, Quaternion q) { SetPosition(p); SetRotation(q); }
 
     Vector3 forward() const { return rotation() * Vector3::Forward(); }
@@ -74,10 +87,20 @@ private:
     friend class GameObject;
     void DetachFromParent();
     void Changed() {
+        if (m_cached || m_cachedBelow) ForgetPlacement();
         if (m_watchedInSubtree) NotifyWatchers();
     }
     void NotifyWatchers();
     void AddWatchedAbove(int delta);
+    // The world placement is worked out from the parents only when asked for and kept until a
+    // local value here or above changes, with the same arithmetic as working it out each time.
+    // Only objects under a parent keep one: a root's placement is its local values.
+    void CachePosition() const;
+    void CacheRotation() const;
+    void CacheScale() const;
+    void MarkCachedAbove() const;
+    // Drops the kept placement of this transform and of every descendant that keeps one.
+    void ForgetPlacement();
 
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
@@ -86,6 +109,13 @@ private:
     Vector3 m_localScale = Vector3::One();
     std::vector<ITransformWatcher*> m_watchers;
     int m_watchedInSubtree = 0;  // watchers on this transform and its descendants
+    static constexpr uint8_t kCachedPosition = 1, kCachedRotation = 2, kCachedScale = 4;
+    mutable uint8_t m_cached = 0;  // which of the world values below are current
+    // Some descendant keeps a world value (then so do all ancestors' flags say).
+    mutable bool m_cachedBelow = false;
+    mutable Vector3 m_worldPosition;
+    mutable Quaternion m_worldRotation;
+    mutable Vector3 m_worldScale;
 };
 
 } // namespace engine

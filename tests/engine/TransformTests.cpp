@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+
+using namespace engine;
+
+namespace {
+
+// The world placement worked out from the local values alone, as the parents stand now.
+Vector3 ReferencePoint(const Transform* t, Vector3 p) {
+    for (; t; t = t->parent()) p = t->localPosition() + t->localRotation() * Vector3::Scale(t->localScale(), p);
+    return p;
+}
+Vector3 ReferencePosition(const Transform* t) {
+    return t->parent() ? ReferencePoint(t->parent(), t->localPosition()) : t->localPosition();
+}
+Quaternion ReferenceRotation(const Transform* t) {
+    return t->parent() ? ReferenceRotation(t->parent()) * t->localRotation() : t->localRotation();
+}
+Vector3 ReferenceScale(const Transform* t) {
+    return t->parent() ? Vector3::Scale(ReferenceScale(t->parent()), t->localScale()) : t->localScale();
+}
+
+// A small forest: a - b - c - d in a chain, b also has e, and f - g stands apart.
+struct Forest {
+    Engine engine;
+    std::vector<Transform*> nodes;
+    Transform* operator[](char name) const { return nodes[static_cast<size_t>(name - 'a')]; }
+
+    Forest() {
+        auto make = [&](const char* name, Transform* parent) {
+            Transform* t = GameObject::Create(name, parent)->transform();
+            nodes.push_back(t);
+            return t;
+        };
+        Transform* a = make("a", nullptr);
+        Transform* b = make("b", a);
+        Transform* c = make("c", b);
+        make("d", c);
+        make("e", b);
+        Transform* f = make("f", nullptr);
+        make("g", f);
+        float k = 1;
+        for (Transform* t : nodes) {
+            t->SetLocalPosition({k, 2 * k - 3, 0.5f * k});
+            t->SetLocalRotation(Quaternion::Euler(10 * k, 25 * k, 5 * k));
+            t->SetLocalScale({1 + 0.1f * k, 1 - 0.05f * k, 1 + 0.2f * k});
+            k += 1;
+        }
+    }
+    // Every node's world values, as read now, are exactly the ones worked out afresh.
+    void ExpectCurrent(const std::string& step) const {
+        for (const Transform* t : nodes) {
+            const std::string where = step + ", node " + t->gameObject()->name();
+            EXPECT_EQ(t->position(), ReferencePosition(t)) << where;
+            EXPECT_EQ(t->rotation(), ReferenceRotation(t)) << where;
+            EXPECT_EQ(t->lossyScale(), ReferenceScale(t)) << where;
+            EXPECT_EQ(t->TransformPoint({0.3f, -1, 2}), ReferencePoint(t, {0.3f, -1, 2})) << where;
+        }
+    }
+};
+
+TEST(TransformTest, KeptWorldPlacementFollowsEveryChangeAboveIt) {
+    struct Case {
+        const char* name;
+        // Read before the change, so that some nodes keep their placement and others do not.
+        std::string readFirst;
+        std::function<void(Forest&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"root moved", "d", [](Forest& f) { f['a']->SetLocalPosition({5, 5, 5}); }},
+        {"root turned, only the leaf read before", "d", [](Forest& f) { f['a']->SetLocalRotation(Quaternion::Euler(0, 70, 0)); }},
+        {"root scaled", "bcde", [](Forest& f) { f['a']->SetLocalScale({2, 3, 0.5f}); }},
+        {"middle moved in world space", "abcdefg", [](Forest& f) { f['c']->SetPosition({-4, 1, 9}); }},
+        {"middle turned in world space", "de", [](Forest& f) { f['b']->SetRotation(Quaternion::Euler(30, 0, 0)); }},
+        {"leaf moved locally", "d", [](Forest& f) { f['d']->SetLocalPosition({0, 0, 0}); }},
+        {"translated and rotated", "cd", [](Forest& f) {
+             f['b']->Translate({1, 2, 3});
+             f['b']->Rotate({0, 15, 0});
+         }},
+        {"subtree moved under the other tree, world placement kept", "cdg",
+         [](Forest& f) { f['c']->SetParent(f['g'], true); }},
+        {"subtree moved under the other tree, local values kept", "cdg",
+         [](Forest& f) { f['c']->SetParent(f['g'], false); }},
+        {"subtree made a root", "bcde", [](Forest& f) { f['b']->SetParent(nullptr, true); }},
+        {"subtree moved, then its old parent moved", "cd", [](Forest& f) {
+             f['c']->SetParent(f['f'], false);
+             f['b']->SetLocalPosition({7, 7, 7});
+             f['f']->SetLocalRotation(Quaternion::Euler(0, 0, 40));
+         }},
+        {"object looks at a point", "d", [](Forest& f) { f['c']->LookAt(Vector3{3, 0, -3}); }},
+    };
+    for (const Case& c : cases) {
+        Forest forest;
+        for (char n : c.readFirst) (void)forest[n]->position(), (void)forest[n]->rotation(), (void)forest[n]->lossyScale();
+        c.change(forest);
+        forest.ExpectCurrent(c.name);
+        // Read everything, change once more, read again: values kept from the first read go too.
+        c.change(forest);
+        forest['a']->SetLocalPosition(forest['a']->localPosition() + Vector3{0.25f, 0, 0});
+        forest['f']->SetLocalScale(forest['f']->localScale() * 1.5f);
+        forest.ExpectCurrent(std::string(c.name) + ", changed again");
+    }
+}
+
+TEST(TransformTest, DestroyedMiddleLeavesTheOthersCorrect) {
+    Forest forest;
+    forest.ExpectCurrent("first read");
+    Transform *a = forest['a'], *b = forest['b'], *e = forest['e'], *f = forest['f'];
+    e->SetParent(f, true);
+    std::erase_if(forest.nodes, [&](Transform* t) { return t->IsChildOf(b); });
+    GameObject::DestroyImmediate(b->gameObject());
+    a->SetLocalPosition({1, 1, 1});
+    f->SetLocalRotation(Quaternion::Euler(0, 33, 0));
+    forest.ExpectCurrent("after destroying the middle");
+}
+
+} // namespace

@@ -46,7 +46,10 @@ Shape CharacterController::ComputeShape() const {
     Vector3 s = t->lossyScale();
     float r = m_radius * std::max(std::fabs(s.x), std::fabs(s.z));
     float h = std::max(m_height * std::fabs(s.y), 2.0f * r);
-    return Shape::Capsule(t->TransformPoint(m_center), r, h * 0.5f - r);
+    m_placedCenter = t->localRotation() * Vector3::Scale(t->localScale(), m_center);
+    const Vector3 local = t->localPosition() + m_placedCenter;
+    const Transform* parent = t->parent();
+    return Shape::Capsule(parent ? parent->TransformPoint(local) : local, r, h * 0.5f - r);
 }
 
 } // namespace engine

@@ -41,6 +41,10 @@ private:
     float m_height = 2.0f;
     Vector3 m_center;
     float m_stepOffset = 0.3f;
+    // The capsule's middle from the object's own point, turned and scaled as when the shape was
+    // last worked out: a move changes only the position, so the world shape after it needs just
+    // this added (the same arithmetic as transforming the middle afresh).
+    mutable Vector3 m_placedCenter;
     bool m_grounded = false;
     CollisionFlags m_flags = CollisionFlags::None;
 };

@@ -72,8 +72,8 @@ public:
         span(origin.z, direction.z, m_lo.z, m_hi.z);
     }
     [[gnu::always_inline]] bool Passes(const Bounds& b, float maxDistance) const {
-        if (b.max.x < m_lo.x || b.min.x > m_hi.x || b.max.z < m_lo.z || b.min.z > m_hi.z || b.max.y < m_lo.y ||
-            b.min.y > m_hi.y)
+        if (!((b.max.x >= m_lo.x) & (b.min.x <= m_hi.x) & (b.max.z >= m_lo.z) & (b.min.z <= m_hi.z) &
+              (b.max.y >= m_lo.y) & (b.min.y <= m_hi.y)))
             return false;
         float t0 = 0, t1 = maxDistance;
         return Axis(b.min.x, b.max.x, m_origin.x, m_inverse.x, m_parallel[0], t0, t1) &&
@@ -85,10 +85,9 @@ private:
     [[gnu::always_inline]] static bool Axis(float lo, float hi, float o, float inverse, bool parallel, float& t0,
                                             float& t1) {
         if (parallel) return o >= lo && o <= hi;
-        float a = (lo - o) * inverse, c = (hi - o) * inverse;
-        if (a > c) std::swap(a, c);
-        t0 = std::max(t0, a);
-        t1 = std::min(t1, c);
+        const float a = (lo - o) * inverse, c = (hi - o) * inverse;
+        t0 = std::max(t0, std::min(a, c));
+        t1 = std::min(t1, std::max(a, c));
         return t0 <= t1;
     }
     Vector3 m_origin;
@@ -107,6 +106,26 @@ Bounds Filed(const Shape& shape) {
     return {b.min - p, b.max + p};
 }
 
+// Sorts a list that is mostly a few entries long without the general sort's set-up.
+template <class T>
+void SortShort(std::vector<T>& list) {
+    if (list.size() > 16) {
+        std::sort(list.begin(), list.end());
+        return;
+    }
+    for (size_t i = 1; i < list.size(); ++i) {
+        const T item = list[i];
+        size_t j = i;
+        for (; j > 0 && item < list[j - 1]; --j) list[j] = list[j - 1];
+        list[j] = item;
+    }
+}
+
+// Whether two handles share their owner, so that one can stand for the other as it is.
+bool SameHandle(const Ref<Collider>& a, const Ref<Collider>& b) {
+    return !a.Weak().owner_before(b.Weak()) && !b.Weak().owner_before(a.Weak());
+}
+
 // Nearest first; equal distances in collider order.
 void SortByDistance(std::vector<std::pair<uint64_t, RaycastHit>>& found, std::vector<RaycastHit>& hits) {
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
@@ -117,17 +136,24 @@ void SortByDistance(std::vector<std::pair<uint64_t, RaycastHit>>& found, std::ve
 }
 
 // The component as a T, asking the type system once per component type rather than each time:
-// contact events and body lookups go through every component of an object.
+// contact events and body lookups go through every component of an object. Within an object of
+// a given type the T sits at a fixed distance from its Component part, so that is what is kept.
 template <class T>
 T* As(Component& c) {
     // By address: a type met under two addresses just gets two rows, both right. One list per
     // thread, for engines run side by side.
-    thread_local std::vector<std::pair<const std::type_info*, bool>> known;
+    struct Known {
+        const std::type_info* type;
+        std::ptrdiff_t offset;
+        bool is;
+    };
+    thread_local std::vector<Known> known;
     const std::type_info* type = &typeid(c);
-    for (const auto& [t, is] : known)
-        if (t == type) return is ? dynamic_cast<T*>(&c) : nullptr;
+    char* const base = reinterpret_cast<char*>(&c);
+    for (const Known& k : known)
+        if (k.type == type) return k.is ? reinterpret_cast<T*>(base + k.offset) : nullptr;
     T* cast = dynamic_cast<T*>(&c);
-    known.emplace_back(type, cast != nullptr);
+    known.push_back({type, cast ? reinterpret_cast<char*>(cast) - base : 0, cast != nullptr});
     return cast;
 }
 
@@ -245,6 +271,8 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
     float bestDistance = maxDistance;
     auto cast = [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
         const Proxy& p = m_proxies[e.id()];
+        // A ray from inside a round shape (a character's own sight line) meets nothing there.
+        if (p.shape.kind != ShapeKind::Box && p.shape.RoundContains(origin, 0.0)) return;
         auto h = p.shape.Cast(origin, direction, 0.0f, bestDistance, false);
         if (h && (!best || h->distance < bestDistance ||
                   (h->distance == bestDistance && p.order < m_proxies[best->first].order))) {
@@ -294,7 +322,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
     Vector3 d;
     if (!PrepareCast(origin, direction, maxDistance, 0, d)) return std::nullopt;
     auto h = FirstAlongRay(origin, d, maxDistance,
-                           [&](const SpatialHash::Entry& e) __attribute__((always_inline)) { return Passes(e.tag, layerMask, triggers); });
+                           [allowed = Allowed(layerMask, triggers)](const SpatialHash::Entry& e) __attribute__((always_inline)) { return Passes(e.tag, allowed); });
     if (!h) return std::nullopt;
     return MakeHit(m_proxies[h->first], origin, d, false, 0.0f, h->second);
 }
@@ -305,9 +333,10 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     Vector3 d;
     if (!PrepareCast(origin, direction, maxDistance, 0, d)) return hits;
     const RayBoundsTest quick(origin, d, maxDistance);
+    const uint64_t allowed = Allowed(layerMask, triggers);
     std::vector<std::pair<uint64_t, RaycastHit>> found;
     m_hash.ForEachAlongRay(origin, d, maxDistance, [&](const SpatialHash::Entry& e, float) __attribute__((always_inline)) {
-        if (!Passes(e.tag, layerMask, triggers) || !quick.Passes(e.bounds, maxDistance)) return true;
+        if (!Passes(e.tag, allowed) || !quick.Passes(e.bounds, maxDistance)) return true;
         const Proxy& p = m_proxies[e.id()];
         if (auto h = p.shape.Cast(origin, d, 0.0f, maxDistance, false))
             found.emplace_back(p.order, MakeHit(p, origin, d, false, 0.0f, *h));
@@ -325,8 +354,9 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius,
     const Proxy* best = nullptr;
     Shape::CastHit bestHit{};
     float limit = maxDistance;
+    const uint64_t allowed = Allowed(layerMask, triggers);
     ForEachSweptCandidate(origin, d, radius, maxDistance, [&](uint32_t tag, const Proxy& p) {
-        if (!Passes(tag, layerMask, triggers)) return;
+        if (!Passes(tag, allowed)) return;
         auto h = p.shape.Cast(origin, d, radius, limit, true);
         if (h && (!best || h->distance < limit || (h->distance == limit && p.order < best->order))) {
             limit = h->distance;
@@ -345,8 +375,9 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius
     Vector3 d;
     if (!PrepareCast(origin, direction, maxDistance, radius, d)) return hits;
     std::vector<std::pair<uint64_t, RaycastHit>> found;
+    const uint64_t allowed = Allowed(layerMask, triggers);
     ForEachSweptCandidate(origin, d, radius, maxDistance, [&](uint32_t tag, const Proxy& p) {
-        if (!Passes(tag, layerMask, triggers)) return;
+        if (!Passes(tag, allowed)) return;
         if (auto h = p.shape.Cast(origin, d, radius, maxDistance, true))
             found.emplace_back(p.order, MakeHit(p, origin, d, true, radius, *h));
     });
@@ -369,21 +400,22 @@ size_t PhysicsWorld::OverlapSphereNonAlloc(Vector3 center, float radius, std::ve
         return 0;
     }
     const Bounds b{center - Vector3{radius, radius, radius}, center + Vector3{radius, radius, radius}};
+    const uint64_t allowed = Allowed(layerMask, triggers);
     m_overlaps.clear();
     m_hash.ForEachInRect(b.min.x, b.min.z, b.max.x, b.max.z, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
-        if (!Passes(e.tag, layerMask, triggers) || !e.bounds.Intersects(b)) return true;
+        if (!(Passes(e.tag, allowed) & e.bounds.Intersects(b))) return true;
         const Proxy& p = m_proxies[e.id()];
         if (p.shape.OverlapsSphere(center, radius)) m_overlaps.push_back({p.order, e.id()});
         return true;
     });
-    // In collider order, whatever the cells.
-    if (m_overlaps.size() > 1) std::sort(m_overlaps.begin(), m_overlaps.end());
+    // In collider order, whatever the cells; the lists are short.
+    SortShort(m_overlaps);
     const size_t count = m_overlaps.size();
-    // Written over the list's old handles: a handle to the same collider costs nothing to copy.
+    // Written over the list's old handles, left alone where it already holds the same one.
     for (size_t i = 0; i < count; ++i) {
         const Ref<Collider>& ref = m_proxies[m_overlaps[i].second].ref;
-        if (i < results.size()) results[i] = ref;
-        else results.push_back(ref);
+        if (i >= results.size()) results.push_back(ref);
+        else if (!SameHandle(results[i], ref)) results[i] = ref;
     }
     results.erase(results.begin() + static_cast<std::ptrdiff_t>(count), results.end());
     return count;
@@ -393,9 +425,10 @@ bool PhysicsWorld::CheckSphere(Vector3 center, float radius, int32_t layerMask, 
     Sync();
     if (!Finite(center) || !(radius >= 0) || !std::isfinite(radius)) return false;
     const Bounds b{center - Vector3{radius, radius, radius}, center + Vector3{radius, radius, radius}};
+    const uint64_t allowed = Allowed(layerMask, triggers);
     bool found = false;
     m_hash.ForEachInRect(b.min.x, b.min.z, b.max.x, b.max.z, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
-        if (!Passes(e.tag, layerMask, triggers) || !e.bounds.Intersects(b)) return true;
+        if (!(Passes(e.tag, allowed) & e.bounds.Intersects(b))) return true;
         found = m_proxies[e.id()].shape.OverlapsSphere(center, radius);
         return !found;
     });
@@ -415,14 +448,23 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
     Vector2 pos{start.center.x, start.center.z};
     Vector2 rest{motion.x, motion.z};
     const float reach = start.radius + kSkin;
+    // Where the settling looks down from: at most a step above the foot after the vertical move.
+    const float footOffset = start.halfSegment + start.radius;
+    float centerY = start.center.y + motion.y;
+    const float probeY = centerY - footOffset + controller.stepOffset();
     // One look at the grid serves every slide and the settling: they all stay within the
-    // motion's length of the start (a little more, for rounding).
+    // motion's length of the start (a little more, for rounding). The height tests of both
+    // are the same all along, so they sort the candidates here.
     {
         const float span = rest.Magnitude() * (1 + 1e-5f) + reach + 1e-4f;
         m_near.clear();
+        m_supports.clear();
         m_hash.ForEachInRect(pos.x - span, pos.y - span, pos.x + span, pos.y + span, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
-            if (!(e.tag & kTagTrigger) && e.id() != self && m_layers.Collides(layer, static_cast<int>(TagLayer(e.tag))))
-                m_near.push_back(&e);
+            if (!(!(e.tag & kTagTrigger) & (e.id() != self)) || !m_layers.Collides(layer, static_cast<int>(TagLayer(e.tag))))
+                return true;
+            const Bounds& b = e.bounds;
+            if (!(e.tag & kTagGround) & (b.min.y <= top) & (b.max.y >= bottom)) m_near.push_back(&e);
+            if (!(e.tag & kTagController) & (b.min.y <= probeY)) m_supports.push_back(&e);
             return true;
         });
     }
@@ -442,9 +484,7 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
         for (const SpatialHash::Entry* near : m_near) {
             const SpatialHash::Entry& e = *near;
             const Bounds& b = e.bounds;
-            if ((e.tag & kTagGround) || b.min.x > maxX || b.max.x < minX || b.min.z > maxZ || b.max.z < minZ ||
-                b.min.y > top || b.max.y < bottom)
-                continue;
+            if (!((b.min.x <= maxX) & (b.max.x >= minX) & (b.min.z <= maxZ) & (b.max.z >= minZ))) continue;
             const Proxy& p = m_proxies[e.id()];
             auto h = p.shape.SweepCapsule(moving, u, best, kSkin);
             if (h && (h->distance < best || (h->distance == best && (!hit || p.order < bestOrder)))) {
@@ -466,22 +506,19 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
     }
 
     // Settle on the highest support below the axis, from at most a step above the foot.
-    const float footOffset = start.halfSegment + start.radius;
-    float centerY = start.center.y + motion.y;
-    const Vector3 probe{pos.x, centerY - footOffset + controller.stepOffset(), pos.y};
+    const Vector3 probe{pos.x, probeY, pos.y};
     const Proxy* support = nullptr;
     float supportDistance = kInfinity;
-    for (const SpatialHash::Entry* near : m_near) {
-        const SpatialHash::Entry& e = *near;
+    for (const SpatialHash::Entry* candidate : m_supports) {
+        const SpatialHash::Entry& e = *candidate;
         const Bounds& b = e.bounds;
-        if ((e.tag & kTagController) || probe.x < b.min.x || probe.x > b.max.x || probe.z < b.min.z ||
-            probe.z > b.max.z || b.min.y > probe.y || b.max.y < probe.y - supportDistance)
+        if (!((probe.x >= b.min.x) & (probe.x <= b.max.x) & (probe.z >= b.min.z) & (probe.z <= b.max.z) &
+              (b.max.y >= probe.y - supportDistance)))
             continue;
         const Proxy& p = m_proxies[e.id()];
-        auto h = p.shape.Cast(probe, Vector3::Down(), 0.0f, supportDistance, false);
-        if (h && (!support || h->distance < supportDistance ||
-                  (h->distance == supportDistance && p.order < support->order))) {
-            supportDistance = h->distance;
+        const auto h = p.shape.DropDistance(probe, supportDistance);
+        if (h && (!support || *h < supportDistance || (*h == supportDistance && p.order < support->order))) {
+            supportDistance = *h;
             support = &p;
         }
     }
@@ -494,11 +531,15 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
     const Vector3 displacement{pos.x - start.center.x, centerY - start.center.y, pos.y - start.center.z};
     Transform* t = controller.transform();
     t->SetPosition(t->position() + displacement);
-    // Its own shape is known: refile it now rather than on the next query.
+    // Its own shape is known: refile it now rather than on the next query. Only the position
+    // changed since the shape was last worked out (the world was in step when the move began).
     Proxy& moved = m_proxies[self];
     if (moved.dirty && moved.collider == &controller) {
         moved.dirty = false;
-        moved.shape = controller.ComputeShape();
+        if (!m_dirty.empty() && m_dirty.back() == self) m_dirty.pop_back();
+        const Vector3 local = t->localPosition() + controller.m_placedCenter;
+        const Transform* parent = t->parent();
+        moved.shape.center = parent ? parent->TransformPoint(local) : local;
         moved.bounds = Filed(moved.shape);
         m_hash.Update(self, moved.bounds, TagOf(moved));
     }

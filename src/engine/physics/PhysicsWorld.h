@@ -115,10 +115,13 @@ private:
         if (!m_dirty.empty()) SyncTransforms();
     }
     static uint32_t TagOf(const Proxy& p);
-    static bool Passes(uint32_t tag, int32_t layerMask, QueryTriggerInteraction triggers) {
-        if ((tag & kTagTriggerBit) && triggers == QueryTriggerInteraction::Ignore) return false;
-        return (static_cast<uint32_t>(layerMask) >> (tag & 31u)) & 1u;
+    // A query's filter as one word: bit (layer), and bit (32 + layer) when triggers count, so
+    // that a filed tag is tested with one shift.
+    static uint64_t Allowed(int32_t layerMask, QueryTriggerInteraction triggers) {
+        const uint64_t layers = static_cast<uint32_t>(layerMask);
+        return triggers == QueryTriggerInteraction::Ignore ? layers : layers | (layers << 32);
     }
+    static bool Passes(uint32_t tag, uint64_t allowed) { return (allowed >> (tag & 63u)) & 1u; }
     static constexpr uint32_t kTagTriggerBit = 1u << 5;
     RaycastHit MakeHit(const Proxy& p, Vector3 origin, Vector3 direction, bool sphere, float radius,
                        const Shape::CastHit& h) const;
@@ -156,7 +159,8 @@ private:
     std::vector<Contact> m_exits, m_enters;  // storage kept between steps
     std::vector<std::pair<uint64_t, uint32_t>> m_overlaps;
     // What a controller move may meet, as filed: the grid is left alone until the move ends.
-    std::vector<const SpatialHash::Entry*> m_near;
+    std::vector<const SpatialHash::Entry*> m_near;      // what may hold it back
+    std::vector<const SpatialHash::Entry*> m_supports;  // what it may stand on
     std::vector<std::shared_ptr<Component>> m_handlers;  // of the contact events being told  // (order, slot) of an overlap query
     size_t m_count = 0;
 };

@@ -190,11 +190,6 @@ Shape Shape::Box(Vector3 center, Vector3 halfExtents, float forwardX, float forw
     return s;
 }
 
-Vector3 Shape::ToLocal(Vector3 p) const {
-    Vector3 d = p - center;
-    return {d.x * axisX + d.z * axisZ, d.y, -d.x * axisZ + d.z * axisX};
-}
-
 Vector3 Shape::ToWorldDirection(Vector3 l) const {
     return {l.x * axisX - l.z * axisZ, l.y, l.x * axisZ + l.z * axisX};
 }
@@ -268,8 +263,7 @@ std::optional<Shape::CastHit> Shape::Cast(Vector3 origin, Vector3 direction, flo
         }
         const V up(0, halfSegment, 0);
         auto core = [&](V p) { return V(c.x, std::clamp(p.y, c.y - up.y, c.y + up.y), c.z); };
-        V oc = o - core(o);
-        if (Dot(oc, oc) <= r * r) return inside();
+        if (RoundContains(origin, g)) return inside();
         auto t = kind == ShapeKind::Sphere ? RaySphere(o, d, c, r) : RayUprightCapsule(o, d, c, up.y, r);
         if (!t) return std::nullopt;
         V q = o + d * *t;

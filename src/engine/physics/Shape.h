@@ -60,6 +60,30 @@ struct Shape {
     // reversed direction as normal when startInsideHits is set, and nothing otherwise.
     std::optional<CastHit> Cast(Vector3 origin, Vector3 direction, float grow, float maxDistance,
                                 bool startInsideHits) const;
+    // Whether p lies in this sphere or capsule grown by grow, as casts test where they start.
+    bool RoundContains(Vector3 p, double grow) const {
+        const double r = static_cast<double>(radius) + grow;
+        const double cy = center.y, hs = halfSegment;
+        const double dx = static_cast<double>(p.x) - center.x, dz = static_cast<double>(p.z) - center.z;
+        const double dy = static_cast<double>(p.y) - std::clamp(static_cast<double>(p.y), cy - hs, cy + hs);
+        return dx * dx + dy * dy + dz * dz <= r * r;
+    }
+    // Cast(origin, down, 0, maxDistance, false), its distance only; worked out in place for
+    // boxes, which is what controllers stand on.
+    std::optional<float> DropDistance(Vector3 origin, float maxDistance) const {
+        if (kind != ShapeKind::Box) {
+            const auto h = Cast(origin, Vector3::Down(), 0.0f, maxDistance, false);
+            return h ? std::optional<float>(h->distance) : std::nullopt;
+        }
+        if (!(maxDistance >= 0)) return std::nullopt;
+        const Vector3 l = ToLocal(origin);
+        if (std::fabs(l.x) > halfExtents.x || std::fabs(l.z) > halfExtents.z) return std::nullopt;
+        const double oy = l.y, hy = halfExtents.y;
+        if (oy < -hy || oy - hy < 0) return std::nullopt;
+        const double t = oy - hy;
+        if (t > maxDistance) return std::nullopt;
+        return static_cast<float>(t);
+    }
     // Whether the two shapes touch or overlap.
     static bool Overlap(const Shape& a, const Shape& b);
     // The same for a sphere and this shape.
@@ -85,7 +109,10 @@ struct Shape {
                                          float skin) const;
 
     // Box helpers: a world point or direction in the box's own frame and back.
-    Vector3 ToLocal(Vector3 world) const;
+    Vector3 ToLocal(Vector3 world) const {
+        const Vector3 d = world - center;
+        return {d.x * axisX + d.z * axisZ, d.y, -d.x * axisZ + d.z * axisX};
+    }
     Vector3 ToWorldDirection(Vector3 local) const;
     // Capsule helpers: the height range of its segment.
     float SegmentBottom() const { return center.y - halfSegment; }

@@ -126,7 +126,9 @@ void SpatialHash::Insert(uint32_t id, const Bounds& b, uint32_t tag) {
         const float mx = b.min.x + halfX, mz = b.min.z + halfZ;
         m_reach = std::max({m_reach, mx - b.min.x, b.max.x - mx, mz - b.min.z, b.max.z - mz});
         place.filing = Filing::Single;
-        place.cell = Obtain(CellOf(mx), CellOf(mz));
+        place.x0 = CellOf(mx);
+        place.z0 = CellOf(mz);
+        place.cell = Obtain(place.x0, place.z0);
         std::vector<Entry>& list = m_cells[place.cell];
         place.index = static_cast<uint32_t>(list.size());
         list.push_back(entry);
@@ -146,9 +148,11 @@ void SpatialHash::Insert(uint32_t id, const Bounds& b, uint32_t tag) {
     place.x1 = x1;
     place.z1 = z1;
     ++m_spreadCount;
-    entry.key |= kSpreadBit;
     for (int32_t x = x0; x <= x1; ++x)
-        for (int32_t z = z0; z <= z1; ++z) m_cells[Obtain(x, z)].push_back(entry);
+        for (int32_t z = z0; z <= z1; ++z) {
+            entry.key = id | kSpreadBit | (x == x0 ? kFirstColumnBit : 0u) | (z == z0 ? kFirstRowBit : 0u);
+            m_cells[Obtain(x, z)].push_back(entry);
+        }
 }
 
 void SpatialHash::TakeOut(std::vector<Entry>& list, size_t index) {
@@ -175,7 +179,7 @@ void SpatialHash::Remove(uint32_t id) {
                 if (cell == kEmpty) continue;
                 std::vector<Entry>& list = m_cells[cell];
                 for (size_t i = 0; i < list.size(); ++i)
-                    if (list[i].key == (id | kSpreadBit)) {
+                    if ((list[i].key & kSpreadBit) && list[i].id() == id) {
                         TakeOut(list, i);
                         break;
                     }

@@ -22,9 +22,11 @@ public:
     enum class Filing : uint8_t { None, Single, Spread, Large };
     struct Entry {
         Bounds bounds;
-        uint32_t key;  // the id; its top bit is set when it is filed in several cells
+        // The id; its top bit is set when it is filed in several cells, and then the next two
+        // say whether this cell is in the first column and row of those.
+        uint32_t key;
         uint32_t tag;  // the caller's own bits
-        uint32_t id() const { return key & ~kSpreadBit; }
+        uint32_t id() const { return key & ~kKeyFlags; }
     };
 
     explicit SpatialHash(float cellSize = 4.0f);
@@ -44,9 +46,10 @@ public:
                 // cell: only its copy there changes (not finite bounds fail the tests).
                 const float halfX = (b.max.x - b.min.x) * 0.5f, halfZ = (b.max.z - b.min.z) * 0.5f;
                 const float mx = b.min.x + halfX, mz = b.min.z + halfZ;
-                if (halfX <= m_cellSize * 0.5f && halfZ <= m_cellSize * 0.5f && mx - b.min.x <= m_reach &&
-                    b.max.x - mx <= m_reach && mz - b.min.z <= m_reach && b.max.z - mz <= m_reach &&
-                    CellIndex(CellOf(mx), CellOf(mz)) == place.cell) {
+                const float halfCell = m_cellSize * 0.5f;
+                if ((halfX <= halfCell) & (halfZ <= halfCell) & (mx - b.min.x <= m_reach) & (b.max.x - mx <= m_reach) &
+                    (mz - b.min.z <= m_reach) & (b.max.z - mz <= m_reach) & (CellOf(mx) == place.x0) &
+                    (CellOf(mz) == place.z0)) {
                     m_cells[place.cell][place.index] = Entry{b, id, tag};
                     return;
                 }
@@ -80,7 +83,8 @@ private:
     template <class F>
     bool ForEachInCells(float minX, float minZ, float maxX, float maxZ, F&& f) const;
 
-    static constexpr uint32_t kSpreadBit = 0x80000000u;
+    static constexpr uint32_t kSpreadBit = 0x80000000u, kFirstColumnBit = 0x40000000u, kFirstRowBit = 0x20000000u;
+    static constexpr uint32_t kKeyFlags = kSpreadBit | kFirstColumnBit | kFirstRowBit;
     static constexpr uint32_t kEmpty = 0xffffffffu;
     // Ids covering more cells than this go to the large list: one look per query there costs
     // less than a look in each of its cells a query passes.
@@ -94,7 +98,7 @@ private:
         Filing filing = Filing::None;
         uint32_t cell = 0;   // Single: its cell
         uint32_t index = 0;  // Single, Large: its place in the cell or list
-        int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;  // Spread: the cells covered
+        int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;  // Spread: the cells covered; Single: x0, z0 its cell
     };
 
     static int64_t Key(int32_t x, int32_t z) {
@@ -148,7 +152,7 @@ private:
     uint32_t NextStamp() const;
     bool FirstVisit(const Entry& e, uint32_t stamp) const {
         if (!(e.key & kSpreadBit)) return true;
-        uint32_t& seen = m_seen[e.key & ~kSpreadBit];
+        uint32_t& seen = m_seen[e.id()];
         if (seen == stamp) return false;
         seen = stamp;
         return true;
@@ -202,12 +206,13 @@ template <class F>
     const int32_t x0 = std::max(CellOf(Lower(minX)), m_usedX0), x1 = std::min(CellOf(Upper(maxX)), m_usedX1);
     const int32_t z0 = std::max(CellOf(Lower(minZ)), m_usedZ0), z1 = std::min(CellOf(Upper(maxZ)), m_usedZ1);
     if (x0 > x1 || z0 > z1) return true;
-    // A spread id comes from the first of its cells within the range only.
+    // A spread id comes from the first of its cells within the range only: the range's first
+    // column or row stands in for the id's own.
     auto visit = [&](uint32_t cell, int32_t x, int32_t z) __attribute__((always_inline)) {
+        const uint32_t firsts = (x == x0 ? kFirstColumnBit : 0u) | (z == z0 ? kFirstRowBit : 0u);
+        constexpr uint32_t kBoth = kFirstColumnBit | kFirstRowBit;
         for (const Entry& e : m_cells[cell]) {
-            if ((e.key & kSpreadBit) && !((x == x0 || x == CellOf(e.bounds.min.x)) &&
-                                          (z == z0 || z == CellOf(e.bounds.min.z))))
-                continue;
+            if ((e.key & kSpreadBit) && ((e.key | firsts) & kBoth) != kBoth) continue;
             if (!f(e)) return false;
         }
         return true;

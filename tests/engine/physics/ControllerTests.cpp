@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -188,6 +191,48 @@ TEST(CharacterControllerMove, TheMovedCapsuleIsSeenByQueriesAtOnce) {
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->distance, 4.7f, 1e-4f);
     EXPECT_EQ(hit->collider.Get(), body);
+}
+
+// A controller refiles itself after each move; what queries meet must be its shape as worked
+// out afresh from the transform, also under a turned and scaled parent and when the object turns,
+// is rescaled or changes its capsule between moves.
+TEST(CharacterControllerMove, FiledShapeAfterMovesIsTheShapeWorkedOutAfresh) {
+    Engine engine;
+    GameObject* room = GameObject::Create("room");
+    room->transform()->SetPosition({3, 0.5f, -2});
+    room->transform()->SetRotation(Quaternion::Euler(0, 30, 0));
+    room->transform()->SetLocalScale({1.5f, 1.2f, 1.5f});
+    auto* body = MakeBody("body", {0, 0, 0});
+    body->transform()->SetParent(room->transform(), false);
+    body->SetCenter({0.2f, 1, -0.1f});
+    body->transform()->SetLocalRotation(Quaternion::Euler(0, 50, 0));
+
+    const std::vector<std::function<void()>> between = {
+        [] {},
+        [&] { body->transform()->SetLocalRotation(Quaternion::Euler(0, -20, 0)); },
+        [&] { body->transform()->SetLocalScale({0.5f, 2, 0.5f}); },
+        [&] { body->SetCenter({-0.3f, 0.5f, 0.4f}); },
+        [&] { room->transform()->SetRotation(Quaternion::Euler(0, 75, 0)); },
+        [] {},
+    };
+    const Vector3 motions[] = {{0.7f, 0, 0.2f}, {-0.1f, 0.3f, 0.5f}, {0.4f, -0.2f, -0.6f}};
+    for (size_t i = 0; i < between.size(); ++i) {
+        between[i]();
+        body->Move(motions[i % 3]);
+        Shape shape = body->WorldShape();
+        EXPECT_EQ(shape.center, body->transform()->TransformPoint(body->center())) << "step " << i;
+        shape.center = body->transform()->TransformPoint(body->center());
+        // Rays at its middle from four sides: each enters where the fresh shape says.
+        for (Vector3 from : {Vector3{-6, 0, 0}, Vector3{6, 0, 0}, Vector3{0, 0, -6}, Vector3{0, 0.2f, 6}}) {
+            const Vector3 origin = shape.center + from;
+            const Vector3 dir = (shape.center - origin).Normalized();
+            auto hit = Physics::Raycast(origin, dir, 20);
+            auto expected = shape.Cast(origin, dir, 0, 20, false);
+            ASSERT_TRUE(hit && expected) << "step " << i;
+            EXPECT_EQ(hit->collider.Get(), body);
+            EXPECT_EQ(hit->distance, expected->distance) << "step " << i;
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/physics/Shape.h"
 
@@ -347,6 +348,30 @@ TEST(ShapeBounds, CoverTurnedAndEndlessShapes) {
     Bounds capsule = Body(0, 0).GetBounds();
     EXPECT_NEAR(capsule.min.y, 0.5f, 1e-6f);
     EXPECT_NEAR(capsule.max.y, 2.5f, 1e-6f);
+}
+
+TEST(ShapeDropDistance, AgreesWithTheStraightDownCast) {
+    const std::vector<Shape> shapes = {
+        Shape::Box({1, 2, 3}, {1, 0.5f, 2}),
+        Shape::Box({1, 2, 3}, {1, 0.5f, 2}, 0.6f, 0.8f),            // turned
+        Shape::Box({0, 0, 0}, {kInf, 0, kInf}),                      // a ground plane
+        Shape::Box({-2, 0.25f, 0}, {0.5f, 0, 0.5f}),                 // a ground region
+        Shape::Sphere({1, 1, 1}, 0.5f),
+        Body(0.5f, -0.5f),
+    };
+    const std::vector<Vector3> probes = {{1, 4, 3}, {1.9f, 2.6f, 4.9f}, {2.1f, 4, 3}, {1, 2.5f, 3}, {1, 2.2f, 3},
+                                         {0, 0, 0}, {-2, 1, 0}, {-2.5f, 0.25f, 0.5f}, {1, 3, 1.2f},
+                                         {0.5f, 9, -0.5f}, {0.7f, 1, -0.5f}, {5, -1, 5}};
+    for (size_t s = 0; s < shapes.size(); ++s)
+        for (const Vector3& p : probes)
+            for (float limit : {kInf, 1.0f, 0.0f}) {
+                const auto cast = shapes[s].Cast(p, Vector3::Down(), 0, limit, false);
+                const auto drop = shapes[s].DropDistance(p, limit);
+                ASSERT_EQ(cast.has_value(), drop.has_value()) << "shape " << s << " from " << p.x << "," << p.y << "," << p.z;
+                if (cast) {
+                    EXPECT_EQ(cast->distance, *drop) << "shape " << s;
+                }
+            }
 }
 
 } // namespace

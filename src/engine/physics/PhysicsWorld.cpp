@@ -72,8 +72,10 @@ public:
         span(origin.z, direction.z, m_lo.z, m_hi.z);
     }
     [[gnu::always_inline]] bool Passes(const Bounds& b, float maxDistance) const {
-        if (!((b.max.x >= m_lo.x) & (b.min.x <= m_hi.x) & (b.max.z >= m_lo.z) & (b.min.z <= m_hi.z) &
-              (b.max.y >= m_lo.y) & (b.min.y <= m_hi.y)))
+        // One combined test rather than a branch per side (the same comparisons, so bounds that
+        // are not numbers still go on to the exact test).
+        if ((b.max.x < m_lo.x) | (b.min.x > m_hi.x) | (b.max.z < m_lo.z) | (b.min.z > m_hi.z) | (b.max.y < m_lo.y) |
+            (b.min.y > m_hi.y))
             return false;
         float t0 = 0, t1 = maxDistance;
         return Axis(b.min.x, b.max.x, m_origin.x, m_inverse.x, m_parallel[0], t0, t1) &&
@@ -85,9 +87,10 @@ private:
     [[gnu::always_inline]] static bool Axis(float lo, float hi, float o, float inverse, bool parallel, float& t0,
                                             float& t1) {
         if (parallel) return o >= lo && o <= hi;
-        const float a = (lo - o) * inverse, c = (hi - o) * inverse;
-        t0 = std::max(t0, std::min(a, c));
-        t1 = std::min(t1, std::max(a, c));
+        float a = (lo - o) * inverse, c = (hi - o) * inverse;
+        if (a > c) std::swap(a, c);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, c);
         return t0 <= t1;
     }
     Vector3 m_origin;
@@ -463,8 +466,8 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
             if (!(!(e.tag & kTagTrigger) & (e.id() != self)) || !m_layers.Collides(layer, static_cast<int>(TagLayer(e.tag))))
                 return true;
             const Bounds& b = e.bounds;
-            if (!(e.tag & kTagGround) & (b.min.y <= top) & (b.max.y >= bottom)) m_near.push_back(&e);
-            if (!(e.tag & kTagController) & (b.min.y <= probeY)) m_supports.push_back(&e);
+            if (!((e.tag & kTagGround) | (b.min.y > top) | (b.max.y < bottom))) m_near.push_back(&e);
+            if (!((e.tag & kTagController) | (b.min.y > probeY))) m_supports.push_back(&e);
             return true;
         });
     }
@@ -484,7 +487,7 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
         for (const SpatialHash::Entry* near : m_near) {
             const SpatialHash::Entry& e = *near;
             const Bounds& b = e.bounds;
-            if (!((b.min.x <= maxX) & (b.max.x >= minX) & (b.min.z <= maxZ) & (b.max.z >= minZ))) continue;
+            if ((b.min.x > maxX) | (b.max.x < minX) | (b.min.z > maxZ) | (b.max.z < minZ)) continue;
             const Proxy& p = m_proxies[e.id()];
             auto h = p.shape.SweepCapsule(moving, u, best, kSkin);
             if (h && (h->distance < best || (h->distance == best && (!hit || p.order < bestOrder)))) {
@@ -512,8 +515,8 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
     for (const SpatialHash::Entry* candidate : m_supports) {
         const SpatialHash::Entry& e = *candidate;
         const Bounds& b = e.bounds;
-        if (!((probe.x >= b.min.x) & (probe.x <= b.max.x) & (probe.z >= b.min.z) & (probe.z <= b.max.z) &
-              (b.max.y >= probe.y - supportDistance)))
+        if ((probe.x < b.min.x) | (probe.x > b.max.x) | (probe.z < b.min.z) | (probe.z > b.max.z) |
+            (b.max.y < probe.y - supportDistance))
             continue;
         const Proxy& p = m_proxies[e.id()];
         const auto h = p.shape.DropDistance(probe, supportDistance);

@@ -272,24 +272,29 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
                                                                                 float maxDistance, Accept&& accept) {
     std::optional<std::pair<uint32_t, Shape::CastHit>> best;
     float bestDistance = maxDistance;
-    auto cast = [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
-        const Proxy& p = m_proxies[e.id()];
-        // A ray from inside a round shape (a character's own sight line) meets nothing there.
-        if (p.shape.kind != ShapeKind::Box && p.shape.RoundContains(origin, 0.0)) return;
-        auto h = p.shape.Cast(origin, direction, 0.0f, bestDistance, false);
+    auto keep = [&](const SpatialHash::Entry& e, const Proxy& p, const std::optional<Shape::CastHit>& h)
+                    __attribute__((always_inline)) {
         if (h && (!best || h->distance < bestDistance ||
                   (h->distance == bestDistance && p.order < m_proxies[best->first].order))) {
             bestDistance = h->distance;
             best.emplace(e.id(), *h);
         }
     };
+    auto cast = [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
+        const Proxy& p = m_proxies[e.id()];
+        // A ray from inside a round shape (a character's own sight line) meets nothing there.
+        if (p.shape.kind != ShapeKind::Box && p.shape.RoundContains(origin, 0.0)) return;
+        keep(e, p, p.shape.Cast(origin, direction, 0.0f, bestDistance, false));
+    };
     if (direction.x == 0 && direction.z == 0 && direction.y < 0) {
         // Straight down, as ground tests ask: one cell, and only bounds right below.
         m_hash.ForEachAtPoint(origin.x, origin.z, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
             const Bounds& b = e.bounds;
             if (origin.x >= b.min.x && origin.x <= b.max.x && origin.z >= b.min.z && origin.z <= b.max.z &&
-                b.min.y <= origin.y && b.max.y >= origin.y - bestDistance && accept(e))
-                cast(e);
+                b.min.y <= origin.y && b.max.y >= origin.y - bestDistance && accept(e)) {
+                const Proxy& p = m_proxies[e.id()];
+                keep(e, p, p.shape.CastDown(origin, direction, bestDistance));
+            }
             return true;
         });
         return best;
@@ -603,14 +608,15 @@ void PhysicsWorld::FindContacts() {
         const GameObject* tObject = t.collider->gameObject();
         const bool tMoving = t.hasBody || t.role == ColliderRole::Controller;
         m_hash.ForEachInRect(t.bounds.min.x, t.bounds.min.z, t.bounds.max.x, t.bounds.max.z, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
+            // What the filed entry says first, then its record, its shape, and its object last.
             const uint32_t id = e.id();
-            if (id == ti || !t.bounds.Intersects(e.bounds)) return true;
+            if ((id == ti) | !t.bounds.Intersects(e.bounds)) return true;
+            if ((e.tag & kTagTrigger) && id < ti) return true;  // that pair is found from the other trigger
+            if (!m_layers.Collides(tl, static_cast<int>(TagLayer(e.tag)))) return true;
             const Proxy& c = m_proxies[id];
-            if (c.trigger && id < ti) return true;  // that pair is found from the other trigger
-            if (c.collider->gameObject() == tObject) return true;
-            if (!tMoving && !c.hasBody && c.role != ColliderRole::Controller) return true;
-            if (!m_layers.Collides(tl, c.layer)) return true;
+            if (!tMoving && !c.hasBody && !(e.tag & kTagController)) return true;
             if (!Shape::Overlap(t.shape, c.shape)) return true;
+            if (c.collider->gameObject() == tObject) return true;
             const uint64_t a = t.order, b = c.order;
             m_found.push_back({std::min(a, b), std::max(a, b), ti, id, a < b});
             return true;

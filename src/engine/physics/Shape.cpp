@@ -190,10 +190,6 @@ Shape Shape::Box(Vector3 center, Vector3 halfExtents, float forwardX, float forw
     return s;
 }
 
-Vector3 Shape::ToWorldDirection(Vector3 l) const {
-    return {l.x * axisX - l.z * axisZ, l.y, l.x * axisZ + l.z * axisX};
-}
-
 bool Shape::Contains(Vector3 p) const {
     switch (kind) {
     case ShapeKind::Sphere: return (p - center).SqrMagnitude() <= radius * radius;

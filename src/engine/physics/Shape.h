@@ -68,13 +68,10 @@ struct Shape {
         const double dy = static_cast<double>(p.y) - std::clamp(static_cast<double>(p.y), cy - hs, cy + hs);
         return dx * dx + dy * dy + dz * dz <= r * r;
     }
-    // Cast(origin, down, 0, maxDistance, false), its distance only; worked out in place for
-    // boxes, which is what controllers stand on.
-    std::optional<float> DropDistance(Vector3 origin, float maxDistance) const {
-        if (kind != ShapeKind::Box) {
-            const auto h = Cast(origin, Vector3::Down(), 0.0f, maxDistance, false);
-            return h ? std::optional<float>(h->distance) : std::nullopt;
-        }
+    // Cast(origin, down, 0, maxDistance, false) for a straight-down unit direction, worked out
+    // in place for boxes: grounds and what characters stand on, asked about by every ground test.
+    std::optional<CastHit> CastDown(Vector3 origin, Vector3 down, float maxDistance) const {
+        if (kind != ShapeKind::Box) return Cast(origin, down, 0.0f, maxDistance, false);
         if (!(maxDistance >= 0)) return std::nullopt;
         const Vector3 l = ToLocal(origin);
         if (std::fabs(l.x) > halfExtents.x || std::fabs(l.z) > halfExtents.z) return std::nullopt;
@@ -82,7 +79,12 @@ struct Shape {
         if (oy < -hy || oy - hy < 0) return std::nullopt;
         const double t = oy - hy;
         if (t > maxDistance) return std::nullopt;
-        return static_cast<float>(t);
+        return CastHit{static_cast<float>(t), ToWorldDirection({0, 1, 0})};
+    }
+    // The same, its distance only.
+    std::optional<float> DropDistance(Vector3 origin, float maxDistance) const {
+        const auto h = CastDown(origin, Vector3::Down(), maxDistance);
+        return h ? std::optional<float>(h->distance) : std::nullopt;
     }
     // Whether the two shapes touch or overlap.
     static bool Overlap(const Shape& a, const Shape& b);
@@ -113,7 +115,7 @@ struct Shape {
         const Vector3 d = world - center;
         return {d.x * axisX + d.z * axisZ, d.y, -d.x * axisZ + d.z * axisX};
     }
-    Vector3 ToWorldDirection(Vector3 local) const;
+    Vector3 ToWorldDirection(Vector3 l) const { return {l.x * axisX - l.z * axisZ, l.y, l.x * axisZ + l.z * axisX}; }
     // Capsule helpers: the height range of its segment.
     float SegmentBottom() const { return center.y - halfSegment; }
     float SegmentTop() const { return center.y + halfSegment; }

@@ -155,6 +155,19 @@ void SpatialHash::Insert(uint32_t id, const Bounds& b, uint32_t tag) {
         }
 }
 
+void SpatialHash::MoveSingle(uint32_t id, int32_t x, int32_t z, const Entry& entry) {
+    TakeOut(m_cells[m_places[id].cell], m_places[id].index);
+    // Obtain may add a cell (and so move the cell lists), not the places.
+    const uint32_t cell = Obtain(x, z);
+    Place& place = m_places[id];
+    place.x0 = x;
+    place.z0 = z;
+    place.cell = cell;
+    std::vector<Entry>& list = m_cells[cell];
+    place.index = static_cast<uint32_t>(list.size());
+    list.push_back(entry);
+}
+
 void SpatialHash::TakeOut(std::vector<Entry>& list, size_t index) {
     if (index + 1 != list.size()) {
         list[index] = list.back();

@@ -42,15 +42,17 @@ public:
         if (id < m_places.size()) {
             const Place& place = m_places[id];
             if (place.filing == Filing::Single) {
-                // Still a cell wide at most, within the reach queries allow for, and in the same
-                // cell: only its copy there changes (not finite bounds fail the tests).
+                // Still a cell wide at most and within the reach queries allow for (not finite
+                // bounds fail the tests): in the same cell only its copy there changes, else it
+                // just changes cell.
                 const float halfX = (b.max.x - b.min.x) * 0.5f, halfZ = (b.max.z - b.min.z) * 0.5f;
                 const float mx = b.min.x + halfX, mz = b.min.z + halfZ;
                 const float halfCell = m_cellSize * 0.5f;
                 if ((halfX <= halfCell) & (halfZ <= halfCell) & (mx - b.min.x <= m_reach) & (b.max.x - mx <= m_reach) &
-                    (mz - b.min.z <= m_reach) & (b.max.z - mz <= m_reach) & (CellOf(mx) == place.x0) &
-                    (CellOf(mz) == place.z0)) {
-                    m_cells[place.cell][place.index] = Entry{b, id, tag};
+                    (mz - b.min.z <= m_reach) & (b.max.z - mz <= m_reach)) {
+                    const int32_t x = CellOf(mx), z = CellOf(mz);
+                    if ((x == place.x0) & (z == place.z0)) m_cells[place.cell][place.index] = Entry{b, id, tag};
+                    else MoveSingle(id, x, z, Entry{b, id, tag});
                     return;
                 }
             }
@@ -143,6 +145,8 @@ private:
         }
     }
     uint32_t Obtain(int32_t x, int32_t z);
+    // Refiles an id filed in one cell into the cell (x, z).
+    void MoveSingle(uint32_t id, int32_t x, int32_t z, const Entry& entry);
     void Grow();
     // Widens the dense window over the cells ever used, while it stays small enough.
     void CoverUsedArea();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <typeinfo>
 
 #include "engine/GameObject.h"
@@ -140,23 +141,43 @@ void SortByDistance(std::vector<std::pair<uint64_t, RaycastHit>>& found, std::ve
 
 // The component as a T, asking the type system once per component type rather than each time:
 // contact events and body lookups go through every component of an object. Within an object of
-// a given type the T sits at a fixed distance from its Component part, so that is what is kept.
+// a given type the T sits at a fixed distance from its Component part, so that is what is kept,
+// in a small table by the type's address (a type met under two addresses just gets two rows,
+// both right). One table per thread, for engines run side by side.
 template <class T>
 T* As(Component& c) {
-    // By address: a type met under two addresses just gets two rows, both right. One list per
-    // thread, for engines run side by side.
     struct Known {
-        const std::type_info* type;
-        std::ptrdiff_t offset;
-        bool is;
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+        bool is = false;
     };
-    thread_local std::vector<Known> known;
+    thread_local std::vector<Known> table(64);
+    thread_local size_t used = 0;
     const std::type_info* type = &typeid(c);
     char* const base = reinterpret_cast<char*>(&c);
-    for (const Known& k : known)
+    auto slot = [](const std::vector<Known>& t, const std::type_info* key) {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15ull) & (t.size() - 1);
+    };
+    for (size_t i = slot(table, type);; i = (i + 1) & (table.size() - 1)) {
+        const Known& k = table[i];
         if (k.type == type) return k.is ? reinterpret_cast<T*>(base + k.offset) : nullptr;
+        if (!k.type) break;
+    }
     T* cast = dynamic_cast<T*>(&c);
-    known.push_back({type, cast ? reinterpret_cast<char*>(cast) - base : 0, cast != nullptr});
+    if ((used + 1) * 2 > table.size()) {
+        std::vector<Known> grown(table.size() * 2);
+        for (const Known& k : table) {
+            if (!k.type) continue;
+            size_t i = slot(grown, k.type);
+            while (grown[i].type) i = (i + 1) & (grown.size() - 1);
+            grown[i] = k;
+        }
+        table.swap(grown);
+    }
+    size_t i = slot(table, type);
+    while (table[i].type) i = (i + 1) & (table.size() - 1);
+    table[i] = {type, cast ? reinterpret_cast<char*>(cast) - base : 0, cast != nullptr};
+    ++used;
     return cast;
 }
 

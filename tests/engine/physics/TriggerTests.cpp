@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -213,6 +214,36 @@ TEST(Rigidbodies, MoveByVelocityAndGravityEachFixedStep) {
     flying->gameObject()->SetActive(false);
     engine.Step(kStep);
     EXPECT_EQ(flying->position(), before) << "an inactive body stays";
+}
+
+// Many component classes, each its own type: every other one hears trigger contacts, some
+// through a second base before it, so that each sits at its own distance inside its object.
+struct Padding {
+    virtual ~Padding() = default;
+    double pad[3] = {};
+};
+template <int N>
+struct Bystander : Component {};
+template <int N>
+struct Hearer : Component, Padding, ITriggerHandler {
+    int* heard = nullptr;
+    void OnTriggerEnter(Collider&) override { ++*heard; }
+};
+
+template <int... N>
+void AddMany(GameObject* object, int* heard, std::integer_sequence<int, N...>) {
+    ((object->AddComponent<Bystander<N>>(), object->AddComponent<Hearer<N>>()->heard = &heard[N]), ...);
+}
+
+TEST(TriggerContacts, EveryHandlerAmongManyComponentClassesHearsOnce) {
+    Engine engine;
+    constexpr int kKinds = 48;
+    int heard[kKinds] = {};
+    auto* shot = MakeShot("shot", {0, 1, 0}, 0.3f, {0, 0, 0});
+    AddMany(shot->gameObject(), heard, std::make_integer_sequence<int, kKinds>{});
+    MakeBody("target", {0.2f, 0, 0});
+    engine.StepFrames(3, kStep);
+    for (int i = 0; i < kKinds; ++i) EXPECT_EQ(heard[i], 1) << "handler " << i;
 }
 
 } // namespace

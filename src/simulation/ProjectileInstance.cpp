@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 
 #include "app/config/Layers.h"
 #include "app/config/Tags.h"
@@ -41,6 +44,16 @@ float HydroPumpKnockBackForce() {
     return config ? config->KnockBackForce : ConfigSkill_HydroPump().KnockBackForce;
 }
 
+// The classes looked for on a touched object are final: an exact type test answers as a cast
+// would, without walking each component's class hierarchy.
+template <class Final>
+Final* ComponentOf(const engine::GameObject& object) {
+    static_assert(std::is_final_v<Final>);
+    for (const auto& c : object.components())
+        if (typeid(*c) == typeid(Final) && !c->IsDestroyed()) return static_cast<Final*>(c.get());
+    return nullptr;
+}
+
 bool InActionState() {
     const GameState* state = Binder::GameState();
     return state && state->ActiveDungeon && state->ActiveDungeon->CurrentGameplayState() == GameplayState::ACTION;
@@ -67,9 +80,11 @@ void ProjectileInstance::Awake() {
 }
 
 bool ProjectileInstance::Initialize(ICharacterInstance* owner, engine::Vector3 spawnPoint,
-                                    const ProjectileProperties& properties) {
-    // Only a pooled character of the simulation gives a handle that reads as gone with it.
-    auto* shooter = dynamic_cast<CharacterInstance*>(owner);
+                                    ProjectileProperties&& properties) {
+    // Only a pooled character of the simulation gives a handle that reads as gone with it (the
+    // class is final: the exact type test is the whole cast).
+    auto* shooter = owner && typeid(*owner) == typeid(CharacterInstance) ? static_cast<CharacterInstance*>(owner)
+                                                                          : nullptr;
     m_owningCharacter = shooter ? shooter->weak_from_this() : std::weak_ptr<CharacterInstance>();
     if (m_owningCharacter.expired()) {
         engine::Log::Error(std::string("ProjectileInstance: ") + gameObject()->name() +
@@ -80,33 +95,37 @@ bool ProjectileInstance::Initialize(ICharacterInstance* owner, engine::Vector3 s
     m_launched = true;
     WatchShooters();
     transform()->SetPosition(spawnPoint);
-    m_properties = properties;
-    if (engine::SphereCollider* sphere = SphereCollider()) {
-        sphere->SetEnabled(true);
-        sphere->SetRadius(m_properties.Radius());
-    }
+    m_properties = std::move(properties);
+    if (engine::SphereCollider* sphere = SphereCollider()) sphere->SetRadius(m_properties.Radius());
     m_lifetimeTimer = m_properties.MaxLifetime();
-    if (Room* room = RunLookup::ActiveRoom()) room->ActiveProjectiles().push_back(this);
-    if (IEventBus* bus = Binder::EventBus()) bus->ProjectileSpawned(this);
     return true;
 }
 
+void ProjectileInstance::Release() {
+    // The sphere joins the world last, already placed, turned and sized: nothing it is given
+    // before has to be filed in the world again.
+    if (engine::SphereCollider* sphere = SphereCollider()) sphere->SetEnabled(true);
+    if (Room* room = RunLookup::ActiveRoom()) room->ActiveProjectiles().push_back(this);
+    if (IEventBus* bus = Binder::EventBus()) bus->ProjectileSpawned(this);
+}
+
 void ProjectileInstance::spawn(ICharacterInstance* owner, engine::Vector3 spawnPoint, engine::Vector3 direction,
-                               const ProjectileProperties& properties) {
-    if (!Initialize(owner, spawnPoint, properties)) return;
+                               ProjectileProperties properties) {
+    if (!Initialize(owner, spawnPoint, std::move(properties))) return;
     const engine::Vector3 velocity = direction * m_properties.Speed();
     if (engine::Rigidbody* body = Rigidbody()) body->SetVelocity(velocity);
     if (velocity != engine::Vector3::Zero()) transform()->SetRotation(engine::Quaternion::LookRotation(velocity));
+    Release();
 }
 
 void ProjectileInstance::spawnUsingCurve(ICharacterInstance* owner, engine::Vector3 spawnPoint,
                                          engine::Vector3 targetPoint, float curveHeight,
-                                         const ProjectileProperties& properties) {
+                                         ProjectileProperties properties) {
     if (curveHeight == 0) {
-        spawn(owner, spawnPoint, (targetPoint - spawnPoint).Normalized(), properties);
+        spawn(owner, spawnPoint, (targetPoint - spawnPoint).Normalized(), std::move(properties));
         return;
     }
-    if (!Initialize(owner, spawnPoint, properties)) return;
+    if (!Initialize(owner, spawnPoint, std::move(properties))) return;
     if (engine::Rigidbody* body = Rigidbody()) body->SetIsKinematic(true);
     m_curveControlPoint = engine::Vector3::Lerp(spawnPoint, targetPoint, 0.5f);
     m_curveControlPoint.y = std::max(spawnPoint.y, targetPoint.y) + curveHeight;
@@ -114,6 +133,7 @@ void ProjectileInstance::spawnUsingCurve(ICharacterInstance* owner, engine::Vect
     m_spawnWorldPt = spawnPoint;
     m_targetWorldPt = targetPoint;
     m_usesCurve = true;
+    Release();
 }
 
 engine::Vector3 ProjectileInstance::GetForward() const { return transform()->forward(); }
@@ -208,10 +228,10 @@ void ProjectileInstance::OnContact(engine::Collider& other) {
     const bool action = InActionState();
     if (action) {
         // A character's body is never a destructible object: one look-up serves most contacts.
-        if (auto* body = other.gameObject()->GetComponent<PhysicsBody>()) {
+        if (auto* body = ComponentOf<PhysicsBody>(*other.gameObject())) {
             if (ICharacterInstance* character = body->AttachedCharacter(); character && !character->IsDead())
                 HitCharacter(*character);
-        } else if (auto* destructible = other.gameObject()->GetComponent<DestructiblePhysicsBody>();
+        } else if (auto* destructible = ComponentOf<DestructiblePhysicsBody>(*other.gameObject());
                    destructible && destructible->Hit) {
             destructible->Hit(SkillType::NONE);
         }

@@ -40,6 +40,8 @@ public:
               DamagePerHit(damagePerHit) {}
         ProjectileProperties(const ProjectileProperties& other) = default;
         ProjectileProperties& operator=(const ProjectileProperties& other) = default;
+        ProjectileProperties(ProjectileProperties&& other) noexcept = default;
+        ProjectileProperties& operator=(ProjectileProperties&& other) noexcept = default;
 
         ProjectileDefs::Data Projectile;
         GameLogic::DamageType DamageType = GameLogic::DamageType::UNSPECIFIED;
@@ -83,11 +85,11 @@ public:
     // owner must be a pooled character of the simulation; any other owner launches nothing and
     // the shot goes back to its pool.
     void spawn(ICharacterInstance* owner, engine::Vector3 spawnPoint, engine::Vector3 direction,
-               const ProjectileProperties& properties);
+               ProjectileProperties properties);
     // Curved launch towards the target point, peaking the height above the higher end; straight
     // when the height is 0.
     void spawnUsingCurve(ICharacterInstance* owner, engine::Vector3 spawnPoint, engine::Vector3 targetPoint,
-                         float curveHeight, const ProjectileProperties& properties);
+                         float curveHeight, ProjectileProperties properties);
     engine::Vector3 GetForward() const;
 
     // Takes the shot out of the room and back to its pool; nothing for a pooled shot.
@@ -104,7 +106,9 @@ protected:
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
-    bool Initialize(ICharacterInstance* owner, engine::Vector3 spawnPoint, const ProjectileProperties& properties);
+    bool Initialize(ICharacterInstance* owner, engine::Vector3 spawnPoint, ProjectileProperties&& properties);
+    // Puts the set-up shot into the world and the room, and announces it.
+    void Release();
     // A shot ends with its shooter: a pooled character is used again for someone else, and
     // the shot must not hit in a stranger's name. A shot stays subscribed while pooled (the
     // event is rare, launches are not), to one bus at a time: launched under a new bus, it

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -63,7 +64,7 @@ ProjectileInstance* ProjectileLauncher::LaunchRangedProjectile(ICharacterInstanc
     if (!properties) return nullptr;
     ProjectileInstance* projectile = TakeFromPool();
     if (!projectile) return nullptr;
-    projectile->spawnUsingCurve(&owner, spawnPoint, targetPoint, curveHeight, *properties);
+    projectile->spawnUsingCurve(&owner, spawnPoint, targetPoint, curveHeight, std::move(*properties));
     return projectile->IsLaunched() ? projectile : nullptr;
 }
 
@@ -76,7 +77,7 @@ ProjectileInstance* ProjectileLauncher::LaunchStraightProjectile(ICharacterInsta
     if (!properties) return nullptr;
     ProjectileInstance* projectile = TakeFromPool();
     if (!projectile) return nullptr;
-    projectile->spawn(&owner, spawnPoint, direction, *properties);
+    projectile->spawn(&owner, spawnPoint, direction, std::move(*properties));
     return projectile->IsLaunched() ? projectile : nullptr;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Log.h"
@@ -46,31 +47,40 @@ public:
         if (m_free.empty()) return nullptr;
         Ptr top = std::move(m_free.back());
         m_free.pop_back();
+        if (auto it = m_slots.find(top.get()); it != m_slots.end()) it->second.free = false;
         return top;
     }
 
     void returnObject(T* object) override {
-        Ptr owned = object ? ObjectPoolSupport::Find(m_all, object) : nullptr;
-        if (!owned) {
+        auto it = object ? m_slots.find(object) : m_slots.end();
+        if (it == m_slots.end()) {
             engine::Log::Error("Trying to return object to pool without existing in m_all container: " + Text());
             return;
         }
-        if (ObjectPoolSupport::Holds(m_free, object)) return;
+        if (it->second.free) return;
+        Ptr owned = m_all[it->second.index];
         if (m_provider) m_provider->onReturn(object);
         ObjectPoolSupport::CleanUp(object);
+        // The provider may have served or grown the pool meanwhile: the slot is looked up again.
+        it = m_slots.find(object);
+        if (it == m_slots.end() || it->second.free) return;
+        it->second.free = true;
         m_free.push_back(std::move(owned));
     }
 
     // The provider ends what is left of the object and the pool forgets it: it is never handed
     // out again, and the pool's counts and its destroy cover only the objects it still holds.
     void discardObject(T* object) override {
-        auto it = std::find_if(m_all.begin(), m_all.end(), [object](const Ptr& p) { return p.get() == object; });
-        if (!object || it == m_all.end()) {
+        auto it = object ? m_slots.find(object) : m_slots.end();
+        if (it == m_slots.end()) {
             engine::Log::Error("Trying to discard object that the pool does not hold: " + Text());
             return;
         }
-        const Ptr owned = std::move(*it);  // alive until the provider is done with it
-        m_all.erase(it);
+        const size_t index = it->second.index;
+        const Ptr owned = std::move(m_all[index]);  // alive until the provider is done with it
+        m_slots.erase(it);
+        m_all.erase(m_all.begin() + static_cast<std::ptrdiff_t>(index));
+        for (size_t i = index; i < m_all.size(); ++i) m_slots[m_all[i].get()].index = i;
         std::erase_if(m_free, [object](const Ptr& p) { return p.get() == object; });
         if (m_provider) m_provider->onDestroy(object);
     }
@@ -82,8 +92,7 @@ public:
 
     void forceReturnAll() override {
         const std::vector<Ptr> all = m_all;
-        for (const Ptr& p : all)
-            if (!ObjectPoolSupport::Holds(m_free, p.get())) returnObject(p.get());
+        for (const Ptr& p : all) returnObject(p.get());  // a free one is passed over
         if (m_all.size() != m_free.size())
             engine::Log::Error("ObjectPool:forceReturnAll() m_all <-> m_free mismatch (m_all=" +
                                std::to_string(m_all.size()) + ", m_free=" + std::to_string(m_free.size()) +
@@ -100,6 +109,7 @@ public:
         }
         m_all.clear();
         m_free.clear();
+        m_slots.clear();
     }
 
     int CountAll() const { return static_cast<int>(m_all.size()); }
@@ -121,6 +131,7 @@ private:
                 engine::Log::Error("Instance provider made no object: " + Text());
                 return;
             }
+            m_slots[p.get()] = Slot{m_all.size(), true};
             m_free.push_back(p);
             m_all.push_back(std::move(p));
         }
@@ -133,6 +144,13 @@ private:
     std::shared_ptr<Provider> m_provider;
     int m_initialCapacity = 0;
     bool m_prewarmed = false;
+    // Where each object stands in m_all and whether it is free: returns are frequent, and a
+    // search of both lists each time grows with the pool.
+    struct Slot {
+        size_t index;
+        bool free;
+    };
     std::vector<Ptr> m_all;
     std::vector<Ptr> m_free;
+    std::unordered_map<const T*, Slot> m_slots;
 };

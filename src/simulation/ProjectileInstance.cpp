@@ -190,6 +190,8 @@ void ProjectileInstance::FixedUpdate() {
         destroy();
         return;
     }
+    // Most shots fly straight on their body's own velocity: nothing more to do for them.
+    if (!m_properties.UsesGravity() && !m_usesCurve) return;
     engine::SphereCollider* sphere = SphereCollider();
     if (!sphere || !sphere->enabled()) return;
     engine::Rigidbody* body = Rigidbody();

@@ -13,12 +13,11 @@
 namespace GameLogic {
 namespace {
 constexpr size_t OCCUPIED_NODES_CAPACITY = 64;
-constexpr size_t NODE_CONNECTIONS_CAPACITY = 8;
 } // namespace
 
 PathfindingSystem::PathfindingSystem() {
     m_temporarilyOccupiedNodes.reserve(OCCUPIED_NODES_CAPACITY);
-    m_tempNodeConnections.reserve(NODE_CONNECTIONS_CAPACITY);
+    m_plannedNodes.reserve(OCCUPIED_NODES_CAPACITY);
 }
 
 void PathfindingSystem::ClearOccupiedNodes() {
@@ -28,15 +27,32 @@ void PathfindingSystem::ClearOccupiedNodes() {
             if (grid.IsValid(node)) grid.SetTag(node, TAG_FREE);
     }
     m_temporarilyOccupiedNodes.clear();
+    m_markedTag.clear();
     m_taggedGraph.Reset();
 }
 
-void PathfindingSystem::Occupy(engine::GridGraph& grid, engine::NodeIndex node, uint32_t tag) {
-    // Nodes in the list carry a tag other than TAG_FREE until the next step clears them, so a free
-    // node is never in the list: the tag test is the membership test.
-    if (!grid.IsValid(node) || grid.Tag(node) != TAG_FREE) return;
-    grid.SetTag(node, tag);
-    m_temporarilyOccupiedNodes.push_back(node);
+void PathfindingSystem::Occupy(const engine::GridGraph& grid, engine::NodeIndex node, uint32_t tag) {
+    if (!grid.IsValid(node) || m_plannedTag[node] != 0) return;
+    // A node marked last step counts as cleared already; any other node keeps what it carries.
+    const uint32_t before = m_markedTag[node] != 0 ? TAG_FREE : grid.Tag(node);
+    if (before != TAG_FREE) return;
+    m_plannedTag[node] = static_cast<uint8_t>(tag);
+    m_plannedNodes.push_back(node);
+}
+
+void PathfindingSystem::Mark(engine::GridGraph& grid) {
+    for (engine::NodeIndex node : m_temporarilyOccupiedNodes) {
+        if (m_plannedTag[node] == 0 && grid.Tag(node) != TAG_FREE) grid.SetTag(node, TAG_FREE);
+        m_markedTag[node] = 0;
+    }
+    for (engine::NodeIndex node : m_plannedNodes) {
+        const uint8_t tag = m_plannedTag[node];
+        if (grid.Tag(node) != tag) grid.SetTag(node, tag);
+        m_markedTag[node] = tag;
+        m_plannedTag[node] = 0;
+    }
+    m_temporarilyOccupiedNodes.swap(m_plannedNodes);
+    m_plannedNodes.clear();
 }
 
 void PathfindingSystem::FixedUpdate() {
@@ -60,23 +76,28 @@ void PathfindingSystem::FixedUpdate() {
         PhysicsBody* body = character->PhysicsBody();
         engine::Transform* tm = body ? body->Transform() : nullptr;
         if (!tm) continue;
-        const engine::NearestNode nearest = grid.GetNearest(tm->position(), m_defaultGraphConstraint);
-        if (nearest) m_standings.push_back({nearest.node, character->IsPlayerCharacter()});
+        const engine::NodeIndex nearest = grid.NearestIndex(tm->position(), m_defaultGraphConstraint);
+        if (nearest != engine::kNoNode) m_standings.push_back({nearest, character->IsPlayerCharacter()});
     }
     if (m_taggedGraph.Get() == graph && grid.Writes() == m_writesAfterMarking && m_standings == m_markedStandings)
         return;
 
-    ClearOccupiedNodes();
-    m_taggedGraph = engine::Ref<engine::NavigationGraph>(graph);
+    const size_t nodes = static_cast<size_t>(grid.NodeCount());
+    if (m_taggedGraph.Get() != graph || m_markedTag.size() != nodes) {
+        ClearOccupiedNodes();
+        m_taggedGraph = engine::Ref<engine::NavigationGraph>(graph);
+        m_markedTag.assign(nodes, 0);
+    }
+    m_plannedTag.resize(nodes, 0);
     for (const Standing& s : m_standings) {
         if (s.player) {
             Occupy(grid, s.node, TAG_PLAYER);
         } else {
             Occupy(grid, s.node, TAG_ENEMY);
-            grid.GetNeighbours(s.node, m_tempNodeConnections);
-            for (engine::NodeIndex neighbour : m_tempNodeConnections) Occupy(grid, neighbour, TAG_ENEMY);
+            grid.ForEachNeighbour(s.node, [&](engine::NodeIndex neighbour) { Occupy(grid, neighbour, TAG_ENEMY); });
         }
     }
+    Mark(grid);
     m_markedStandings.swap(m_standings);
     m_writesAfterMarking = grid.Writes();
 }

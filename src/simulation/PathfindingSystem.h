@@ -38,10 +38,16 @@ private:
     };
 
     void ClearOccupiedNodes();
-    void Occupy(engine::GridGraph& grid, engine::NodeIndex node, uint32_t tag);
+    // Plans the mark of a node for this step; Mark then writes only the tags that change.
+    void Occupy(const engine::GridGraph& grid, engine::NodeIndex node, uint32_t tag);
+    void Mark(engine::GridGraph& grid);
 
     std::vector<engine::NodeIndex> m_temporarilyOccupiedNodes;
-    std::vector<engine::NodeIndex> m_tempNodeConnections;
+    // Per node of the tagged graph: the tag it got from the last marks (0: none), and the tag
+    // planned for it in this step (0: none yet). Clearing and marking again would write most
+    // nodes twice to the same end; planning first leaves the unchanged ones alone.
+    std::vector<uint8_t> m_markedTag, m_plannedTag;
+    std::vector<engine::NodeIndex> m_plannedNodes;
     engine::NearestNodeConstraint m_defaultGraphConstraint = engine::NearestNodeConstraint::Default();
     // The graph the marks were made on: a new room's graph never gets the old one's clean-up.
     engine::Ref<engine::NavigationGraph> m_taggedGraph;

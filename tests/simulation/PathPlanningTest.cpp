@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -135,6 +137,67 @@ TEST(PathfindingOccupancy, MarksLeftStandingAreTheOnesAFreshStepWouldMake) {
     world.Frames(1);
     EXPECT_EQ(world.Grid().Tag(beside), PathfindingSystem::TAG_FREE);
     EXPECT_FALSE(Contains(world.occupancy->TemporarilyOccupiedNodes(), beside));
+}
+
+// Only the tags that change are written each step; the grid must still end as clearing every
+// mark and marking afresh in list order would leave it, through crowds, deaths, level tags and
+// writes by others between the steps.
+TEST(PathfindingOccupancy, EveryStepEndsAsAFreshClearAndMarkWouldLeaveTheGrid) {
+    PathWorld world(kOpenRoom);
+    engine::GridGraph& grid = world.Grid();
+    std::vector<uint32_t> expected(static_cast<size_t>(grid.NodeCount()), 0);
+    for (float x : {0.5f, 2.5f, 4.5f}) {
+        grid.SetTag(grid.NodeAt({x, 0, 1.5f}), 5);
+        expected[static_cast<size_t>(grid.NodeAt({x, 0, 1.5f}))] = 5;
+    }
+    std::mt19937 rng(2024);
+    auto somewhere = [&rng] {
+        std::uniform_real_distribution<float> at(-2.0f, 6.0f);
+        return engine::Vector3{at(rng), 0, at(rng)};
+    };
+    std::vector<SimWorld::Spawned> crowd;
+    for (int i = 0; i < 9; ++i) crowd.push_back(world.Character(somewhere(), i == 4));
+    std::vector<engine::NodeIndex> expectedList, links;
+
+    for (int step = 0; step < 200; ++step) {
+        const unsigned roll = rng() % 16;
+        if (roll < 6) crowd[rng() % crowd.size()]->PhysicsBody()->Transform()->SetPosition(somewhere());
+        if (roll == 6) crowd[rng() % crowd.size()]->SetIsDead(step % 2 == 0);
+        if (roll == 7 || roll == 8) {
+            const engine::NodeIndex n = grid.NodeAt(somewhere());
+            const uint32_t tag = roll == 7 ? PathfindingSystem::TAG_FREE : 7u;
+            grid.SetTag(n, tag);
+            expected[static_cast<size_t>(n)] = tag;
+        }
+        if (roll == 9) grid.SetWalkable(grid.NodeAt(somewhere()), step % 3 != 0);
+        world.Frames(1);
+
+        for (engine::NodeIndex n : expectedList) expected[static_cast<size_t>(n)] = PathfindingSystem::TAG_FREE;
+        expectedList.clear();
+        auto occupy = [&](engine::NodeIndex n, uint32_t tag) {
+            if (expected[static_cast<size_t>(n)] != PathfindingSystem::TAG_FREE) return;
+            expected[static_cast<size_t>(n)] = tag;
+            expectedList.push_back(n);
+        };
+        for (const auto& c : world.room->ActiveCharacters()) {
+            if (c->IsDead()) continue;
+            const auto* character = static_cast<CharacterInstance*>(c.get());
+            const engine::NearestNode nearest = grid.GetNearest(character->PhysicsBody()->Transform()->position(), {});
+            if (!nearest) continue;
+            if (character->IsPlayerCharacter()) {
+                occupy(nearest.node, PathfindingSystem::TAG_PLAYER);
+                continue;
+            }
+            occupy(nearest.node, PathfindingSystem::TAG_ENEMY);
+            grid.GetNeighbours(nearest.node, links);
+            for (engine::NodeIndex m : links) occupy(m, PathfindingSystem::TAG_ENEMY);
+        }
+        ASSERT_EQ(world.occupancy->TemporarilyOccupiedNodes(), expectedList) << "step " << step;
+        for (engine::NodeIndex n = 0; n < grid.NodeCount(); ++n)
+            ASSERT_EQ(grid.Tag(n), expected[static_cast<size_t>(n)]) << "step " << step << ", node " << n;
+        for (uint32_t t : {0u, 5u, 7u, 29u, 30u})
+            ASSERT_EQ(grid.TagNodeCount(t), std::count(expected.begin(), expected.end(), t)) << "step " << step;
+    }
 }
 
 TEST(PathfindingOccupancy, NodesTaggedByTheLevelAreNeverTouched) {

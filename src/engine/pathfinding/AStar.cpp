@@ -25,10 +25,9 @@ constexpr uint64_t kNodeMask = (uint64_t{1} << kNodeBits) - 1;
 // A binary min-heap of keys. The keys of one search are all different (a node is queued again
 // only with a lower g, so a lower f), so any heap takes them out in the same order; this one
 // moves the hole of a pop to the bottom with branch-free child choices, which the random
-// order of the keys would otherwise mispredict at every level.
-void HeapPush(std::vector<uint64_t>& heap, uint64_t key) {
-    size_t i = heap.size();
-    heap.push_back(key);
+// order of the keys would otherwise mispredict at every level. SiftUp moves a hole at i up to
+// where the key belongs and puts the key there: all of a push, and the end of a pop.
+void SiftUp(std::vector<uint64_t>& heap, size_t i, uint64_t key) {
     while (i > 0) {
         const size_t parent = (i - 1) / 2;
         if (heap[parent] < key) break;
@@ -36,6 +35,11 @@ void HeapPush(std::vector<uint64_t>& heap, uint64_t key) {
         i = parent;
     }
     heap[i] = key;
+}
+
+void HeapPush(std::vector<uint64_t>& heap, uint64_t key) {
+    heap.push_back(key);
+    SiftUp(heap, heap.size() - 1, key);
 }
 
 uint64_t HeapPop(std::vector<uint64_t>& heap) {
@@ -49,13 +53,7 @@ uint64_t HeapPop(std::vector<uint64_t>& heap) {
         heap[i] = heap[child];
         i = child;
     }
-    while (i > 0) {
-        const size_t parent = (i - 1) / 2;
-        if (heap[parent] < last) break;
-        heap[i] = heap[parent];
-        i = parent;
-    }
-    heap[i] = last;
+    SiftUp(heap, i, last);
     return top;
 }
 
@@ -134,12 +132,21 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
 
             const int x = ns.x, z = ns.z;
             const uint32_t g = ns.g;
-            for (unsigned links = connections[n]; links != 0; links &= links - 1) {
+            unsigned links = connections[n];
+            if constexpr (decltype(testTags)::value) {
+                // Walkability beside a diagonal is in the links already; the tags are not. The
+                // straight steps are tested once here, and a diagonal keeps its link only when
+                // both straight steps beside it (directions d - 4 and d - 3) may be crossed.
+                unsigned straight = 0;
+                for (int d = 0; d < 4; ++d)
+                    if (((links >> d) & 1u) != 0 && crosses(n + offset[d])) straight |= 1u << d;
+                const unsigned besideOpen = straight & ((straight >> 1) | (straight << 3)) & 0xFu;
+                links = straight | (links & (besideOpen << 4));
+            }
+            for (; links != 0; links &= links - 1) {
                 const int d = std::countr_zero(links);
                 const NodeIndex m = n + offset[d];
-                if (!crosses(m)) continue;
-                // Walkability beside a diagonal is in the links already; the tags are not.
-                if (d >= 4 && (!crosses(n + offset[d - 4]) || !crosses(n + offset[(d - 3) & 3]))) continue;
+                if (d >= 4 && !crosses(m)) continue;
                 const uint32_t ng = g + (d < 4 ? kStraightCost : kDiagonalCost);
                 NodeState& ms = states[m];
                 if (ms.stamp == closed || (ms.stamp == open && ms.g <= ng)) continue;

@@ -123,9 +123,7 @@ bool GridGraph::SetTag(NodeIndex n, uint32_t tag) {
 
 void GridGraph::GetNeighbours(NodeIndex n, std::vector<NodeIndex>& out) const {
     out.clear();
-    const uint8_t c = m_connections[n];
-    for (int d = 0; d < kDirections; ++d)
-        if (c & (1u << d)) out.push_back(n + kDx[d] + kDz[d] * Width());
+    ForEachNeighbour(n, [&out](NodeIndex m) { out.push_back(m); });
 }
 
 uint8_t GridGraph::ComputeConnections(int x, int z) const {

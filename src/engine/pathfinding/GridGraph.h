@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -76,10 +77,29 @@ public:
     uint8_t Connections(NodeIndex n) const { return m_connections[n]; }
     // Replaces out with the connected neighbours of the node.
     void GetNeighbours(NodeIndex n, std::vector<NodeIndex>& out) const;
+    // Calls visit(neighbour) for the same neighbours in the same order, with no list to fill.
+    template <class Visit>
+    void ForEachNeighbour(NodeIndex n, const Visit& visit) const {
+        for (unsigned links = m_connections[n]; links != 0; links &= links - 1) {
+            const int d = std::countr_zero(links);
+            visit(n + kDx[d] + kDz[d] * Width());
+        }
+    }
 
     // The node nearest to the point on the ground plane that meets the constraint; ties go to
     // the node found first, searching rings outward from the point's square.
     NearestNode GetNearest(Vector3 point, const NearestNodeConstraint& constraint) const;
+    // GetNearest's node alone. A point on a node that qualifies, the usual case, costs a look-up.
+    NodeIndex NearestIndex(Vector3 point, const NearestNodeConstraint& constraint) const {
+        int x = 0, z = 0;
+        // Within its own square a point is nearer that centre than the unlimited distance.
+        if (constraint.maxDistance == std::numeric_limits<float>::infinity() && CellOf(point, x, z)) {
+            const NodeIndex own = x + z * Width();
+            if ((!constraint.walkableOnly || m_walkable[own] != 0) && ((constraint.tagMask >> m_tag[own]) & 1u) != 0)
+                return own;
+        }
+        return GetNearest(point, constraint).node;
+    }
     // True when the straight line from a to b on the ground plane crosses only nodes passable
     // with the mask; passing exactly through a corner needs both nodes beside it passable.
     bool IsSegmentClear(Vector3 a, Vector3 b, uint32_t tagMask) const;

@@ -66,25 +66,25 @@ int NavigationGraph::UpdateGraph(const Bounds& bounds) {
     return m_graph.Update(bounds, m_source);
 }
 
-NearestNode NavigationGraph::Endpoint(Vector3 point, uint32_t tagMask, bool& snapped) const {
-    NearestNode nearest = m_graph.GetNearest(point, NearestNodeConstraint::ForTags(tagMask));
-    snapped = !nearest || nearest.node != m_graph.NodeAt(point);
+NodeIndex NavigationGraph::Endpoint(Vector3 point, uint32_t tagMask, bool& snapped) const {
+    const NodeIndex nearest = m_graph.NearestIndex(point, NearestNodeConstraint::ForTags(tagMask));
+    snapped = nearest == kNoNode || nearest != m_graph.NodeAt(point);
     return nearest;
 }
 
 void NavigationGraph::ComputePath(Path& path) {
     if (path.IsDone()) return;
     const uint32_t mask = path.TagMask();
-    const NearestNode start = Endpoint(path.StartPoint(), mask, path.m_startSnapped);
-    if (!start) return path.Fail("no node near the start that the requester may use");
-    const NearestNode end = Endpoint(path.EndPoint(), mask, path.m_endSnapped);
-    if (!end) return path.Fail("no node near the end that the requester may use");
-    path.m_startNode = start.node;
-    path.m_endNode = end.node;
+    const NodeIndex start = Endpoint(path.StartPoint(), mask, path.m_startSnapped);
+    if (start == kNoNode) return path.Fail("no node near the start that the requester may use");
+    const NodeIndex end = Endpoint(path.EndPoint(), mask, path.m_endSnapped);
+    if (end == kNoNode) return path.Fail("no node near the end that the requester may use");
+    path.m_startNode = start;
+    path.m_endNode = end;
     // Searched from the end: a goal walled in by other characters' tags, the common way a path
     // fails in a crowd, then fails after its small pocket instead of after the whole room. The
     // links are symmetric, so the reversed result is a cheapest path from the start.
-    if (!m_search.Search(m_graph, end.node, start.node, mask, path.m_nodes))
+    if (!m_search.Search(m_graph, end, start, mask, path.m_nodes))
         return path.Fail("the end cannot be reached from the start");
     std::reverse(path.m_nodes.begin(), path.m_nodes.end());
 
@@ -98,6 +98,7 @@ void NavigationGraph::ComputePath(Path& path) {
     for (size_t i = 1; i + 1 < nodes.size(); ++i) points.push_back(m_graph.NodePosition(nodes[i]));
     const Vector3 last = path.m_endSnapped ? m_graph.NodePosition(nodes.back()) : path.EndPoint();
     if (nodes.size() > 1 || !(path.m_startSnapped && path.m_endSnapped)) points.push_back(last);
+    path.PointsChanged();
     path.m_state = PathState::Done;
 }
 

@@ -53,7 +53,7 @@ protected:
 
 private:
     // Nearest node the mask may use; snapped tells whether it is not the point's own node.
-    NearestNode Endpoint(Vector3 point, uint32_t tagMask, bool& snapped) const;
+    NodeIndex Endpoint(Vector3 point, uint32_t tagMask, bool& snapped) const;
 
     GridGraph m_graph;
     GridNodeSource m_source;

@@ -3,8 +3,11 @@
 namespace engine {
 
 float Path::TotalLength() const {
+    if (m_lengthKnown) return m_length;
     float total = 0;
     for (size_t i = 1; i < m_points.size(); ++i) total += Vector3::Distance(m_points[i - 1], m_points[i]);
+    m_length = total;
+    m_lengthKnown = true;
     return total;
 }
 
@@ -14,6 +17,7 @@ void Path::Fail(std::string reason) {
     m_errorText = std::move(reason);
     m_nodes.clear();
     m_points.clear();
+    PointsChanged();
 }
 
 void Path::Cancel() {

@@ -34,7 +34,8 @@ public:
     // start point, or the start node's centre when the start was moved to another node; the
     // last likewise for the end.
     const std::vector<Vector3>& VectorPath() const { return m_points; }
-    // Length of the waypoint polyline.
+    // Length of the waypoint polyline (worked out once per change of the points: followers ask
+    // for it every step).
     float TotalLength() const;
 
     NodeIndex StartNode() const { return m_startNode; }
@@ -51,6 +52,8 @@ private:
 
     void Fail(std::string reason);
     void Cancel();
+    // Whoever changes m_points calls this.
+    void PointsChanged() { m_lengthKnown = false; }
 
     Vector3 m_start, m_end;
     uint32_t m_tagMask;
@@ -61,6 +64,8 @@ private:
     std::vector<Vector3> m_points;
     NodeIndex m_startNode = kNoNode, m_endNode = kNoNode;
     bool m_startSnapped = false, m_endSnapped = false;
+    mutable float m_length = 0;
+    mutable bool m_lengthKnown = false;
 };
 
 using PathPtr = std::shared_ptr<Path>;

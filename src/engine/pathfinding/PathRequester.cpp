@@ -38,8 +38,10 @@ PathSmoother* PathRequester::Smoother() {
 }
 
 void PathRequester::Update() {
+    // Most frames have nothing pending: the engine need not be looked up for them.
+    if (!m_pending) return;
     Engine* engine = OwnerEngine();
-    if (!m_pending || !engine || engine->Time().frameCount <= m_requestFrame) return;
+    if (!engine || engine->Time().frameCount <= m_requestFrame) return;
     PathPtr path = std::move(m_pending);
     Callback callback = std::move(m_callback);
     m_pending.reset();

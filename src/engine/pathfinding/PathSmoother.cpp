@@ -104,6 +104,7 @@ struct PathSmoother::Work {
 void PathSmoother::Apply(Path& path, const GridGraph& graph) const {
     if (path.Error()) return;
     Smooth(path.m_points, graph, path.TagMask(), m_settings);
+    path.PointsChanged();
 }
 
 void PathSmoother::Smooth(std::vector<Vector3>& points, const GridGraph& graph, uint32_t tagMask,

@@ -47,10 +47,13 @@ TEST(GridGraphNearest, FindsTheNearestNodeUnderTheConstraint) {
         {"nearer node in a later ring", {"...##..", "#####.#", "#######"}, {3.99f, 0, 1.5f}, {}, 5, 1},
         {"nothing walkable", {"##", "##"}, {0.5f, 0, 0.5f}, {}, -1, 0},
         {"not a number", ring, {std::nanf(""), 0, 1}, {}, -1, 0},
+        {"infinitely far", ring, {kInf, 0, 1}, {}, -1, 0},
+        {"a distance limit that is not a number", ring, {0.5f, 0, 0.5f}, {true, kAllTags, std::nanf("")}, -1, 0},
     };
     for (const auto& c : cases) {
         GridText g(c.rows);
         const NearestNode found = g.graph.GetNearest(c.point, c.constraint);
+        EXPECT_EQ(g.graph.NearestIndex(c.point, c.constraint), found.node) << c.name << ": the node alone";
         if (c.x < 0) {
             EXPECT_FALSE(found) << c.name;
             continue;
@@ -69,7 +72,10 @@ TEST(GridGraphNearest, MatchesAnExhaustiveSearchOnScatteredGrids) {
     auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
     for (int round = 0; round < 40; ++round) {
         GridGraph graph({17, 11, 0.75f, {-3, 0, 2}});
-        for (NodeIndex n = 0; n < graph.NodeCount(); ++n) graph.SetWalkable(n, next() % 100 < 15);
+        for (NodeIndex n = 0; n < graph.NodeCount(); ++n) {
+            graph.SetWalkable(n, next() % 100 < 15);
+            if (next() % 100 < 20) graph.SetTag(n, 29);
+        }
         for (int q = 0; q < 25; ++q) {
             const Vector3 p{-6.0f + static_cast<float>(next() % 2000) / 100.0f, 0,
                             -1.0f + static_cast<float>(next() % 1500) / 100.0f};
@@ -82,6 +88,10 @@ TEST(GridGraphNearest, MatchesAnExhaustiveSearchOnScatteredGrids) {
                 if (d < best && d <= limit) best = d;
             }
             const NearestNode found = graph.GetNearest(p, {true, kAllTags, limit});
+            // The node alone, with and without the tag, agrees with the full answer.
+            ASSERT_EQ(graph.NearestIndex(p, {true, kAllTags, limit}), found.node);
+            const NearestNodeConstraint untagged{q % 2 == 0, ~TagBit(29), limit};
+            ASSERT_EQ(graph.NearestIndex(p, untagged), graph.GetNearest(p, untagged).node) << "round " << round;
             if (std::isinf(best)) {
                 EXPECT_FALSE(found);
             } else {

@@ -73,10 +73,8 @@ public:
         span(origin.z, direction.z, m_lo.z, m_hi.z);
     }
     [[gnu::always_inline]] bool Passes(const Bounds& b, float maxDistance) const {
-        // One combined test rather than a branch per side (the same comparisons, so bounds that
-        // are not numbers still go on to the exact test).
-        if ((b.max.x < m_lo.x) | (b.min.x > m_hi.x) | (b.max.z < m_lo.z) | (b.min.z > m_hi.z) | (b.max.y < m_lo.y) |
-            (b.min.y > m_hi.y))
+        if (b.max.x < m_lo.x || b.min.x > m_hi.x || b.max.z < m_lo.z || b.min.z > m_hi.z || b.max.y < m_lo.y ||
+            b.min.y > m_hi.y)
             return false;
         float t0 = 0, t1 = maxDistance;
         return Axis(b.min.x, b.max.x, m_origin.x, m_inverse.x, m_parallel[0], t0, t1) &&
@@ -432,7 +430,7 @@ size_t PhysicsWorld::OverlapSphereNonAlloc(Vector3 center, float radius, std::ve
     const uint64_t allowed = Allowed(layerMask, triggers);
     m_overlaps.clear();
     m_hash.ForEachInRect(b.min.x, b.min.z, b.max.x, b.max.z, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
-        if (!(Passes(e.tag, allowed) & e.bounds.Intersects(b))) return true;
+        if (!Passes(e.tag, allowed) || !e.bounds.Intersects(b)) return true;
         const Proxy& p = m_proxies[e.id()];
         if (p.shape.OverlapsSphere(center, radius)) m_overlaps.push_back({p.order, e.id()});
         return true;
@@ -457,7 +455,7 @@ bool PhysicsWorld::CheckSphere(Vector3 center, float radius, int32_t layerMask, 
     const uint64_t allowed = Allowed(layerMask, triggers);
     bool found = false;
     m_hash.ForEachInRect(b.min.x, b.min.z, b.max.x, b.max.z, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
-        if (!(Passes(e.tag, allowed) & e.bounds.Intersects(b))) return true;
+        if (!Passes(e.tag, allowed) || !e.bounds.Intersects(b)) return true;
         found = m_proxies[e.id()].shape.OverlapsSphere(center, radius);
         return !found;
     });

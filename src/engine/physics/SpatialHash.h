@@ -213,10 +213,9 @@ template <class F>
     // A spread id comes from the first of its cells within the range only: the range's first
     // column or row stands in for the id's own.
     auto visit = [&](uint32_t cell, int32_t x, int32_t z) __attribute__((always_inline)) {
-        const uint32_t firsts = (x == x0 ? kFirstColumnBit : 0u) | (z == z0 ? kFirstRowBit : 0u);
-        constexpr uint32_t kBoth = kFirstColumnBit | kFirstRowBit;
         for (const Entry& e : m_cells[cell]) {
-            if ((e.key & kSpreadBit) && ((e.key | firsts) & kBoth) != kBoth) continue;
+            if ((e.key & kSpreadBit) && !((x == x0 || (e.key & kFirstColumnBit)) && (z == z0 || (e.key & kFirstRowBit))))
+                continue;
             if (!f(e)) return false;
         }
         return true;

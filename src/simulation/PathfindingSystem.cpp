@@ -32,11 +32,14 @@ void PathfindingSystem::ClearOccupiedNodes() {
 }
 
 void PathfindingSystem::Occupy(const engine::GridGraph& grid, engine::NodeIndex node, uint32_t tag) {
-    if (!grid.IsValid(node) || m_plannedTag[node] != 0) return;
+    // Through local pointers: a byte store may alias anything, so the vectors would be read anew
+    // after each.
+    uint8_t* const planned = m_plannedTag.data();
+    const uint8_t* const marked = m_markedTag.data();
+    if (!grid.IsValid(node) || planned[node] != 0) return;
     // A node marked last step counts as cleared already; any other node keeps what it carries.
-    const uint32_t before = m_markedTag[node] != 0 ? TAG_FREE : grid.Tag(node);
-    if (before != TAG_FREE) return;
-    m_plannedTag[node] = static_cast<uint8_t>(tag);
+    if (marked[node] == 0 && grid.Tag(node) != TAG_FREE) return;
+    planned[node] = static_cast<uint8_t>(tag);
     m_plannedNodes.push_back(node);
 }
 

@@ -8,11 +8,7 @@ bool EffectConditionTargetKind::IsMatch(int32_t conditionValue) const {
     if (!m_characterInstance) {
         return false;
     }
-    if (!m_kindRead) {
-        m_player = m_characterInstance->GetIsPlayerCharacter();
-        m_boss = m_characterInstance->GetIsBoss();
-        m_kindRead = true;
-    }
+    ReadKind();
     const bool player = m_player;
     const bool boss = m_boss;
     switch (static_cast<ConditionDamageTargetType>(conditionValue)) {

@@ -17,10 +17,26 @@ public:
     // character nor a boss; Boss: a boss and not a player character; any other value: any.
     bool IsMatch(int32_t conditionValue) const override;
 
+    // The situations IsMatch tells apart: no character, then a character by side and boss flag.
+    static constexpr int KIND_COUNT = 5;
+    // 0 without a character, else 1 + 2 x player + boss.
+    int KindIndex() const {
+        if (!m_characterInstance) return 0;
+        ReadKind();
+        return 1 + (m_player ? 2 : 0) + (m_boss ? 1 : 0);
+    }
+
 protected:
     const IEffectCharacter* m_characterInstance;
 
 private:
+    void ReadKind() const {
+        if (m_kindRead) return;
+        m_player = m_characterInstance->GetIsPlayerCharacter();
+        m_boss = m_characterInstance->GetIsBoss();
+        m_kindRead = true;
+    }
+
     // The character's side and boss flag, read at the first test: they do not change during the
     // one computation the condition lives for, which tests it once per effect value.
     mutable bool m_kindRead = false;

@@ -16,6 +16,8 @@ class UserEffect;
 // piece: the combat rules search several times per hit. Matching is that of
 // UserEffect::IsMatchPassive. The answers equal the sources' own only while no sum of the
 // rates can leave the 32-bit range (each source bounds its own total); IsExact says so.
+// The answers of the ALWAYS groups and of those on the other side's kind do not change with
+// the situation beyond that kind: they are worked out once, when the index is finished.
 class PassiveEffectIndex {
 public:
     void Clear();
@@ -32,12 +34,16 @@ public:
     // no call.
     bool HaveEffect(const UserEffectSearchData& search) const {
         const std::size_t g = Group(search.GetEffectType(), search.GetConditionType());
-        return m_start[g] != m_start[g + 1] && HaveEffectInGroup(search, g);
+        if (m_start[g] == m_start[g + 1]) return false;
+        if (const Answer* known = Known(search, g)) return known->any;
+        return HaveEffectInGroup(search, g);
     }
     // The summed rate in ten-thousandths of the matching effects (exact only when IsExact).
     int32_t GetEffectRate(const UserEffectSearchData& search) const {
         const std::size_t g = Group(search.GetEffectType(), search.GetConditionType());
-        return m_start[g] == m_start[g + 1] ? 0 : GetEffectRateInGroup(search, g);
+        if (m_start[g] == m_start[g + 1]) return 0;
+        if (const Answer* known = Known(search, g)) return known->rate;
+        return GetEffectRateInGroup(search, g);
     }
 
 private:
@@ -65,12 +71,38 @@ private:
         const auto c = static_cast<uint32_t>(condition);
         return (t < TYPES - 1 ? t : TYPES - 1) * CONDITIONS + (c < CONDITIONS - 1 ? c : CONDITIONS - 1);
     }
+    // A group's answer in one situation: whether an effect matched, and the clamped sum.
+    struct Answer {
+        bool any = false;
+        int32_t rate = 0;
+    };
+    // What is known of a group beforehand, at the index of its first run.
+    struct KnownAnswers {
+        enum class Kind : uint8_t { None, Always, TargetKind } kind = Kind::None;
+        // One answer for ALWAYS, one per EffectConditionTargetKind::KindIndex for the kinds.
+        std::array<Answer, EffectConditionTargetKind::KIND_COUNT> answers{};
+    };
+    const Answer* Known(const UserEffectSearchData& search, std::size_t g) const {
+        const KnownAnswers& known = m_known[m_start[g]];
+        if (known.kind == KnownAnswers::Kind::Always) return search.IsAlways() ? &known.answers[0] : nullptr;
+        if (known.kind == KnownAnswers::Kind::TargetKind) {
+            const EffectConditionTargetKind* kind = search.TargetKind();
+            return kind ? &known.answers[static_cast<std::size_t>(kind->KindIndex())] : nullptr;
+        }
+        return nullptr;
+    }
+    void WorkOutKnown(std::size_t g);
+    Answer AnswerInGroup(const UserEffectSearchData& search, std::size_t g) const;
+    // With the runs filtered by the given condition type rather than the search's.
+    Answer AnswerInGroup(const UserEffectSearchData& search, std::size_t g, EffectDefs::ConditionType condition) const;
     bool HaveEffectInGroup(const UserEffectSearchData& search, std::size_t g) const;
     int32_t GetEffectRateInGroup(const UserEffectSearchData& search, std::size_t g) const;
 
     // Collected by Add, turned into runs by Finish.
     std::vector<Entry> m_entries;
     std::vector<Run> m_runs;
+    // Parallel to m_runs; only a group's first entry is used.
+    std::vector<KnownAnswers> m_known;
     // m_runs[m_start[g] .. m_start[g + 1]) is group g.
     std::array<uint32_t, GROUPS + 1> m_start{};
     // The sum of the rates' magnitudes: a bound on every partial sum.

@@ -33,14 +33,14 @@ public:
     // Inline up to the group, so that the many searches of a hit that find an empty group cost
     // no call.
     bool HaveEffect(const UserEffectSearchData& search) const {
-        const std::size_t g = Group(search.GetEffectType(), search.GetConditionType());
+        const std::size_t g = search.GetGroup();
         if (m_start[g] == m_start[g + 1]) return false;
         if (const Answer* known = Known(search, g)) return known->any;
         return HaveEffectInGroup(search, g);
     }
     // The summed rate in ten-thousandths of the matching effects (exact only when IsExact).
     int32_t GetEffectRate(const UserEffectSearchData& search) const {
-        const std::size_t g = Group(search.GetEffectType(), search.GetConditionType());
+        const std::size_t g = search.GetGroup();
         if (m_start[g] == m_start[g + 1]) return 0;
         if (const Answer* known = Known(search, g)) return known->rate;
         return GetEffectRateInGroup(search, g);
@@ -61,15 +61,12 @@ private:
         int32_t conditionValue;
         int64_t rate;
     };
-    // One group per effect type below 64 and condition type below 9, and one for each side's
-    // other values (only in broken data), so that a search reads only its own group.
-    static constexpr std::size_t TYPES = 65;
-    static constexpr std::size_t CONDITIONS = 10;
-    static constexpr std::size_t GROUPS = TYPES * CONDITIONS;
+    // A search reads only its own group (UserEffectSearchData::GroupOf).
+    static constexpr std::size_t TYPES = UserEffectSearchData::GROUP_TYPES;
+    static constexpr std::size_t CONDITIONS = UserEffectSearchData::GROUP_CONDITIONS;
+    static constexpr std::size_t GROUPS = UserEffectSearchData::GROUP_COUNT;
     static std::size_t Group(EffectDefs::EffectType type, EffectDefs::ConditionType condition) {
-        const auto t = static_cast<uint32_t>(type);
-        const auto c = static_cast<uint32_t>(condition);
-        return (t < TYPES - 1 ? t : TYPES - 1) * CONDITIONS + (c < CONDITIONS - 1 ? c : CONDITIONS - 1);
+        return UserEffectSearchData::GroupOf(type, condition);
     }
     // A group's answer in one situation: whether an effect matched, and the clamped sum.
     struct Answer {

@@ -23,6 +23,7 @@ public:
 
     int32_t GetId() const override { return m_data ? m_data->BossId : 0; }
     bool HaveSkillEffect(const UserEffectSearchData& search) const override;
+    bool HasNoSkillEffects() const override { return false; }
     double GetSkillEffectRate(const UserEffectSearchData& search, bool permyriad) const override;
     // Bosses carry effects, so these are searched (without a weapon) as for any provider.
     void GetSkillEffectRates(std::span<const UserEffectSearchData> searches, std::span<double> rates) const override {

@@ -68,6 +68,9 @@ public:
     virtual double GetCleaveDamagePercent() const = 0;
 
     virtual bool HaveSkillEffect(const UserEffectSearchData& search) const = 0;
+    // Every search answers no effect and a rate of 0, whatever it asks, so that a caller may
+    // skip making its searches.
+    virtual bool HasNoSkillEffects() const { return false; }
     // The integer sum of the matching rates, as a fraction (x 0.0001) when iIsPermyriad.
     virtual double GetSkillEffectRate(const UserEffectSearchData& search, bool iIsPermyriad) const = 0;
     // GetSkillEffectRate (as a fraction) of each search in one call, for the several searches of

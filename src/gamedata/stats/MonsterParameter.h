@@ -50,6 +50,7 @@ public:
     double GetCleaveDamagePercent() const override { return 0.0; }
 
     bool HaveSkillEffect(const UserEffectSearchData&) const override { return false; }
+    bool HasNoSkillEffects() const override { return true; }
     double GetSkillEffectRate(const UserEffectSearchData&, bool) const override { return 0.0; }
     void GetSkillEffectRates(std::span<const UserEffectSearchData>, std::span<double> rates) const override {
         std::fill(rates.begin(), rates.end(), 0.0);

@@ -113,22 +113,27 @@ bool HugeValue(const ICharacterInstance& character, bool attacking, float& rate)
 // side's kind, or always), each side's asked in one call: the source's ATTACK_RECOVERY always,
 // then its DAMAGE_UP, KNOCK_BACK, STUN and SLOW against the target; the target's DAMAGE_DOWN and
 // the three resistances against the source, then the resistances always. None of them reads hit
-// points, so asking them before the attack recovery gives what asking them after would.
+// points, so asking them before the attack recovery gives what asking them after would. A side
+// without any effect (a plain monster) answers zeros without its searches being made.
 class HitSearches {
 public:
     HitSearches(const ICharacterInstance& source, const ICharacterInstance& target) {
-        const EffectConditionAppliedDamage applied(&target);
-        const EffectConditionTakenDamage taken(&source);
         const EffectConditionAlways always;
-        const UserEffectSearchData bySource[] = {{EffectKind::ATTACK_RECOVERY, always}, {EffectKind::DAMAGE_UP, applied},
-                                                 {EffectKind::KNOCK_BACK, applied},     {EffectKind::STUN, applied},
-                                                 {EffectKind::SLOW, applied}};
-        const UserEffectSearchData byTarget[] = {
-            {EffectKind::DAMAGE_DOWN, taken},        {EffectKind::RESIST_KNOCK_BACK, taken}, {EffectKind::RESIST_STUN, taken},
-            {EffectKind::RESIST_SLOW, taken},        {EffectKind::RESIST_KNOCK_BACK, always}, {EffectKind::RESIST_STUN, always},
-            {EffectKind::RESIST_SLOW, always}};
-        UserEffectSearchUtil::GetSkillEffectRates(source, bySource, m_source);
-        UserEffectSearchUtil::GetSkillEffectRates(target, byTarget, m_target);
+        if (MaySearch(source)) {
+            const EffectConditionAppliedDamage applied(&target);
+            const UserEffectSearchData bySource[] = {{EffectKind::ATTACK_RECOVERY, always}, {EffectKind::DAMAGE_UP, applied},
+                                                     {EffectKind::KNOCK_BACK, applied},     {EffectKind::STUN, applied},
+                                                     {EffectKind::SLOW, applied}};
+            UserEffectSearchUtil::GetSkillEffectRates(source, bySource, m_source);
+        }
+        if (MaySearch(target)) {
+            const EffectConditionTakenDamage taken(&source);
+            const UserEffectSearchData byTarget[] = {
+                {EffectKind::DAMAGE_DOWN, taken},        {EffectKind::RESIST_KNOCK_BACK, taken}, {EffectKind::RESIST_STUN, taken},
+                {EffectKind::RESIST_SLOW, taken},        {EffectKind::RESIST_KNOCK_BACK, always}, {EffectKind::RESIST_STUN, always},
+                {EffectKind::RESIST_SLOW, always}};
+            UserEffectSearchUtil::GetSkillEffectRates(target, byTarget, m_target);
+        }
     }
     double AttackRecovery() const { return m_source[0]; }
     double DamageUpAgainstTarget() const { return m_source[1]; }
@@ -140,6 +145,10 @@ public:
     double SlowChance() const { return Chance(2); }
 
 private:
+    static bool MaySearch(const ICharacterInstance& character) {
+        const IParameter* parameter = character.GetParameter();
+        return parameter && !parameter->HasNoSkillEffects();
+    }
     double Chance(int i) const { return m_source[2 + i] - m_target[4 + i] - m_target[1 + i]; }
 
     double m_source[5] = {};

@@ -181,6 +181,10 @@ TEST_F(MonsterStats, OnlyBossesCarryTheirRowsPassiveEffects) {
     minion.SetData(m_enemy);
     EXPECT_FALSE(minion.HaveSkillEffect(resist));
     EXPECT_EQ(minion.GetSkillEffectRate(resist, true), 0);
+    // The combat rules skip the searches of a provider that says it has no effects: a boss
+    // must never say so.
+    EXPECT_FALSE(boss.HasNoSkillEffects());
+    EXPECT_TRUE(minion.HasNoSkillEffects());
 }
 
 TEST_F(MonsterStats, WithoutARunTheFloorValuesAreZeroWithALogLine) {

@@ -431,12 +431,13 @@ double UnitParameter::GetSkillEffectRate(const UserEffectSearchData& search, boo
 }
 
 void UnitParameter::GetSkillEffectRates(std::span<const UserEffectSearchData> searches, std::span<double> rates) const {
+    const std::size_t n = std::min(searches.size(), rates.size());
     const PassiveEffectIndex* index = Passives();
-    for (std::size_t i = 0; i < searches.size() && i < rates.size(); ++i) {
-        if (!index) {
-            rates[i] = GetSkillEffectRate(searches[i], true);
-            continue;
-        }
+    if (!index) {
+        for (std::size_t i = 0; i < n; ++i) rates[i] = GetSkillEffectRate(searches[i], true);
+        return;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
         EffectSum sum;
         sum.Add(index->GetEffectRate(searches[i]));
         rates[i] = sum.Value(true);

@@ -1,6 +1,8 @@
 #include "simulation/PhysicsBody.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "app/config/ConfigGameplay.h"
 #include "app/config/Layers.h"
@@ -27,6 +29,13 @@ namespace {
 bool NoGroundBelow(engine::Vector3 from) {
     return !engine::Physics::Raycast(from, engine::Vector3::Down(), engine::Physics::kInfinity,
                                      App::Layers::GroundLayerMask);
+}
+
+// Bit for bit, so that a zero of the other sign still counts as another facing.
+bool SameBits(engine::Vector3 a, engine::Vector3 b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
 }
 
 } // namespace
@@ -94,9 +103,13 @@ void PhysicsBody::Update() {
     const float dt = engine::Time::deltaTime();
     const engine::Vector3 facing = character->Facing();
     const bool hasFacing = facing != engine::Vector3::Zero();
-    // One look rotation serves the turn and the steering test.
-    const engine::Quaternion wanted =
-        hasFacing ? engine::Quaternion::LookRotation(facing, engine::Vector3::Up()) : engine::Quaternion::Identity();
+    // One look rotation serves the turn and the steering test; the facing changes only when the
+    // character thinks, so it is kept between frames.
+    if (hasFacing && !SameBits(facing, m_wantedFacing)) {
+        m_wantedFacing = facing;
+        m_wantedRotation = engine::Quaternion::LookRotation(facing, engine::Vector3::Up());
+    }
+    const engine::Quaternion wanted = hasFacing ? m_wantedRotation : engine::Quaternion::Identity();
     if (hasFacing) Turn(*character, wanted, dt);
 
     const engine::Vector3 velocity = character->Velocity();
@@ -111,8 +124,11 @@ void PhysicsBody::Update() {
     CharacterController()->Move(step);
     if (Room* room = RunLookup::ActiveRoom()) {
         engine::Vector3 p = tm->position();
-        p.y = room->WorldGroundPosY();
-        tm->SetPosition(p);
+        // As a rule the move kept the height: then the placement is already right.
+        if (p.y != room->WorldGroundPosY()) {
+            p.y = room->WorldGroundPosY();
+            tm->SetPosition(p);
+        }
     }
 }
 

@@ -73,6 +73,9 @@ private:
     std::weak_ptr<GameLogic::CharacterInstance> m_attachedCharacter;
     GameLogic::CharacterInstance* m_attachedCharacterObject = nullptr;
     double m_nextOutOfBoundsCheck = 0;
+    // The look rotation of the facing last turned toward.
+    engine::Vector3 m_wantedFacing = engine::Vector3::Zero();
+    engine::Quaternion m_wantedRotation = engine::Quaternion::Identity();
 };
 
 } // namespace GameLogic

@@ -70,6 +70,25 @@ TEST(PhysicsBodyTurning, ABodyMovesOnlyOnceItFacesWithinTheSteeringThreshold) {
     EXPECT_NEAR(SimWorld::Position(monster.get()).x, 0.08f, 1e-4f);
 }
 
+// Each frame turns 40 % of the remaining angle toward the facing of that frame: a facing that
+// changes mid-turn, and one that comes back, is turned toward from where the body stands.
+TEST(PhysicsBodyTurning, AFacingChangedMidTurnIsTurnedTowardFromTheCurrentRotation) {
+    MovementWorld world;
+    auto monster = world.Spawn({0, 0, 0});
+    PhysicsBody* body = monster->PhysicsBody();
+    struct Case {
+        float facing;
+        float bodyAfter;  // degrees about the up axis, +z being 0
+    };
+    for (const Case& c : {Case{90, 36}, Case{-90, -14.4f}, Case{90, 27.36f}, Case{90, 52.416f}}) {
+        monster->SetFacing(Along(c.facing));
+        world.Frames(1);
+        EXPECT_NEAR(engine::Quaternion::Angle(body->Transform()->rotation(), engine::Quaternion::LookRotation(Along(c.bodyAfter))),
+                    0.0f, 0.05f)
+            << "toward " << c.facing;
+    }
+}
+
 TEST(PhysicsBodyTurning, TheResetFacingMovesAtOnceAndExternalControlTurnsInstantly) {
     MovementWorld world;
     auto monster = world.Spawn({0, 0, 0});

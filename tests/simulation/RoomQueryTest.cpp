@@ -90,6 +90,11 @@ TEST(RoomQueries, ClosestQueriesMeasureIn3DLessTheRadius) {
         monster->PhysicsBody()->Transform()->SetPosition({0, 0, -c.distance});
         EXPECT_EQ(world.room->getClosestMatchingPlayerCharacter(monster.get(), false) == hero.get(), c.found) << c.distance;
     }
+    // Of two heroes the nearer; a dead one is passed over.
+    auto second = world.Spawn({0, 0, -3}, true);
+    EXPECT_EQ(world.room->getClosestMatchingPlayerCharacter(monster.get(), false), second.get());
+    second->SetIsDead(true);
+    EXPECT_EQ(world.room->getClosestMatchingPlayerCharacter(monster.get(), false), hero.get());
     hero->SetIsDead(true);
     EXPECT_EQ(world.room->getClosestMatchingPlayerCharacter(monster.get(), false), nullptr);
 }

@@ -7,6 +7,7 @@
 #include "gameplay/IPlayer.h"
 #include "gameplay/IRecoveryMedicineSystem.h"
 #include "gameplay/events/IEventBus.h"
+#include "platform/PreferenceStore.h"
 
 namespace GameLogic {
 
@@ -16,13 +17,31 @@ using Qv::PreferenceKeys;
 AutoRecoveryMedicineSystem::AutoRecoveryMedicineSystem() = default;
 AutoRecoveryMedicineSystem::~AutoRecoveryMedicineSystem() = default;
 
+template <class T, class Decode>
+T AutoRecoveryMedicineSystem::Kept(KeptSetting<T>& kept, std::string_view key, Decode decode) {
+    // Whoever wrote it (this system, another screen, a test, a store swapped in), the stored
+    // text tells whether the kept value still holds.
+    if (kept.storedName.empty()) kept.storedName = EncryptedPreferences::StoredName(key);
+    const std::string* text = platform::PreferenceStore::Default().Find(kept.storedName);
+    if (kept.read && kept.stored == (text != nullptr) && (!text || *text == kept.text)) return kept.value;
+    kept.value = decode();
+    kept.read = true;
+    kept.stored = text != nullptr;
+    kept.text = text ? *text : std::string();
+    return kept.value;
+}
+
 bool AutoRecoveryMedicineSystem::GetAutoRecoveryFlag() const {
-    return EncryptedPreferences::GetBool(AUTO_RECOVERY_MEDICINE_FLAG_KEY, PreferenceKeys::AutoRecoveryMedicineFlagDefault);
+    return Kept(m_flag, AUTO_RECOVERY_MEDICINE_FLAG_KEY, [] {
+        return EncryptedPreferences::GetBool(AUTO_RECOVERY_MEDICINE_FLAG_KEY, PreferenceKeys::AutoRecoveryMedicineFlagDefault);
+    });
 }
 
 float AutoRecoveryMedicineSystem::GetAutoRecoveryRate() const {
-    return EncryptedPreferences::GetFloat(AUTO_RECOVERY_MEDICINE_LIMIT_RATE_KEY,
-                                          PreferenceKeys::AutoRecoveryMedicineLimitRateDefault);
+    return Kept(m_rate, AUTO_RECOVERY_MEDICINE_LIMIT_RATE_KEY, [] {
+        return EncryptedPreferences::GetFloat(AUTO_RECOVERY_MEDICINE_LIMIT_RATE_KEY,
+                                              PreferenceKeys::AutoRecoveryMedicineLimitRateDefault);
+    });
 }
 
 void AutoRecoveryMedicineSystem::SaveAutoRecoveryFlag(bool flag) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/storage/EncryptedPreferences.h"
 #include "gamedata/user/UserItem.h"
+#include "platform/PreferenceStore.h"
 #include "simulation/LifeSystemsWorld.h"
 
 using namespace GameLogic;
@@ -123,6 +125,41 @@ TEST(AutoRecoveryMedicine, DrinksAtTheStoredLimitOnceTheCooldownHasEnded) {
         EXPECT_FLOAT_EQ(world.autoMedicine->GetAutoRecoveryRate(), 0.3f);
         world.autoMedicine->SaveAutoRecoveryFlag(true);
         EXPECT_TRUE(Qv::EncryptedPreferences::GetBool("AutoRecoveryMedicineFlag", false));
+    }
+
+    {
+        // The settings are kept between frames, yet every change of the stored text shows at
+        // the next read, whoever makes it.
+        MedicineWorld world;
+        using Prefs = Qv::EncryptedPreferences;
+        constexpr const char* kRate = "AutoRecoveryMedicineLimitRate";
+        struct Step {
+            const char* name;
+            std::function<void()> write;
+            float rate;
+            bool flag;
+        };
+        const Step steps[] = {
+            {"nothing stored", [] {}, 0.5f, false},
+            {"written elsewhere", [&] { Prefs::SetFloat(kRate, 0.3f); }, 0.3f, false},
+            {"written again", [&] { Prefs::SetFloat(kRate, 0.7f); }, 0.7f, false},
+            {"saved here", [&] { world.autoMedicine->SaveAutoRecoveryFlag(true); }, 0.7f, true},
+            {"deleted", [&] { Prefs::DeleteKey(kRate); }, 0.5f, true},
+            {"unreadable", [&] { platform::PreferenceStore::Default().SetString(Prefs::StoredName(kRate), "garbage"); }, 0.5f, true},
+            {"another store",
+             [&] {
+                 platform::PreferenceStore::SetDefault(platform::PreferenceStore::InMemory());
+                 Prefs::SetFloat(kRate, 0.2f);
+             },
+             0.2f, false},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            step.write();
+            EXPECT_FLOAT_EQ(world.autoMedicine->GetAutoRecoveryRate(), step.rate);
+            EXPECT_EQ(world.autoMedicine->GetAutoRecoveryFlag(), step.flag);
+            EXPECT_FLOAT_EQ(world.autoMedicine->GetAutoRecoveryRate(), step.rate) << "read again";
+        }
     }
 
     struct Case {

@@ -36,6 +36,7 @@
 #include "server/api/DungeonDeathApi.h"
 #include "simulation/ActiveDungeon.h"
 #include "simulation/Player.h"
+#include "simulation/RunLookup.h"
 #include "simulation/VisualBossRewards.h"
 #include "ui/Binder.h"
 #include "ui/IDungeonTransitionController.h"
@@ -110,15 +111,10 @@ void RunDriver::Enqueue(Transition transition) {
     if (!m_goingHome) m_queue.push_back(std::move(transition));
 }
 
-GameLogic::ActiveDungeon* RunDriver::Dungeon() {
-    GameLogic::GameState* state = GameLogic::Binder::GameState();
-    return state ? dynamic_cast<GameLogic::ActiveDungeon*>(state->ActiveDungeon.get()) : nullptr;
-}
+// Asked several times a frame: the exact-type look-ups, not a cast each time.
+GameLogic::ActiveDungeon* RunDriver::Dungeon() { return GameLogic::RunLookup::Dungeon(); }
 
-GameLogic::Player* RunDriver::PlayerOfRun() {
-    GameLogic::GameState* state = GameLogic::Binder::GameState();
-    return state ? dynamic_cast<GameLogic::Player*>(state->Player.get()) : nullptr;
-}
+GameLogic::Player* RunDriver::PlayerOfRun() { return GameLogic::RunLookup::CurrentPlayer(); }
 
 GameLogic::ICharacterInstance* RunDriver::Hero() {
     GameLogic::ActiveDungeon* dungeon = Dungeon();

@@ -27,18 +27,6 @@ float FlatDistance(engine::Vector3 a, engine::Vector3 b) {
     return std::sqrt(dx * dx + dz * dz);
 }
 
-// The path's polyline is longer than the limit. Summed as the path's own total length is, but it
-// stops once past the limit: the partial sums only grow, so the answer is the same.
-bool LongerThan(const engine::Path& path, float limit) {
-    const std::vector<engine::Vector3>& points = path.VectorPath();
-    float total = 0;
-    for (size_t i = 1; i < points.size(); ++i) {
-        total += engine::Vector3::Distance(points[i - 1], points[i]);
-        if (total > limit) return true;
-    }
-    return false;
-}
-
 // Where the character heads: the goal itself when close to it or when the path is not to be
 // followed, else the planner's current waypoint after skipping the ones already reached.
 engine::Vector3 MovePoint(GameLogic::PathPlanner* planner, engine::Vector3 position, engine::Vector3 flatGoal,
@@ -88,7 +76,7 @@ void PursuitAiBehaviour::update(float) {
     const bool nearGoal = direct.Magnitude() <= 1.5f * character->Radius();
     // Near the goal the path is not followed whatever its length, so it is not measured.
     const bool tooLong = !nearGoal && hasPath && !player &&
-                         LongerThan(*planner->ActivePath(), ConfigGameplay::MAX_MONSER_PURSUIT_PATH_LENGTH);
+                         planner->ActivePath()->TotalLength() > ConfigGameplay::MAX_MONSER_PURSUIT_PATH_LENGTH;
     const engine::Vector3 movePoint = MovePoint(planner, tm->position(), flatGoal, !tooLong && !nearGoal);
 
     engine::Vector3 velocity;

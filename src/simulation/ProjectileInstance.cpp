@@ -156,7 +156,9 @@ void ProjectileInstance::WatchShooters() {
 }
 
 IEventBus* ProjectileInstance::WatchedBus() const {
-    if (m_watchedBusObject && (m_watchedBusLife.expired() || m_watchedBusObject->IsDestroyed())) return nullptr;
+    // A bus marked destroyed still raises until its memory goes, so the shot stays off it only
+    // once the bus is gone for good.
+    if (m_watchedBusObject && m_watchedBusLife.expired()) return nullptr;
     return m_watchedBus;
 }
 

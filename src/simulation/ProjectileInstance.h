@@ -114,7 +114,7 @@ private:
     // event is rare, launches are not), to one bus at a time: launched under a new bus, it
     // leaves the old one first.
     void WatchShooters();
-    // The bus the shot subscribed to, while that bus lives; null once it is destroyed.
+    // The bus the shot subscribed to, while that bus's memory lives.
     IEventBus* WatchedBus() const;
     void StopWatchingShooters();
     void OnCharacterPreDestroyed(ICharacterInstance* character);

@@ -59,7 +59,7 @@ ProjectileInstance* ProjectileLauncher::TakeFromPool() {
 ProjectileInstance* ProjectileLauncher::LaunchRangedProjectile(ICharacterInstance& owner, engine::Vector3 spawnPoint,
                                                                engine::Vector3 targetPoint, float curveHeight,
                                                                ProjectileId projectileId, double damagePerHit) {
-    const auto properties =
+    auto properties =
         ProjectileSystem::GetProjectileProperties(projectileId, damagePerHit, DamageType::Ranged, nullptr);
     if (!properties) return nullptr;
     ProjectileInstance* projectile = TakeFromPool();
@@ -72,7 +72,7 @@ ProjectileInstance* ProjectileLauncher::LaunchStraightProjectile(ICharacterInsta
                                                          engine::Vector3 direction, ProjectileId projectileId,
                                                          double damagePerHit, DamageType damageType,
                                                          const ISkill* skill) {
-    const auto properties =
+    auto properties =
         ProjectileSystem::GetProjectileProperties(projectileId, damagePerHit, damageType, HeldSkill(owner, skill));
     if (!properties) return nullptr;
     ProjectileInstance* projectile = TakeFromPool();

@@ -505,6 +505,23 @@ TEST(Projectiles, AShotLeavesTheBusItSubscribedTo) {
     }
 }
 
+// A bus marked destroyed raises on until its memory goes: a shot ended meanwhile still leaves it.
+TEST(Projectiles, AShotLeavesABusMarkedDestroyed) {
+    ProjectileWorld world;
+    auto hero = world.Place({0, 0, 0}, true);
+    EventBus* doomed = engine::GameObject::Create("DoomedBus")->AddComponent<EventBus>();
+    Binder::SetEventBus(doomed);
+    ProjectileInstance* shot = world.Shoot(*hero.get(), {0, 1, 0}, {1, 0, 0}, ProjectileId::Beam);
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(doomed->OnCharacterPreDestroyed.Count(), 1u);
+    const auto held = doomed->shared_from_this();  // as a caller still raising on it would
+    engine::GameObject::DestroyImmediate(doomed->gameObject());
+    ASSERT_TRUE(doomed->IsDestroyed());
+    engine::GameObject::DestroyImmediate(shot->gameObject());
+    EXPECT_EQ(doomed->OnCharacterPreDestroyed.Count(), 0u);
+    Binder::SetEventBus(world.bus);
+}
+
 // A breakable object on the other side's tag is hit by a shot as by no skill (a stopping shot
 // then leaves); a boost box, tagged as such, is passed through like everything off that side.
 TEST(Projectiles, ShotsBreakWhatStandsOnTheOtherSide) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "app/config/ConfigGameplay.h"
 #include "app/config/Layers.h"
@@ -112,14 +113,19 @@ const std::vector<CharacterInstance*>& Room::TypedCharacters() const {
     return m_typed;
 }
 
-template <class F>
-void Room::ForEachLiving(const CharacterInstance* reference, F&& f) const {
+template <class Wanted, class F>
+void Room::ForEachLiving(const CharacterInstance* reference, Wanted&& wanted, F&& f) const {
     for (CharacterInstance* c : TypedCharacters()) {
-        if (!c || c == reference || c->IsDead()) continue;
+        if (!c || c == reference || c->IsDead() || !wanted(*c)) continue;
         const engine::Transform* tm = BodyTransform(*c);
         if (!tm) continue;
         f(*c, tm->position());
     }
+}
+
+template <class F>
+void Room::ForEachLiving(const CharacterInstance* reference, F&& f) const {
+    ForEachLiving(reference, [](const CharacterInstance&) { return true; }, std::forward<F>(f));
 }
 
 void Room::getEnemyCharactersWithinRadius(engine::Vector3 point, float radius, const CharacterInstance* reference,
@@ -174,18 +180,16 @@ CharacterInstance* Room::getClosestMatchingPlayerCharacter(const CharacterInstan
     const engine::Vector3 origin = from->position();
     CharacterInstance* best = nullptr;
     float bestDistance = Config::ENEMY_PLAYER_SEARCH_DISTANCE;
-    // Every monster asks this at each think: the player test comes before the position is read,
-    // so a crowd costs a flag test per character instead of a walk up its transform chain.
-    for (CharacterInstance* c : TypedCharacters()) {
-        if (!c || c == reference || !c->IsPlayerCharacter() || c->IsDead()) continue;
-        const engine::Transform* tm = BodyTransform(*c);
-        if (!tm) continue;
-        const float d = engine::Vector3::Distance(origin, tm->position()) - c->Radius();
-        if (d < bestDistance && (!lineOfSight || lineOfSightCharacterToCharacter(reference, c))) {
-            best = c;
-            bestDistance = d;
-        }
-    }
+    // Every monster asks this at each think: only the player characters' positions are read.
+    ForEachLiving(
+        reference, [](const CharacterInstance& c) { return c.IsPlayerCharacter(); },
+        [&](CharacterInstance& c, engine::Vector3 at) {
+            const float d = engine::Vector3::Distance(origin, at) - c.Radius();
+            if (d < bestDistance && (!lineOfSight || lineOfSightCharacterToCharacter(reference, &c))) {
+                best = &c;
+                bestDistance = d;
+            }
+        });
     return best;
 }
 

@@ -151,8 +151,12 @@ public:
     void detach() override;
 
 private:
+    // f (character, position) for every other living character of the room; with `wanted`,
+    // only for those it accepts, tested before the position is read.
     template <class F>
     void ForEachLiving(const CharacterInstance* reference, F&& f) const;
+    template <class Wanted, class F>
+    void ForEachLiving(const CharacterInstance* reference, Wanted&& wanted, F&& f) const;
     // The room's characters as this simulation's instances (null for any other kind), kept in
     // step with the list, which the commands change directly.
     const std::vector<CharacterInstance*>& TypedCharacters() const;

@@ -98,7 +98,7 @@ TEST(ResumeRun, ARunKilledAfterASyncResumesWithNoRewardLostOrDoubled) {
     headless_test::RunServer server;
     ASSERT_TRUE(server.local.Running());
     TempDir data;
-    const std::vector<std::string> args{"--server", server.Server().BaseUrl(), "--data", data.Path().string(), "--floors", "4", "--seed", "3"};
+    const std::vector<std::string> args{"--server", server.Server().BaseUrl(), "--data", data.Path().string(), "--floors", "10", "--seed", "3"};
 
     int64_t killsBeforeTheKill = -1;
     {
@@ -113,7 +113,9 @@ TEST(ResumeRun, ARunKilledAfterASyncResumesWithNoRewardLostOrDoubled) {
                 break;
             }
         }
-        if (!synced) GTEST_SKIP() << "the run made fewer than two syncs (no kills to send): nothing to interrupt";
+        // A new player falls on floor 5 (the deaths send syncs mid-run): a run that never got
+        // this far would leave the resume untested, so it fails rather than skips.
+        ASSERT_TRUE(synced) << "the run made fewer than two syncs: nothing to interrupt";
         killsBeforeTheKill = SyncedKills(server.Server());
     }
     ASSERT_GT(killsBeforeTheKill, 0);

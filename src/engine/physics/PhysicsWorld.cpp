@@ -629,7 +629,12 @@ void PhysicsWorld::FindContacts() {
         m_hash.ForEachInRect(t.bounds.min.x, t.bounds.min.z, t.bounds.max.x, t.bounds.max.z, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
             // What the filed entry says first, then its record, its shape, and its object last.
             const uint32_t id = e.id();
-            if ((id == ti) | !t.bounds.Intersects(e.bounds)) return true;
+            // Most entries near a shot miss it on the first side tested: no need to test the rest.
+            const Bounds& o = e.bounds;
+            const Bounds& tb = t.bounds;
+            if (id == ti || !(tb.max.x >= o.min.x) || !(tb.min.x <= o.max.x) || !(tb.max.z >= o.min.z) ||
+                !(tb.min.z <= o.max.z) || !(tb.max.y >= o.min.y) || !(tb.min.y <= o.max.y))
+                return true;
             if ((e.tag & kTagTrigger) && id < ti) return true;  // that pair is found from the other trigger
             if (!m_layers.Collides(tl, static_cast<int>(TagLayer(e.tag)))) return true;
             const Proxy& c = m_proxies[id];

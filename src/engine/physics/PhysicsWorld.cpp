@@ -301,8 +301,6 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
     };
     auto cast = [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
         const Proxy& p = m_proxies[e.id()];
-        // A ray from inside a round shape (a character's own sight line) meets nothing there.
-        if (p.shape.kind != ShapeKind::Box && p.shape.RoundContains(origin, 0.0)) return;
         keep(e, p, p.shape.Cast(origin, direction, 0.0f, bestDistance, false));
     };
     if (direction.x == 0 && direction.z == 0 && direction.y < 0) {

@@ -266,15 +266,9 @@ std::optional<Shape::CastHit> Shape::Cast(Vector3 origin, Vector3 direction, flo
         return finish(*t, Normalize(q - core(q), d * -1.0));
     }
     case ShapeKind::Box: {
-        if (g == 0 && direction.x == 0 && direction.z == 0 && direction.y < 0) {
-            // Straight down, as ground tests ask: the same answer as the general case below.
-            const Vector3 l = ToLocal(origin);
-            if (std::fabs(l.x) > halfExtents.x || std::fabs(l.z) > halfExtents.z) return std::nullopt;
-            const double oy = l.y, hy = halfExtents.y;
-            if (oy < -hy) return std::nullopt;
-            if (oy - hy < 0) return inside();
-            return finish(oy - hy, V(ToWorldDirection({0, 1, 0})));
-        }
+        // Straight down, as ground tests ask: the same answer as the general case below.
+        if (g == 0 && direction.x == 0 && direction.z == 0 && direction.y < 0)
+            return BoxCastDown(origin, direction, maxDistance, startInsideHits);
         const V o(ToLocal(origin));
         const V ld(d.x * axisX + d.z * axisZ, d.y, -d.x * axisZ + d.z * axisX);
         const V h(halfExtents);

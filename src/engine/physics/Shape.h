@@ -73,13 +73,7 @@ struct Shape {
     std::optional<CastHit> CastDown(Vector3 origin, Vector3 down, float maxDistance) const {
         if (kind != ShapeKind::Box) return Cast(origin, down, 0.0f, maxDistance, false);
         if (!(maxDistance >= 0)) return std::nullopt;
-        const Vector3 l = ToLocal(origin);
-        if (std::fabs(l.x) > halfExtents.x || std::fabs(l.z) > halfExtents.z) return std::nullopt;
-        const double oy = l.y, hy = halfExtents.y;
-        if (oy < -hy || oy - hy < 0) return std::nullopt;
-        const double t = oy - hy;
-        if (t > maxDistance) return std::nullopt;
-        return CastHit{static_cast<float>(t), ToWorldDirection({0, 1, 0})};
+        return BoxCastDown(origin, down, maxDistance, false);
     }
     // The same, its distance only.
     std::optional<float> DropDistance(Vector3 origin, float maxDistance) const {
@@ -110,6 +104,17 @@ struct Shape {
     std::optional<SweepHit> SweepCapsule(const Shape& capsule, Vector2 direction, float maxDistance,
                                          float skin) const;
 
+    // A box's part of Cast for a straight-down unit direction without growing.
+    std::optional<CastHit> BoxCastDown(Vector3 origin, Vector3 down, float maxDistance, bool startInsideHits) const {
+        const Vector3 l = ToLocal(origin);
+        if (std::fabs(l.x) > halfExtents.x || std::fabs(l.z) > halfExtents.z) return std::nullopt;
+        const double oy = l.y, hy = halfExtents.y;
+        if (oy < -hy) return std::nullopt;
+        if (oy - hy < 0) return startInsideHits ? std::optional<CastHit>(CastHit{0.0f, -down}) : std::nullopt;
+        const double t = oy - hy;
+        if (t > maxDistance) return std::nullopt;
+        return CastHit{static_cast<float>(t), ToWorldDirection({0, 1, 0})};
+    }
     // Box helpers: a world point or direction in the box's own frame and back.
     Vector3 ToLocal(Vector3 world) const {
         const Vector3 d = world - center;

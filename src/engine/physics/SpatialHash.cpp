@@ -1,5 +1,9 @@
 #include "engine/physics/SpatialHash.h"
 
+#include <string>
+
+#include "engine/Log.h"
+
 namespace engine {
 
 SpatialHash::SpatialHash(float cellSize) : m_cellSize(cellSize), m_inverseCell(1.0f / cellSize) {
@@ -106,6 +110,10 @@ void SpatialHash::Grow() {
 }
 
 void SpatialHash::Insert(uint32_t id, const Bounds& b, uint32_t tag) {
+    if (id > kMaxId) {
+        Log::Error("The spatial hash cannot file id " + std::to_string(id) + ": ids stop at " + std::to_string(kMaxId));
+        return;
+    }
     if (id >= m_places.size()) {
         m_places.resize(id + 1);
         m_seen.resize(id + 1, 0);

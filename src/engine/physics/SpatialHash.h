@@ -35,6 +35,7 @@ public:
     // Only while empty.
     bool SetCellSize(float size);
 
+    // Ids above kMaxId are refused with a log line (their top bits carry the filing marks).
     void Insert(uint32_t id, const Bounds& b, uint32_t tag = 0);
     void Remove(uint32_t id);
     // Refiles an id whose bounds (or tag) changed; one that stays in its cell is updated in place.
@@ -87,6 +88,7 @@ private:
 
     static constexpr uint32_t kSpreadBit = 0x80000000u, kFirstColumnBit = 0x40000000u, kFirstRowBit = 0x20000000u;
     static constexpr uint32_t kKeyFlags = kSpreadBit | kFirstColumnBit | kFirstRowBit;
+    static constexpr uint32_t kMaxId = ~kKeyFlags;  // the bits an id may use
     static constexpr uint32_t kEmpty = 0xffffffffu;
     // Ids covering more cells than this go to the large list: one look per query there costs
     // less than a look in each of its cells a query passes.

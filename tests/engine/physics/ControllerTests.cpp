@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -193,7 +195,7 @@ TEST(CharacterControllerMove, TheMovedCapsuleIsSeenByQueriesAtOnce) {
     EXPECT_EQ(hit->collider.Get(), body);
 }
 
-// A controller refiles itself after each move; what queries meet must be its shape as worked
+// A controller refiles itself after each move; what queries meet must be its capsule as worked
 // out afresh from the transform, also under a turned and scaled parent and when the object turns,
 // is rescaled or changes its capsule between moves.
 TEST(CharacterControllerMove, FiledShapeAfterMovesIsTheShapeWorkedOutAfresh) {
@@ -219,9 +221,13 @@ TEST(CharacterControllerMove, FiledShapeAfterMovesIsTheShapeWorkedOutAfresh) {
     for (size_t i = 0; i < between.size(); ++i) {
         between[i]();
         body->Move(motions[i % 3]);
-        Shape shape = body->WorldShape();
-        EXPECT_EQ(shape.center, body->transform()->TransformPoint(body->center())) << "step " << i;
-        shape.center = body->transform()->TransformPoint(body->center());
+        // Worked out here from the transform, without asking the controller (which would
+        // refresh what it keeps).
+        const Transform* t = body->transform();
+        const Vector3 s = t->lossyScale();
+        const float r = body->radius() * std::max(std::fabs(s.x), std::fabs(s.z));
+        const float h = std::max(body->height() * std::fabs(s.y), 2.0f * r);
+        const Shape shape = Shape::Capsule(t->TransformPoint(body->center()), r, h * 0.5f - r);
         // Rays at its middle from four sides: each enters where the fresh shape says.
         for (Vector3 from : {Vector3{-6, 0, 0}, Vector3{6, 0, 0}, Vector3{0, 0, -6}, Vector3{0, 0.2f, 6}}) {
             const Vector3 origin = shape.center + from;

@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "support/LogCapture.h"
 #include "engine/physics/SpatialHash.h"
 
 using namespace engine;
@@ -278,6 +279,19 @@ TEST(SpatialHash, ACrowdMovingAcrossCellsStaysFindable) {
         }
         if (round % 4 == 3) hash.Remove(static_cast<uint32_t>(round));
     }
+}
+
+TEST(SpatialHash, RefusesIdsBeyondItsIdBits) {
+    LogCapture log;
+    SpatialHash hash(4);
+    const Bounds b{{0, 0, 0}, {1, 1, 1}};
+    hash.Insert(1u << 29, b);
+    hash.Update(0xffffffffu, b);
+    EXPECT_EQ(hash.FilingOf(1u << 29), SpatialHash::Filing::None);
+    EXPECT_TRUE(hash.empty());
+    EXPECT_TRUE(log.Contains("cannot file id"));
+    hash.Insert(5, b);
+    EXPECT_EQ(hash.FilingOf(5), SpatialHash::Filing::Single);
 }
 
 } // namespace

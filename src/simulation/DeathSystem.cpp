@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <typeinfo>
 
 #include "app/config/ConfigGameplay.h"
 #include "app/storage/EncryptedPreferences.h"
@@ -21,6 +20,7 @@
 #include "gameplay/events/IEventBus.h"
 #include "platform/Random.h"
 #include "simulation/CharacterInstance.h"
+#include "simulation/FinalCast.h"
 
 namespace GameLogic {
 
@@ -120,13 +120,9 @@ void DeathSystem::FixedUpdate() {
     const float step = ScaledStep();
     IRoom* room = ActiveRoom();
     if (room && Dungeon()->CurrentGameplayState() == GameplayState::ACTION) {
-        // CharacterInstance is final, so an exact type test answers as a cast would, without the
-        // cast's search (this runs for every character on every step).
         for (const auto& character : room->ActiveCharacters())
-            if (character && typeid(*character) == typeid(CharacterInstance)) {
-                auto* c = static_cast<CharacterInstance*>(character.get());
+            if (auto* c = AsFinal<CharacterInstance>(character.get()))
                 c->SetAttackCooldownTimer(std::max(0.0f, c->AttackCooldownTimer() - step));
-            }
     }
     if (m_characterDestructionQueue.empty()) return;
     // A copy: destroying raises events whose handlers may kill or destroy others.

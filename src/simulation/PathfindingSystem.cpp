@@ -1,11 +1,10 @@
 #include "simulation/PathfindingSystem.h"
 
-#include <typeinfo>
-
 #include "engine/Transform.h"
 #include "engine/pathfinding/NavigationGraph.h"
 #include "simulation/ActiveDungeon.h"
 #include "simulation/CharacterInstance.h"
+#include "simulation/FinalCast.h"
 #include "simulation/PhysicsBody.h"
 #include "simulation/Room.h"
 #include "simulation/RunLookup.h"
@@ -72,10 +71,8 @@ void PathfindingSystem::FixedUpdate() {
     // step's marks are cleared.
     m_standings.clear();
     for (const auto& entry : room->ActiveCharacters()) {
-        // The class is final: comparing the type is the whole cast, and cheaper than asking for one.
-        if (!entry || typeid(*entry) != typeid(CharacterInstance)) continue;
-        auto* character = static_cast<CharacterInstance*>(entry.get());
-        if (character->IsDead()) continue;
+        auto* character = AsFinal<CharacterInstance>(entry.get());
+        if (!character || character->IsDead()) continue;
         PhysicsBody* body = character->PhysicsBody();
         engine::Transform* tm = body ? body->Transform() : nullptr;
         if (!tm) continue;

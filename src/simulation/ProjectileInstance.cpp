@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
-#include <typeinfo>
 #include <utility>
 
 #include "app/config/Layers.h"
@@ -30,6 +28,7 @@
 #include "simulation/CharacterInstance.h"
 #include "simulation/ConfigSkill.h"
 #include "simulation/ConfigSkill_HydroPump.h"
+#include "simulation/FinalCast.h"
 #include "simulation/PhysicsBody.h"
 #include "simulation/Room.h"
 #include "simulation/RunLookup.h"
@@ -44,13 +43,11 @@ float HydroPumpKnockBackForce() {
     return config ? config->KnockBackForce : ConfigSkill_HydroPump().KnockBackForce;
 }
 
-// The classes looked for on a touched object are final: an exact type test answers as a cast
-// would, without walking each component's class hierarchy.
+// The live component of a final class on a touched object.
 template <class Final>
 Final* ComponentOf(const engine::GameObject& object) {
-    static_assert(std::is_final_v<Final>);
     for (const auto& c : object.components())
-        if (typeid(*c) == typeid(Final) && !c->IsDestroyed()) return static_cast<Final*>(c.get());
+        if (Final* found = AsFinal<Final>(c.get()); found && !found->IsDestroyed()) return found;
     return nullptr;
 }
 
@@ -81,10 +78,8 @@ void ProjectileInstance::Awake() {
 
 bool ProjectileInstance::Initialize(ICharacterInstance* owner, engine::Vector3 spawnPoint,
                                     ProjectileProperties&& properties) {
-    // Only a pooled character of the simulation gives a handle that reads as gone with it (the
-    // class is final: the exact type test is the whole cast).
-    auto* shooter = owner && typeid(*owner) == typeid(CharacterInstance) ? static_cast<CharacterInstance*>(owner)
-                                                                          : nullptr;
+    // Only a pooled character of the simulation gives a handle that reads as gone with it.
+    auto* shooter = AsFinal<CharacterInstance>(owner);
     m_owningCharacter = shooter ? shooter->weak_from_this() : std::weak_ptr<CharacterInstance>();
     if (m_owningCharacter.expired()) {
         engine::Log::Error(std::string("ProjectileInstance: ") + gameObject()->name() +

@@ -55,14 +55,10 @@ std::string CharacterInstance::Name() const {
 
 float CharacterInstance::Radius() const { return m_character ? m_character->Radius : 0.0f; }
 
-GameLogic::PhysicsBody* CharacterInstance::PhysicsBody() const {
-    if (!m_physicsBodyObject || m_physicsBody.Weak().expired() || m_physicsBodyObject->IsDestroyed()) return nullptr;
-    return m_physicsBodyObject;
-}
+GameLogic::PhysicsBody* CharacterInstance::PhysicsBody() const { return m_physicsBody.Get(); }
 
 void CharacterInstance::SetPhysicsBody(GameLogic::PhysicsBody* body) {
     m_physicsBody = engine::Ref<GameLogic::PhysicsBody>(body);
-    m_physicsBodyObject = m_physicsBody.Get();
 }
 
 engine::Component* CharacterInstance::GetPhysicsBody() const { return PhysicsBody(); }

@@ -194,7 +194,6 @@ private:
     // The body lives as long as the pooled object; the raw pointer is read only while the
     // handle says the body is there (the room's queries read it for every character).
     engine::Ref<GameLogic::PhysicsBody> m_physicsBody;
-    GameLogic::PhysicsBody* m_physicsBodyObject = nullptr;
     std::string m_resourceKey;
     std::shared_ptr<GameLogic::Character> m_character;
     std::weak_ptr<GameLogic::Player> m_owningPlayer;

@@ -43,11 +43,7 @@ bool SameBits(engine::Vector3 a, engine::Vector3 b) {
 // Called for every character by every room query: the body is alive here, and so is the
 // transform of its object.
 engine::Transform* PhysicsBody::Transform() const { return IsDestroyed() ? nullptr : transform(); }
-engine::CharacterController* PhysicsBody::CharacterController() const {
-    // Asked every frame and step: a liveness test instead of taking a reference.
-    engine::CharacterController* capsule = m_characterControllerObject;
-    return capsule && !m_characterController.Weak().expired() && !capsule->IsDestroyed() ? capsule : nullptr;
-}
+engine::CharacterController* PhysicsBody::CharacterController() const { return m_characterController.Get(); }
 engine::PathRequester* PhysicsBody::PathRequester() const { return m_pathRequester.Get(); }
 engine::PathSmoother* PhysicsBody::PathSmoother() const { return m_pathSmoother.Get(); }
 GameLogic::PathPlanner* PhysicsBody::PathPlanner() const { return m_pathPlanner.Get(); }
@@ -55,7 +51,6 @@ GameLogic::PathPlanner* PhysicsBody::PathPlanner() const { return m_pathPlanner.
 void PhysicsBody::Awake() {
     engine::GameObject* go = gameObject();
     m_characterController = engine::Ref<engine::CharacterController>(go->AddComponent<engine::CharacterController>());
-    m_characterControllerObject = m_characterController.Get();
     m_pathRequester = engine::Ref<engine::PathRequester>(go->AddComponent<engine::PathRequester>());
     engine::PathSmoother* smoother = go->AddComponent<engine::PathSmoother>();
     smoother->SetSettings(engine::SimpleSmoothSettings{1, 8, 0.5f});

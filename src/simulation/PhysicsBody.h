@@ -69,7 +69,6 @@ private:
     engine::Ref<engine::PathRequester> m_pathRequester;
     engine::Ref<engine::PathSmoother> m_pathSmoother;
     engine::Ref<GameLogic::PathPlanner> m_pathPlanner;
-    engine::CharacterController* m_characterControllerObject = nullptr;
     std::weak_ptr<GameLogic::CharacterInstance> m_attachedCharacter;
     GameLogic::CharacterInstance* m_attachedCharacterObject = nullptr;
     double m_nextOutOfBoundsCheck = 0;

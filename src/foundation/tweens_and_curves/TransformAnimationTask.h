@@ -152,10 +152,7 @@ private:
     bool CanModify() const;
     void ReadStarts(engine::Transform* tm);
     float Eased(float progress, Easing::Function easing) const;
-    // The transform while it lives; checked without taking a strong reference.
-    engine::Transform* LiveTransform() const {
-        return m_transform.Weak().expired() || m_transformPtr->IsDestroyed() ? nullptr : m_transformPtr;
-    }
+    engine::Transform* LiveTransform() const { return m_transform.Get(); }
     void ApplyTranslation(engine::Transform* tm, float progress);
     void ApplyAnchoredTranslation(float progress);
     void ApplyRotation(engine::Transform* tm, float progress);

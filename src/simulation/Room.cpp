@@ -100,23 +100,26 @@ std::vector<MarkerSpawnPointDeco*> Room::DecoSpawnpoints() const {
     return out;
 }
 
-const std::vector<CharacterInstance*>& Room::TypedCharacters() const {
-    const size_t n = m_activeCharacters.size();
-    m_typedOf.resize(n, nullptr);
-    m_typed.resize(n, nullptr);
-    for (size_t i = 0; i < n; ++i) {
-        const ICharacterInstance* held = m_activeCharacters[i].get();
-        if (m_typedOf[i] == held) continue;
+CharacterInstance* Room::TypedAt(size_t i) const {
+    const ICharacterInstance* held = m_activeCharacters[i].get();
+    if (m_typedOf[i] != held) {
         m_typedOf[i] = held;
         m_typed[i] = AsInstance(m_activeCharacters[i]);
     }
-    return m_typed;
+    return m_typed[i];
 }
 
 template <class Wanted, class F>
 void Room::ForEachLiving(const CharacterInstance* reference, Wanted&& wanted, F&& f) const {
-    for (CharacterInstance* c : TypedCharacters()) {
-        if (!c || c == reference || c->IsDead() || !wanted(*c)) continue;
+    if (m_typed.size() != m_activeCharacters.size()) {
+        m_typedOf.resize(m_activeCharacters.size(), nullptr);
+        m_typed.resize(m_activeCharacters.size(), nullptr);
+    }
+    // One pass looks the characters up and filters them, the caller's cheap test first; by
+    // index, as a handler may add or remove characters meanwhile.
+    for (size_t i = 0; i < m_activeCharacters.size() && i < m_typed.size(); ++i) {
+        CharacterInstance* c = TypedAt(i);
+        if (!c || !wanted(*c) || c == reference || c->IsDead()) continue;
         const engine::Transform* tm = BodyTransform(*c);
         if (!tm) continue;
         f(*c, tm->position());

@@ -99,6 +99,30 @@ TEST(RoomQueries, ClosestQueriesMeasureIn3DLessTheRadius) {
     EXPECT_EQ(world.room->getClosestMatchingPlayerCharacter(monster.get(), false), nullptr);
 }
 
+// The commands change the character list directly; every query answers from the list as it is
+// now, whatever slots were removed, refilled or replaced since the last one.
+TEST(RoomQueries, QueriesFollowTheListAsTheCommandsChangeIt) {
+    QueryWorld world;
+    auto hero = world.Spawn({0, 0, 0}, true);
+    auto near = world.Spawn({2, 0, 0});
+    auto far = world.Spawn({0, 0, 6});
+    auto& list = world.room->ActiveCharacters();
+    ASSERT_EQ(world.room->getClosestEnemyCharacter(hero.get(), false), near.get());
+    ASSERT_EQ(world.room->getClosestMatchingPlayerCharacter(near.get(), false), hero.get());
+
+    const auto nearHeld = list[1], heroHeld = list[0];
+    list.erase(list.begin() + 1);
+    EXPECT_EQ(world.room->getClosestEnemyCharacter(hero.get(), false), far.get()) << "removed";
+    list.push_back(nearHeld);
+    EXPECT_EQ(world.room->getClosestEnemyCharacter(hero.get(), false), near.get()) << "added again";
+    list[0] = list[1];  // the hero's slot now holds the far monster
+    EXPECT_EQ(world.room->getClosestMatchingPlayerCharacter(near.get(), false), nullptr) << "hero replaced";
+    list.clear();
+    EXPECT_EQ(world.room->getClosestEnemyCharacter(hero.get(), false), nullptr) << "emptied";
+    list = {nearHeld, heroHeld};
+    EXPECT_EQ(world.room->getClosestMatchingPlayerCharacter(near.get(), false), hero.get()) << "refilled";
+}
+
 TEST(RoomQueries, LineOfSightIsBlockedByObstacles) {
     QueryWorld world;
     auto hero = world.Spawn({0, 0, 0}, true);

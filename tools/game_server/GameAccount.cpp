@@ -5,6 +5,9 @@
 
 #include <charconv>
 #include <limits>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 
 #include "engine/Log.h"
 #include "platform/Files.h"
@@ -73,6 +76,37 @@ std::string Compact(std::string_view text) {
     return out;
 }
 
+// Every server of a process (a run, a test) seeds from the same files: a text met before is not
+// checked and compacted again. Keyed by the exact text, so an edited file is read afresh.
+class CompactCache {
+public:
+    // The compact form, or none when the text is not JSON.
+    std::optional<std::string> Of(const std::string& file, const std::string& text) {
+        std::lock_guard lock(m_mutex);
+        Entry& entry = m_entries[file];
+        if (!entry.known || entry.source != text) {
+            entry.source = text;
+            entry.compact = IsJson(text) ? std::optional<std::string>(Compact(text)) : std::nullopt;
+            entry.known = true;
+        }
+        return entry.compact;
+    }
+
+private:
+    struct Entry {
+        bool known = false;
+        std::string source;
+        std::optional<std::string> compact;
+    };
+    std::mutex m_mutex;
+    std::unordered_map<std::string, Entry> m_entries;
+};
+
+CompactCache& MasterTextCache() {
+    static CompactCache cache;
+    return cache;
+}
+
 } // namespace
 
 void GameAccount::Seed(const std::filesystem::path& dataDir) {
@@ -87,8 +121,8 @@ void GameAccount::Seed(const std::filesystem::path& dataDir) {
     auto skipped = [](const fs::path& file) { engine::Log::Error("game server: " + file.filename().string() + " is not JSON, skipped"); };
     // The master tables are only ever sent or read whole: kept as checked, compact text.
     jsonFiles(dataDir, [&](const fs::path& file, const std::string& text) {
-        if (IsJson(text))
-            MasterTables[file.stem().string()] = Compact(text);
+        if (auto compact = MasterTextCache().Of(file.string(), text))
+            MasterTables[file.stem().string()] = std::move(*compact);
         else
             skipped(file);
     });

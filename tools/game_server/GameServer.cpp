@@ -152,13 +152,16 @@ struct GameServer::State {
         o["CanLogin"] = envelope.CanLogin;
         if (envelope.TelopMessage)
             o["Telop"] = boost::json::object{{"Maintenance", boost::json::object{{"Message", *envelope.TelopMessage}}}};
-        if (reply.Data) o["Data"] = *reply.Data;
         std::string text = boost::json::serialize(o);
-        if (!reply.Data && reply.DataText) {
-            // The serialized object ends with its closing brace; the data goes last, as it would.
+        // The serialized object ends with its closing brace; the data goes last, as it would as
+        // the last member, and is written from where it is rather than copied in first.
+        if (reply.Data || reply.DataText) {
             text.pop_back();
             text += ",\"Data\":";
-            text += *reply.DataText;
+            if (reply.Data)
+                text += boost::json::serialize(*reply.Data);
+            else
+                text += *reply.DataText;
             text += '}';
         }
         return text;
@@ -262,6 +265,8 @@ struct GameServer::State {
 GameServer::GameServer(Options options) : m_state(std::make_unique<State>()) {
     m_state->account.Salt = options.salt.empty() ? App::ConfigApi::CHECK_SALT() : options.salt;
     if (!options.dataDir.empty()) m_state->account.Seed(options.dataDir);
+    if (const size_t workers = options.workerThreads; workers > 0)
+        m_state->http.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
     AccountEndpoints::Register(*this);
     DungeonSyncEndpoint::Register(*this);
     DungeonEndpoints::Register(*this);

@@ -28,6 +28,8 @@ public:
         std::filesystem::path dataDir;  // the sample data folder (master tables, "user/" seeds)
         std::string salt;               // the request salt; the client's setting when empty
         std::string debugKey{};         // the "Debug/" endpoints answer only when it is set
+        // Requests answered at once (a kept-alive connection holds one); 0: one per core.
+        size_t workerThreads = 0;
     };
 
     enum class FaultKind {

@@ -75,6 +75,8 @@ constexpr double REPLY_WALL_LIMIT_SECONDS = 60.0;
 constexpr double BUSY_WAIT_SECONDS = 0.02;
 // The server clock of the in-process server starts here and runs with the simulated time.
 constexpr int64_t SIMULATED_EPOCH = 1798761600;  // 2027-01-01T00:00:00Z
+// Workers of the in-process server: room for a fresh connection beside kept-alive ones.
+constexpr size_t LOCAL_SERVER_WORKERS = 4;
 // The game time a floor may take before the run goes home.
 constexpr double FLOOR_LIMIT_SECONDS = 1800.0;
 
@@ -261,7 +263,10 @@ bool HeadlessRun::SetUp() {
     App::Layers::Initialize();
 
     if (m_options.serverUrl.empty()) {
-        s.localServer = std::make_unique<game_server::LocalGameServer>();
+        // The run sends one request at a time: a few workers, not one per core, started with it.
+        game_server::GameServer::Options serverOptions = game_server::LocalGameServer::SampleOptions();
+        serverOptions.workerThreads = LOCAL_SERVER_WORKERS;
+        s.localServer = std::make_unique<game_server::LocalGameServer>(std::move(serverOptions));
         if (!s.localServer->Running()) {
             m_summary.failure = "the local game server could not start";
             return false;

@@ -100,25 +100,27 @@ std::vector<MarkerSpawnPointDeco*> Room::DecoSpawnpoints() const {
     return out;
 }
 
-CharacterInstance* Room::TypedAt(size_t i) const {
-    const ICharacterInstance* held = m_activeCharacters[i].get();
-    if (m_typedOf[i] != held) {
-        m_typedOf[i] = held;
-        m_typed[i] = AsInstance(m_activeCharacters[i]);
-    }
-    return m_typed[i];
+void Room::RetypeSlot(size_t i) const {
+    m_typedOf[i] = m_activeCharacters[i].get();
+    m_typed[i] = AsInstance(m_activeCharacters[i]);
 }
 
 template <class Wanted, class F>
 void Room::ForEachLiving(const CharacterInstance* reference, Wanted&& wanted, F&& f) const {
-    if (m_typed.size() != m_activeCharacters.size()) {
-        m_typedOf.resize(m_activeCharacters.size(), nullptr);
-        m_typed.resize(m_activeCharacters.size(), nullptr);
+    const size_t n = m_activeCharacters.size();
+    if (m_typed.size() != n) {
+        m_typedOf.resize(n, nullptr);
+        m_typed.resize(n, nullptr);
     }
-    // One pass looks the characters up and filters them, the caller's cheap test first; by
-    // index, as a handler may add or remove characters meanwhile.
-    for (size_t i = 0; i < m_activeCharacters.size() && i < m_typed.size(); ++i) {
-        CharacterInstance* c = TypedAt(i);
+    // One pass looks the characters up and filters them, the caller's cheap test first. The
+    // callers' f only read: the list stays as it is during the walk.
+    const std::shared_ptr<ICharacterInstance>* held = m_activeCharacters.data();
+    const ICharacterInstance* const* typedOf = m_typedOf.data();
+    CharacterInstance* const* typed = m_typed.data();
+    for (size_t i = 0; i < n; ++i) {
+        if (typedOf[i] != held[i].get()) [[unlikely]]
+            RetypeSlot(i);
+        CharacterInstance* c = typed[i];
         if (!c || !wanted(*c) || c == reference || c->IsDead()) continue;
         const engine::Transform* tm = BodyTransform(*c);
         if (!tm) continue;

@@ -157,9 +157,9 @@ private:
     void ForEachLiving(const CharacterInstance* reference, F&& f) const;
     template <class Wanted, class F>
     void ForEachLiving(const CharacterInstance* reference, Wanted&& wanted, F&& f) const;
-    // The character at i of the list as this simulation's instance (null for any other kind),
-    // looked up again only when the slot changed: the commands change the list directly.
-    CharacterInstance* TypedAt(size_t i) const;
+    // Slot i of the list as this simulation's instance (null for any other kind), looked up
+    // again only when the slot changed: the commands change the list directly.
+    void RetypeSlot(size_t i) const;
 
     std::weak_ptr<GameLogic::ActiveDungeon> m_activeDungeon;
     std::string m_activeLayoutId;

@@ -33,6 +33,7 @@ std::shared_ptr<MasterEndpoints> MasterEndpoints::Register(GameServer& server) {
                 self->m_names.emplace_back(name);
                 self->m_versions[std::string(name)] = 1;
             }
+        self->m_versionSum = self->SumOfVersions();
     });
 
     server.SetEndpoint("GET", "Masterdata/VersionList", [self](const GameServer::Request&, GameAccount&) {
@@ -67,6 +68,7 @@ std::shared_ptr<MasterEndpoints> MasterEndpoints::Register(GameServer& server) {
 void MasterEndpoints::SetVersion(const std::string& table, int32_t version) {
     std::lock_guard lock(m_mutex);
     m_versions[table] = version;
+    m_versionSum = SumOfVersions();
 }
 
 void MasterEndpoints::Withhold(const std::string& table, bool withheld) {
@@ -77,11 +79,15 @@ void MasterEndpoints::Withhold(const std::string& table, bool withheld) {
         m_withheld.erase(table);
 }
 
-int32_t MasterEndpoints::VersionSum() const {
-    std::lock_guard lock(m_mutex);
+int32_t MasterEndpoints::SumOfVersions() const {
     int32_t sum = 0;
     for (const auto& name : m_names) sum += m_versions.at(name);
     return sum;
+}
+
+int32_t MasterEndpoints::VersionSum() const {
+    std::lock_guard lock(m_mutex);
+    return m_versionSum;
 }
 
 std::vector<std::string> MasterEndpoints::LastRequested() const {

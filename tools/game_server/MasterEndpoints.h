@@ -28,11 +28,15 @@ public:
     std::vector<std::string> LastRequested() const;
 
 private:
+    // Under the lock, whenever a version changes: the run asks for the sum at every second.
+    int32_t SumOfVersions() const;
+
     mutable std::mutex m_mutex;
     std::vector<std::string> m_names;  // the version list's order
     std::map<std::string, int32_t> m_versions;
     std::set<std::string> m_withheld;
     std::vector<std::string> m_lastRequested;
+    int32_t m_versionSum = 0;
 };
 
 } // namespace game_server

@@ -22,12 +22,15 @@ constexpr int kTieBits = 32 - kNodeBits;
 static_assert((int64_t{1} << kNodeBits) >= GridGraph::kMaxNodes);
 constexpr uint64_t kNodeMask = (uint64_t{1} << kNodeBits) - 1;
 
-// A binary min-heap of keys. The keys of one search are all different (a node is queued again
-// only with a lower g, so a lower f), so any heap takes them out in the same order; this one
-// moves the hole of a pop to the bottom with branch-free child choices, which the random
-// order of the keys would otherwise mispredict at every level. SiftUp moves a hole at i up to
-// where the key belongs and puts the key there: all of a push, and the end of a pop.
-void SiftUp(std::vector<uint64_t>& heap, size_t i, uint64_t key) {
+// A binary min-heap of keys in heap[0, size), on storage with room for a key more. The keys of
+// one search are all different (a node is queued again only with a lower g, so a lower f), so
+// any heap takes them out in the same order; this one moves the hole of a pop to the bottom
+// with branch-free child choices, which the random order of the keys would otherwise
+// mispredict at every level. SiftUp moves a hole at i up to where the key belongs and puts the
+// key there: all of a push, and the end of a pop.
+constexpr size_t kHeapSlack = 1;
+
+inline void SiftUp(uint64_t* heap, size_t i, uint64_t key) {
     while (i > 0) {
         const size_t parent = (i - 1) / 2;
         if (heap[parent] < key) break;
@@ -37,19 +40,16 @@ void SiftUp(std::vector<uint64_t>& heap, size_t i, uint64_t key) {
     heap[i] = key;
 }
 
-void HeapPush(std::vector<uint64_t>& heap, uint64_t key) {
-    heap.push_back(key);
-    SiftUp(heap, heap.size() - 1, key);
-}
-
-uint64_t HeapPop(std::vector<uint64_t>& heap) {
-    const uint64_t top = heap.front(), last = heap.back();
-    heap.pop_back();
-    const size_t n = heap.size();
+inline uint64_t HeapPop(uint64_t* heap, size_t& size) {
+    const uint64_t top = heap[0];
+    const size_t n = --size;
     if (n == 0) return top;
+    const uint64_t last = heap[n];
+    // Past the last key the largest key there is: the child choice then needs no bounds test.
+    heap[n] = ~uint64_t{0};
     size_t i = 0;
     for (size_t child = 1; child < n; child = 2 * i + 1) {
-        if (child + 1 < n) child += heap[child + 1] < heap[child] ? 1 : 0;
+        child += heap[child + 1] < heap[child] ? 1 : 0;
         heap[i] = heap[child];
         i = child;
     }
@@ -90,20 +90,13 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
         return (uint64_t{g + h} << 32) | (tie << kNodeBits) | static_cast<uint64_t>(n);
     };
 
-    m_open.clear();
     m_nodes[start] = {open, 0, kNoNode, static_cast<uint16_t>(graph.XOf(start)), static_cast<uint16_t>(graph.ZOf(start))};
-    m_open.push_back(key(0, h0, start));
     // Local views of the graph's arrays: the stores into the node states below could otherwise
     // alias them and force reloads on every step.
     const uint8_t* const tags = graph.m_tag.data();
     const uint8_t* const connections = graph.m_connections.data();
     NodeState* const states = m_nodes.data();
 
-    // Nodes reached with f equal to the f being expanded, the lowest f there is, need no heap:
-    // they go on a stack and are expanded next. On open floor a search then walks straight to
-    // its goal without touching the heap. (With a consistent heuristic such a node's g is
-    // already the cheapest, and expanding any lowest-f node keeps the result optimal.)
-    m_direct.clear();
     // Two versions of the loop: when the mask allows every tag the grid holds, the tag tests
     // are left out.
     auto run = [&](auto testTags) {
@@ -111,14 +104,31 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
             if constexpr (decltype(testTags)::value) return ((tagMask >> tags[m]) & 1u) != 0;
             return true;
         };
+        // The open list and the stack below live in the members' storage, used through local
+        // pointers and counts; room for a node's eight neighbours is made before its expansion,
+        // so that a push is a store.
+        size_t heapSize = 0, directSize = 0;
+        auto room = [&](std::vector<uint64_t>& storage, size_t used) {
+            if (storage.size() < used + GridGraph::kDirections + kHeapSlack)
+                storage.resize(std::max<size_t>(2 * storage.size(), used + GridGraph::kDirections + kHeapSlack));
+            return storage.data();
+        };
+        uint64_t* heap = room(m_open, 0);
+        // Nodes reached with f equal to the f being expanded, the lowest f there is, need no
+        // heap: they go on a stack and are expanded next. On open floor a search then walks
+        // straight to its goal without touching the heap. (With a consistent heuristic such a
+        // node's g is already the cheapest, and expanding any lowest-f node keeps the result
+        // optimal.)
+        uint64_t* direct = room(m_direct, 0);
+        heap[heapSize++] = key(0, h0, start);
         uint32_t fNow = h0;
+        int expanded = 0;
         for (;;) {
             NodeIndex n;
-            if (!m_direct.empty()) {
-                n = m_direct.back();
-                m_direct.pop_back();
-            } else if (!m_open.empty()) {
-                const uint64_t top = HeapPop(m_open);
+            if (directSize != 0) {
+                n = static_cast<NodeIndex>(direct[--directSize]);
+            } else if (heapSize != 0) {
+                const uint64_t top = HeapPop(heap, heapSize);
                 n = static_cast<NodeIndex>(top & kNodeMask);
                 fNow = static_cast<uint32_t>(top >> 32);
             } else {
@@ -127,8 +137,11 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
             NodeState& ns = states[n];
             if (ns.stamp == closed) continue;  // a stale entry: the node was reached more cheaply
             ns.stamp = closed;
-            ++m_lastExpanded;
-            if (n == end) return true;
+            ++expanded;
+            if (n == end) {
+                m_lastExpanded = expanded;
+                return true;
+            }
 
             const int x = ns.x, z = ns.z;
             const uint32_t g = ns.g;
@@ -143,6 +156,8 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
                 const unsigned besideOpen = straight & ((straight >> 1) | (straight << 3)) & 0xFu;
                 links = straight | (links & (besideOpen << 4));
             }
+            if (heapSize + GridGraph::kDirections + kHeapSlack > m_open.size()) heap = room(m_open, heapSize);
+            if (directSize + GridGraph::kDirections > m_direct.size()) direct = room(m_direct, directSize);
             for (; links != 0; links &= links - 1) {
                 const int d = std::countr_zero(links);
                 const NodeIndex m = n + offset[d];
@@ -154,12 +169,13 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
                 ms = {open, ng, n, static_cast<uint16_t>(mx), static_cast<uint16_t>(mz)};
                 const uint32_t h = Octile(mx - endX, mz - endZ);
                 if (ng + h == fNow) {
-                    m_direct.push_back(m);
+                    direct[directSize++] = static_cast<uint64_t>(m);
                 } else {
-                    HeapPush(m_open, key(ng, h, m));
+                    SiftUp(heap, heapSize++, key(ng, h, m));
                 }
             }
         }
+        m_lastExpanded = expanded;
         return false;
     };
     const uint32_t used = graph.UsedTags();

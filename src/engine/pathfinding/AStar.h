@@ -35,8 +35,8 @@ private:
     };
 
     std::vector<NodeState> m_nodes;
-    std::vector<uint64_t> m_open;  // a binary heap of packed keys
-    std::vector<NodeIndex> m_direct;
+    // Storage of the open list (a binary heap of packed keys) and of the nodes expanded next.
+    std::vector<uint64_t> m_open, m_direct;
     uint32_t m_stamp = 0;
     uint32_t m_lastCost = 0;
     int m_lastExpanded = 0;

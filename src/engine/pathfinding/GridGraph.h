@@ -133,6 +133,7 @@ public:
 
 private:
     friend class AStar;
+    friend class PathSmoother;
 
     struct Range {
         int x0 = 0, z0 = 0, x1 = -1, z1 = -1;

@@ -8,12 +8,6 @@
 namespace engine {
 namespace {
 
-bool SameBits(Vector3 a, Vector3 b) {
-    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
-           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
-           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
-}
-
 // Splits every segment into parts equal pieces within the vector itself, filling from the back
 // so that no original point is overwritten before its last use.
 void Subdivide(std::vector<Vector3>& points, int parts) {
@@ -30,20 +24,24 @@ void Subdivide(std::vector<Vector3>& points, int parts) {
 
 } // namespace
 
-// The line-of-sight answers of GridGraph::IsSegmentClear for one tag mask, with the squares of
-// the points kept and passability read from a bitmap. The grid's placement is copied in, so
+// The line-of-sight answers of GridGraph::IsSegmentClear for one tag mask, with passability read
+// from a bitmap and each point's square kept as one int. The grid's placement is copied in, so
 // that finding a point's square reads nothing through the graph: stores into the point lists
 // could alias it and force reloads at every try.
 class PathSmoother::Sight {
 public:
-    // Two ints and nothing else, so that it travels in one register (a flag beside them made
-    // the compiler merge partial stores, and every read then waited on them).
-    struct Cell {
-        int x = -1, z = 0;  // x < 0: outside the grid or not passable
-        bool Open() const { return x >= 0; }
-        // Side by side or the same square: a line between them stays on the two.
-        bool Touches(Cell o) const { return std::abs(o.x - x) + std::abs(o.z - z) <= 1; }
-    };
+    // A square (x, z) as the key x * kRowKeys + z; kClosed for a point outside the grid or on a
+    // square the mask refuses, far below every real key so that no difference with it is small.
+    static constexpr int kRowKeys = 8192;
+    static constexpr int kClosed = -(1 << 30);
+    static_assert(GridGraph::kMaxSide < kRowKeys && int64_t{GridGraph::kMaxSide} * kRowKeys < (int64_t{1} << 30));
+
+    // Two open squares that are the same or side by side: a line between them stays on the two.
+    // (Two closed ones also pass; callers know one of them is open.)
+    static bool Touch(int a, int b) {
+        const int d = std::abs(b - a);
+        return d <= 1 || d == kRowKeys;
+    }
 
     // Passability is kept in bits, which must outlive the use of this sight (and of its copies).
     void Reset(const GridGraph& graph, uint32_t tagMask, std::vector<uint64_t>& bits) {
@@ -59,36 +57,34 @@ public:
         graph.PassableBits(tagMask, bits);
         m_bits = bits.data();
     }
+    // A node size whose reciprocal is exact: squares are found by multiplying.
+    bool Exact() const { return m_exact; }
 
     // GridGraph::CellOf, worked the same way to the last bit, and the square's passability.
-    Cell CellOf(Vector3 p) const {
-        const double dx = static_cast<double>(p.x) - m_originX, dz = static_cast<double>(p.z) - m_originZ;
-        const double fx = m_exact ? dx * m_reciprocal : dx / m_nodeSize;
-        const double fz = m_exact ? dz * m_reciprocal : dz / m_nodeSize;
-        Cell c;
-        if (!(fx >= 0 && fz >= 0 && fx < m_columns && fz < m_rows)) return c;
+    template <bool Exact>
+    int Key(float px, float pz) const {
+        const double dx = static_cast<double>(px) - m_originX, dz = static_cast<double>(pz) - m_originZ;
+        const double fx = Exact ? dx * m_reciprocal : dx / m_nodeSize;
+        const double fz = Exact ? dz * m_reciprocal : dz / m_nodeSize;
+        if (!(fx >= 0 && fz >= 0 && fx < m_columns && fz < m_rows)) return kClosed;
         const int x = static_cast<int>(fx), z = static_cast<int>(fz);
-        if (Passable(x, z)) c = {x, z};
-        return c;
+        return Passable(x, z) ? x * kRowKeys + z : kClosed;
     }
 
-    bool Clear(Vector3 a, Cell ca, Vector3 b, Cell cb) const {
-        if (!ca.Open() || !cb.Open()) return false;
-        return ca.Touches(cb) || FarClear(a, ca, b, cb);
-    }
-
-    // Ends open and not touching.
-    [[gnu::noinline]] bool FarClear(Vector3 a, Cell ca, Vector3 b, Cell cb) const {
+    // The whole test, for lines whose ends do not touch or may be closed.
+    [[gnu::noinline]] bool Clear(Vector3 a, int ka, Vector3 b, int kb) const {
+        if (ka < 0 || kb < 0) return false;
+        if (Touch(ka, kb)) return true;
+        const int ax = ka / kRowKeys, az = ka % kRowKeys, bx = kb / kRowKeys, bz = kb % kRowKeys;
         // The line never leaves the block of squares spanned by its ends; when all of them are
         // passable the walk could only agree. Diagonal neighbours, the usual case, have two
         // squares besides their own in that block.
-        if (std::abs(cb.x - ca.x) == 1 && std::abs(cb.z - ca.z) == 1) {
-            if (Passable(ca.x, cb.z) && Passable(cb.x, ca.z)) return true;
-        } else if (BlockPassable(std::min(ca.x, cb.x), std::min(ca.z, cb.z), std::max(ca.x, cb.x),
-                                 std::max(ca.z, cb.z))) {
+        if (std::abs(bx - ax) == 1 && std::abs(bz - az) == 1) {
+            if (Passable(ax, bz) && Passable(bx, az)) return true;
+        } else if (BlockPassable(std::min(ax, bx), std::min(az, bz), std::max(ax, bx), std::max(az, bz))) {
             return true;
         }
-        return m_graph->TraceSegment(a, b, ca.x, ca.z, cb.x, cb.z, [this](int x, int z) { return Passable(x, z); });
+        return m_graph->TraceSegment(a, b, ax, az, bx, bz, [this](int x, int z) { return Passable(x, z); });
     }
 
 private:
@@ -123,7 +119,8 @@ private:
 // Buffers kept between paths so that smoothing allocates nothing once warm.
 struct PathSmoother::Work {
     std::vector<uint64_t> passable;
-    std::vector<Sight::Cell> cells;
+    // The points' squares (Sight keys).
+    std::vector<int> keys;
     // Set when the point or one of its neighbours changed since the point's last try.
     std::vector<uint8_t> dirty;
 };
@@ -134,6 +131,56 @@ void PathSmoother::Apply(Path& path, const GridGraph& graph) const {
     path.PointsChanged();
 }
 
+namespace {
+
+// The relaxation passes, in place, so each accepted point is checked against its neighbours'
+// current places; the line-of-sight invariant then holds for every segment after every move. A
+// try depends only on the point and its two neighbours, so one whose three are unchanged since
+// its last try would come out the same and is skipped: straight runs settle at once and only
+// the bends keep working. The coordinates are worked one by one with the very operations of
+// Vector3's midpoint and LerpUnclamped, so the points come out the same to the last bit.
+template <bool Exact, class Sight>
+void Relax(Vector3* at, int* keys, uint8_t* dirty, size_t count, int iterations, float strength, const Sight& sight) {
+    for (int it = 0; it < iterations; ++it) {
+        // The previous point rides along in registers: reading back the one just stored would
+        // wait on the store.
+        float px = at[0].x, py = at[0].y, pz = at[0].z;
+        int pk = keys[0];
+        for (size_t i = 1; i + 1 < count; ++i) {
+            const float hx = at[i].x, hy = at[i].y, hz = at[i].z;
+            if (dirty[i] == 0) {
+                px = hx, py = hy, pz = hz;
+                pk = keys[i];
+                continue;
+            }
+            dirty[i] = 0;
+            const float nx = at[i + 1].x, ny = at[i + 1].y, nz = at[i + 1].z;
+            const int nk = keys[i + 1];
+            const float mx = (px + nx) * 0.5f, my = (py + ny) * 0.5f, mz = (pz + nz) * 0.5f;
+            const float ox = hx + (mx - hx) * strength, oy = hy + (my - hy) * strength, oz = hz + (mz - hz) * strength;
+            const int ok = sight.template Key<Exact>(ox, oz);
+            // The usual case first: the new square open and touching both neighbours' squares.
+            const bool kept = ok >= 0 && (Sight::Touch(pk, ok) || sight.Clear({px, py, pz}, pk, {ox, oy, oz}, ok)) &&
+                              (Sight::Touch(ok, nk) || sight.Clear({ox, oy, oz}, ok, {nx, ny, nz}, nk));
+            if (kept) {
+                if (std::bit_cast<uint32_t>(ox) != std::bit_cast<uint32_t>(hx) ||
+                    std::bit_cast<uint32_t>(oy) != std::bit_cast<uint32_t>(hy) ||
+                    std::bit_cast<uint32_t>(oz) != std::bit_cast<uint32_t>(hz))
+                    dirty[i - 1] = dirty[i] = dirty[i + 1] = 1;
+                at[i] = {ox, oy, oz};
+                keys[i] = ok;
+                px = ox, py = oy, pz = oz;
+                pk = ok;
+            } else {
+                px = hx, py = hy, pz = hz;
+                pk = keys[i];
+            }
+        }
+    }
+}
+
+} // namespace
+
 void PathSmoother::Smooth(std::vector<Vector3>& points, const GridGraph& graph, uint32_t tagMask,
                           const SimpleSmoothSettings& settings) {
     if (points.size() < 2) return;
@@ -143,7 +190,6 @@ void PathSmoother::Smooth(std::vector<Vector3>& points, const GridGraph& graph, 
 
     if (subdivisions > 0) Subdivide(points, 1 << subdivisions);
     if (strength <= 0 || points.size() < 3 || iterations == 0) return;
-
     if (graph.NodeCount() == 0) return;  // no square to stand on: no move would be kept
 
     thread_local Work work;
@@ -152,47 +198,16 @@ void PathSmoother::Smooth(std::vector<Vector3>& points, const GridGraph& graph, 
     Sight sight;
     sight.Reset(graph, tagMask, work.passable);
     const size_t count = points.size();
-    work.cells.resize(count);
+    work.keys.resize(count);
     work.dirty.assign(count, 1);
-    Sight::Cell* const cells = work.cells.data();
-    uint8_t* const dirty = work.dirty.data();
     Vector3* const at = points.data();
-    for (size_t i = 0; i < count; ++i) cells[i] = sight.CellOf(at[i]);
-
-    // In place, so each accepted point is checked against its neighbours' current places; the
-    // line-of-sight invariant then holds for every segment after every move. A try depends only
-    // on the point and its two neighbours, so one whose three are unchanged since its last try
-    // would come out the same and is skipped: straight runs settle at once and only the bends
-    // keep working.
-    for (int it = 0; it < iterations; ++it) {
-        // The previous point rides along in registers: reading back the one just stored would
-        // wait on the store.
-        Vector3 prev = at[0];
-        Sight::Cell prevCell = cells[0];
-        for (size_t i = 1; i + 1 < count; ++i) {
-            const Vector3 here = at[i];
-            if (dirty[i] == 0) {
-                prev = here;
-                prevCell = cells[i];
-                continue;
-            }
-            dirty[i] = 0;
-            const Vector3 next = at[i + 1];
-            const Sight::Cell nextCell = cells[i + 1];
-            const Vector3 mid = (prev + next) * 0.5f;
-            const Vector3 moved = Vector3::LerpUnclamped(here, mid, strength);
-            const Sight::Cell cell = sight.CellOf(moved);
-            if (sight.Clear(prev, prevCell, moved, cell) && sight.Clear(moved, cell, next, nextCell)) {
-                if (!SameBits(moved, here)) dirty[i - 1] = dirty[i] = dirty[i + 1] = 1;
-                at[i] = moved;
-                cells[i] = cell;
-                prev = moved;
-                prevCell = cell;
-            } else {
-                prev = here;
-                prevCell = cells[i];
-            }
-        }
+    int* const keys = work.keys.data();
+    if (sight.Exact()) {
+        for (size_t i = 0; i < count; ++i) keys[i] = sight.Key<true>(at[i].x, at[i].z);
+        Relax<true>(at, keys, work.dirty.data(), count, iterations, strength, sight);
+    } else {
+        for (size_t i = 0; i < count; ++i) keys[i] = sight.Key<false>(at[i].x, at[i].z);
+        Relax<false>(at, keys, work.dirty.data(), count, iterations, strength, sight);
     }
 }
 

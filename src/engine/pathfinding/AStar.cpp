@@ -77,8 +77,16 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
     const uint32_t open = m_stamp, closed = m_stamp + 1;
     const int width = graph.Width();
     const int endX = graph.XOf(end), endZ = graph.ZOf(end);
-    std::array<int, GridGraph::kDirections> offset{};
-    for (int d = 0; d < GridGraph::kDirections; ++d) offset[d] = GridGraph::kDx[d] + GridGraph::kDz[d] * width;
+    // Per direction: the step in node indices, its cost and its step in x and z, side by side.
+    struct Step {
+        int offset;
+        uint32_t cost;
+        int dx, dz;
+    };
+    std::array<Step, GridGraph::kDirections> steps{};
+    for (int d = 0; d < GridGraph::kDirections; ++d)
+        steps[d] = {GridGraph::kDx[d] + GridGraph::kDz[d] * width, d < 4 ? kStraightCost : kDiagonalCost,
+                    GridGraph::kDx[d], GridGraph::kDz[d]};
 
     const uint32_t h0 = Octile(graph.XOf(start) - endX, graph.ZOf(start) - endZ);
     // Along any path h stays below the start's h plus the costs walked; the tie-break only
@@ -152,7 +160,7 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
                 // both straight steps beside it (directions d - 4 and d - 3) may be crossed.
                 unsigned straight = 0;
                 for (int d = 0; d < 4; ++d)
-                    if (((links >> d) & 1u) != 0 && crosses(n + offset[d])) straight |= 1u << d;
+                    if (((links >> d) & 1u) != 0 && crosses(n + steps[d].offset)) straight |= 1u << d;
                 const unsigned besideOpen = straight & ((straight >> 1) | (straight << 3)) & 0xFu;
                 links = straight | (links & (besideOpen << 4));
             }
@@ -160,12 +168,13 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
             if (directSize + GridGraph::kDirections > m_direct.size()) direct = room(m_direct, directSize);
             for (; links != 0; links &= links - 1) {
                 const int d = std::countr_zero(links);
-                const NodeIndex m = n + offset[d];
+                const Step& step = steps[d];
+                const NodeIndex m = n + step.offset;
                 if (d >= 4 && !crosses(m)) continue;
-                const uint32_t ng = g + (d < 4 ? kStraightCost : kDiagonalCost);
+                const uint32_t ng = g + step.cost;
                 NodeState& ms = states[m];
                 if (ms.stamp == closed || (ms.stamp == open && ms.g <= ng)) continue;
-                const int mx = x + GridGraph::kDx[d], mz = z + GridGraph::kDz[d];
+                const int mx = x + step.dx, mz = z + step.dz;
                 ms = {open, ng, n, static_cast<uint16_t>(mx), static_cast<uint16_t>(mz)};
                 const uint32_t h = Octile(mx - endX, mz - endZ);
                 if (ng + h == fNow) {

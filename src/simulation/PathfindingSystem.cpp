@@ -12,11 +12,13 @@
 namespace GameLogic {
 namespace {
 constexpr size_t OCCUPIED_NODES_CAPACITY = 64;
+constexpr size_t NODE_CONNECTIONS_CAPACITY = 8;
 } // namespace
 
 PathfindingSystem::PathfindingSystem() {
     m_temporarilyOccupiedNodes.reserve(OCCUPIED_NODES_CAPACITY);
     m_plannedNodes.reserve(OCCUPIED_NODES_CAPACITY);
+    m_tempNodeConnections.reserve(NODE_CONNECTIONS_CAPACITY);
 }
 
 void PathfindingSystem::ClearOccupiedNodes() {
@@ -28,18 +30,6 @@ void PathfindingSystem::ClearOccupiedNodes() {
     m_temporarilyOccupiedNodes.clear();
     m_markedTag.clear();
     m_taggedGraph.Reset();
-}
-
-void PathfindingSystem::Occupy(const engine::GridGraph& grid, engine::NodeIndex node, uint32_t tag) {
-    // Through local pointers: a byte store may alias anything, so the vectors would be read anew
-    // after each.
-    uint8_t* const planned = m_plannedTag.data();
-    const uint8_t* const marked = m_markedTag.data();
-    if (!grid.IsValid(node) || planned[node] != 0) return;
-    // A node marked last step counts as cleared already; any other node keeps what it carries.
-    if (marked[node] == 0 && grid.Tag(node) != TAG_FREE) return;
-    planned[node] = static_cast<uint8_t>(tag);
-    m_plannedNodes.push_back(node);
 }
 
 void PathfindingSystem::Mark(engine::GridGraph& grid) {
@@ -89,12 +79,24 @@ void PathfindingSystem::FixedUpdate() {
         m_markedTag.assign(nodes, 0);
     }
     m_plannedTag.resize(nodes, 0);
+    // Plans the mark of a node for this step; Mark then writes only the tags that change. Through
+    // local pointers: a byte store may alias anything, so the vectors would be read anew after each.
+    uint8_t* const planned = m_plannedTag.data();
+    const uint8_t* const marked = m_markedTag.data();
+    auto occupy = [&](engine::NodeIndex node, uint32_t tag) {
+        if (!grid.IsValid(node) || planned[node] != 0) return;
+        // A node marked last step counts as cleared already; any other node keeps what it carries.
+        if (marked[node] == 0 && grid.Tag(node) != TAG_FREE) return;
+        planned[node] = static_cast<uint8_t>(tag);
+        m_plannedNodes.push_back(node);
+    };
     for (const Standing& s : m_standings) {
         if (s.player) {
-            Occupy(grid, s.node, TAG_PLAYER);
+            occupy(s.node, TAG_PLAYER);
         } else {
-            Occupy(grid, s.node, TAG_ENEMY);
-            grid.ForEachNeighbour(s.node, [&](engine::NodeIndex neighbour) { Occupy(grid, neighbour, TAG_ENEMY); });
+            occupy(s.node, TAG_ENEMY);
+            grid.GetNeighbours(s.node, m_tempNodeConnections);
+            for (engine::NodeIndex neighbour : m_tempNodeConnections) occupy(neighbour, TAG_ENEMY);
         }
     }
     Mark(grid);

@@ -38,11 +38,12 @@ private:
     };
 
     void ClearOccupiedNodes();
-    // Plans the mark of a node for this step; Mark then writes only the tags that change.
-    void Occupy(const engine::GridGraph& grid, engine::NodeIndex node, uint32_t tag);
+    // Writes the planned marks, and clears last step's marks that were not planned again.
     void Mark(engine::GridGraph& grid);
 
     std::vector<engine::NodeIndex> m_temporarilyOccupiedNodes;
+    // Scratch list of a monster's node's neighbours.
+    std::vector<engine::NodeIndex> m_tempNodeConnections;
     // Per node of the tagged graph: the tag it got from the last marks (0: none), and the tag
     // planned for it in this step (0: none yet). Clearing and marking again would write most
     // nodes twice to the same end; planning first leaves the unchanged ones alone.

@@ -192,8 +192,11 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
 
     if (!reached) return false;
     m_lastCost = m_nodes[end].g;
-    for (NodeIndex n = end; n != kNoNode; n = m_nodes[n].parent) out.push_back(n);
-    std::reverse(out.begin(), out.end());
+    // Counted first, so that a new list is allocated once at its size.
+    size_t length = 0;
+    for (NodeIndex n = end; n != kNoNode; n = m_nodes[n].parent) ++length;
+    out.resize(length);
+    for (NodeIndex n = end; n != kNoNode; n = m_nodes[n].parent) out[--length] = n;
     return true;
 }
 

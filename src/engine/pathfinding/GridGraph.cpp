@@ -121,11 +121,6 @@ bool GridGraph::SetTag(NodeIndex n, uint32_t tag) {
     return true;
 }
 
-void GridGraph::GetNeighbours(NodeIndex n, std::vector<NodeIndex>& out) const {
-    out.clear();
-    ForEachNeighbour(n, [&out](NodeIndex m) { out.push_back(m); });
-}
-
 uint8_t GridGraph::ComputeConnections(int x, int z) const {
     const NodeIndex n = x + z * Width();
     if (!m_walkable[n]) return 0;

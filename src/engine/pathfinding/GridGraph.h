@@ -75,15 +75,18 @@ public:
     // Bit d set: the neighbour in direction d is connected (walkability only; tags are the
     // requester's business).
     uint8_t Connections(NodeIndex n) const { return m_connections[n]; }
-    // Replaces out with the connected neighbours of the node.
-    void GetNeighbours(NodeIndex n, std::vector<NodeIndex>& out) const;
-    // Calls visit(neighbour) for the same neighbours in the same order, with no list to fill.
+    // Calls visit(neighbour) for the connected neighbours of the node.
     template <class Visit>
     void ForEachNeighbour(NodeIndex n, const Visit& visit) const {
         for (unsigned links = m_connections[n]; links != 0; links &= links - 1) {
             const int d = std::countr_zero(links);
             visit(n + kDx[d] + kDz[d] * Width());
         }
+    }
+    // Replaces out with the same neighbours in the same order.
+    void GetNeighbours(NodeIndex n, std::vector<NodeIndex>& out) const {
+        out.clear();
+        ForEachNeighbour(n, [&out](NodeIndex m) { out.push_back(m); });
     }
 
     // The node nearest to the point on the ground plane that meets the constraint; ties go to

@@ -93,7 +93,8 @@ void NavigationGraph::ComputePath(Path& path) {
     const auto& nodes = path.m_nodes;
     auto& points = path.m_points;
     points.clear();
-    points.reserve(nodes.size() + 1);
+    // Room for the smoothing's one subdivision as well, which doubles the points less one.
+    points.reserve(2 * nodes.size() + 1);
     points.push_back(path.m_startSnapped ? m_graph.NodePosition(nodes.front()) : path.StartPoint());
     for (size_t i = 1; i + 1 < nodes.size(); ++i) points.push_back(m_graph.NodePosition(nodes[i]));
     const Vector3 last = path.m_endSnapped ? m_graph.NodePosition(nodes.back()) : path.EndPoint();

@@ -83,8 +83,9 @@ void PathfindingSystem::FixedUpdate() {
     // local pointers: a byte store may alias anything, so the vectors would be read anew after each.
     uint8_t* const planned = m_plannedTag.data();
     const uint8_t* const marked = m_markedTag.data();
-    auto occupy = [&](engine::NodeIndex node, uint32_t tag) {
-        if (!grid.IsValid(node) || planned[node] != 0) return;
+    const engine::NodeIndex count = static_cast<engine::NodeIndex>(nodes);
+    auto occupy = [&](engine::NodeIndex node, uint32_t tag) __attribute__((always_inline)) {
+        if (node < 0 || node >= count || planned[node] != 0) return;
         // A node marked last step counts as cleared already; any other node keeps what it carries.
         if (marked[node] == 0 && grid.Tag(node) != TAG_FREE) return;
         planned[node] = static_cast<uint8_t>(tag);

@@ -85,8 +85,10 @@ public:
     }
     // Replaces out with the same neighbours in the same order.
     void GetNeighbours(NodeIndex n, std::vector<NodeIndex>& out) const {
-        out.clear();
-        ForEachNeighbour(n, [&out](NodeIndex m) { out.push_back(m); });
+        // Sized first, so that filling it needs no test of its capacity.
+        out.resize(static_cast<size_t>(std::popcount(static_cast<unsigned>(m_connections[n]))));
+        NodeIndex* at = out.data();
+        ForEachNeighbour(n, [&at](NodeIndex m) { *at++ = m; });
     }
 
     // The node nearest to the point on the ground plane that meets the constraint; ties go to

@@ -119,7 +119,9 @@ void PhysicsBody::Update() {
     CharacterController()->Move(step);
     if (Room* room = RunLookup::ActiveRoom()) {
         engine::Vector3 p = tm->position();
-        // As a rule the move kept the height: then the placement is already right.
+        // The move settles the capsule's foot on the ground; its centre sits 1 above the
+        // transform, so a capsule shorter than 2 leaves the body below the room's ground height
+        // (by 0.5 at the usual height of 1) and it is put back. A height of 2 needs nothing.
         if (p.y != room->WorldGroundPosY()) {
             p.y = room->WorldGroundPosY();
             tm->SetPosition(p);

@@ -54,13 +54,17 @@ void AutoRecoveryMedicineSystem::SaveAutoRecoveryRate(float rate) {
 
 void AutoRecoveryMedicineSystem::Update() {
     const GameState* state = Binder::GameState();
-    if (!state || !state->Player || m_isCoolTime || !GetAutoRecoveryFlag()) return;
+    if (!state || !state->Player || m_isCoolTime) return;
+    const ICharacterInstance* hero = state->Player->ActiveCharacter();
+    if (!hero) return;
+    const double health = hero->CurrentHp() / hero->CurrentHpMax();
+    // Only a hero below full health can be at or below a limit under 1: at full health, as
+    // most frames are, the settings are not read.
+    if (!(health < 1) || !GetAutoRecoveryFlag()) return;
     const float limit = GetAutoRecoveryRate();
     // A limit of 0 or 1 (or beyond, or unreadable) means the player switched it off.
     if (!(limit > 0 && limit < 1)) return;
-    const ICharacterInstance* hero = state->Player->ActiveCharacter();
-    if (!hero) return;
-    if (hero->CurrentHp() / hero->CurrentHpMax() <= limit)
+    if (health <= limit)
         if (IRecoveryMedicineSystem* medicine = Binder::RecoveryMedicineSystem()) medicine->ActivateRecovery();
 }
 

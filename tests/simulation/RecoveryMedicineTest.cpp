@@ -172,7 +172,8 @@ TEST(AutoRecoveryMedicine, DrinksAtTheStoredLimitOnceTheCooldownHasEnded) {
     const Case cases[] = {
         {"at the limit", true, 0.5f, 50, true},  {"below it", true, 0.5f, 10, true},  {"above it", true, 0.5f, 51, false},
         {"switched off", false, 0.5f, 10, false}, {"limit 1", true, 1.0f, 10, false}, {"limit 0", true, 0.0f, 10, false},
-        {"limit above 1", true, 1.5f, 10, false},
+        {"limit above 1", true, 1.5f, 10, false}, {"full health, limit near 1", true, 0.99f, 100, false},
+        {"just below full, limit near 1", true, 0.99f, 99, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -58,6 +58,7 @@
 #include "server/api/ConnectData.h"
 #include "server/api/UserApi.h"
 #include "server/content/MasterDownloadSystem.h"
+#include "simulation/FinalCast.h"
 #include "simulation/RoomSceneBuilder.h"
 #include "simulation/ai/AiViewContext.h"
 #include "simulation/SimulationSystemFactory.h"
@@ -131,6 +132,9 @@ double UnitExp() {
     const auto unit = user->UserUnits->GetData(equipment->UnitId);
     return unit ? unit->Exp : 0;
 }
+
+// Asked twice a frame: the exact-type test, not a cast's walk of the class hierarchy.
+Api::APIConnector* Connector() { return GameLogic::AsFinal<Api::APIConnector>(Api::Binder::ApiConnector()); }
 
 std::string Fixed(double value, int decimals) {
     char text[64];
@@ -512,7 +516,7 @@ void HeadlessRun::Step() {
 // server works, so a run does not depend on the machine's speed.
 void HeadlessRun::WaitForTransfer() {
     Services& s = *m_services;
-    auto* connector = dynamic_cast<Api::APIConnector*>(Api::Binder::ApiConnector());
+    Api::APIConnector* connector = Connector();
     s.inFlight.reset();
     if (!connector || !connector->Connection()) return;
     if (!connector->ConnectList().empty()) s.inFlight = connector->ConnectList().front();
@@ -539,7 +543,7 @@ void HeadlessRun::WaitForTransfer() {
 void HeadlessRun::NoteFinishedRequests() {
     Services& s = *m_services;
     if (!s.inFlight) return;
-    auto* connector = dynamic_cast<Api::APIConnector*>(Api::Binder::ApiConnector());
+    Api::APIConnector* connector = Connector();
     if (!connector || connector->IsPause()) return;
     const bool stillHead = !connector->ConnectList().empty() && connector->ConnectList().front() == s.inFlight;
     if (stillHead) return;

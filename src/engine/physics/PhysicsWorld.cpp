@@ -54,23 +54,20 @@ void SweptRect(Vector3 origin, Vector3 d, float radius, float distance, float& m
 class RayBoundsTest {
 public:
     RayBoundsTest(Vector3 origin, Vector3 direction, float maxDistance) : m_origin(origin) {
-        auto inverse = [](float d, float& inv, bool& parallel) {
-            inv = d == 0.0f ? INFINITY : 1.0f / d;
-            parallel = std::isinf(inv);
-        };
-        inverse(direction.x, m_inverse.x, m_parallel[0]);
-        inverse(direction.y, m_inverse.y, m_parallel[1]);
-        inverse(direction.z, m_inverse.z, m_parallel[2]);
-        // The box around the whole ray, padded like the filed bounds, for a first quick look.
-        auto span = [&](float o, float d, float& lo, float& hi) {
-            const float end = d == 0.0f ? o : (std::isinf(maxDistance) ? (d > 0 ? INFINITY : -INFINITY) : o + d * maxDistance);
+        const bool endless = std::isinf(maxDistance);
+        // Per axis: the inverse direction, and the box around the whole ray, padded like the
+        // filed bounds, for a first quick look.
+        auto axis = [&](float o, float d, float& inv, bool& parallel, float& lo, float& hi) __attribute__((always_inline)) {
+            parallel = d == 0.0f;
+            inv = parallel ? INFINITY : 1.0f / d;
+            const float end = parallel ? o : (endless ? (d > 0 ? INFINITY : -INFINITY) : o + d * maxDistance);
             const float pad = 1e-4f + 1e-5f * std::max(std::fabs(o), std::fabs(end));
             lo = std::min(o, end) - pad;
             hi = std::max(o, end) + pad;
         };
-        span(origin.x, direction.x, m_lo.x, m_hi.x);
-        span(origin.y, direction.y, m_lo.y, m_hi.y);
-        span(origin.z, direction.z, m_lo.z, m_hi.z);
+        axis(origin.x, direction.x, m_inverse.x, m_parallel[0], m_lo.x, m_hi.x);
+        axis(origin.y, direction.y, m_inverse.y, m_parallel[1], m_lo.y, m_hi.y);
+        axis(origin.z, direction.z, m_inverse.z, m_parallel[2], m_lo.z, m_hi.z);
     }
     [[gnu::always_inline]] bool Passes(const Bounds& b, float maxDistance) const {
         if (b.max.x < m_lo.x || b.min.x > m_hi.x || b.max.z < m_lo.z || b.min.z > m_hi.z || b.max.y < m_lo.y ||
@@ -301,6 +298,9 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
     };
     auto cast = [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
         const Proxy& p = m_proxies[e.id()];
+        // A ray from inside a round shape never hits it: the test the cast would make first,
+        // here, where a caster's own capsule costs no call.
+        if (p.shape.kind != ShapeKind::Box && p.shape.RoundContains(origin, 0.0)) return;
         keep(e, p, p.shape.Cast(origin, direction, 0.0f, bestDistance, false));
     };
     if (direction.x == 0 && direction.z == 0 && direction.y < 0) {

@@ -96,14 +96,14 @@ private:
 };
 
 // The bounds a collider is filed under: its shape's, padded for rounding in the quick tests.
-Bounds Filed(const Shape& shape) {
-    Bounds b = shape.GetBounds();
+[[gnu::always_inline]] inline Bounds Padded(const Bounds& b) {
     auto pad = [](float lo, float hi) {
         return 1e-4f + 1e-5f * std::max(std::fabs(lo), std::fabs(hi));
     };
     const Vector3 p{pad(b.min.x, b.max.x), pad(b.min.y, b.max.y), pad(b.min.z, b.max.z)};
     return {b.min - p, b.max + p};
 }
+Bounds Filed(const Shape& shape) { return Padded(shape.GetBounds()); }
 
 // Sorts a list that is mostly a few entries long without the general sort's set-up.
 template <class T>
@@ -555,17 +555,19 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
 
     const Vector3 displacement{pos.x - start.center.x, centerY - start.center.y, pos.y - start.center.z};
     Transform* t = controller.transform();
+    // Its own shape is known: it is refiled below rather than queued for the next query (the
+    // world was in step when the move began, so nothing of it is queued yet).
+    m_proxies[self].dirty = true;
     t->SetPosition(t->position() + displacement);
-    // Its own shape is known: refile it now rather than on the next query. Only the position
-    // changed since the shape was last worked out (the world was in step when the move began).
+    // Only the position changed since the shape was last worked out.
     Proxy& moved = m_proxies[self];
-    if (moved.dirty && moved.collider == &controller) {
+    if (moved.collider == &controller) {
         moved.dirty = false;
-        if (!m_dirty.empty() && m_dirty.back() == self) m_dirty.pop_back();
         const Vector3 local = t->localPosition() + controller.m_placedCenter;
         const Transform* parent = t->parent();
         moved.shape.center = parent ? parent->TransformPoint(local) : local;
-        moved.bounds = Filed(moved.shape);
+        const Vector3 e{moved.shape.radius, moved.shape.halfSegment + moved.shape.radius, moved.shape.radius};
+        moved.bounds = Padded({moved.shape.center - e, moved.shape.center + e});  // a capsule's Filed
         m_hash.Update(self, moved.bounds, TagOf(moved));
     }
     return flags;

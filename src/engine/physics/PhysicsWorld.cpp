@@ -70,8 +70,10 @@ public:
         axis(origin.z, direction.z, m_inverse.z, m_parallel[2], m_lo.z, m_hi.z);
     }
     [[gnu::always_inline]] bool Passes(const Bounds& b, float maxDistance) const {
-        if (b.max.x < m_lo.x || b.min.x > m_hi.x || b.max.z < m_lo.z || b.min.z > m_hi.z || b.max.y < m_lo.y ||
-            b.min.y > m_hi.y)
+        // One combined test: which side misses varies from entry to entry, so branches on each
+        // would mostly guess wrong.
+        if ((b.max.x < m_lo.x) | (b.min.x > m_hi.x) | (b.max.z < m_lo.z) | (b.min.z > m_hi.z) | (b.max.y < m_lo.y) |
+            (b.min.y > m_hi.y))
             return false;
         float t0 = 0, t1 = maxDistance;
         return Axis(b.min.x, b.max.x, m_origin.x, m_inverse.x, m_parallel[0], t0, t1) &&

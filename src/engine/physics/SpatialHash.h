@@ -65,8 +65,9 @@ public:
     // How far an id filed in one cell may reach beyond that cell's middle-of-bounds point.
     float singleReach() const { return m_reach; }
 
-    // Every id whose bounds may meet the rectangle [minX, maxX] x [minZ, maxZ] (a superset),
-    // each once, the large ones last. f(entry) returns false to stop.
+    // Every id whose bounds meet the rectangle [minX, maxX] x [minZ, maxZ] on the ground plane
+    // (and those with bounds that do not compare), each once, the large ones last. f(entry)
+    // returns false to stop.
     template <class F>
     void ForEachInRect(float minX, float minZ, float maxX, float maxZ, F&& f) const;
     // The ids near a ray's ground-plane track, each once, in the order of the cells along it and
@@ -82,9 +83,15 @@ public:
     }
 
 private:
-    // ForEachInRect without the large ids; false when f stopped it.
-    template <class F>
+    // ForEachInRect without the large ids; false when f stopped it. Unless exact, every id filed
+    // in the cells the rectangle reaches comes, whether its bounds meet the rectangle or not.
+    template <bool kExact, class F>
     bool ForEachInCells(float minX, float minZ, float maxX, float maxZ, F&& f) const;
+    // Whether the bounds are not clear of the rectangle on the ground plane: not finding them
+    // clear of it on any side.
+    static bool Meets(const Bounds& b, float minX, float minZ, float maxX, float maxZ) {
+        return !(b.max.x < minX) & !(b.min.x > maxX) & !(b.max.z < minZ) & !(b.min.z > maxZ);
+    }
 
     static constexpr uint32_t kSpreadBit = 0x80000000u, kFirstColumnBit = 0x40000000u, kFirstRowBit = 0x20000000u;
     static constexpr uint32_t kKeyFlags = kSpreadBit | kFirstColumnBit | kFirstRowBit;
@@ -200,12 +207,12 @@ private:
 template <class F>
 [[gnu::always_inline]] inline void SpatialHash::ForEachInRect(float minX, float minZ, float maxX, float maxZ,
                                                               F&& f) const {
-    if (!ForEachInCells(minX, minZ, maxX, maxZ, f)) return;
+    if (!ForEachInCells<true>(minX, minZ, maxX, maxZ, f)) return;
     for (const Entry& e : m_large)
-        if (!f(e)) return;
+        if (Meets(e.bounds, minX, minZ, maxX, maxZ) && !f(e)) return;
 }
 
-template <class F>
+template <bool kExact, class F>
 [[gnu::always_inline]] inline bool SpatialHash::ForEachInCells(float minX, float minZ, float maxX, float maxZ,
                                                                F&& f) const {
     if (!(m_usedX0 <= m_usedX1 && minX <= maxX && minZ <= maxZ)) return true;
@@ -215,10 +222,27 @@ template <class F>
     // A spread id comes from the first of its cells within the range only: the range's first
     // column or row stands in for the id's own.
     auto visit = [&](uint32_t cell, int32_t x, int32_t z) __attribute__((always_inline)) {
-        for (const Entry& e : m_cells[cell]) {
+        auto report = [&](const Entry& e) __attribute__((always_inline)) {
             if ((e.key & kSpreadBit) && !((x == x0 || (e.key & kFirstColumnBit)) && (z == z0 || (e.key & kFirstRowBit))))
-                continue;
-            if (!f(e)) return false;
+                return true;
+            return f(e);
+        };
+        const std::vector<Entry>& list = m_cells[cell];
+        if constexpr (kExact) {
+            // The bounds tests first, for up to 64 entries at once and without a branch on each
+            // (which of them meet varies from query to query); then the few that do.
+            const Entry* const entries = list.data();
+            for (size_t base = 0; base < list.size(); base += 64) {
+                const size_t count = std::min<size_t>(64, list.size() - base);
+                uint64_t meets = 0;
+                for (size_t i = 0; i < count; ++i)
+                    meets |= static_cast<uint64_t>(Meets(entries[base + i].bounds, minX, minZ, maxX, maxZ)) << i;
+                for (; meets; meets &= meets - 1)
+                    if (!report(entries[base + static_cast<size_t>(__builtin_ctzll(meets))])) return false;
+            }
+        } else {
+            for (const Entry& e : list)
+                if (!report(e)) return false;
         }
         return true;
     };
@@ -274,7 +298,7 @@ template <class F>
         const float ax = static_cast<float>(o[0] + d[0] * t0), bx = static_cast<float>(o[0] + d[0] * t1);
         const float az = static_cast<float>(o[1] + d[1] * t0), bz = static_cast<float>(o[1] + d[1] * t1);
         const float enter = static_cast<float>(t0);
-        ForEachInCells(std::min(ax, bx), std::min(az, bz), std::max(ax, bx), std::max(az, bz),
+        ForEachInCells<false>(std::min(ax, bx), std::min(az, bz), std::max(ax, bx), std::max(az, bz),
                        [&](const Entry& e) __attribute__((always_inline)) { return f(e, enter); });
         return;
     }

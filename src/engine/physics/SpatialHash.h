@@ -70,9 +70,11 @@ public:
     // returns false to stop.
     template <class F>
     void ForEachInRect(float minX, float minZ, float maxX, float maxZ, F&& f) const;
-    // The ids near a ray's ground-plane track, each once, in the order of the cells along it and
-    // given with a distance along the ray no hit on that id can come before; the large ids come
-    // first, at distance 0. f(entry, enterDistance) returns false to stop.
+    // The ids near a ray's ground-plane track (all those whose bounds it may cross, and on a
+    // short track only those whose bounds meet the rectangle around it), each once, in the
+    // order of the cells along it and given with a distance along the ray no hit on that id can
+    // come before; the large ids come first, at distance 0. f(entry, enterDistance) returns
+    // false to stop.
     template <class F>
     void ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDistance, F&& f) const;
     // The ids whose bounds may hold the ground-plane point, then the large ones: all a vertical
@@ -298,7 +300,7 @@ template <class F>
         const float ax = static_cast<float>(o[0] + d[0] * t0), bx = static_cast<float>(o[0] + d[0] * t1);
         const float az = static_cast<float>(o[1] + d[1] * t0), bz = static_cast<float>(o[1] + d[1] * t1);
         const float enter = static_cast<float>(t0);
-        ForEachInCells<false>(std::min(ax, bx), std::min(az, bz), std::max(ax, bx), std::max(az, bz),
+        ForEachInCells<true>(std::min(ax, bx), std::min(az, bz), std::max(ax, bx), std::max(az, bz),
                        [&](const Entry& e) __attribute__((always_inline)) { return f(e, enter); });
         return;
     }

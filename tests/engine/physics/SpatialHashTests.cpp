@@ -215,7 +215,7 @@ TEST(SpatialHash, FilesByWidthAndReportsEachIdOnce) {
     EXPECT_EQ(along[3].first, 8u);
     EXPECT_LE(along[3].second, 15.6f);
     along.clear();
-    hash.ForEachAlongRay({0.5f, 0, 3.9f}, {0, 0, -1}, 1.0f, [&](const SpatialHash::Entry& e, float enter) {
+    hash.ForEachAlongRay({0.5f, 0, 3.9f}, {0, 0, -1}, 2.0f, [&](const SpatialHash::Entry& e, float enter) {
         along.emplace_back(e.id(), enter);
         return true;
     });

@@ -200,6 +200,8 @@ TEST(SpatialHash, FilesByWidthAndReportsEachIdOnce) {
     EXPECT_EQ(inRect(2.5f, 2.5f, 2.6f, 2.6f), (std::multiset<uint32_t>{7, 9, 10}));
     EXPECT_EQ(inRect(6.2f, 0, 7, 1), (std::multiset<uint32_t>{8, 9, 10})) << "met from the next cell";
     EXPECT_EQ(inRect(6.6f, 0, 7, 1), (std::multiset<uint32_t>{9, 10}));
+    EXPECT_EQ(inRect(5, 0, 5.5f, 1), (std::multiset<uint32_t>{9, 10})) << "in a cell it reaches, but clear of it";
+    EXPECT_EQ(inRect(101, 0, 102, 1), (std::multiset<uint32_t>{9})) << "a large one clear of it";
 
     // A ray walks the cells in order; an id comes once, with a distance no hit on it precedes.
     std::vector<std::pair<uint32_t, float>> along;

@@ -1,6 +1,7 @@
 #include "engine/physics/CharacterController.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -12,16 +13,19 @@ float NonNegative(float v) { return std::isfinite(v) ? std::max(0.0f, v) : 0.0f;
 } // namespace
 
 void CharacterController::SetRadius(float radius) {
+    m_sized = false;
     m_radius = NonNegative(radius);
     ShapeChanged();
 }
 
 void CharacterController::SetHeight(float height) {
+    m_sized = false;
     m_height = NonNegative(height);
     ShapeChanged();
 }
 
 void CharacterController::SetCenter(Vector3 center) {
+    m_sized = false;
     m_center = center;
     ShapeChanged();
 }
@@ -42,14 +46,33 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
 }
 
 Shape CharacterController::ComputeShape() const {
+    m_sized = false;
+    return FollowShape();
+}
+
+Shape CharacterController::FollowShape() const {
+    // Compared bit for bit: a zero's sign or a NaN could change the arithmetic.
+    auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
     const Transform* t = transform();
-    Vector3 s = t->lossyScale();
-    float r = m_radius * std::max(std::fabs(s.x), std::fabs(s.z));
-    float h = std::max(m_height * std::fabs(s.y), 2.0f * r);
-    m_placedCenter = t->localRotation() * Vector3::Scale(t->localScale(), m_center);
+    const Vector3 s = t->lossyScale();
+    const Quaternion rotation = t->localRotation();
+    const Vector3 scale = t->localScale();
+    if (!m_sized || !same(s, m_sizedScale)) {
+        const float r = m_radius * std::max(std::fabs(s.x), std::fabs(s.z));
+        const float h = std::max(m_height * std::fabs(s.y), 2.0f * r);
+        m_sizedScale = s;
+        m_sizedRadius = r;
+        m_sizedHalfSegment = h * 0.5f - r;
+    }
+    if (!m_sized || !same(rotation, m_placedRotation) || !same(scale, m_placedScale)) {
+        m_placedCenter = rotation * Vector3::Scale(scale, m_center);
+        m_placedRotation = rotation;
+        m_placedScale = scale;
+    }
+    m_sized = true;
     const Vector3 local = t->localPosition() + m_placedCenter;
     const Transform* parent = t->parent();
-    return Shape::Capsule(parent ? parent->TransformPoint(local) : local, r, h * 0.5f - r);
+    return Shape::Capsule(parent ? parent->TransformPoint(local) : local, m_sizedRadius, m_sizedHalfSegment);
 }
 
 } // namespace engine

@@ -36,6 +36,10 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    // The shape where the transform puts it now, worked out again only as far as the transform
+    // changed since the last time: a move or a turn about its axis leaves its size alone. The
+    // same arithmetic as ComputeShape, so the same shape.
+    Shape FollowShape() const;
 
     float m_radius = 0.5f;
     float m_height = 2.0f;
@@ -45,6 +49,13 @@ private:
     // last worked out: a move changes only the position, so the world shape after it needs just
     // this added (the same arithmetic as transforming the middle afresh).
     mutable Vector3 m_placedCenter;
+    // What the shape was last worked out from (the object's local turn and scale, its lossy
+    // scale) and the size that came of it, while no setting changed since.
+    mutable Quaternion m_placedRotation;
+    mutable Vector3 m_placedScale;
+    mutable Vector3 m_sizedScale;
+    mutable float m_sizedRadius = 0, m_sizedHalfSegment = 0;
+    mutable bool m_sized = false;
     bool m_grounded = false;
     CollisionFlags m_flags = CollisionFlags::None;
 };

@@ -21,6 +21,11 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, in
     return Raycast(ray.origin, ray.direction, maxDistance, layerMask, triggers);
 }
 
+bool Physics::CheckRay(Vector3 origin, Vector3 direction, float maxDistance, int32_t layerMask, Triggers triggers) {
+    auto* w = World();
+    return w && w->CheckRay(origin, direction, maxDistance, layerMask, triggers);
+}
+
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int32_t layerMask,
                                             Triggers triggers) {
     auto* w = World();

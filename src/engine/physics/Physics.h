@@ -24,6 +24,9 @@ public:
                                              int32_t layerMask = kAllLayers, Triggers triggers = Triggers::Collide);
     static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity,
                                              int32_t layerMask = kAllLayers, Triggers triggers = Triggers::Collide);
+    // Whether Raycast would hit anything, without the hit.
+    static bool CheckRay(Vector3 origin, Vector3 direction, float maxDistance = kInfinity,
+                         int32_t layerMask = kAllLayers, Triggers triggers = Triggers::Collide);
     static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = kInfinity,
                                               int32_t layerMask = kAllLayers, Triggers triggers = Triggers::Collide);
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,

@@ -106,6 +106,11 @@ private:
     return {b.min - p, b.max + p};
 }
 Bounds Filed(const Shape& shape) { return Padded(shape.GetBounds()); }
+// The same for a shape known to be a capsule.
+[[gnu::always_inline]] inline Bounds FiledCapsule(const Shape& capsule) {
+    const Vector3 e{capsule.radius, capsule.halfSegment + capsule.radius, capsule.radius};
+    return Padded({capsule.center - e, capsule.center + e});
+}
 
 // Sorts a list that is mostly a few entries long without the general sort's set-up.
 template <class T>
@@ -261,8 +266,15 @@ void PhysicsWorld::SyncTransforms() {
         Proxy& p = m_proxies[slot];
         if (!p.dirty || !p.collider) continue;
         p.dirty = false;
-        p.shape = p.collider->ComputeShape();
-        p.bounds = Filed(p.shape);
+        if (p.role == ColliderRole::Controller) {
+            // Mostly just moved or turned since: no call through the collider's table, and only
+            // the part of the shape the change reaches is worked out again.
+            p.shape = static_cast<const CharacterController*>(p.collider)->FollowShape();
+            p.bounds = FiledCapsule(p.shape);
+        } else {
+            p.shape = p.collider->ComputeShape();
+            p.bounds = Filed(p.shape);
+        }
         m_hash.Update(slot, p.bounds, TagOf(p));
     }
     m_dirty.clear();
@@ -285,7 +297,7 @@ RaycastHit PhysicsWorld::MakeHit(const Proxy& p, Vector3 origin, Vector3 directi
     return hit;
 }
 
-template <class Accept>
+template <bool kAny, class Accept>
 std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(Vector3 origin, Vector3 direction,
                                                                                 float maxDistance, Accept&& accept) {
     std::optional<std::pair<uint32_t, Shape::CastHit>> best;
@@ -314,16 +326,16 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
                 const Proxy& p = m_proxies[e.id()];
                 keep(e, p, p.shape.CastDown(origin, direction, bestDistance));
             }
-            return true;
+            return !(kAny && best);
         });
         return best;
     }
     const RayBoundsTest quick(origin, direction, maxDistance);
     m_hash.ForEachAlongRay(origin, direction, maxDistance,
                            [&](const SpatialHash::Entry& e, float enter) __attribute__((always_inline)) {
-                               if (best && enter > bestDistance + kCellSlack) return false;
+                               if (best && (kAny || enter > bestDistance + kCellSlack)) return false;
                                if (accept(e) && quick.Passes(e.bounds, bestDistance)) cast(e);
-                               return true;
+                               return !(kAny && best);
                            });
     return best;
 }
@@ -352,6 +364,16 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
                            [allowed = Allowed(layerMask, triggers)](const SpatialHash::Entry& e) __attribute__((always_inline)) { return Passes(e.tag, allowed); });
     if (!h) return std::nullopt;
     return MakeHit(m_proxies[h->first], origin, d, false, 0.0f, h->second);
+}
+
+bool PhysicsWorld::CheckRay(Vector3 origin, Vector3 direction, float maxDistance, int32_t layerMask,
+                            QueryTriggerInteraction triggers) {
+    Vector3 d;
+    if (!PrepareCast(origin, direction, maxDistance, 0, d)) return false;
+    return FirstAlongRay<true>(origin, d, maxDistance,
+                               [allowed = Allowed(layerMask, triggers)](const SpatialHash::Entry& e)
+                                   __attribute__((always_inline)) { return Passes(e.tag, allowed); })
+        .has_value();
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
@@ -568,8 +590,7 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
         const Vector3 local = t->localPosition() + controller.m_placedCenter;
         const Transform* parent = t->parent();
         moved.shape.center = parent ? parent->TransformPoint(local) : local;
-        const Vector3 e{moved.shape.radius, moved.shape.halfSegment + moved.shape.radius, moved.shape.radius};
-        moved.bounds = Padded({moved.shape.center - e, moved.shape.center + e});  // a capsule's Filed
+        moved.bounds = FiledCapsule(moved.shape);
         m_hash.Update(self, moved.bounds, TagOf(moved));
     }
     return flags;

@@ -48,6 +48,9 @@ public:
     std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance = kInfinity,
                                       int32_t layerMask = kAllLayers,
                                       QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+    // Whether the ray enters any collider: Raycast's answer without working out which.
+    bool CheckRay(Vector3 origin, Vector3 direction, float maxDistance = kInfinity, int32_t layerMask = kAllLayers,
+                  QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
     // Every collider the ray enters, nearest first.
     std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = kInfinity,
                                        int32_t layerMask = kAllLayers,
@@ -130,7 +133,8 @@ private:
     template <class F>
     void ForEachSweptCandidate(Vector3 origin, Vector3 direction, float radius, float maxDistance, F&& f);
     // accept(entry) says whether the filed collider counts.
-    template <class Accept>
+    // With kAny, the first hit the walk meets rather than the nearest.
+    template <bool kAny = false, class Accept>
     std::optional<std::pair<uint32_t, Shape::CastHit>> FirstAlongRay(Vector3 origin, Vector3 direction,
                                                                       float maxDistance, Accept&& accept);
     bool HasBody(const GameObject* object) const;

@@ -142,6 +142,10 @@ void CompareWithBruteForce(const Scene& scene, const Query& q, const std::string
         auto first = isSphere ? Physics::SphereCast(q.origin, q.radius, q.direction, q.distance, q.mask, q.triggers)
                               : Physics::Raycast(q.origin, q.direction, q.distance, q.mask, q.triggers);
         ASSERT_EQ(first.has_value(), !want.empty()) << where;
+        if (!isSphere) {
+            EXPECT_EQ(Physics::CheckRay(q.origin, q.direction, q.distance, q.mask, q.triggers), !want.empty())
+                << where << " ray check";
+        }
         if (first) {
             float nearest = INFINITY;
             for (auto& [c, d] : want) nearest = std::min(nearest, d);

@@ -231,17 +231,8 @@ template <bool kExact, class F>
         };
         const std::vector<Entry>& list = m_cells[cell];
         if constexpr (kExact) {
-            // The bounds tests first, for up to 64 entries at once and without a branch on each
-            // (which of them meet varies from query to query); then the few that do.
-            const Entry* const entries = list.data();
-            for (size_t base = 0; base < list.size(); base += 64) {
-                const size_t count = std::min<size_t>(64, list.size() - base);
-                uint64_t meets = 0;
-                for (size_t i = 0; i < count; ++i)
-                    meets |= static_cast<uint64_t>(Meets(entries[base + i].bounds, minX, minZ, maxX, maxZ)) << i;
-                for (; meets; meets &= meets - 1)
-                    if (!report(entries[base + static_cast<size_t>(__builtin_ctzll(meets))])) return false;
-            }
+            for (const Entry& e : list)
+                if (Meets(e.bounds, minX, minZ, maxX, maxZ) && !report(e)) return false;
         } else {
             for (const Entry& e : list)
                 if (!report(e)) return false;

@@ -21,6 +21,9 @@ constexpr int kNodeBits = 21;
 constexpr int kTieBits = 32 - kNodeBits;
 static_assert((int64_t{1} << kNodeBits) >= GridGraph::kMaxNodes);
 constexpr uint64_t kNodeMask = (uint64_t{1} << kNodeBits) - 1;
+// A node's x and z in its state.
+constexpr int kPlaceBits = 12;
+constexpr uint32_t kPlaceMask = (1u << kPlaceBits) - 1;
 
 // A binary min-heap of keys in heap[0, size), on storage with room for a key more. The keys of
 // one search are all different (a node is queued again only with a lower g, so a lower f), so
@@ -78,15 +81,17 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
     const int width = graph.Width();
     const int endX = graph.XOf(end), endZ = graph.ZOf(end);
     // Per direction: the step in node indices, its cost and its step in x and z, side by side.
+    // The opposite of direction d is d ^ 2 (+x and -x, +x+z and -x-z...), the link back.
     struct Step {
         int offset;
         uint32_t cost;
         int dx, dz;
+        uint32_t back;
     };
     std::array<Step, GridGraph::kDirections> steps{};
     for (int d = 0; d < GridGraph::kDirections; ++d)
         steps[d] = {GridGraph::kDx[d] + GridGraph::kDz[d] * width, d < 4 ? kStraightCost : kDiagonalCost,
-                    GridGraph::kDx[d], GridGraph::kDz[d]};
+                    GridGraph::kDx[d], GridGraph::kDz[d], (1u << (d ^ 2)) << (2 * kPlaceBits)};
 
     const uint32_t h0 = Octile(graph.XOf(start) - endX, graph.ZOf(start) - endZ);
     // Along any path h stays below the start's h plus the costs walked; the tie-break only
@@ -98,7 +103,8 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
         return (uint64_t{g + h} << 32) | (tie << kNodeBits) | static_cast<uint64_t>(n);
     };
 
-    m_nodes[start] = {open, 0, kNoNode, static_cast<uint16_t>(graph.XOf(start)), static_cast<uint16_t>(graph.ZOf(start))};
+    static_assert(GridGraph::kMaxSide <= 1 << kPlaceBits);
+    m_nodes[start] = {open, 0, kNoNode, static_cast<uint32_t>(graph.XOf(start) | graph.ZOf(start) << kPlaceBits)};
     // Local views of the graph's arrays: the stores into the node states below could otherwise
     // alias them and force reloads on every step.
     const uint8_t* const tags = graph.m_tag.data();
@@ -151,7 +157,7 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
                 return true;
             }
 
-            const int x = ns.x, z = ns.z;
+            const int x = static_cast<int>(ns.place & kPlaceMask), z = static_cast<int>((ns.place >> kPlaceBits) & kPlaceMask);
             const uint32_t g = ns.g;
             unsigned links = connections[n];
             if constexpr (decltype(testTags)::value) {
@@ -164,6 +170,7 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
                 const unsigned besideOpen = straight & ((straight >> 1) | (straight << 3)) & 0xFu;
                 links = straight | (links & (besideOpen << 4));
             }
+            links &= ~(ns.place >> (2 * kPlaceBits));
             if (heapSize + GridGraph::kDirections + kHeapSlack > m_open.size()) heap = room(m_open, heapSize);
             if (directSize + GridGraph::kDirections > m_direct.size()) direct = room(m_direct, directSize);
             for (; links != 0; links &= links - 1) {
@@ -175,7 +182,7 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
                 NodeState& ms = states[m];
                 if (ms.stamp == closed || (ms.stamp == open && ms.g <= ng)) continue;
                 const int mx = x + step.dx, mz = z + step.dz;
-                ms = {open, ng, n, static_cast<uint16_t>(mx), static_cast<uint16_t>(mz)};
+                ms = {open, ng, n, static_cast<uint32_t>(mx | mz << kPlaceBits) | step.back};
                 const uint32_t h = Octile(mx - endX, mz - endZ);
                 if (ng + h == fNow) {
                     direct[directSize++] = static_cast<uint64_t>(m);

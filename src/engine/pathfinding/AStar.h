@@ -31,7 +31,10 @@ private:
         uint32_t stamp = 0;  // open or closed in the search of that stamp; older values mean unseen
         uint32_t g = 0;
         NodeIndex parent = kNoNode;
-        uint16_t x = 0, z = 0;  // kept so the hot loop needs no division
+        // x | z << 12 | link << 24, link being the node's link bit back to its parent (none for
+        // the start): kept so the hot loop needs no division and never looks at the parent,
+        // which is closed, again.
+        uint32_t place = 0;
     };
 
     std::vector<NodeState> m_nodes;

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdlib>
+#include <limits>
 #include <type_traits>
 
 namespace engine {
@@ -21,9 +22,6 @@ constexpr int kNodeBits = 21;
 constexpr int kTieBits = 32 - kNodeBits;
 static_assert((int64_t{1} << kNodeBits) >= GridGraph::kMaxNodes);
 constexpr uint64_t kNodeMask = (uint64_t{1} << kNodeBits) - 1;
-// A node's x and z in its state.
-constexpr int kPlaceBits = 12;
-constexpr uint32_t kPlaceMask = (1u << kPlaceBits) - 1;
 
 // A binary min-heap of keys in heap[0, size), on storage with room for a key more. The keys of
 // one search are all different (a node is queued again only with a lower g, so a lower f), so
@@ -71,27 +69,32 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
     if (!graph.Passable(start, tagMask) || !graph.Passable(end, tagMask)) return false;
 
     if (m_nodes.size() < static_cast<size_t>(graph.NodeCount())) m_nodes.resize(static_cast<size_t>(graph.NodeCount()));
-    // Two stamps per search: open and closed. Older values read as unseen.
+    // Two stamps per search: open and closed. Older values read as unseen; once the stamps run
+    // out, every node is made unseen again.
     m_stamp += 2;
-    if (m_stamp < 2) {
+    if (m_stamp + 1 > std::numeric_limits<uint16_t>::max()) {
         for (auto& s : m_nodes) s.stamp = 0;
         m_stamp = 2;
     }
-    const uint32_t open = m_stamp, closed = m_stamp + 1;
+    const uint16_t open = static_cast<uint16_t>(m_stamp), closed = static_cast<uint16_t>(m_stamp + 1);
     const int width = graph.Width();
     const int endX = graph.XOf(end), endZ = graph.ZOf(end);
     // Per direction: the step in node indices, its cost and its step in x and z, side by side.
-    // The opposite of direction d is d ^ 2 (+x and -x, +x+z and -x-z...), the link back.
+    // The opposite of direction d is d ^ 2 (+x and -x, +x+z and -x-z...), the way back.
     struct Step {
         int offset;
         uint32_t cost;
         int dx, dz;
-        uint32_t back;
+        uint8_t back;
     };
     std::array<Step, GridGraph::kDirections> steps{};
     for (int d = 0; d < GridGraph::kDirections; ++d)
         steps[d] = {GridGraph::kDx[d] + GridGraph::kDz[d] * width, d < 4 ? kStraightCost : kDiagonalCost,
-                    GridGraph::kDx[d], GridGraph::kDz[d], (1u << (d ^ 2)) << (2 * kPlaceBits)};
+                    GridGraph::kDx[d], GridGraph::kDz[d], static_cast<uint8_t>(d ^ 2)};
+    // z = n / width as (n * rowMagic) >> 33, exact for every node index below 2^21 and width up
+    // to 2^12: the rounding error of the reciprocal, times n, stays below 2^33.
+    static_assert(GridGraph::kMaxNodes <= int64_t{1} << 21 && GridGraph::kMaxSide <= 1 << 12);
+    const uint64_t rowMagic = ((uint64_t{1} << 33) + static_cast<uint64_t>(width) - 1) / static_cast<uint64_t>(width);
 
     const uint32_t h0 = Octile(graph.XOf(start) - endX, graph.ZOf(start) - endZ);
     // Along any path h stays below the start's h plus the costs walked; the tie-break only
@@ -103,8 +106,7 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
         return (uint64_t{g + h} << 32) | (tie << kNodeBits) | static_cast<uint64_t>(n);
     };
 
-    static_assert(GridGraph::kMaxSide <= 1 << kPlaceBits);
-    m_nodes[start] = {open, 0, kNoNode, static_cast<uint32_t>(graph.XOf(start) | graph.ZOf(start) << kPlaceBits)};
+    m_nodes[start] = {0, open, kNoDirection, 0};
     // Local views of the graph's arrays: the stores into the node states below could otherwise
     // alias them and force reloads on every step.
     const uint8_t* const tags = graph.m_tag.data();
@@ -157,7 +159,7 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
                 return true;
             }
 
-            const int x = static_cast<int>(ns.place & kPlaceMask), z = static_cast<int>((ns.place >> kPlaceBits) & kPlaceMask);
+            const int z = static_cast<int>((static_cast<uint64_t>(n) * rowMagic) >> 33), x = n - z * width;
             const uint32_t g = ns.g;
             unsigned links = connections[n];
             if constexpr (decltype(testTags)::value) {
@@ -170,7 +172,8 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
                 const unsigned besideOpen = straight & ((straight >> 1) | (straight << 3)) & 0xFu;
                 links = straight | (links & (besideOpen << 4));
             }
-            links &= ~(ns.place >> (2 * kPlaceBits));
+            // The parent is closed: its link is left out at once.
+            links &= ~(1u << ns.back);
             if (heapSize + GridGraph::kDirections + kHeapSlack > m_open.size()) heap = room(m_open, heapSize);
             if (directSize + GridGraph::kDirections > m_direct.size()) direct = room(m_direct, directSize);
             for (; links != 0; links &= links - 1) {
@@ -182,7 +185,7 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
                 NodeState& ms = states[m];
                 if (ms.stamp == closed || (ms.stamp == open && ms.g <= ng)) continue;
                 const int mx = x + step.dx, mz = z + step.dz;
-                ms = {open, ng, n, static_cast<uint32_t>(mx | mz << kPlaceBits) | step.back};
+                ms = {ng, open, step.back, 0};
                 const uint32_t h = Octile(mx - endX, mz - endZ);
                 if (ng + h == fNow) {
                     direct[directSize++] = static_cast<uint64_t>(m);
@@ -201,9 +204,13 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
     m_lastCost = m_nodes[end].g;
     // Counted first, so that a new list is allocated once at its size.
     size_t length = 0;
-    for (NodeIndex n = end; n != kNoNode; n = m_nodes[n].parent) ++length;
+    auto parent = [&](NodeIndex n) {
+        const uint8_t back = m_nodes[n].back;
+        return back == kNoDirection ? kNoNode : n + steps[back].offset;
+    };
+    for (NodeIndex n = end; n != kNoNode; n = parent(n)) ++length;
     out.resize(length);
-    for (NodeIndex n = end; n != kNoNode; n = m_nodes[n].parent) out[--length] = n;
+    for (NodeIndex n = end; n != kNoNode; n = parent(n)) out[--length] = n;
     return true;
 }
 

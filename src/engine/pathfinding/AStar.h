@@ -27,15 +27,15 @@ public:
     int LastExpanded() const { return m_lastExpanded; }
 
 private:
+    // Eight bytes, so that a room's states stay in the nearest cache. The parent is the
+    // neighbour in direction back, and a node's place is worked out from its index.
     struct NodeState {
-        uint32_t stamp = 0;  // open or closed in the search of that stamp; older values mean unseen
         uint32_t g = 0;
-        NodeIndex parent = kNoNode;
-        // x | z << 12 | link << 24, link being the node's link bit back to its parent (none for
-        // the start): kept so the hot loop needs no division and never looks at the parent,
-        // which is closed, again.
-        uint32_t place = 0;
+        uint16_t stamp = 0;  // open or closed in the search of that stamp; older values mean unseen
+        uint8_t back = kNoDirection;
+        uint8_t unused = 0;
     };
+    static constexpr uint8_t kNoDirection = 8;
 
     std::vector<NodeState> m_nodes;
     // Storage of the open list (a binary heap of packed keys) and of the nodes expanded next.

@@ -68,7 +68,11 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
     if (!graph.IsValid(start) || !graph.IsValid(end)) return false;
     if (!graph.Passable(start, tagMask) || !graph.Passable(end, tagMask)) return false;
 
-    if (m_nodes.size() < static_cast<size_t>(graph.NodeCount())) m_nodes.resize(static_cast<size_t>(graph.NodeCount()));
+    // A row and a node more on either side, never written: every neighbour of a node may be
+    // read, linked or not.
+    const size_t pad = static_cast<size_t>(graph.Width()) + 1;
+    if (m_nodes.size() < static_cast<size_t>(graph.NodeCount()) + 2 * pad)
+        m_nodes.resize(static_cast<size_t>(graph.NodeCount()) + 2 * pad);
     // Two stamps per search: open and closed. Older values read as unseen; once the stamps run
     // out, every node is made unseen again.
     m_stamp += 2;
@@ -106,12 +110,12 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
         return (uint64_t{g + h} << 32) | (tie << kNodeBits) | static_cast<uint64_t>(n);
     };
 
-    m_nodes[start] = {0, open, kNoDirection, 0};
     // Local views of the graph's arrays: the stores into the node states below could otherwise
     // alias them and force reloads on every step.
     const uint8_t* const tags = graph.m_tag.data();
     const uint8_t* const connections = graph.m_connections.data();
-    NodeState* const states = m_nodes.data();
+    NodeState* const states = m_nodes.data() + pad;
+    states[start] = {0, open, kNoDirection, 0};
 
     // Two versions of the loop: when the mask allows every tag the grid holds, the tag tests
     // are left out.
@@ -171,21 +175,32 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
                     if (((links >> d) & 1u) != 0 && crosses(n + steps[d].offset)) straight |= 1u << d;
                 const unsigned besideOpen = straight & ((straight >> 1) | (straight << 3)) & 0xFu;
                 links = straight | (links & (besideOpen << 4));
+                for (int d = 4; d < GridGraph::kDirections; ++d)
+                    if (((links >> d) & 1u) != 0 && !crosses(n + steps[d].offset)) links &= ~(1u << d);
             }
             // The parent is closed: its link is left out at once.
             links &= ~(1u << ns.back);
             if (heapSize + GridGraph::kDirections + kHeapSlack > m_open.size()) heap = room(m_open, heapSize);
             if (directSize + GridGraph::kDirections > m_direct.size()) direct = room(m_direct, directSize);
-            for (; links != 0; links &= links - 1) {
-                const int d = std::countr_zero(links);
-                const Step& step = steps[d];
+            // First the directions whose node this expansion improves, found without a branch:
+            // whether a neighbour is new, closed or reached more cheaply before follows the
+            // layout of the walls and would be guessed wrong again and again. They keep their
+            // order, so the nodes are queued as one loop over the links would queue them.
+            std::array<uint8_t, GridGraph::kDirections> better;
+            unsigned count = 0;
+#pragma GCC unroll 8
+            for (int d = 0; d < GridGraph::kDirections; ++d) {
+                const NodeState& ms = states[n + steps[d].offset];
+                const uint32_t ng = g + steps[d].cost;
+                better[count] = static_cast<uint8_t>(d);
+                count += ((links >> d) & 1u) & (ms.stamp != closed) & ((ms.stamp != open) | (ms.g > ng));
+            }
+            for (unsigned c = 0; c < count; ++c) {
+                const Step& step = steps[better[c]];
                 const NodeIndex m = n + step.offset;
-                if (d >= 4 && !crosses(m)) continue;
                 const uint32_t ng = g + step.cost;
-                NodeState& ms = states[m];
-                if (ms.stamp == closed || (ms.stamp == open && ms.g <= ng)) continue;
                 const int mx = x + step.dx, mz = z + step.dz;
-                ms = {ng, open, step.back, 0};
+                states[m] = {ng, open, step.back, 0};
                 const uint32_t h = Octile(mx - endX, mz - endZ);
                 if (ng + h == fNow) {
                     direct[directSize++] = static_cast<uint64_t>(m);
@@ -201,11 +216,11 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
     const bool reached = (tagMask & used) == used ? run(std::false_type{}) : run(std::true_type{});
 
     if (!reached) return false;
-    m_lastCost = m_nodes[end].g;
+    m_lastCost = states[end].g;
     // Counted first, so that a new list is allocated once at its size.
     size_t length = 0;
     auto parent = [&](NodeIndex n) {
-        const uint8_t back = m_nodes[n].back;
+        const uint8_t back = states[n].back;
         return back == kNoDirection ? kNoNode : n + steps[back].offset;
     };
     for (NodeIndex n = end; n != kNoNode; n = parent(n)) ++length;

@@ -22,6 +22,8 @@ constexpr int kNodeBits = 21;
 constexpr int kTieBits = 32 - kNodeBits;
 static_assert((int64_t{1} << kNodeBits) >= GridGraph::kMaxNodes);
 constexpr uint64_t kNodeMask = (uint64_t{1} << kNodeBits) - 1;
+// The bits of a node state read as one number that hold its stamp and its inverted g.
+constexpr uint64_t kStampAndNotG = (uint64_t{1} << 48) - 1;
 
 // A binary min-heap of keys in heap[0, size), on storage with room for a key more. The keys of
 // one search are all different (a node is queued again only with a lower g, so a lower f), so
@@ -115,7 +117,7 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
     const uint8_t* const tags = graph.m_tag.data();
     const uint8_t* const connections = graph.m_connections.data();
     NodeState* const states = m_nodes.data() + pad;
-    states[start] = {0, open, kNoDirection, 0};
+    states[start] = {~uint32_t{0}, open, kNoDirection, 0};
 
     // Two versions of the loop: when the mask allows every tag the grid holds, the tag tests
     // are left out.
@@ -164,7 +166,7 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
             }
 
             const int z = static_cast<int>((static_cast<uint64_t>(n) * rowMagic) >> 33), x = n - z * width;
-            const uint32_t g = ns.g;
+            const uint32_t g = ~ns.notG;
             unsigned links = connections[n];
             if constexpr (decltype(testTags)::value) {
                 // Walkability beside a diagonal is in the links already; the tags are not. The
@@ -188,19 +190,20 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
             // order, so the nodes are queued as one loop over the links would queue them.
             std::array<uint8_t, GridGraph::kDirections> better;
             unsigned count = 0;
+            const uint64_t openHigh = uint64_t{open} << 32;
+            const uint64_t straightBar = openHigh | ~(g + kStraightCost), diagonalBar = openHigh | ~(g + kDiagonalCost);
 #pragma GCC unroll 8
             for (int d = 0; d < GridGraph::kDirections; ++d) {
-                const NodeState& ms = states[n + steps[d].offset];
-                const uint32_t ng = g + steps[d].cost;
+                const uint64_t state = std::bit_cast<uint64_t>(states[n + steps[d].offset]) & kStampAndNotG;
                 better[count] = static_cast<uint8_t>(d);
-                count += ((links >> d) & 1u) & (ms.stamp != closed) & ((ms.stamp != open) | (ms.g > ng));
+                count += ((links >> d) & 1u) & (state < (d < 4 ? straightBar : diagonalBar) ? 1u : 0u);
             }
             for (unsigned c = 0; c < count; ++c) {
                 const Step& step = steps[better[c]];
                 const NodeIndex m = n + step.offset;
                 const uint32_t ng = g + step.cost;
                 const int mx = x + step.dx, mz = z + step.dz;
-                states[m] = {ng, open, step.back, 0};
+                states[m] = {~ng, open, step.back, 0};
                 const uint32_t h = Octile(mx - endX, mz - endZ);
                 if (ng + h == fNow) {
                     direct[directSize++] = static_cast<uint64_t>(m);
@@ -216,7 +219,7 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
     const bool reached = (tagMask & used) == used ? run(std::false_type{}) : run(std::true_type{});
 
     if (!reached) return false;
-    m_lastCost = states[end].g;
+    m_lastCost = ~states[end].notG;
     // Counted first, so that a new list is allocated once at its size.
     size_t length = 0;
     auto parent = [&](NodeIndex n) {

@@ -28,9 +28,11 @@ public:
 
 private:
     // Eight bytes, so that a room's states stay in the nearest cache. The parent is the
-    // neighbour in direction back, and a node's place is worked out from its index.
+    // neighbour in direction back, and a node's place is worked out from its index. g is kept
+    // inverted: read as one number, stamp above ~g, a state is then below
+    // (open stamp, ~g') exactly when g' improves it (unseen, or open with a higher g).
     struct NodeState {
-        uint32_t g = 0;
+        uint32_t notG = 0;
         uint16_t stamp = 0;  // open or closed in the search of that stamp; older values mean unseen
         uint8_t back = kNoDirection;
         uint8_t unused = 0;

@@ -212,4 +212,40 @@ TEST(AStarRoutes, AnUnreachableGoalEndsAfterVisitingItsRegionOnce) {
     EXPECT_EQ(search.LastExpanded(), 50 * 50 - 25) << "each node outside the box once";
 }
 
+// A kept search marks the nodes of each search with fresh stamps, which run out after some tens
+// of thousands of searches and start again: nodes marked long before must not then read as
+// seen. Grids one node wide or deep put every node on the border.
+TEST(AStarRoutes, AKeptSearchAnswersAsAFreshOneAcrossTheRestartOfItsStamps) {
+    struct Grid {
+        int width, depth;
+    };
+    for (const Grid size : {Grid{9, 7}, Grid{1, 12}, Grid{12, 1}}) {
+        std::mt19937 rng(99 + size.width);
+        GridGraph graph({size.width, size.depth, 1.0f, {}});
+        graph.Scan([&](int, int, Vector3) {
+            GridNodeSample s;
+            s.walkable = rng() % 100 >= 15;
+            return s;
+        });
+        std::vector<std::pair<NodeIndex, NodeIndex>> queries;
+        std::vector<std::vector<NodeIndex>> expected;
+        std::vector<uint32_t> costs;
+        for (int q = 0; q < 16; ++q) {
+            queries.emplace_back(static_cast<NodeIndex>(rng() % graph.NodeCount()), static_cast<NodeIndex>(rng() % graph.NodeCount()));
+            AStar fresh;
+            expected.emplace_back();
+            fresh.Search(graph, queries.back().first, queries.back().second, kAllTags, expected.back());
+            costs.push_back(fresh.LastCost());
+        }
+        AStar kept;
+        std::vector<NodeIndex> nodes;
+        for (int i = 0; i < 70000; ++i) {
+            const size_t q = static_cast<size_t>(i) % queries.size();
+            kept.Search(graph, queries[q].first, queries[q].second, kAllTags, nodes);
+            ASSERT_EQ(nodes, expected[q]) << size.width << "x" << size.depth << " search " << i;
+            ASSERT_EQ(kept.LastCost(), costs[q]) << size.width << "x" << size.depth << " search " << i;
+        }
+    }
+}
+
 } // namespace

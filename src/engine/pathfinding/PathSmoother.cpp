@@ -40,7 +40,8 @@ public:
     // (Two closed ones also pass; callers know one of them is open.)
     static bool Touch(int a, int b) {
         const int d = std::abs(b - a);
-        return d <= 1 || d == kRowKeys;
+        // Without a branch: which of the two holds follows the path's turns, a guess would fail.
+        return (d <= 1) | (d == kRowKeys);
     }
 
     // Passability is kept in bits, which must outlive the use of this sight (and of its copies).
@@ -159,13 +160,15 @@ void Relax(Vector3* at, int* keys, uint8_t* dirty, size_t count, int iterations,
             const float mx = (px + nx) * 0.5f, my = (py + ny) * 0.5f, mz = (pz + nz) * 0.5f;
             const float ox = hx + (mx - hx) * strength, oy = hy + (my - hy) * strength, oz = hz + (mz - hz) * strength;
             const int ok = sight.template Key<Exact>(ox, oz);
-            // The usual case first: the new square open and touching both neighbours' squares.
-            const bool kept = ok >= 0 && (Sight::Touch(pk, ok) || sight.Clear({px, py, pz}, pk, {ox, oy, oz}, ok)) &&
-                              (Sight::Touch(ok, nk) || sight.Clear({ox, oy, oz}, ok, {nx, ny, nz}, nk));
+            // The usual case first, tested as one: the new square open and touching both
+            // neighbours' squares.
+            const bool kept = ((ok >= 0) & Sight::Touch(pk, ok) & Sight::Touch(ok, nk)) ||
+                              (ok >= 0 && (Sight::Touch(pk, ok) || sight.Clear({px, py, pz}, pk, {ox, oy, oz}, ok)) &&
+                               (Sight::Touch(ok, nk) || sight.Clear({ox, oy, oz}, ok, {nx, ny, nz}, nk)));
             if (kept) {
-                if (std::bit_cast<uint32_t>(ox) != std::bit_cast<uint32_t>(hx) ||
-                    std::bit_cast<uint32_t>(oy) != std::bit_cast<uint32_t>(hy) ||
-                    std::bit_cast<uint32_t>(oz) != std::bit_cast<uint32_t>(hz))
+                if ((std::bit_cast<uint32_t>(ox) != std::bit_cast<uint32_t>(hx)) |
+                    (std::bit_cast<uint32_t>(oy) != std::bit_cast<uint32_t>(hy)) |
+                    (std::bit_cast<uint32_t>(oz) != std::bit_cast<uint32_t>(hz)))
                     dirty[i - 1] = dirty[i] = dirty[i + 1] = 1;
                 at[i] = {ox, oy, oz};
                 keys[i] = ok;

@@ -13,8 +13,6 @@ Component::~Component() = default;
 
 Engine* Component::OwnerEngine() const { return m_gameObject ? m_gameObject->OwnerEngine() : nullptr; }
 
-Transform* Component::transform() const { return m_gameObject ? m_gameObject->transform() : nullptr; }
-
 const std::string& Component::name() const {
     static const std::string empty;
     return m_gameObject ? m_gameObject->name() : empty;
@@ -96,6 +94,7 @@ void Component::RunDestroy() {
     if (m_awoken && !m_isTransform) OnDestroy();
     StopAllRoutines();  // anything the destroy hook started on this still-active object
     MarkDestroyed();
+    if ((m_hooks & HookBits::TriggerHandler) && m_gameObject) --m_gameObject->m_triggerHandlers;
 }
 
 } // namespace engine

@@ -13,6 +13,15 @@ class GameObject;
 class Transform;
 class Engine;
 
+// The frame hooks a component class overrides, seen from a friend of Component (an override
+// the friend cannot name counts as one).
+struct HookBits {
+    static constexpr uint8_t Update = 1, FixedUpdate = 2, LateUpdate = 4;
+    static constexpr uint8_t FrameHooks = Update | FixedUpdate | LateUpdate;
+    // Not a frame hook: the class hears of trigger contacts (ITriggerHandler).
+    static constexpr uint8_t TriggerHandler = 8;
+};
+
 // A component of a scene object. Hooks run in this order: Awake (at once when added to an
 // active object, else on first activation), OnEnable, Start (before the first update), then
 // Update / FixedUpdate / LateUpdate each frame, OnDisable, OnDestroy.
@@ -23,7 +32,7 @@ public:
     GameObject* gameObject() const { return m_gameObject; }
     // The engine of this component's object, or null once that engine is gone.
     Engine* OwnerEngine() const;
-    Transform* transform() const;
+    Transform* transform() const { return m_transform; }
     const std::string& name() const;
 
     bool enabled() const { return m_enabled; }
@@ -65,6 +74,7 @@ private:
     void RunDestroy();
 
     GameObject* m_gameObject = nullptr;
+    Transform* m_transform = nullptr;  // its object's, kept: read on every move
     std::vector<RoutineHandle> m_routines;
     bool m_enabled = true;
     bool m_awoken = false;
@@ -74,15 +84,9 @@ private:
     bool m_destroying = false;  // the destroy hook has begun: it runs once
     // Which of the frame hooks the component's class has its own of (HookBits); the engine
     // calls only those. Every hook unless the class is known.
-    uint8_t m_hooks = 0xff;
+    uint8_t m_hooks = HookBits::FrameHooks;
     int32_t m_updateSlot = -1;
     int32_t m_phaseSlot[3] = {-1, -1, -1};  // in the engine's Update, FixedUpdate, LateUpdate lists
-};
-
-// The frame hooks a component class overrides, seen from a friend of Component (an override
-// the friend cannot name counts as one).
-struct HookBits {
-    static constexpr uint8_t Update = 1, FixedUpdate = 2, LateUpdate = 4;
 };
 
 } // namespace engine

@@ -27,8 +27,14 @@ constexpr double kStepTolerance = 1e-7;
 // the clocks they read are its own.
 class Engine::CurrentScope {
 public:
-    explicit CurrentScope(Engine* engine) : m_saved(g_scoped) { g_scoped = engine; }
-    ~CurrentScope() { g_scoped = m_saved; }
+    explicit CurrentScope(Engine* engine) : m_saved(g_scoped) {
+        g_scoped = engine;
+        RefreshCurrent();
+    }
+    ~CurrentScope() {
+        g_scoped = m_saved;
+        RefreshCurrent();
+    }
     CurrentScope(const CurrentScope&) = delete;
     CurrentScope& operator=(const CurrentScope&) = delete;
 
@@ -48,6 +54,7 @@ Engine::Engine(std::shared_ptr<IClock> clock) : m_id(g_nextEngineId++) {
     m_time.realtimeSinceStartup = m_lastRealtime;
     m_scheduler = std::make_unique<RoutineScheduler>(*this);
     LiveEngines().push_back(this);
+    RefreshCurrent();
 }
 
 Engine::~Engine() {
@@ -69,15 +76,15 @@ Engine::~Engine() {
         m_scheduler.reset();
     }
     std::erase(LiveEngines(), this);
+    RefreshCurrent();
 }
 
-Engine* Engine::Current() {
-    if (g_scoped) return g_scoped;
+void Engine::RefreshCurrent() {
     const auto& live = LiveEngines();
-    return live.empty() ? nullptr : live.back();
+    s_current = g_scoped ? g_scoped : live.empty() ? nullptr : live.back();
 }
 
-Engine* Engine::Find(uint32_t id) {
+Engine* Engine::FindLive(uint32_t id) {
     for (Engine* e : LiveEngines())
         if (e->m_id == id) return e;
     return nullptr;
@@ -90,9 +97,10 @@ void Engine::SetFixedDeltaTime(float step) {
     m_time.fixedDeltaTime = step;
 }
 
-PhysicsWorld& Engine::Physics() {
-    if (!m_physics) m_physics = std::make_unique<PhysicsWorld>();
-    return *m_physics;
+PhysicsWorld& Engine::MakePhysics() {
+    m_physics = std::make_unique<PhysicsWorld>();
+    m_physicsWorld = m_physics.get();
+    return *m_physicsWorld;
 }
 
 void Engine::RegisterObject(std::shared_ptr<GameObject> object) {
@@ -144,27 +152,37 @@ void Engine::RemoveBehaviour(Component* c) {
 
 void Engine::QueueStart(Component* c) { m_pendingStart.emplace_back(c); }
 
+namespace {
+// A list keeps the holes its removed components leave (the passes skip them) until they make
+// up a good part of it: pooled objects come and go every few frames, and closing the holes
+// each time would walk the whole list for one entry.
+bool WorthCompacting(size_t size, size_t live) {
+    const size_t holes = size - live;
+    return holes > 16 && holes * 4 > size;
+}
+
+// Closes the holes, keeping the order; slot(c) is where the component keeps its index.
+template <class Slot>
+void Compact(std::vector<Component*>& list, size_t live, Slot&& slot) {
+    // Holes at the end go at no cost.
+    while (!list.empty() && !list.back()) list.pop_back();
+    if (!WorthCompacting(list.size(), live)) return;
+    size_t out = 0;
+    for (Component* c : list) {
+        if (!c) continue;
+        slot(c) = static_cast<int32_t>(out);
+        list[out++] = c;
+    }
+    list.resize(out);
+}
+} // namespace
+
 void Engine::CompactBehaviours() {
-    if (m_behaviours.size() != m_behaviourCount) {
-        size_t out = 0;
-        for (Component* c : m_behaviours) {
-            if (!c) continue;
-            c->m_updateSlot = static_cast<int32_t>(out);
-            m_behaviours[out++] = c;
-        }
-        m_behaviours.resize(out);
-    }
-    for (int phase = 0; phase < 3; ++phase) {
-        std::vector<Component*>& list = m_phases[phase];
-        if (list.size() == m_phaseCount[phase]) continue;
-        size_t out = 0;
-        for (Component* c : list) {
-            if (!c) continue;
-            c->m_phaseSlot[phase] = static_cast<int32_t>(out);
-            list[out++] = c;
-        }
-        list.resize(out);
-    }
+    if (m_behaviours.size() != m_behaviourCount)
+        Compact(m_behaviours, m_behaviourCount, [](Component* c) -> int32_t& { return c->m_updateSlot; });
+    for (int phase = 0; phase < 3; ++phase)
+        if (m_phases[phase].size() != m_phaseCount[phase])
+            Compact(m_phases[phase], m_phaseCount[phase], [phase](Component* c) -> int32_t& { return c->m_phaseSlot[phase]; });
 }
 
 template <class F>

@@ -44,16 +44,17 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine* Current();
+    // Read by every object creation and physics query, so kept in a plain pointer.
+    static Engine* Current() { return s_current; }
     // The live engine with this id, or null once it is gone.
-    static Engine* Find(uint32_t id);
+    static Engine* Find(uint32_t id) { return s_current && s_current->m_id == id ? s_current : FindLive(id); }
     uint32_t Id() const { return m_id; }
 
     RoutineScheduler& Scheduler() { return *m_scheduler; }
     const TimeState& Time() const { return m_time; }
     IClock& Clock() const { return *m_clock; }
     // This engine's physics, made on first use; stepped after each fixed step's fixed updates.
-    PhysicsWorld& Physics();
+    PhysicsWorld& Physics() { return m_physicsWorld ? *m_physicsWorld : MakePhysics(); }
 
     void SetTimeScale(float scale) { m_time.timeScale = scale < 0 ? 0 : scale; }
     // A new step applies from the last fixed step on; the steps already run stay as they were.
@@ -110,6 +111,9 @@ private:
     template <class T>
     static T* FindIn(GameObject* go);
     class CurrentScope;
+    static Engine* FindLive(uint32_t id);
+    static void RefreshCurrent();
+    PhysicsWorld& MakePhysics();
     void RunFixedStepHooks();
     void RunPendingStarts();
     void RunDeferredDestroys();
@@ -119,11 +123,13 @@ private:
     template <class F>
     void ForEachInPhase(int phase, F&& f);
 
+    static inline Engine* s_current = nullptr;
     uint32_t m_id;
     std::shared_ptr<IClock> m_clock;
     ManualClock* m_manualClock = nullptr;
     std::unique_ptr<RoutineScheduler> m_scheduler;
     std::unique_ptr<PhysicsWorld> m_physics;
+    PhysicsWorld* m_physicsWorld = nullptr;  // m_physics, read without a call
     TimeState m_time;
     double m_lastRealtime = 0;
     // Fixed steps are counted from the time the current step size took effect, so a change of

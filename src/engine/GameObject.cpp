@@ -29,6 +29,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     auto t = std::make_shared<Transform>();
     raw->m_transform = t.get();
     t->m_gameObject = raw;
+    t->m_transform = t.get();
     t->m_isTransform = true;
     t->m_awoken = true;
     raw->m_components.push_back(std::move(t));
@@ -53,6 +54,8 @@ void GameObject::SetLayer(int layer) {
 void GameObject::Attach(std::shared_ptr<Component> component) {
     Component* c = component.get();
     c->m_gameObject = this;
+    c->m_transform = m_transform;
+    if (c->m_hooks & HookBits::TriggerHandler) ++m_triggerHandlers;
     m_components.push_back(std::move(component));
     if (m_activeInHierarchy) {
         c->RunAwake();

@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
+#include "engine/physics/ITriggerHandler.h"
 
 namespace engine {
 
@@ -47,6 +48,9 @@ public:
     bool persistent() const { return m_persistent; }
 
     Transform* transform() const { return m_transform; }
+    // How many of its components that are not destroyed hear of trigger contacts: physics
+    // passes over an object without any.
+    int triggerHandlerCount() const { return m_triggerHandlers; }
     Ref<GameObject> GetRef() { return Ref<GameObject>(this); }
     // The engine that made this object, or null once that engine is gone.
     Engine* OwnerEngine() const;
@@ -130,6 +134,7 @@ private:
         } else {
             hooks |= HookBits::LateUpdate;
         }
+        if constexpr (std::is_base_of_v<ITriggerHandler, T>) hooks |= HookBits::TriggerHandler;
         return hooks;
     }
     void RefreshActiveInHierarchy();
@@ -145,6 +150,7 @@ private:
     bool m_activeInHierarchy = true;
     bool m_persistent = false;
     bool m_destroyPending = false;
+    int m_triggerHandlers = 0;
     Transform* m_transform = nullptr;
     std::vector<std::shared_ptr<Component>> m_components;
 };

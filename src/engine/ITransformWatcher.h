@@ -11,6 +11,20 @@ public:
 
 protected:
     ~ITransformWatcher() = default;
+    // A watcher that only needs to know that something changed since it last read the
+    // placement can hold its notes: it then hears of the first change after it last caught
+    // up (and after it began watching), and of no further one until it calls CaughtUp again.
+    // An object moved several times in a step then costs its watcher one call.
+    void HoldNotesUntilCaughtUp(bool hold) {
+        m_holdNotes = hold;
+        m_told = false;
+    }
+    void CaughtUp() { m_told = false; }
+
+private:
+    friend class Transform;
+    bool m_holdNotes = false;
+    bool m_told = false;  // held, and told since it last caught up
 };
 
 } // namespace engine

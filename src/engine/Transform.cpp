@@ -165,6 +165,7 @@ void Transform::LookAt(Vector3 target, Vector3 up) {
 void Transform::AddWatcher(ITransformWatcher* watcher) {
     if (!watcher || std::find(m_watchers.begin(), m_watchers.end(), watcher) != m_watchers.end()) return;
     m_watchers.push_back(watcher);
+    watcher->m_told = false;
     ++m_watchedInSubtree;
     AddWatchedAbove(1);
 }
@@ -183,7 +184,11 @@ void Transform::AddWatchedAbove(int delta) {
 }
 
 void Transform::NotifyWatchers() {
-    for (ITransformWatcher* w : m_watchers) w->OnTransformChanged();
+    for (ITransformWatcher* w : m_watchers) {
+        if (w->m_told) continue;
+        w->m_told = w->m_holdNotes;
+        w->OnTransformChanged();
+    }
     for (Transform* child : m_children)
         if (child->m_watchedInSubtree) child->NotifyWatchers();
 }

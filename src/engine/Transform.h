@@ -78,7 +78,8 @@ public:
     void LookAt(Vector3 worldTarget, Vector3 up = Vector3::Up());
     void LookAt(const Transform& target, Vector3 up = Vector3::Up()) { LookAt(target.position(), up); }
 
-    // Watchers hear of every change to this transform's world placement (see ITransformWatcher).
+    // Watchers hear of every change to this transform's world placement, or of the first since
+    // they caught up when they hold their notes (see ITransformWatcher).
     // A watcher removes itself before it goes away.
     void AddWatcher(ITransformWatcher* watcher);
     void RemoveWatcher(ITransformWatcher* watcher);

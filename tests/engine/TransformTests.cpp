@@ -121,4 +121,41 @@ TEST(TransformTest, DestroyedMiddleLeavesTheOthersCorrect) {
     forest.ExpectCurrent("after destroying the middle");
 }
 
+struct CountingWatcher : ITransformWatcher {
+    int heard = 0;
+    explicit CountingWatcher(bool hold) { HoldNotesUntilCaughtUp(hold); }
+    void OnTransformChanged() override { ++heard; }
+    void CatchUp() { CaughtUp(); }
+};
+
+// A watcher holding its notes hears once per catch-up however often the placement changes,
+// including through its parents; one that does not hears every change.
+TEST(TransformTest, HeldWatcherHearsOncePerCatchUp) {
+    Forest forest;
+    Transform *b = forest['b'], *c = forest['c'];
+    CountingWatcher held(true), every(false);
+    c->AddWatcher(&held);
+    c->AddWatcher(&every);
+    auto moves = [&] {
+        c->SetLocalPosition({1, 2, 3});
+        b->SetLocalRotation(Quaternion::Euler(0, 40, 0));
+        c->SetLocalScale({2, 2, 2});
+    };
+    moves();
+    EXPECT_EQ(held.heard, 1);
+    EXPECT_EQ(every.heard, 3);
+    moves();
+    EXPECT_EQ(held.heard, 1) << "nothing more before it catches up";
+    held.CatchUp();
+    forest['a']->SetLocalPosition({0, 1, 0});
+    EXPECT_EQ(held.heard, 2) << "a change of the root after the catch-up";
+    forest['f']->SetLocalPosition({5, 5, 5});
+    c->RemoveWatcher(&held);
+    c->AddWatcher(&held);
+    c->SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(held.heard, 3) << "watching anew starts caught up";
+    c->RemoveWatcher(&held);
+    c->RemoveWatcher(&every);
+}
+
 } // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -156,6 +160,33 @@ TEST(TransformTest, HeldWatcherHearsOncePerCatchUp) {
     EXPECT_EQ(held.heard, 3) << "watching anew starts caught up";
     c->RemoveWatcher(&held);
     c->RemoveWatcher(&every);
+}
+
+// Under a parent that neither turns nor scales, points come out bit for bit as the full
+// arithmetic gives them, signed zeros and non-finite parts included.
+TEST(TransformTest, PlainParentGivesTheFullArithmeticsBits) {
+    Engine engine;
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Vector3> offsets = {{0, 0, 0}, {-0.0f, 0, 0}, {0, -0.0f, -0.0f}, {3, -2, 0.5f}, {-1, 0, -7}};
+    const std::vector<Vector3> points = {{0, 0, 0},     {-0.0f, 0, 1},  {1, -0.0f, -0.0f}, {0.25f, -3, 8},
+                                         {inf, 1, 2},   {1, nan, 0},    {-0.0f, -0.0f, -0.0f}, {-5, 0, 0}};
+    auto bits = [](Vector3 v) {
+        return std::array<uint32_t, 3>{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y),
+                                       std::bit_cast<uint32_t>(v.z)};
+    };
+    for (Vector3 offset : offsets) {
+        Transform* parent = GameObject::Create("room")->transform();
+        parent->SetLocalPosition(offset);
+        Transform* child = GameObject::Create("character", parent)->transform();
+        for (Vector3 p : points) {
+            const Vector3 full = offset + Quaternion::Identity() * Vector3::Scale(Vector3::One(), p);
+            EXPECT_EQ(bits(parent->TransformPoint(p)), bits(full)) << p.x << "," << p.y << "," << p.z;
+            Vector3 back = Quaternion::Identity().Inverse() * (p - offset);
+            EXPECT_EQ(bits(parent->InverseTransformPoint(p)), bits(back)) << p.x << "," << p.y << "," << p.z;
+            child->SetLocalPosition(p);
+            EXPECT_EQ(bits(child->position()), bits(full));
+        }
+    }
 }
 
 } // namespace

@@ -85,9 +85,8 @@ public:
     }
 
 private:
-    // ForEachInRect without the large ids; false when f stopped it. Unless exact, every id filed
-    // in the cells the rectangle reaches comes, whether its bounds meet the rectangle or not.
-    template <bool kExact, class F>
+    // ForEachInRect without the large ids; false when f stopped it.
+    template <class F>
     bool ForEachInCells(float minX, float minZ, float maxX, float maxZ, F&& f) const;
     // Whether the bounds are not clear of the rectangle on the ground plane: not finding them
     // clear of it on any side.
@@ -209,12 +208,12 @@ private:
 template <class F>
 [[gnu::always_inline]] inline void SpatialHash::ForEachInRect(float minX, float minZ, float maxX, float maxZ,
                                                               F&& f) const {
-    if (!ForEachInCells<true>(minX, minZ, maxX, maxZ, f)) return;
+    if (!ForEachInCells(minX, minZ, maxX, maxZ, f)) return;
     for (const Entry& e : m_large)
         if (Meets(e.bounds, minX, minZ, maxX, maxZ) && !f(e)) return;
 }
 
-template <bool kExact, class F>
+template <class F>
 [[gnu::always_inline]] inline bool SpatialHash::ForEachInCells(float minX, float minZ, float maxX, float maxZ,
                                                                F&& f) const {
     if (!(m_usedX0 <= m_usedX1 && minX <= maxX && minZ <= maxZ)) return true;
@@ -224,18 +223,11 @@ template <bool kExact, class F>
     // A spread id comes from the first of its cells within the range only: the range's first
     // column or row stands in for the id's own.
     auto visit = [&](uint32_t cell, int32_t x, int32_t z) __attribute__((always_inline)) {
-        auto report = [&](const Entry& e) __attribute__((always_inline)) {
+        for (const Entry& e : m_cells[cell]) {
+            if (!Meets(e.bounds, minX, minZ, maxX, maxZ)) continue;
             if ((e.key & kSpreadBit) && !((x == x0 || (e.key & kFirstColumnBit)) && (z == z0 || (e.key & kFirstRowBit))))
-                return true;
-            return f(e);
-        };
-        const std::vector<Entry>& list = m_cells[cell];
-        if constexpr (kExact) {
-            for (const Entry& e : list)
-                if (Meets(e.bounds, minX, minZ, maxX, maxZ) && !report(e)) return false;
-        } else {
-            for (const Entry& e : list)
-                if (!report(e)) return false;
+                continue;
+            if (!f(e)) return false;
         }
         return true;
     };
@@ -291,7 +283,7 @@ template <class F>
         const float ax = static_cast<float>(o[0] + d[0] * t0), bx = static_cast<float>(o[0] + d[0] * t1);
         const float az = static_cast<float>(o[1] + d[1] * t0), bz = static_cast<float>(o[1] + d[1] * t1);
         const float enter = static_cast<float>(t0);
-        ForEachInCells<true>(std::min(ax, bx), std::min(az, bz), std::max(ax, bx), std::max(az, bz),
+        ForEachInCells(std::min(ax, bx), std::min(az, bz), std::max(ax, bx), std::max(az, bz),
                        [&](const Entry& e) __attribute__((always_inline)) { return f(e, enter); });
         return;
     }

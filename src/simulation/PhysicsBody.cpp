@@ -25,10 +25,11 @@
 namespace GameLogic {
 namespace {
 
-// Nothing of the ground below the point, however far down.
+// Nothing of the ground below the point, however far down. Only whether there is a hit
+// matters: the yes/no test stops at the first and builds no hit record.
 bool NoGroundBelow(engine::Vector3 from) {
-    return !engine::Physics::Raycast(from, engine::Vector3::Down(), engine::Physics::kInfinity,
-                                     App::Layers::GroundLayerMask);
+    return !engine::Physics::CheckRay(from, engine::Vector3::Down(), engine::Physics::kInfinity,
+                                      App::Layers::GroundLayerMask);
 }
 
 // Bit for bit, so that a zero of the other sign still counts as another facing.

@@ -422,6 +422,9 @@ TEST(PathSmoothing, GivesThePlainRulesPointsBitForBit) {
          {{0.5f, 0, 5.5f}, {2.5f, 0, 3.5f}, {3.5f, 0, 2.5f}, {4.5f, 0, 1.5f}, {5.5f, 0, 0.5f}, {8.5f, 0, 0.5f}}},
         {"around refused tags", squeeze, 0.5f, {-2, 0, 3}, kMonsterMask,
          {{4.5f, 0, 5.5f}, {5.5f, 0, 4.5f}, {5.5f, 0, 3.5f}, {6.5f, 0, 2.5f}, {7.5f, 0, 3.5f}, {7.5f, 0, 5.5f}}},
+        // Squares are then found by dividing, not by multiplying.
+        {"a node size without an exact reciprocal", squeeze, 0.7f, {1.3f, 0, -2.1f}, kMonsterMask,
+         {{0.5f, 0, 5.5f}, {2.5f, 0, 3.5f}, {3.5f, 0, 2.5f}, {4.5f, 0, 1.5f}, {5.5f, 0, 0.5f}, {8.5f, 0, 0.5f}}},
         {"along the grid border", {".....", ".###.", "....."}, 1.0f, {}, kAllTags,
          {{0.0f, 0, 0.0f}, {4.5f, 0, 0.5f}, {4.5f, 0, 2.5f}, {0.5f, 0, 2.5f}, {0.01f, 0, 2.99f}}},
         {"corner turns hugging walls", {"#...#", "..#..", "#...#"}, 1.0f, {}, kAllTags,

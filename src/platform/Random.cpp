@@ -1,17 +1,23 @@
 #include "platform/Random.h"
 
-#include <algorithm>
 #include <random>
 #include <utility>
 
 namespace platform {
 
-namespace {
-
+// Owns the installed generator; the class's pointers follow every change of it.
 struct GlobalSlot {
     std::shared_ptr<Random> builtIn;
     std::shared_ptr<IRandom> current;
+
+    void Install(std::shared_ptr<IRandom> generator) {
+        current = generator ? std::move(generator) : builtIn;
+        Random::s_builtInCurrent.store(current == builtIn ? builtIn.get() : nullptr, std::memory_order_release);
+        Random::s_current.store(current.get(), std::memory_order_release);
+    }
 };
+
+namespace {
 
 GlobalSlot& Slot() {
     static GlobalSlot slot = [] {
@@ -19,7 +25,7 @@ GlobalSlot& Slot() {
         std::uint64_t seed = (static_cast<std::uint64_t>(device()) << 32) ^ device();
         GlobalSlot s;
         s.builtIn = std::make_shared<Random>(seed);
-        s.current = s.builtIn;
+        s.Install(nullptr);
         return s;
     }();
     return slot;
@@ -37,58 +43,20 @@ void Random::Seed(std::uint64_t seed) {
     NextUInt32();
 }
 
-std::uint32_t Random::NextUInt32() {
-    std::uint64_t old = m_state;
-    m_state = old * 6364136223846793005ULL + m_increment;
-    auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
-    auto rot = static_cast<std::uint32_t>(old >> 59u);
-    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
-}
+IRandom& Random::FirstUse() { return *Slot().current; }
 
-std::uint32_t Random::Below(std::uint32_t bound) {
-    std::uint64_t m = static_cast<std::uint64_t>(NextUInt32()) * bound;
-    auto low = static_cast<std::uint32_t>(m);
-    if (low < bound) {
-        std::uint32_t threshold = (0u - bound) % bound;
-        while (low < threshold) {
-            m = static_cast<std::uint64_t>(NextUInt32()) * bound;
-            low = static_cast<std::uint32_t>(m);
-        }
-    }
-    return static_cast<std::uint32_t>(m >> 32);
-}
-
-int Random::Range(int min, int max) {
-    std::int64_t span = static_cast<std::int64_t>(max) - min;
-    if (span == 0) return min;
-    if (span > 0) return static_cast<int>(min + static_cast<std::int64_t>(Below(static_cast<std::uint32_t>(span))));
-    return static_cast<int>(min - static_cast<std::int64_t>(Below(static_cast<std::uint32_t>(-span))));
-}
-
-float Random::Range(float min, float max) {
-    // 2^24 evenly spaced steps from 0 to 1, both ends included.
-    float unit = static_cast<float>(NextUInt32() >> 8) * (1.0f / 16777215.0f);
-    float value = min + (max - min) * unit;
-    return std::clamp(value, std::min(min, max), std::max(min, max));
-}
-
-IRandom& Random::Global() { return *Slot().current; }
-
-void Random::SetGlobal(std::shared_ptr<IRandom> generator) {
-    GlobalSlot& slot = Slot();
-    slot.current = generator ? std::move(generator) : slot.builtIn;
-}
+void Random::SetGlobal(std::shared_ptr<IRandom> generator) { Slot().Install(std::move(generator)); }
 
 void Random::SeedGlobal(std::uint64_t seed) {
     GlobalSlot& slot = Slot();
     slot.builtIn->Seed(seed);
-    slot.current = slot.builtIn;
+    slot.Install(nullptr);
 }
 
 Random::ScopedGlobal::ScopedGlobal(std::shared_ptr<IRandom> generator) : m_previous(Slot().current) {
     SetGlobal(std::move(generator));
 }
 
-Random::ScopedGlobal::~ScopedGlobal() { Slot().current = std::move(m_previous); }
+Random::ScopedGlobal::~ScopedGlobal() { Slot().Install(std::move(m_previous)); }
 
 } // namespace platform

@@ -95,3 +95,39 @@ TEST(Random, GlobalCanBeSeededAndInjected) {
     EXPECT_EQ(Random::Global().Range(0, 1000000), first);
     Random::SetGlobal(nullptr);
 }
+
+// The draws that skip the virtual call must follow every change of the installed generator:
+// the built-in one's own sequence while it is installed, the installed one's draws otherwise.
+TEST(Random, GlobalDrawsFollowTheInstalledGenerator) {
+    Random::SeedGlobal(5);
+    Random expected(5);
+    EXPECT_EQ(Random::GlobalRange(0, 11), expected.Range(0, 11));
+    EXPECT_EQ(Random::GlobalRange(0.0f, 1.0f), expected.Range(0.0f, 1.0f));
+    EXPECT_EQ(Random::Global().Range(-3, 9), expected.Range(-3, 9));
+
+    auto scripted = std::make_shared<ScriptedRandom>();
+    scripted->Ints({4}).Floats({0.5f});
+    {
+        Random::ScopedGlobal scope(scripted);
+        EXPECT_EQ(Random::GlobalRange(0, 11), 4);
+        EXPECT_EQ(Random::GlobalRange(0.0f, 1.0f), 0.5f);
+    }
+    // Back to the built-in generator, which the scripted draws did not advance.
+    EXPECT_EQ(Random::GlobalRange(0, 1000), expected.Range(0, 1000));
+
+    scripted->Ints({6});
+    Random::SetGlobal(scripted);
+    EXPECT_EQ(Random::GlobalRange(0, 11), 6);
+    Random::SetGlobal(nullptr);
+    EXPECT_EQ(Random::GlobalRange(0.0f, 1.0f), expected.Range(0.0f, 1.0f));
+
+    // An installed generator that is another instance of the built-in class is not mistaken
+    // for the built-in one.
+    auto other = std::make_shared<Random>(77);
+    Random otherExpected(77);
+    {
+        Random::ScopedGlobal scope(other);
+        EXPECT_EQ(Random::GlobalRange(0, 1000000), otherExpected.Range(0, 1000000));
+    }
+    EXPECT_EQ(Random::GlobalRange(0, 1000000), expected.Range(0, 1000000));
+}

@@ -4,8 +4,8 @@
 
 namespace GameLogic {
 
-int32_t EffectConditionHpAmount::HpPercent(const IEffectCharacter& character) {
-    const float percent = character.GetCurrentHpNormalized() * 100.0f;
+int32_t EffectConditionHpAmount::HpPercent(float normalized) {
+    const float percent = normalized * 100.0f;
     // A maximum of 0 makes the fraction NaN or infinite: count it as no hit points, or as
     // the bound, rather than converting an out-of-range value.
     if (std::isnan(percent)) return 0;

@@ -30,6 +30,12 @@ public:
     void Finish();
 
     bool IsExact() const;
+    // False when no effect of the type has the condition (true may also mean effects of broken
+    // data sharing its group).
+    bool MayHave(EffectDefs::EffectType type, EffectDefs::ConditionType condition) const {
+        const std::size_t g = Group(type, condition);
+        return m_start[g] != m_start[g + 1];
+    }
     // Inline up to the group, so that the many searches of a hit that find an empty group cost
     // no call.
     bool HaveEffect(const UserEffectSearchData& search) const {

@@ -19,10 +19,13 @@ namespace GameLogic {
 namespace {
 
 // The character as the hit-point conditions of one sum see it: its hit points are read at most
-// once for the four searches (reading them works out its maximum from the stat provider).
+// once for the four searches (reading them works out its maximum from the stat provider), or
+// not at all when the caller has read them.
 class HpReadOnce final : public IEffectCharacter {
 public:
     explicit HpReadOnce(const IEffectCharacter& character) : m_character(character) {}
+    HpReadOnce(const IEffectCharacter& character, float hpNormalized)
+        : m_character(character), m_hp(hpNormalized), m_read(true) {}
     IParameter* GetParameter() const override { return m_character.GetParameter(); }
     float GetCurrentHpNormalized() const override {
         if (!m_read) {
@@ -55,7 +58,17 @@ double UserEffectSearchUtil::GetSelfSkillEffectRateAll(EffectDefs::EffectType ef
 
 double UserEffectSearchUtil::SumSelfSituations(const IParameter& parameter, EffectDefs::EffectType effectType,
                                                const IEffectCharacter& character, const UserWeaponDefs::Data* weapon) {
-    const HpReadOnce situation(character);
+    return SumSituations(parameter, effectType, HpReadOnce(character), weapon);
+}
+
+double UserEffectSearchUtil::SumSelfSituations(const IParameter& parameter, EffectDefs::EffectType effectType,
+                                               const IEffectCharacter& character, const UserWeaponDefs::Data* weapon,
+                                               float hpNormalized) {
+    return SumSituations(parameter, effectType, HpReadOnce(character, hpNormalized), weapon);
+}
+
+double UserEffectSearchUtil::SumSituations(const IParameter& parameter, EffectDefs::EffectType effectType,
+                                           const IEffectCharacter& situation, const UserWeaponDefs::Data* weapon) {
     EffectConditionMoreHpAmount moreHp;
     EffectConditionLessHpAmount lessHp;
     EffectConditionWeaponAttributeType weaponAttribute;
@@ -96,7 +109,7 @@ void UserEffectSearchUtil::GetSkillEffectRates(const IEffectCharacter& character
 bool UserEffectSearchUtil::Roll(double chance) {
     if (chance <= 0.0) return false;
     if (chance >= 1.0) return true;
-    return static_cast<double>(platform::Random::Global().Range(0.0f, 1.0f)) <= chance;
+    return static_cast<double>(platform::Random::GlobalRange(0.0f, 1.0f)) <= chance;
 }
 
 } // namespace GameLogic

@@ -23,6 +23,10 @@ public:
     // the common form of IParameter::GetSelfSkillEffectRate.
     static double SumSelfSituations(const IParameter& parameter, EffectDefs::EffectType effectType,
                                     const IEffectCharacter& character, const UserWeaponDefs::Data* weapon);
+    // The same with the character's hit points as a fraction of its maximum already read.
+    static double SumSelfSituations(const IParameter& parameter, EffectDefs::EffectType effectType,
+                                    const IEffectCharacter& character, const UserWeaponDefs::Data* weapon,
+                                    float hpNormalized);
 
     // Fires with the character's ALWAYS rate of the type as the chance: never at 0 or below,
     // always at 1 or above (without a draw), else when a uniform draw in [0, 1] is at most it.
@@ -42,6 +46,10 @@ public:
     // The draw of the rolls above for a chance worked out elsewhere: never at 0 or below, always
     // at 1 or above (without a draw), else when a uniform draw in [0, 1] is at most it.
     static bool Roll(double chance);
+
+private:
+    static double SumSituations(const IParameter& parameter, EffectDefs::EffectType effectType,
+                                const IEffectCharacter& situation, const UserWeaponDefs::Data* weapon);
 };
 
 } // namespace GameLogic

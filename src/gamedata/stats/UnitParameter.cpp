@@ -12,6 +12,7 @@
 #include "gamedata/UserData.h"
 #include "gamedata/attribute/AttributeFactory.h"
 #include "gamedata/effect/EffectConditionAlways.h"
+#include "gamedata/effect/EffectConditionHpAmount.h"
 #include "gamedata/effect/EffectSum.h"
 #include "gamedata/effect/UserEffectSearchData.h"
 #include "gamedata/effect/UserEffectSearchUtil.h"
@@ -393,6 +394,7 @@ void UnitParameter::GatherPieces() const {
     }
     m_passives.Finish();
     m_passivesUsable = listed && m_passives.IsExact();
+    m_selfRates.fill(SelfRateKept{});
     m_baseLife = rows ? std::optional<double>(life) : std::nullopt;
     m_maxLifeKept = false;
     m_piecesRevision = revision;
@@ -445,7 +447,26 @@ void UnitParameter::GetSkillEffectRates(std::span<const UserEffectSearchData> se
 }
 
 double UnitParameter::GetSelfSkillEffectRate(EffectDefs::EffectType effectType, const IEffectCharacter& character) const {
-    return UserEffectSearchUtil::SumSelfSituations(*this, effectType, character, m_weaponRow);
+    using Condition = EffectDefs::ConditionType;
+    const PassiveEffectIndex* index = Passives();
+    const auto slot = static_cast<std::size_t>(static_cast<uint32_t>(effectType));
+    // The weapon situations are asked anew every time: the row's element and type are read
+    // through the master data, which may change without the pieces being gathered again.
+    if (!index || slot >= SELF_RATE_TYPES || index->MayHave(effectType, Condition::WEAPON_ATTRIBUTE_TYPE) ||
+        index->MayHave(effectType, Condition::WEAPON_TYPE))
+        return UserEffectSearchUtil::SumSelfSituations(*this, effectType, character, m_weaponRow);
+    // Four empty searches sum to 0, without reading the hit points.
+    if (!index->MayHave(effectType, Condition::MORE_HP_AMOUNT) && !index->MayHave(effectType, Condition::LESS_HP_AMOUNT))
+        return 0.0;
+    const float hp = character.GetCurrentHpNormalized();
+    const int32_t percent = EffectConditionHpAmount::HpPercent(hp);
+    SelfRateKept& kept = m_selfRates[slot];
+    if (!kept.kept || kept.hpPercent != percent) {
+        kept.rate = UserEffectSearchUtil::SumSelfSituations(*this, effectType, character, m_weaponRow, hp);
+        kept.hpPercent = percent;
+        kept.kept = true;
+    }
+    return kept.rate;
 }
 
 const std::vector<UserUnitDefs::ActiveSkill>* UnitParameter::GetActiveSkills() const {

@@ -142,6 +142,16 @@ private:
     mutable bool m_piecesRefreshed = false;
     // UserEquipmentRow::Revision when the pieces were last gathered.
     mutable uint64_t m_piecesRevision = 0;
+    // GetSelfSkillEffectRate of an effect type whose situations are only hit points, at the hit
+    // points in whole percent it was worked out for (the only thing its conditions read), by
+    // effect type; forgotten whenever the pieces are gathered.
+    struct SelfRateKept {
+        bool kept = false;
+        int32_t hpPercent = 0;
+        double rate = 0.0;
+    };
+    static constexpr std::size_t SELF_RATE_TYPES = 32;
+    mutable std::array<SelfRateKept, SELF_RATE_TYPES> m_selfRates{};
 };
 
 } // namespace GameLogic

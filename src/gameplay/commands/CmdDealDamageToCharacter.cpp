@@ -230,7 +230,7 @@ void CmdDealDamageToCharacter::ExecuteStatic(ICharacterInstance* sourceCharacter
         d = DamageUtils::CalculateAttributeDamage(d, element ? *element : *AttributeFactory::Create(AttributeType::None),
                                                   defense);
     }
-    const int k = platform::Random::Global().Range(0, SPREAD_STEPS + 1);
+    const int k = platform::Random::GlobalRange(0, SPREAD_STEPS + 1);
     d *= 0.95 + 0.01 * k;
 
     const HitSearches searches(source, target);

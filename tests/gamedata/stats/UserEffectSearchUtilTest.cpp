@@ -24,7 +24,9 @@ namespace {
 
 // The hero of the stat tests with a piece carrying enchant 304: DAMAGE_UP 100 (ALWAYS), 200
 // (hit points at least 50 %), 400 (at most 30 %), 800 (a Water weapon) and 1600 (a GreatSword);
-// enchant 305 adds STUN 3000 against any character hit and SKILL_COOL_TIME_COMPLETE 10000.
+// enchant 305 adds STUN 3000 against any character hit and SKILL_COOL_TIME_COMPLETE 10000;
+// enchant 306 holds only the two hit-point effects of 304, enchant 307 only DAMAGE_UP 300 (hit
+// points at least 40 %).
 class EffectSearch : public hero_test::HeroStats {
 protected:
     EffectSearch() {
@@ -37,13 +39,18 @@ protected:
             {"EffectId":115,"EffectType":21,"EffectRate":3000,"Condition":4,"ConditionValue":0,"Duration":0,"Interval":0},
             {"EffectId":116,"EffectType":9,"EffectRate":10000,"Condition":1,"ConditionValue":0,"Duration":0,"Interval":0},
             {"EffectId":117,"EffectType":22,"EffectRate":2000,"Condition":1,"ConditionValue":0,"Duration":0,"Interval":0},
-            {"EffectId":118,"EffectType":22,"EffectRate":2000,"Condition":5,"ConditionValue":0,"Duration":0,"Interval":0}])");
+            {"EffectId":118,"EffectType":22,"EffectRate":2000,"Condition":5,"ConditionValue":0,"Duration":0,"Interval":0},
+            {"EffectId":119,"EffectType":6,"EffectRate":300,"Condition":2,"ConditionValue":40,"Duration":0,"Interval":0}])");
         AddMaster<EffectGroup>(R"([{"Id":11,"GroupId":204,"EffectId":110},{"Id":12,"GroupId":204,"EffectId":111},
             {"Id":13,"GroupId":204,"EffectId":112},{"Id":14,"GroupId":204,"EffectId":113},{"Id":15,"GroupId":204,"EffectId":114},
-            {"Id":16,"GroupId":205,"EffectId":115},{"Id":17,"GroupId":205,"EffectId":116}])");
+            {"Id":16,"GroupId":205,"EffectId":115},{"Id":17,"GroupId":205,"EffectId":116},
+            {"Id":18,"GroupId":206,"EffectId":111},{"Id":19,"GroupId":206,"EffectId":112},
+            {"Id":20,"GroupId":207,"EffectId":119}])");
         AddMaster<EnchantSkill>(R"([
             {"Id":4,"EnchantSkillId":304,"Name":"d","Description":"","EffectGroupId":204,"EffectRateRandRange":0},
-            {"Id":5,"EnchantSkillId":305,"Name":"t","Description":"","EffectGroupId":205,"EffectRateRandRange":0}])");
+            {"Id":5,"EnchantSkillId":305,"Name":"t","Description":"","EffectGroupId":205,"EffectRateRandRange":0},
+            {"Id":6,"EnchantSkillId":306,"Name":"h","Description":"","EffectGroupId":206,"EffectRateRandRange":0},
+            {"Id":7,"EnchantSkillId":307,"Name":"m","Description":"","EffectGroupId":207,"EffectRateRandRange":0}])");
         AddMaster<Boss>(R"([{"Id":1,"BossId":1,"Name":"King","Description":"","Attribute":0,"EffectId1":117,"EffectId2":118,
                              "ResourceName":"king","ProjectileId":0,"WalkSpeed":0,"AttackSpeed":0,"AttackRange":0},
                             {"Id":2,"BossId":2,"Name":"Wizard","Description":"","Attribute":0,"EffectId1":114,"EffectId2":111,
@@ -102,6 +109,43 @@ TEST_F(EffectSearch, SelfSumOfTheHitPointAndWeaponSituations) {
     m_bossCharacter.hpNormalized = 1.0f;
     EXPECT_NEAR(UserEffectSearchUtil::GetSelfSkillEffectRateAll(ET::DAMAGE_UP, m_bossCharacter), 0.02, 1e-12);
     EXPECT_EQ(UserEffectSearchUtil::GetSelfSkillEffectRateAll(ET::DAMAGE_UP, effect_test::FakeCharacter{}), 0.0);
+}
+
+// A sum whose situations are only hit points is kept for the whole percent it was worked out
+// at: it must follow every change of the hit points across the thresholds, equal the sum
+// worked out afresh, and be worked out anew once the pieces' effects change.
+TEST_F(EffectSearch, SelfSumFollowsHitPointsAndPieceChanges) {
+    const auto armor = AddArmor({506, 23, 1, 1, 306});
+    UserMysetDefs::Data myset =
+        Loadout({{EquipmentSlot::Weapon, AddWeapon({1, 12, 1, 1, 0, 0, StorageType::Bag, AttributeType::Water})->DropCount},
+                 {EquipmentSlot::Arm, armor->DropCount}});
+    UnitParameter hero(1, myset);
+    m_heroCharacter.parameter = &hero;
+    struct Step {
+        float hp;
+        double sum;
+    };
+    const Step steps[] = {{1.0f, 0.02}, {0.5f, 0.02}, {0.499f, 0.0}, {0.3f, 0.04}, {0.305f, 0.04},
+                          {0.31f, 0.0}, {0.0f, 0.04}, {0.75f, 0.02}, {0.75f, 0.02}, {0.2f, 0.04}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.hp);
+        m_heroCharacter.hpNormalized = step.hp;
+        const double sum = UserEffectSearchUtil::GetSelfSkillEffectRateAll(ET::DAMAGE_UP, m_heroCharacter);
+        EXPECT_NEAR(sum, step.sum, 1e-12);
+        EXPECT_EQ(sum, UserEffectSearchUtil::SumSelfSituations(hero, ET::DAMAGE_UP, m_heroCharacter, nullptr));
+    }
+    // At the same hit points, the piece's enchant becomes another of hit points only, then 304,
+    // whose weapon effects match too.
+    m_heroCharacter.hpNormalized = 0.5f;
+    EXPECT_NEAR(UserEffectSearchUtil::GetSelfSkillEffectRateAll(ET::DAMAGE_UP, m_heroCharacter), 0.02, 1e-12);
+    armor->SetEnchantSkill(1, 307, 0);
+    EXPECT_NEAR(UserEffectSearchUtil::GetSelfSkillEffectRateAll(ET::DAMAGE_UP, m_heroCharacter), 0.03, 1e-12);
+    armor->SetEnchantSkill(1, 304, 0);
+    EXPECT_NEAR(UserEffectSearchUtil::GetSelfSkillEffectRateAll(ET::DAMAGE_UP, m_heroCharacter), 0.26, 1e-12);
+    armor->SetEnchantSkill(1, 306, 0);
+    EXPECT_NEAR(UserEffectSearchUtil::GetSelfSkillEffectRateAll(ET::DAMAGE_UP, m_heroCharacter), 0.02, 1e-12);
+    armor->ResetEnchantSkill(1);
+    EXPECT_EQ(UserEffectSearchUtil::GetSelfSkillEffectRateAll(ET::DAMAGE_UP, m_heroCharacter), 0.0);
 }
 
 TEST_F(EffectSearch, PlainRollDrawsOnlyBetweenZeroAndOne) {

@@ -25,6 +25,11 @@ public:
         ReadKind();
         return 1 + (m_player ? 2 : 0) + (m_boss ? 1 : 0);
     }
+    // The same of a character read now.
+    static int KindIndexOf(const IEffectCharacter* character) {
+        if (!character) return 0;
+        return 1 + (character->GetIsPlayerCharacter() ? 2 : 0) + (character->GetIsBoss() ? 1 : 0);
+    }
 
 protected:
     const IEffectCharacter* m_characterInstance;

@@ -71,6 +71,10 @@ public:
     // Every search answers no effect and a rate of 0, whatever it asks, so that a caller may
     // skip making its searches.
     virtual bool HasNoSkillEffects() const { return false; }
+    // Stays the same only while every search of the ALWAYS condition or on the other side's kind
+    // answers as before, and is never given by two stat providers (nor twice by one for different
+    // effects), so that such answers may be kept; 0 when they must be asked every time.
+    virtual uint64_t EffectsStamp() const { return 0; }
     // The integer sum of the matching rates, as a fraction (x 0.0001) when iIsPermyriad.
     virtual double GetSkillEffectRate(const UserEffectSearchData& search, bool iIsPermyriad) const = 0;
     // GetSkillEffectRate (as a fraction) of each search in one call, for the several searches of

@@ -1,6 +1,7 @@
 #include "gamedata/stats/UnitParameter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -395,6 +396,8 @@ void UnitParameter::GatherPieces() const {
     m_passives.Finish();
     m_passivesUsable = listed && m_passives.IsExact();
     m_selfRates.fill(SelfRateKept{});
+    static std::atomic<uint64_t> stamps{0};
+    m_effectsStamp = stamps.fetch_add(1, std::memory_order_relaxed) + 1;
     m_baseLife = rows ? std::optional<double>(life) : std::nullopt;
     m_maxLifeKept = false;
     m_piecesRevision = revision;

@@ -76,6 +76,11 @@ public:
     bool HaveSkillEffect(const UserEffectSearchData& search) const override;
     double GetSkillEffectRate(const UserEffectSearchData& search, bool permyriad) const override;
     void GetSkillEffectRates(std::span<const UserEffectSearchData> searches, std::span<double> rates) const override;
+    // A new one whenever the pieces are gathered, while the effects index answers the searches.
+    uint64_t EffectsStamp() const override {
+        RefreshPieces();
+        return m_passivesUsable ? m_effectsStamp : 0;
+    }
     double GetSelfSkillEffectRate(EffectDefs::EffectType effectType, const IEffectCharacter& character) const override;
     const std::vector<UserUnitDefs::ActiveSkill>* GetActiveSkills() const override;
 
@@ -152,6 +157,8 @@ private:
     };
     static constexpr std::size_t SELF_RATE_TYPES = 32;
     mutable std::array<SelfRateKept, SELF_RATE_TYPES> m_selfRates{};
+    // EffectsStamp of the last gathering, drawn from one count over every stat provider.
+    mutable uint64_t m_effectsStamp = 0;
 };
 
 } // namespace GameLogic

@@ -14,8 +14,7 @@
 #include "gamedata/attribute/AttributeFactory.h"
 #include "gamedata/attribute/IAttribute.h"
 #include "gamedata/effect/EffectConditionAlways.h"
-#include "gamedata/effect/EffectConditionAppliedDamage.h"
-#include "gamedata/effect/EffectConditionTakenDamage.h"
+#include "gamedata/effect/KindSearchRates.h"
 #include "gamedata/effect/UserEffectSearchData.h"
 #include "gamedata/effect/UserEffectSearchUtil.h"
 #include "gamedata/master/ActiveSkillLevelStatus.h"
@@ -109,31 +108,33 @@ bool HugeValue(const ICharacterInstance& character, bool attacking, float& rate)
     return true;
 }
 
+using Condition = EffectDefs::ConditionType;
+
 // The searches of a hit whose situations the hit's own steps leave as they are (the other
 // side's kind, or always), each side's asked in one call: the source's ATTACK_RECOVERY always,
 // then its DAMAGE_UP, KNOCK_BACK, STUN and SLOW against the target; the target's DAMAGE_DOWN and
 // the three resistances against the source, then the resistances always. None of them reads hit
-// points, so asking them before the attack recovery gives what asking them after would. A side
-// without any effect (a plain monster) answers zeros without its searches being made.
+// points, so asking them before the attack recovery gives what asking them after would. Their
+// answers are kept per kind of the other side until the side's effects change; a side without
+// any effect (a plain monster) answers zeros without its searches being made.
+const KindSearchRates kBySource{{EffectKind::ATTACK_RECOVERY, Condition::ALWAYS},
+                                {EffectKind::DAMAGE_UP, Condition::APPLIED_DAMAGE},
+                                {EffectKind::KNOCK_BACK, Condition::APPLIED_DAMAGE},
+                                {EffectKind::STUN, Condition::APPLIED_DAMAGE},
+                                {EffectKind::SLOW, Condition::APPLIED_DAMAGE}};
+const KindSearchRates kByTarget{{EffectKind::DAMAGE_DOWN, Condition::TAKEN_DAMAGE},
+                                {EffectKind::RESIST_KNOCK_BACK, Condition::TAKEN_DAMAGE},
+                                {EffectKind::RESIST_STUN, Condition::TAKEN_DAMAGE},
+                                {EffectKind::RESIST_SLOW, Condition::TAKEN_DAMAGE},
+                                {EffectKind::RESIST_KNOCK_BACK, Condition::ALWAYS},
+                                {EffectKind::RESIST_STUN, Condition::ALWAYS},
+                                {EffectKind::RESIST_SLOW, Condition::ALWAYS}};
+
 class HitSearches {
 public:
     HitSearches(const ICharacterInstance& source, const ICharacterInstance& target) {
-        const EffectConditionAlways always;
-        if (MaySearch(source)) {
-            const EffectConditionAppliedDamage applied(&target);
-            const UserEffectSearchData bySource[] = {{EffectKind::ATTACK_RECOVERY, always}, {EffectKind::DAMAGE_UP, applied},
-                                                     {EffectKind::KNOCK_BACK, applied},     {EffectKind::STUN, applied},
-                                                     {EffectKind::SLOW, applied}};
-            UserEffectSearchUtil::GetSkillEffectRates(source, bySource, m_source);
-        }
-        if (MaySearch(target)) {
-            const EffectConditionTakenDamage taken(&source);
-            const UserEffectSearchData byTarget[] = {
-                {EffectKind::DAMAGE_DOWN, taken},        {EffectKind::RESIST_KNOCK_BACK, taken}, {EffectKind::RESIST_STUN, taken},
-                {EffectKind::RESIST_SLOW, taken},        {EffectKind::RESIST_KNOCK_BACK, always}, {EffectKind::RESIST_STUN, always},
-                {EffectKind::RESIST_SLOW, always}};
-            UserEffectSearchUtil::GetSkillEffectRates(target, byTarget, m_target);
-        }
+        if (MaySearch(source)) kBySource.Get(source, &target, m_source);
+        if (MaySearch(target)) kByTarget.Get(target, &source, m_target);
     }
     double AttackRecovery() const { return m_source[0]; }
     double DamageUpAgainstTarget() const { return m_source[1]; }

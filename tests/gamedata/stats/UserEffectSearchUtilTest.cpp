@@ -7,8 +7,10 @@
 #include "gamedata/effect/EffectConditionAlways.h"
 #include "gamedata/effect/EffectConditionAppliedDamage.h"
 #include "gamedata/effect/EffectConditionMoreHpAmount.h"
+#include "gamedata/effect/EffectConditionKill.h"
 #include "gamedata/effect/EffectConditionTakenDamage.h"
 #include "gamedata/effect/EffectTestSupport.h"
+#include "gamedata/effect/KindSearchRates.h"
 #include "gamedata/effect/UserEffectSearchUtil.h"
 #include "gamedata/master/Boss.h"
 #include "gamedata/master/Enemy.h"
@@ -26,7 +28,8 @@ namespace {
 // (hit points at least 50 %), 400 (at most 30 %), 800 (a Water weapon) and 1600 (a GreatSword);
 // enchant 305 adds STUN 3000 against any character hit and SKILL_COOL_TIME_COMPLETE 10000;
 // enchant 306 holds only the two hit-point effects of 304, enchant 307 only DAMAGE_UP 300 (hit
-// points at least 40 %).
+// points at least 40 %), enchant 308 STUN 500 against a boss hit and RESIST_STUN 700 against an
+// enemy hitting.
 class EffectSearch : public hero_test::HeroStats {
 protected:
     EffectSearch() {
@@ -40,17 +43,20 @@ protected:
             {"EffectId":116,"EffectType":9,"EffectRate":10000,"Condition":1,"ConditionValue":0,"Duration":0,"Interval":0},
             {"EffectId":117,"EffectType":22,"EffectRate":2000,"Condition":1,"ConditionValue":0,"Duration":0,"Interval":0},
             {"EffectId":118,"EffectType":22,"EffectRate":2000,"Condition":5,"ConditionValue":0,"Duration":0,"Interval":0},
-            {"EffectId":119,"EffectType":6,"EffectRate":300,"Condition":2,"ConditionValue":40,"Duration":0,"Interval":0}])");
+            {"EffectId":119,"EffectType":6,"EffectRate":300,"Condition":2,"ConditionValue":40,"Duration":0,"Interval":0},
+            {"EffectId":120,"EffectType":21,"EffectRate":500,"Condition":4,"ConditionValue":3,"Duration":0,"Interval":0},
+            {"EffectId":121,"EffectType":22,"EffectRate":700,"Condition":5,"ConditionValue":1,"Duration":0,"Interval":0}])");
         AddMaster<EffectGroup>(R"([{"Id":11,"GroupId":204,"EffectId":110},{"Id":12,"GroupId":204,"EffectId":111},
             {"Id":13,"GroupId":204,"EffectId":112},{"Id":14,"GroupId":204,"EffectId":113},{"Id":15,"GroupId":204,"EffectId":114},
             {"Id":16,"GroupId":205,"EffectId":115},{"Id":17,"GroupId":205,"EffectId":116},
             {"Id":18,"GroupId":206,"EffectId":111},{"Id":19,"GroupId":206,"EffectId":112},
-            {"Id":20,"GroupId":207,"EffectId":119}])");
+            {"Id":20,"GroupId":207,"EffectId":119},{"Id":21,"GroupId":208,"EffectId":120},{"Id":22,"GroupId":208,"EffectId":121}])");
         AddMaster<EnchantSkill>(R"([
             {"Id":4,"EnchantSkillId":304,"Name":"d","Description":"","EffectGroupId":204,"EffectRateRandRange":0},
             {"Id":5,"EnchantSkillId":305,"Name":"t","Description":"","EffectGroupId":205,"EffectRateRandRange":0},
             {"Id":6,"EnchantSkillId":306,"Name":"h","Description":"","EffectGroupId":206,"EffectRateRandRange":0},
-            {"Id":7,"EnchantSkillId":307,"Name":"m","Description":"","EffectGroupId":207,"EffectRateRandRange":0}])");
+            {"Id":7,"EnchantSkillId":307,"Name":"m","Description":"","EffectGroupId":207,"EffectRateRandRange":0},
+            {"Id":8,"EnchantSkillId":308,"Name":"k","Description":"","EffectGroupId":208,"EffectRateRandRange":0}])");
         AddMaster<Boss>(R"([{"Id":1,"BossId":1,"Name":"King","Description":"","Attribute":0,"EffectId1":117,"EffectId2":118,
                              "ResourceName":"king","ProjectileId":0,"WalkSpeed":0,"AttackSpeed":0,"AttackRange":0},
                             {"Id":2,"BossId":2,"Name":"Wizard","Description":"","Attribute":0,"EffectId1":114,"EffectId2":111,
@@ -203,4 +209,66 @@ TEST_F(EffectSearch, SearchesInOneCallAnswerAsSingleSearches) {
     UserEffectSearchUtil::GetSkillEffectRates(effect_test::FakeCharacter{}, std::span(searches).first(2), none);
     EXPECT_EQ(none[0], 0.0);
     EXPECT_EQ(none[1], 0.0);
+}
+
+// A list of searches on the other side's kind keeps its answers per kind while the provider's
+// effects stay the same: each answer must be the plain search's, for every kind, asked again,
+// after the pieces change, and for a provider whose effects change without a stamp.
+TEST_F(EffectSearch, KindSearchListsAnswerAsPlainSearches) {
+    using CT = EffectDefs::ConditionType;
+    const KindSearchRates list{{ET::DAMAGE_UP, CT::ALWAYS},
+                               {ET::STUN, CT::APPLIED_DAMAGE},
+                               {ET::RESIST_STUN, CT::TAKEN_DAMAGE},
+                               {ET::RESIST_STUN, CT::ALWAYS},
+                               {ET::SKILL_COOL_TIME_COMPLETE, CT::KILL}};
+    const auto armor = AddArmor({508, 23, 1, 1, 308});
+    UserMysetDefs::Data myset =
+        Loadout({{EquipmentSlot::Weapon, AddWeapon({1, 12, 1, 1, 305, 0, StorageType::Bag, AttributeType::Water})->DropCount},
+                 {EquipmentSlot::Arm, armor->DropCount}});
+    UnitParameter hero(1, myset);
+    m_heroCharacter.parameter = &hero;
+    m_boss->SetData(m_master.GetTable<Boss>()->GetData(1));
+
+    const auto plain = [](const effect_test::FakeCharacter& character, const effect_test::FakeCharacter* other, int i) {
+        const EffectConditionAlways always;
+        const EffectConditionAppliedDamage applied(other);
+        const EffectConditionTakenDamage taken(other);
+        const EffectConditionKill kill(other);
+        const UserEffectSearchData searches[] = {{ET::DAMAGE_UP, always},
+                                                 {ET::STUN, applied},
+                                                 {ET::RESIST_STUN, taken},
+                                                 {ET::RESIST_STUN, always},
+                                                 {ET::SKILL_COOL_TIME_COMPLETE, kill}};
+        return character.parameter ? character.parameter->GetSkillEffectRate(searches[i], true) : 0.0;
+    };
+    const effect_test::FakeCharacter* others[] = {&m_minionCharacter, &m_bossCharacter, &m_heroCharacter, nullptr};
+    const auto check = [&](const effect_test::FakeCharacter& character, const char* when) {
+        for (int round = 0; round < 2; ++round)
+            for (const effect_test::FakeCharacter* other : others) {
+                double rates[6] = {-1, -1, -1, -1, -1, -1};
+                list.Get(character, other, rates);
+                for (int i = 0; i < 5; ++i)
+                    EXPECT_EQ(rates[i], plain(character, other, i)) << when << ", search " << i << ", other " << other;
+                EXPECT_EQ(rates[5], 0.0) << when;
+            }
+    };
+    check(m_heroCharacter, "the hero");
+    // The kind matters: the boss hit adds 308's STUN to 305's, an enemy hitting meets the resistance.
+    double rates[5] = {};
+    list.Get(m_heroCharacter, &m_bossCharacter, rates);
+    EXPECT_NEAR(rates[1], 0.35, 1e-12);
+    EXPECT_NEAR(rates[2], 0.07, 1e-12);
+    list.Get(m_heroCharacter, &m_minionCharacter, rates);
+    EXPECT_NEAR(rates[1], 0.30, 1e-12);
+
+    armor->SetEnchantSkill(1, 305, 0);
+    check(m_heroCharacter, "after the piece's enchant changed");
+    list.Get(m_heroCharacter, &m_bossCharacter, rates);
+    EXPECT_NEAR(rates[1], 0.60, 1e-12);
+    EXPECT_EQ(rates[2], 0.0);
+
+    check(m_bossCharacter, "the boss");
+    m_boss->SetData(m_master.GetTable<Boss>()->GetData(2));
+    check(m_bossCharacter, "the boss with other effects");
+    check(effect_test::FakeCharacter{}, "a character without a stat provider");
 }

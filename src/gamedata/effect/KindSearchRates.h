@@ -35,17 +35,20 @@ public:
     }
 
     // GetSkillEffectRate (as a fraction) of each search of the character, the kind conditions
-    // tested on `other` (may be null); zeros for a character without a stat provider. `rates`
-    // has one place per search.
-    void Get(const IEffectCharacter& character, const IEffectCharacter* other, std::span<double> rates) const;
+    // tested on `other` (may be null), and HaveSkillEffect of each in `found` when it is given;
+    // zeros and false for a character without a stat provider. `rates` and `found` have one
+    // place per search.
+    void Get(const IEffectCharacter& character, const IEffectCharacter* other, std::span<double> rates,
+             std::span<bool> found = {}) const;
 
 private:
     struct Kept {
         const IParameter* parameter = nullptr;
         uint64_t stamp = 0;
         std::array<double, MAX_SEARCHES> rates{};
+        std::array<bool, MAX_SEARCHES> found{};
     };
-    void WorkOut(const IParameter& parameter, const IEffectCharacter* other, std::span<double> rates) const;
+    void WorkOut(const IParameter& parameter, const IEffectCharacter* other, Kept& kept) const;
 
     std::array<Search, MAX_SEARCHES> m_searches{};
     std::size_t m_count = 0;

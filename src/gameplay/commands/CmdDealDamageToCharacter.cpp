@@ -13,9 +13,7 @@
 #include "gamedata/ResourceType.h"
 #include "gamedata/attribute/AttributeFactory.h"
 #include "gamedata/attribute/IAttribute.h"
-#include "gamedata/effect/EffectConditionAlways.h"
 #include "gamedata/effect/KindSearchRates.h"
-#include "gamedata/effect/UserEffectSearchData.h"
 #include "gamedata/effect/UserEffectSearchUtil.h"
 #include "gamedata/master/ActiveSkillLevelStatus.h"
 #include "gamedata/stats/IParameter.h"
@@ -57,14 +55,8 @@ const IAttribute& DefenseAttribute(const IParameter* parameter) {
     return attribute ? *attribute : *AttributeFactory::Create(AttributeType::None);
 }
 
-bool HasAlways(const IParameter* parameter, EffectKind type) {
-    const EffectConditionAlways always;
-    return parameter && parameter->HaveSkillEffect(UserEffectSearchData(type, always));
-}
-
 // Every third hit on a protected defender is ignored.
 bool ProtectionIgnoresHit(ICharacterInstance& target) {
-    if (!HasAlways(target.GetParameter(), EffectKind::DAMAGE_NONE_ONE_IN_THREE)) return false;
     const int count = target.AttackTargetCounter() + 1;
     if (count < 3) {
         target.SetAttackTargetCounter(count);
@@ -76,7 +68,6 @@ bool ProtectionIgnoresHit(ICharacterInstance& target) {
 
 // Every fourth plain hit of a hero with the coin effect drops the floor's enemy coins.
 void CountCoinHit(ICharacterInstance& source) {
-    if (!HasAlways(source.GetParameter(), EffectKind::DROP_COIN_ONE_IN_FOUR)) return;
     const int count = source.AttackSourceCounter() + 1;
     if (count < 4) {
         source.SetAttackSourceCounter(count);
@@ -112,30 +103,35 @@ using Condition = EffectDefs::ConditionType;
 
 // The searches of a hit whose situations the hit's own steps leave as they are (the other
 // side's kind, or always), each side's asked in one call: the source's ATTACK_RECOVERY always,
-// then its DAMAGE_UP, KNOCK_BACK, STUN and SLOW against the target; the target's DAMAGE_DOWN and
-// the three resistances against the source, then the resistances always. None of them reads hit
-// points, so asking them before the attack recovery gives what asking them after would. Their
+// then its DAMAGE_UP, KNOCK_BACK, STUN and SLOW against the target, and whether it has the coin
+// effect; the target's DAMAGE_DOWN and the three resistances against the source, then the
+// resistances always, and whether it has the protection. None of them reads hit points or the
+// hit counters, so asking them first gives what asking each where it is used would. Their
 // answers are kept per kind of the other side until the side's effects change; a side without
 // any effect (a plain monster) answers zeros without its searches being made.
 const KindSearchRates kBySource{{EffectKind::ATTACK_RECOVERY, Condition::ALWAYS},
                                 {EffectKind::DAMAGE_UP, Condition::APPLIED_DAMAGE},
                                 {EffectKind::KNOCK_BACK, Condition::APPLIED_DAMAGE},
                                 {EffectKind::STUN, Condition::APPLIED_DAMAGE},
-                                {EffectKind::SLOW, Condition::APPLIED_DAMAGE}};
+                                {EffectKind::SLOW, Condition::APPLIED_DAMAGE},
+                                {EffectKind::DROP_COIN_ONE_IN_FOUR, Condition::ALWAYS}};
 const KindSearchRates kByTarget{{EffectKind::DAMAGE_DOWN, Condition::TAKEN_DAMAGE},
                                 {EffectKind::RESIST_KNOCK_BACK, Condition::TAKEN_DAMAGE},
                                 {EffectKind::RESIST_STUN, Condition::TAKEN_DAMAGE},
                                 {EffectKind::RESIST_SLOW, Condition::TAKEN_DAMAGE},
                                 {EffectKind::RESIST_KNOCK_BACK, Condition::ALWAYS},
                                 {EffectKind::RESIST_STUN, Condition::ALWAYS},
-                                {EffectKind::RESIST_SLOW, Condition::ALWAYS}};
+                                {EffectKind::RESIST_SLOW, Condition::ALWAYS},
+                                {EffectKind::DAMAGE_NONE_ONE_IN_THREE, Condition::ALWAYS}};
 
 class HitSearches {
 public:
     HitSearches(const ICharacterInstance& source, const ICharacterInstance& target) {
-        if (MaySearch(source)) kBySource.Get(source, &target, m_source);
-        if (MaySearch(target)) kByTarget.Get(target, &source, m_target);
+        if (MaySearch(source)) kBySource.Get(source, &target, m_source, m_sourceHas);
+        if (MaySearch(target)) kByTarget.Get(target, &source, m_target, m_targetHas);
     }
+    bool SourceHasCoinEffect() const { return m_sourceHas[5]; }
+    bool TargetHasProtection() const { return m_targetHas[7]; }
     double AttackRecovery() const { return m_source[0]; }
     double DamageUpAgainstTarget() const { return m_source[1]; }
     double DamageDownAgainstSource() const { return m_target[0]; }
@@ -152,8 +148,10 @@ private:
     }
     double Chance(int i) const { return m_source[2 + i] - m_target[4 + i] - m_target[1 + i]; }
 
-    double m_source[5] = {};
-    double m_target[7] = {};
+    double m_source[6] = {};
+    double m_target[8] = {};
+    bool m_sourceHas[6] = {};
+    bool m_targetHas[8] = {};
 };
 
 double EnchantSkillEffectRate(const ICharacterInstance& source, const ICharacterInstance& target, const HitSearches& searches) {
@@ -219,8 +217,10 @@ void CmdDealDamageToCharacter::ExecuteStatic(ICharacterInstance* sourceCharacter
     IActiveDungeon* dungeon = Dungeon();
     IRoom* room = dungeon ? dungeon->ActiveRoom() : nullptr;
     if (!room || !room->isEnemyAlive()) return;
-    if (ProtectionIgnoresHit(target)) return;
-    if (!skill && damageType != DamageType::Cleave && source.IsPrimaryPlayerCharacter()) CountCoinHit(source);
+    const HitSearches searches(source, target);
+    if (searches.TargetHasProtection() && ProtectionIgnoresHit(target)) return;
+    if (!skill && damageType != DamageType::Cleave && searches.SourceHasCoinEffect() && source.IsPrimaryPlayerCharacter())
+        CountCoinHit(source);
 
     const IParameter* sourceParameter = source.GetParameter();
     const IAttribute& defense = DefenseAttribute(target.GetParameter());
@@ -234,7 +234,6 @@ void CmdDealDamageToCharacter::ExecuteStatic(ICharacterInstance* sourceCharacter
     const int k = platform::Random::GlobalRange(0, SPREAD_STEPS + 1);
     d *= 0.95 + 0.01 * k;
 
-    const HitSearches searches(source, target);
     if (const double recovery = searches.AttackRecovery(); recovery > 0)
         CmdGainHp::ExecuteStatic(&source, recovery * sourceParameter->GetMaxLife(), false);
 

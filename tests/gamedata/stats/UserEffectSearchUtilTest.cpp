@@ -229,7 +229,9 @@ TEST_F(EffectSearch, KindSearchListsAnswerAsPlainSearches) {
     m_heroCharacter.parameter = &hero;
     m_boss->SetData(m_master.GetTable<Boss>()->GetData(1));
 
-    const auto plain = [](const effect_test::FakeCharacter& character, const effect_test::FakeCharacter* other, int i) {
+    // The plain search's rate, or whether it finds an effect.
+    const auto plain = [](const effect_test::FakeCharacter& character, const effect_test::FakeCharacter* other, int i,
+                          bool presence = false) {
         const EffectConditionAlways always;
         const EffectConditionAppliedDamage applied(other);
         const EffectConditionTakenDamage taken(other);
@@ -239,17 +241,23 @@ TEST_F(EffectSearch, KindSearchListsAnswerAsPlainSearches) {
                                                  {ET::RESIST_STUN, taken},
                                                  {ET::RESIST_STUN, always},
                                                  {ET::SKILL_COOL_TIME_COMPLETE, kill}};
-        return character.parameter ? character.parameter->GetSkillEffectRate(searches[i], true) : 0.0;
+        if (!character.parameter) return 0.0;
+        if (presence) return character.parameter->HaveSkillEffect(searches[i]) ? 1.0 : 0.0;
+        return character.parameter->GetSkillEffectRate(searches[i], true);
     };
     const effect_test::FakeCharacter* others[] = {&m_minionCharacter, &m_bossCharacter, &m_heroCharacter, nullptr};
     const auto check = [&](const effect_test::FakeCharacter& character, const char* when) {
         for (int round = 0; round < 2; ++round)
             for (const effect_test::FakeCharacter* other : others) {
                 double rates[6] = {-1, -1, -1, -1, -1, -1};
-                list.Get(character, other, rates);
-                for (int i = 0; i < 5; ++i)
+                bool found[6] = {true, true, true, true, true, true};
+                list.Get(character, other, rates, found);
+                for (int i = 0; i < 5; ++i) {
                     EXPECT_EQ(rates[i], plain(character, other, i)) << when << ", search " << i << ", other " << other;
+                    EXPECT_EQ(found[i], plain(character, other, i, true) != 0.0) << when << ", search " << i << ", other " << other;
+                }
                 EXPECT_EQ(rates[5], 0.0) << when;
+                EXPECT_FALSE(found[5]) << when;
             }
     };
     check(m_heroCharacter, "the hero");

@@ -100,12 +100,12 @@ Transform* Transform::Find(std::string_view path) const {
 
 void Transform::SetPosition(Vector3 world) {
     m_localPosition = m_parent ? m_parent->InverseTransformPoint(world) : world;
-    Changed();
+    Changed(kMovedSelf, kMovedBelow);
 }
 
 void Transform::SetRotation(Quaternion world) {
     m_localRotation = m_parent ? (m_parent->rotation().Inverse() * world).Normalized() : world;
-    Changed();
+    Changed(kTurnedSelf, kTurnedBelow);
 }
 
 void Transform::CachePosition() const {
@@ -130,12 +130,16 @@ void Transform::MarkCachedAbove() const {
     for (Transform* t = m_parent; t && !t->m_cachedBelow; t = t->m_parent) t->m_cachedBelow = true;
 }
 
-void Transform::ForgetPlacement() {
-    m_cached = 0;
+void Transform::ForgetPlacement(uint8_t self, uint8_t below) {
+    m_cached &= static_cast<uint8_t>(~self);
     if (!m_cachedBelow) return;
-    m_cachedBelow = false;
-    for (Transform* child : m_children)
-        if (child->m_cached || child->m_cachedBelow) child->ForgetPlacement();
+    bool kept = false;
+    for (Transform* child : m_children) {
+        if (!child->m_cached && !child->m_cachedBelow) continue;
+        child->ForgetPlacement(below, below);
+        kept = kept || child->m_cached || child->m_cachedBelow;
+    }
+    m_cachedBelow = kept;
 }
 
 namespace {

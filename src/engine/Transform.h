@@ -34,11 +34,11 @@ public:
     bool IsChildOf(const Transform* other) const;
 
     Vector3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 p) { m_localPosition = p; Changed(); }
+    void SetLocalPosition(Vector3 p) { m_localPosition = p; Changed(kMovedSelf, kMovedBelow); }
     Quaternion localRotation() const { return m_localRotation; }
-    void SetLocalRotation(Quaternion q) { m_localRotation = q; Changed(); }
+    void SetLocalRotation(Quaternion q) { m_localRotation = q; Changed(kTurnedSelf, kTurnedBelow); }
     Vector3 localScale() const { return m_localScale; }
-    void SetLocalScale(Vector3 s) { m_localScale = s; Changed(); }
+    void SetLocalScale(Vector3 s) { m_localScale = s; Changed(kScaledSelf, kScaledBelow); }
     Vector3 localEulerAngles() const { return m_localRotation.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
@@ -87,8 +87,11 @@ public:
 private:
     friend class GameObject;
     void DetachFromParent();
-    void Changed() {
-        if (m_cached || m_cachedBelow) ForgetPlacement();
+    // self: the kept world values of this transform the change reaches; below: those of its
+    // descendants (a move leaves every rotation and scale alone, a turn every scale, and a
+    // change here never reaches this transform's own world position but through a parent).
+    void Changed(uint8_t self = kCachedAll, uint8_t below = kCachedAll) {
+        if (m_cached || m_cachedBelow) ForgetPlacement(self, below);
         if (m_watchedInSubtree) NotifyWatchers();
     }
     void NotifyWatchers();
@@ -100,8 +103,9 @@ private:
     void CacheRotation() const;
     void CacheScale() const;
     void MarkCachedAbove() const;
-    // Drops the kept placement of this transform and of every descendant that keeps one.
-    void ForgetPlacement();
+    // Drops the kept world values in self of this transform and those in below of every
+    // descendant that keeps some.
+    void ForgetPlacement(uint8_t self = kCachedAll, uint8_t below = kCachedAll);
 
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
@@ -111,6 +115,10 @@ private:
     std::vector<ITransformWatcher*> m_watchers;
     int m_watchedInSubtree = 0;  // watchers on this transform and its descendants
     static constexpr uint8_t kCachedPosition = 1, kCachedRotation = 2, kCachedScale = 4;
+    static constexpr uint8_t kCachedAll = kCachedPosition | kCachedRotation | kCachedScale;
+    static constexpr uint8_t kMovedSelf = kCachedPosition, kMovedBelow = kCachedPosition;
+    static constexpr uint8_t kTurnedSelf = kCachedRotation, kTurnedBelow = kCachedPosition | kCachedRotation;
+    static constexpr uint8_t kScaledSelf = kCachedScale, kScaledBelow = kCachedPosition | kCachedScale;
     mutable uint8_t m_cached = 0;  // which of the world values below are current
     // Some descendant keeps a world value (then so do all ancestors' flags say).
     mutable bool m_cachedBelow = false;

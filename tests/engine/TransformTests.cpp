@@ -84,6 +84,10 @@ TEST(TransformTest, KeptWorldPlacementFollowsEveryChangeAboveIt) {
         {"middle moved in world space", "abcdefg", [](Forest& f) { f['c']->SetPosition({-4, 1, 9}); }},
         {"middle turned in world space", "de", [](Forest& f) { f['b']->SetRotation(Quaternion::Euler(30, 0, 0)); }},
         {"leaf moved locally", "d", [](Forest& f) { f['d']->SetLocalPosition({0, 0, 0}); }},
+        // Everything read first: a change drops only the values it reaches and keeps the others.
+        {"middle moved locally, all read", "abcdefg", [](Forest& f) { f['b']->SetLocalPosition({2, -1, 4}); }},
+        {"middle turned locally, all read", "abcdefg", [](Forest& f) { f['b']->SetLocalRotation(Quaternion::Euler(10, 50, 0)); }},
+        {"middle scaled locally, all read", "abcdefg", [](Forest& f) { f['b']->SetLocalScale({0.5f, 2, 3}); }},
         {"translated and rotated", "cd", [](Forest& f) {
              f['b']->Translate({1, 2, 3});
              f['b']->Rotate({0, 15, 0});

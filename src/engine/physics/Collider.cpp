@@ -41,6 +41,9 @@ void Collider::LayerChanged() {
 void Collider::OnEnable() {
     Engine* engine = Engine::Current();
     if (!engine || m_world) return;
+    // The world refiles it at its next query after any change: the first change since it was
+    // last refiled is all it needs to hear of.
+    HoldNotesUntilCaughtUp(true);
     engine->Physics().Add(*this);
     transform()->AddWatcher(this);
 }

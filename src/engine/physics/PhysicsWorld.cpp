@@ -186,6 +186,8 @@ T* As(Component& c) {
 } // namespace
 
 void PhysicsWorld::Notify(Collider& self, Collider& other, bool enter) {
+    // Most objects in contact (the characters' bodies) have no handler at all.
+    if (self.gameObject()->triggerHandlerCount() == 0) return;
     // The handlers as they are now, held: handlers may add or destroy components.
     const size_t first = m_handlers.size();
     for (const auto& c : self.gameObject()->components())
@@ -225,6 +227,7 @@ void PhysicsWorld::Add(Collider& collider) {
     p.hasBody = HasBody(collider.gameObject());
     p.shape = collider.ComputeShape();
     p.bounds = Filed(p.shape);
+    collider.CaughtUp();
     p.order = collider.InstanceId();
     m_hash.Insert(slot, p.bounds, TagOf(p));
     if (p.trigger) m_triggers.push_back(slot);
@@ -266,6 +269,7 @@ void PhysicsWorld::SyncTransforms() {
         Proxy& p = m_proxies[slot];
         if (!p.dirty || !p.collider) continue;
         p.dirty = false;
+        p.collider->CaughtUp();
         if (p.role == ColliderRole::Controller) {
             // Mostly just moved or turned since: no call through the collider's table, and only
             // the part of the shape the change reaches is worked out again.
@@ -587,6 +591,7 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
     Proxy& moved = m_proxies[self];
     if (moved.collider == &controller) {
         moved.dirty = false;
+        controller.CaughtUp();
         const Vector3 local = t->localPosition() + controller.m_placedCenter;
         const Transform* parent = t->parent();
         moved.shape.center = parent ? parent->TransformPoint(local) : local;

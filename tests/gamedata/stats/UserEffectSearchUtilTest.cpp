@@ -71,10 +71,14 @@ protected:
         m_heroCharacter.player = true;
     }
 
-    // The hero wearing a piece with the enchant, and the weapon given.
-    std::unique_ptr<UnitParameter> Hero(int enchant, const Piece& weapon) {
-        UserMysetDefs::Data myset = Loadout({{EquipmentSlot::Weapon, AddWeapon(weapon)->DropCount},
-                                             {EquipmentSlot::Arm, AddArmor({200 + enchant, 23, 1, 1, enchant})->DropCount}});
+    // The hero wearing a piece with the enchant (handed back in armor when asked for), and the
+    // weapon given.
+    std::unique_ptr<UnitParameter> Hero(int enchant, const Piece& weapon,
+                                        std::shared_ptr<UserArmorDefs::Data>* armor = nullptr) {
+        const auto piece = AddArmor({200 + enchant, 23, 1, 1, enchant});
+        if (armor) *armor = piece;
+        UserMysetDefs::Data myset =
+            Loadout({{EquipmentSlot::Weapon, AddWeapon(weapon)->DropCount}, {EquipmentSlot::Arm, piece->DropCount}});
         auto hero = std::make_unique<UnitParameter>(1, myset);
         m_heroCharacter.parameter = hero.get();
         return hero;
@@ -121,12 +125,8 @@ TEST_F(EffectSearch, SelfSumOfTheHitPointAndWeaponSituations) {
 // at: it must follow every change of the hit points across the thresholds, equal the sum
 // worked out afresh, and be worked out anew once the pieces' effects change.
 TEST_F(EffectSearch, SelfSumFollowsHitPointsAndPieceChanges) {
-    const auto armor = AddArmor({506, 23, 1, 1, 306});
-    UserMysetDefs::Data myset =
-        Loadout({{EquipmentSlot::Weapon, AddWeapon({1, 12, 1, 1, 0, 0, StorageType::Bag, AttributeType::Water})->DropCount},
-                 {EquipmentSlot::Arm, armor->DropCount}});
-    UnitParameter hero(1, myset);
-    m_heroCharacter.parameter = &hero;
+    std::shared_ptr<UserArmorDefs::Data> armor;
+    const auto hero = Hero(306, {1, 12, 1, 1, 0, 0, StorageType::Bag, AttributeType::Water}, &armor);
     struct Step {
         float hp;
         double sum;
@@ -138,7 +138,7 @@ TEST_F(EffectSearch, SelfSumFollowsHitPointsAndPieceChanges) {
         m_heroCharacter.hpNormalized = step.hp;
         const double sum = UserEffectSearchUtil::GetSelfSkillEffectRateAll(ET::DAMAGE_UP, m_heroCharacter);
         EXPECT_NEAR(sum, step.sum, 1e-12);
-        EXPECT_EQ(sum, UserEffectSearchUtil::SumSelfSituations(hero, ET::DAMAGE_UP, m_heroCharacter, nullptr));
+        EXPECT_EQ(sum, UserEffectSearchUtil::SumSelfSituations(*hero, ET::DAMAGE_UP, m_heroCharacter, nullptr));
     }
     // At the same hit points, the piece's enchant becomes another of hit points only, then 304,
     // whose weapon effects match too.
@@ -221,12 +221,8 @@ TEST_F(EffectSearch, KindSearchListsAnswerAsPlainSearches) {
                                {ET::RESIST_STUN, CT::TAKEN_DAMAGE},
                                {ET::RESIST_STUN, CT::ALWAYS},
                                {ET::SKILL_COOL_TIME_COMPLETE, CT::KILL}};
-    const auto armor = AddArmor({508, 23, 1, 1, 308});
-    UserMysetDefs::Data myset =
-        Loadout({{EquipmentSlot::Weapon, AddWeapon({1, 12, 1, 1, 305, 0, StorageType::Bag, AttributeType::Water})->DropCount},
-                 {EquipmentSlot::Arm, armor->DropCount}});
-    UnitParameter hero(1, myset);
-    m_heroCharacter.parameter = &hero;
+    std::shared_ptr<UserArmorDefs::Data> armor;
+    const auto hero = Hero(308, {1, 12, 1, 1, 305, 0, StorageType::Bag, AttributeType::Water}, &armor);
     m_boss->SetData(m_master.GetTable<Boss>()->GetData(1));
 
     // The plain search's rate, or whether it finds an effect.

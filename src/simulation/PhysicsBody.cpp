@@ -112,13 +112,16 @@ void PhysicsBody::Update() {
     if (velocity == engine::Vector3::Zero()) return;
     if ((facing.x != 0.0f || facing.y != 0.0f) && !RotatedEnoughToward(*tm, wanted)) return;
     const engine::Vector3 step = velocity * dt;
+    Room* room = RunLookup::ActiveRoom();
     // Monsters, and anyone moved from outside, keep to the ground; the hero walking on its own
-    // may step off it and is brought back by the out-of-bounds check.
+    // may step off it and is brought back by the out-of-bounds check. Over the middle of the
+    // room's ground the ray's answer is known without casting it.
     if (!character->IsPlayerCharacter() || character->ExternallyControlled()) {
-        if (NoGroundBelow(tm->position() + engine::Vector3::Up() * 0.5f + step)) return;
+        const engine::Vector3 probe = tm->position() + engine::Vector3::Up() * 0.5f + step;
+        if (!(room && room->SurelyAboveGround(probe, App::Layers::GroundLayerMask)) && NoGroundBelow(probe)) return;
     }
     CharacterController()->Move(step);
-    if (Room* room = RunLookup::ActiveRoom()) {
+    if (room) {
         engine::Vector3 p = tm->position();
         // The move settles the capsule's foot on the ground; its centre sits 1 above the
         // transform, so a capsule shorter than 2 leaves the body below the room's ground height

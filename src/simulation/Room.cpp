@@ -417,6 +417,7 @@ void Room::refillCharacterSpawnpoints() {
 void Room::refillLayoutMarkers() {
     engine::GameObject* root = m_layoutRoot.Get();
     m_navigationGraph = engine::Ref<engine::NavigationGraph>(root ? root->GetComponentInChildren<engine::NavigationGraph>(true) : nullptr);
+    m_grounds.Watch(root);
     m_islandSpawnpoints.clear();
     m_decoSpawnpoints.clear();
     if (root) {
@@ -482,6 +483,7 @@ void Room::detach() {
     m_characterSpawnpoints.clear();
     m_islandSpawnpoints.clear();
     m_decoSpawnpoints.clear();
+    m_grounds.Clear();
     m_islandToDecoMap.clear();
     m_playerStartingSpawnpointIndex = 0;
     m_worldGroundPosY = 0.0f;

@@ -13,6 +13,7 @@
 #include "engine/physics/Ray.h"
 #include "gameplay/IRoom.h"
 #include "gameplay/RunTypes.h"
+#include "simulation/GroundFootprints.h"
 
 namespace engine {
 class GameObject;
@@ -76,6 +77,9 @@ public:
     bool RandomHeroSpawnpoint() const override;
     // The ground height of the floor: the height of the first character spawn point.
     float WorldGroundPosY() const { return m_worldGroundPosY; }
+    // A straight-down ray from the point surely hits a ground of the layout on the layers of
+    // the mask (false says nothing: the ray is to be cast).
+    bool SurelyAboveGround(engine::Vector3 point, int32_t layerMask) const { return m_grounds.SurelyAbove(point, layerMask); }
     int NumMobsSpawned() const { return m_numMobsSpawned; }
     void SetNumMobsSpawned(int count) { m_numMobsSpawned = count; }
 
@@ -170,6 +174,7 @@ private:
     engine::Ref<engine::GameObject> m_spawnpointRoot;
     engine::Ref<engine::GameObject> m_layoutRoot;
     engine::Ref<engine::NavigationGraph> m_navigationGraph;
+    GroundFootprints m_grounds;
     std::vector<std::shared_ptr<ICharacterInstance>> m_activeCharacters;
     mutable std::vector<const ICharacterInstance*> m_typedOf;
     mutable std::vector<CharacterInstance*> m_typed;

@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/config/Layers.h"
+#include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/physics/GroundCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/CharacterController.h"
 #include "foundation/state_and_time/ManualTimer.h"
 #include "foundation/tweens_and_curves/Easing.h"
@@ -174,6 +179,57 @@ TEST(PhysicsBodyGround, BodiesKeepTheRoomsGroundHeightAndSlideAlongObstacles) {
     const engine::Vector3 p = SimWorld::Position(hero.get());
     EXPECT_LE(p.x, 4.5f - 0.3f + 1e-3f);
     EXPECT_GT(p.z, 4.0f);
+}
+
+// Grounds turned, raised and side by side: wherever the room says a ground is surely below,
+// the straight-down ray hits one, edges and the surface itself included; over the middle of a
+// ground it says so, and it follows a ground that moves or leaves the world.
+TEST(PhysicsBodyGround, TheRoomKnowsGroundBelowOnlyWhereTheRayWouldHitIt) {
+    SimWorld world;
+    world.BuildRoom(R"({
+      "Grounds": [
+        {"Center": {"x": 0, "y": 0, "z": 0}, "Size": {"x": 10, "y": 10}, "RotationY": 45},
+        {"Center": {"x": 12, "y": 0.5, "z": 0}, "Size": {"x": 4, "y": 6}},
+        {"Center": {"x": 14, "y": 0, "z": 0}, "Size": {"x": 0.001, "y": 2}}
+      ],
+      "Spawnpoints": [{"Position": {"x": 0, "y": 0, "z": 0}}],
+      "NavigationGrid": {"Origin": {"x": -10, "y": 0, "z": -10}, "Width": 30, "Depth": 20, "NodeSize": 1}
+    })");
+    const int32_t mask = App::Layers::GroundLayerMask;
+    auto rayHits = [](engine::Vector3 p) {
+        return engine::Physics::CheckRay(p, engine::Vector3::Down(), engine::Physics::kInfinity, App::Layers::GroundLayerMask);
+    };
+    auto sweep = [&](const char* what) {
+        int sure = 0;
+        // Steps that land on and beside every edge and corner, at and around each surface height.
+        for (float x = -9.0f; x <= 16.0f; x += 0.125f)
+            for (float z = -9.0f; z <= 9.0f; z += 0.125f)
+                for (float y : {-0.001f, 0.0f, 0.0005f, 0.002f, 0.5f, 0.5005f, 0.502f, 3.0f}) {
+                    const engine::Vector3 p{x, y, z};
+                    if (!world.room->SurelyAboveGround(p, mask)) continue;
+                    ++sure;
+                    EXPECT_TRUE(rayHits(p)) << what << ": " << x << "," << y << "," << z;
+                }
+        return sure;
+    };
+    EXPECT_GT(sweep("as built"), 1000);
+    // The turned square's corner on +x lies at 7.07: along the axis, beyond its side's middle.
+    EXPECT_TRUE(world.room->SurelyAboveGround({6.9f, 0.5f, 0}, mask));
+    EXPECT_FALSE(world.room->SurelyAboveGround({4.9f, 0.5f, 4.9f}, mask));
+    EXPECT_FALSE(world.room->SurelyAboveGround({12, 0.4f, 0}, mask)) << "below the raised ground's surface";
+    EXPECT_TRUE(world.room->SurelyAboveGround({12, 0.6f, 0}, mask));
+    EXPECT_FALSE(world.room->SurelyAboveGround({0, 1, 0}, mask & ~App::Layers::GroundLayerMask)) << "another layer";
+
+    std::vector<engine::GroundCollider*> grounds = world.room->LayoutRoot()->GetComponentsInChildren<engine::GroundCollider>();
+    ASSERT_EQ(grounds.size(), 3u);
+    grounds[0]->transform()->SetPosition({0, 0, 30});
+    EXPECT_FALSE(world.room->SurelyAboveGround({0, 1, 0}, mask)) << "moved away";
+    EXPECT_TRUE(world.room->SurelyAboveGround({0, 1, 30}, mask)) << "where it went";
+    grounds[0]->transform()->parent()->SetPosition({0, 0, -30});
+    EXPECT_TRUE(world.room->SurelyAboveGround({0, 1, 0}, mask)) << "its parent moved it back";
+    grounds[1]->SetEnabled(false);
+    EXPECT_FALSE(world.room->SurelyAboveGround({12, 0.6f, 0}, mask)) << "out of the world";
+    sweep("moved and disabled");
 }
 
 TEST(PhysicsBodySteps, TheAccelerationTimerRunsOnScaledPhysicsTimeAndNothingMovesAtScaleZero) {

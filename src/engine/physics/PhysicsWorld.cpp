@@ -80,6 +80,9 @@ public:
                Axis(b.min.z, b.max.z, m_origin.z, m_inverse.z, m_parallel[2], t0, t1) &&
                Axis(b.min.y, b.max.y, m_origin.y, m_inverse.y, m_parallel[1], t0, t1);
     }
+    // The height range of the box around the ray.
+    float lowY() const { return m_lo.y; }
+    float highY() const { return m_hi.y; }
 
 private:
     [[gnu::always_inline]] static bool Axis(float lo, float hi, float o, float inverse, bool parallel, float& t0,
@@ -323,7 +326,8 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
     };
     if (direction.x == 0 && direction.z == 0 && direction.y < 0) {
         // Straight down, as ground tests ask: one cell, and only bounds right below.
-        m_hash.ForEachAtPoint(origin.x, origin.z, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
+        const Bounds below{{origin.x, origin.y - maxDistance, origin.z}, {origin.x, origin.y, origin.z}};
+        m_hash.ForEachInBox(below, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
             const Bounds& b = e.bounds;
             if (origin.x >= b.min.x && origin.x <= b.max.x && origin.z >= b.min.z && origin.z <= b.max.z &&
                 b.min.y <= origin.y && b.max.y >= origin.y - bestDistance && accept(e)) {
@@ -335,7 +339,7 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
         return best;
     }
     const RayBoundsTest quick(origin, direction, maxDistance);
-    m_hash.ForEachAlongRay(origin, direction, maxDistance,
+    m_hash.ForEachAlongRay(origin, direction, maxDistance, quick.lowY(), quick.highY(),
                            [&](const SpatialHash::Entry& e, float enter) __attribute__((always_inline)) {
                                if (best && (kAny || enter > bestDistance + kCellSlack)) return false;
                                if (accept(e) && quick.Passes(e.bounds, bestDistance)) cast(e);
@@ -388,7 +392,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     const RayBoundsTest quick(origin, d, maxDistance);
     const uint64_t allowed = Allowed(layerMask, triggers);
     std::vector<std::pair<uint64_t, RaycastHit>> found;
-    m_hash.ForEachAlongRay(origin, d, maxDistance, [&](const SpatialHash::Entry& e, float) __attribute__((always_inline)) {
+    m_hash.ForEachAlongRay(origin, d, maxDistance, quick.lowY(), quick.highY(), [&](const SpatialHash::Entry& e, float) __attribute__((always_inline)) {
         if (!Passes(e.tag, allowed) || !quick.Passes(e.bounds, maxDistance)) return true;
         const Proxy& p = m_proxies[e.id()];
         if (auto h = p.shape.Cast(origin, d, 0.0f, maxDistance, false))
@@ -455,7 +459,7 @@ size_t PhysicsWorld::OverlapSphereNonAlloc(Vector3 center, float radius, std::ve
     const Bounds b{center - Vector3{radius, radius, radius}, center + Vector3{radius, radius, radius}};
     const uint64_t allowed = Allowed(layerMask, triggers);
     m_overlaps.clear();
-    m_hash.ForEachInRect(b.min.x, b.min.z, b.max.x, b.max.z, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
+    m_hash.ForEachInBox(b, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
         if (!Passes(e.tag, allowed) || !e.bounds.Intersects(b)) return true;
         const Proxy& p = m_proxies[e.id()];
         if (p.shape.OverlapsSphere(center, radius)) m_overlaps.push_back({p.order, e.id()});
@@ -480,7 +484,7 @@ bool PhysicsWorld::CheckSphere(Vector3 center, float radius, int32_t layerMask, 
     const Bounds b{center - Vector3{radius, radius, radius}, center + Vector3{radius, radius, radius}};
     const uint64_t allowed = Allowed(layerMask, triggers);
     bool found = false;
-    m_hash.ForEachInRect(b.min.x, b.min.z, b.max.x, b.max.z, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
+    m_hash.ForEachInBox(b, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
         if (!Passes(e.tag, allowed) || !e.bounds.Intersects(b)) return true;
         found = m_proxies[e.id()].shape.OverlapsSphere(center, radius);
         return !found;
@@ -512,7 +516,10 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
         const float span = rest.Magnitude() * (1 + 1e-5f) + reach + 1e-4f;
         m_near.clear();
         m_supports.clear();
-        m_hash.ForEachInRect(pos.x - span, pos.y - span, pos.x + span, pos.y + span, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
+        // Neither list takes what starts above both the top and the probe.
+        const float highest = std::isnan(top) || std::isnan(probeY) ? NAN : std::max(top, probeY);
+        const Bounds area{{pos.x - span, -INFINITY, pos.y - span}, {pos.x + span, highest, pos.y + span}};
+        m_hash.ForEachInBox(area, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
             if (!(!(e.tag & kTagTrigger) & (e.id() != self)) || !m_layers.Collides(layer, static_cast<int>(TagLayer(e.tag))))
                 return true;
             const Bounds& b = e.bounds;
@@ -654,7 +661,7 @@ void PhysicsWorld::FindContacts() {
         const int tl = t.layer;
         const GameObject* tObject = t.collider->gameObject();
         const bool tMoving = t.hasBody || t.role == ColliderRole::Controller;
-        m_hash.ForEachInRect(t.bounds.min.x, t.bounds.min.z, t.bounds.max.x, t.bounds.max.z, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
+        m_hash.ForEachInBox(t.bounds, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
             // What the filed entry says first, then its record, its shape, and its object last.
             const uint32_t id = e.id();
             // Most entries near a shot miss it on the first side tested: no need to test the rest.

@@ -8,6 +8,7 @@ namespace engine {
 
 SpatialHash::SpatialHash(float cellSize) : m_cellSize(cellSize), m_inverseCell(1.0f / cellSize) {
     m_table.assign(64, Slot{0, kEmpty});
+    m_found.resize(4);
 }
 
 bool SpatialHash::SetCellSize(float size) {
@@ -17,6 +18,9 @@ bool SpatialHash::SetCellSize(float size) {
     m_table.assign(64, Slot{0, kEmpty});
     m_shift = 58;
     m_cells.clear();
+    m_entries.clear();
+    m_blocks.clear();
+    m_found.assign(4, 0);
     m_cellSeen.clear();
     m_usedX0 = m_usedZ0 = 0;
     m_usedX1 = m_usedZ1 = -1;
@@ -137,9 +141,7 @@ void SpatialHash::Insert(uint32_t id, const Bounds& b, uint32_t tag) {
         place.x0 = CellOf(mx);
         place.z0 = CellOf(mz);
         place.cell = Obtain(place.x0, place.z0);
-        std::vector<Entry>& list = m_cells[place.cell];
-        place.index = static_cast<uint32_t>(list.size());
-        list.push_back(entry);
+        place.index = Append(place.cell, entry);
         return;
     }
     const int32_t x0 = CellOf(b.min.x), z0 = CellOf(b.min.z), x1 = CellOf(b.max.x), z1 = CellOf(b.max.z);
@@ -159,30 +161,56 @@ void SpatialHash::Insert(uint32_t id, const Bounds& b, uint32_t tag) {
     for (int32_t x = x0; x <= x1; ++x)
         for (int32_t z = z0; z <= z1; ++z) {
             entry.key = id | kSpreadBit | (x == x0 ? kFirstColumnBit : 0u) | (z == z0 ? kFirstRowBit : 0u);
-            m_cells[Obtain(x, z)].push_back(entry);
+            Append(Obtain(x, z), entry);
         }
 }
 
 void SpatialHash::MoveSingle(uint32_t id, int32_t x, int32_t z, const Entry& entry) {
-    TakeOut(m_cells[m_places[id].cell], m_places[id].index);
-    // Obtain may add a cell (and so move the cell lists), not the places.
+    TakeOut(m_places[id].cell, m_places[id].index);
     const uint32_t cell = Obtain(x, z);
     Place& place = m_places[id];
     place.x0 = x;
     place.z0 = z;
     place.cell = cell;
-    std::vector<Entry>& list = m_cells[cell];
-    place.index = static_cast<uint32_t>(list.size());
-    list.push_back(entry);
+    place.index = Append(cell, entry);
 }
 
-void SpatialHash::TakeOut(std::vector<Entry>& list, size_t index) {
-    if (index + 1 != list.size()) {
-        list[index] = list.back();
-        const Entry& moved = list[index];
-        if (!(moved.key & kSpreadBit)) m_places[moved.key].index = static_cast<uint32_t>(index);
+uint32_t SpatialHash::Append(uint32_t cell, const Entry& entry) {
+    Cell& c = m_cells[cell];
+    if (c.count == c.capacity) {
+        // The old run is left unused: a cell's room only grows, so what is left behind stays
+        // within what the cells hold at their fullest.
+        const uint32_t capacity = std::max(4u, c.capacity * 2);
+        const uint32_t start = static_cast<uint32_t>(m_entries.size());
+        m_entries.resize(start + capacity);
+        m_blocks.resize((start + capacity) / 4);
+        std::copy_n(m_entries.begin() + c.start, c.count, m_entries.begin() + start);
+        std::copy_n(m_blocks.begin() + c.start / 4, c.count / 4, m_blocks.begin() + start / 4);
+        c.start = start;
+        c.capacity = capacity;
+        m_found.resize(m_entries.size() + 4);
     }
-    list.pop_back();
+    Write(c.start + c.count, entry);
+    return c.count++;
+}
+
+void SpatialHash::TakeOut(uint32_t cell, uint32_t index) {
+    Cell& c = m_cells[cell];
+    const uint32_t last = c.count - 1;
+    if (index != last) {
+        const Entry moved = m_entries[c.start + last];
+        Write(c.start + index, moved);
+        if (!(moved.key & kSpreadBit)) m_places[moved.key].index = index;
+    }
+    --c.count;
+}
+
+void SpatialHash::TakeOutLarge(uint32_t index) {
+    if (index + 1 != m_large.size()) {
+        m_large[index] = m_large.back();
+        m_places[m_large[index].key].index = index;
+    }
+    m_large.pop_back();
 }
 
 void SpatialHash::Remove(uint32_t id) {
@@ -190,18 +218,18 @@ void SpatialHash::Remove(uint32_t id) {
     Place& place = m_places[id];
     switch (place.filing) {
     case Filing::None: return;
-    case Filing::Single: TakeOut(m_cells[place.cell], place.index); break;
-    case Filing::Large: TakeOut(m_large, place.index); break;
+    case Filing::Single: TakeOut(place.cell, place.index); break;
+    case Filing::Large: TakeOutLarge(place.index); break;
     case Filing::Spread:
         --m_spreadCount;
         for (int32_t x = place.x0; x <= place.x1; ++x)
             for (int32_t z = place.z0; z <= place.z1; ++z) {
                 const uint32_t cell = CellIndex(x, z);
                 if (cell == kEmpty) continue;
-                std::vector<Entry>& list = m_cells[cell];
-                for (size_t i = 0; i < list.size(); ++i)
-                    if ((list[i].key & kSpreadBit) && list[i].id() == id) {
-                        TakeOut(list, i);
+                const Cell& c = m_cells[cell];
+                for (uint32_t i = 0; i < c.count; ++i)
+                    if (const Entry& e = m_entries[c.start + i]; (e.key & kSpreadBit) && e.id() == id) {
+                        TakeOut(cell, i);
                         break;
                     }
             }

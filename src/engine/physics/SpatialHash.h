@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/physics/Bounds.h"
 
 namespace engine {
@@ -15,8 +19,10 @@ namespace engine {
 // reported once per query. Ids whose bounds cover very many cells (ground planes, long walls)
 // or are not finite are kept in one list that every query looks at. Each cell keeps, with
 // every id, its bounds and a tag of the caller's, so that queries pass most ids by without
-// leaving the cell. The order ids come in depends on the filing history: callers that need a
-// fixed order sort by an id of their own.
+// leaving the cell; the bounds are kept four entries to a block as well, side by side, so that a
+// query tests four at once without a branch per entry. The order ids come in depends on the
+// filing history: callers that need a fixed order sort by an id of their own. Walks are not
+// reentrant: a callback does not query the same hash.
 class SpatialHash {
 public:
     enum class Filing : uint8_t { None, Single, Spread, Large };
@@ -52,7 +58,7 @@ public:
                 if ((halfX <= halfCell) & (halfZ <= halfCell) & (mx - b.min.x <= m_reach) & (b.max.x - mx <= m_reach) &
                     (mz - b.min.z <= m_reach) & (b.max.z - mz <= m_reach)) {
                     const int32_t x = CellOf(mx), z = CellOf(mz);
-                    if ((x == place.x0) & (z == place.z0)) m_cells[place.cell][place.index] = Entry{b, id, tag};
+                    if ((x == place.x0) & (z == place.z0)) Write(m_cells[place.cell].start + place.index, Entry{b, id, tag});
                     else MoveSingle(id, x, z, Entry{b, id, tag});
                     return;
                 }
@@ -69,14 +75,25 @@ public:
     // (and those with bounds that do not compare), each once, the large ones last. f(entry)
     // returns false to stop.
     template <class F>
-    void ForEachInRect(float minX, float minZ, float maxX, float maxZ, F&& f) const;
+    void ForEachInRect(float minX, float minZ, float maxX, float maxZ, F&& f) const {
+        ForEachInBox({{minX, -INFINITY, minZ}, {maxX, INFINITY, maxZ}}, static_cast<F&&>(f));
+    }
+    // The same, leaving out ids whose bounds are clear of the box's height range too.
+    template <class F>
+    void ForEachInBox(const Bounds& box, F&& f) const;
     // The ids near a ray's ground-plane track (all those whose bounds it may cross, and on a
     // short track only those whose bounds meet the rectangle around it), each once, in the
     // order of the cells along it and given with a distance along the ray no hit on that id can
     // come before; the large ids come first, at distance 0. f(entry, enterDistance) returns
     // false to stop.
     template <class F>
-    void ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDistance, F&& f) const;
+    void ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDistance, F&& f) const {
+        ForEachAlongRay(origin, direction, maxDistance, -INFINITY, INFINITY, static_cast<F&&>(f));
+    }
+    // The same, leaving out the ids filed in cells whose bounds are clear of the height range
+    // [minY, maxY].
+    template <class F>
+    void ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDistance, float minY, float maxY, F&& f) const;
     // The ids whose bounds may hold the ground-plane point, then the large ones: all a vertical
     // ray can meet. f(entry) returns false to stop.
     template <class F>
@@ -85,13 +102,13 @@ public:
     }
 
 private:
-    // ForEachInRect without the large ids; false when f stopped it.
+    // ForEachInBox without the large ids; false when f stopped it.
     template <class F>
-    bool ForEachInCells(float minX, float minZ, float maxX, float maxZ, F&& f) const;
-    // Whether the bounds are not clear of the rectangle on the ground plane: not finding them
-    // clear of it on any side.
-    static bool Meets(const Bounds& b, float minX, float minZ, float maxX, float maxZ) {
-        return !(b.max.x < minX) & !(b.min.x > maxX) & !(b.max.z < minZ) & !(b.min.z > maxZ);
+    bool ForEachInCells(const Bounds& box, F&& f) const;
+    // Whether the bounds are not clear of the box: not finding them clear of it on any side.
+    static bool Meets(const Bounds& b, const Bounds& box) {
+        return !(b.max.x < box.min.x) & !(b.min.x > box.max.x) & !(b.max.z < box.min.z) & !(b.min.z > box.max.z) &
+               !(b.max.y < box.min.y) & !(b.min.y > box.max.y);
     }
 
     static constexpr uint32_t kSpreadBit = 0x80000000u, kFirstColumnBit = 0x40000000u, kFirstRowBit = 0x20000000u;
@@ -106,6 +123,38 @@ private:
         int64_t key;
         uint32_t cell;  // index into m_cells, or kEmpty
     };
+    // A cell's entries: a run of m_entries starting at a multiple of four, with room for
+    // capacity; a cell that outgrows it moves to the end with twice the room.
+    struct Cell {
+        uint32_t start = 0, count = 0, capacity = 0;
+    };
+    // Four entries' bounds side by side, and for the copies of spread ids which of the marks
+    // "first column" (kLacksColumn) and "first row" (kLacksRow) they lack.
+    struct alignas(16) Block {
+        float minX[4], maxX[4], minZ[4], maxZ[4], minY[4], maxY[4];
+        uint32_t lacks[4];
+    };
+    static constexpr uint32_t kLacksColumn = 1, kLacksRow = 2;
+    // A query box, each side four times over.
+    struct Box4 {
+#if defined(__SSE2__)
+        __m128 minX, maxX, minZ, maxZ, minY, maxY;
+#else
+        Bounds box;
+#endif
+    };
+    static Box4 Spread4(const Bounds& box) {
+#if defined(__SSE2__)
+        return {_mm_set1_ps(box.min.x), _mm_set1_ps(box.max.x), _mm_set1_ps(box.min.z),
+                _mm_set1_ps(box.max.z), _mm_set1_ps(box.min.y), _mm_set1_ps(box.max.y)};
+#else
+        return {box};
+#endif
+    }
+    // Appends to out, from n on, the indices into m_entries of the cell's entries whose bounds
+    // are not clear of the box, but for copies that lack a mark in `need`; returns the new
+    // count. It writes four places past the count it returns.
+    uint32_t Gather(const Cell& cell, const Box4& q, uint32_t need, uint32_t* out, uint32_t n) const;
     struct Place {
         Filing filing = Filing::None;
         uint32_t cell = 0;   // Single: its cell
@@ -160,8 +209,13 @@ private:
     void Grow();
     // Widens the dense window over the cells ever used, while it stays small enough.
     void CoverUsedArea();
-    // Takes the entry at index out of a list, filling the gap with the last one.
-    void TakeOut(std::vector<Entry>& list, size_t index);
+    // Takes the entry at index out of a cell or the large list, filling the gap with the last one.
+    void TakeOut(uint32_t cell, uint32_t index);
+    void TakeOutLarge(uint32_t index);
+    // Files an entry at the end of a cell; returns its place there.
+    uint32_t Append(uint32_t cell, const Entry& entry);
+    // Sets the entry at an index into m_entries, with its block's copy.
+    void Write(uint32_t at, const Entry& entry);
     // A fresh mark for the spread ids a query has reported.
     uint32_t NextStamp() const;
     bool FirstVisit(const Entry& e, uint32_t stamp) const {
@@ -171,23 +225,17 @@ private:
         seen = stamp;
         return true;
     }
-    // Visits a cell's entries once per stamp (ray walks reach cells more than once).
-    template <class F>
-    bool VisitCellOnce(int32_t x, int32_t z, uint32_t stamp, F&& f) const {
-        const uint32_t cell = CellIndex(x, z);
-        if (cell == kEmpty || m_cellSeen[cell] == stamp) return true;
-        m_cellSeen[cell] = stamp;
-        for (const Entry& e : m_cells[cell])
-            if (FirstVisit(e, stamp) && !f(e)) return false;
-        return true;
-    }
 
     float m_cellSize;
     float m_inverseCell;
     std::vector<Slot> m_table;  // a power of two long, at most half full
     int m_shift = 58;           // 64 - log2 of its length
-    std::vector<std::vector<Entry>> m_cells;
+    std::vector<Cell> m_cells;
+    std::vector<Entry> m_entries;  // the cells' runs
+    std::vector<Block> m_blocks;   // one for each four of m_entries
     std::vector<Entry> m_large;
+    // Room for the indices a walk gathers: each entry at most once, and four to spare.
+    mutable std::vector<uint32_t> m_found;
     std::vector<Place> m_places;  // by id
     size_t m_count = 0;
     size_t m_spreadCount = 0;
@@ -205,31 +253,91 @@ private:
     int32_t m_usedX0 = 0, m_usedZ0 = 0, m_usedX1 = -1, m_usedZ1 = -1;
 };
 
-template <class F>
-[[gnu::always_inline]] inline void SpatialHash::ForEachInRect(float minX, float minZ, float maxX, float maxZ,
-                                                              F&& f) const {
-    if (!ForEachInCells(minX, minZ, maxX, maxZ, f)) return;
-    for (const Entry& e : m_large)
-        if (Meets(e.bounds, minX, minZ, maxX, maxZ) && !f(e)) return;
+inline void SpatialHash::Write(uint32_t at, const Entry& entry) {
+    m_entries[at] = entry;
+    Block& b = m_blocks[at / 4];
+    const uint32_t lane = at % 4;
+    b.minX[lane] = entry.bounds.min.x;
+    b.maxX[lane] = entry.bounds.max.x;
+    b.minZ[lane] = entry.bounds.min.z;
+    b.maxZ[lane] = entry.bounds.max.z;
+    b.minY[lane] = entry.bounds.min.y;
+    b.maxY[lane] = entry.bounds.max.y;
+    b.lacks[lane] = !(entry.key & kSpreadBit)
+                        ? 0u
+                        : ((entry.key & kFirstColumnBit) ? 0u : kLacksColumn) | ((entry.key & kFirstRowBit) ? 0u : kLacksRow);
+}
+
+[[gnu::always_inline]] inline uint32_t SpatialHash::Gather(const Cell& cell, const Box4& q, uint32_t need,
+                                                           uint32_t* out, uint32_t n) const {
+    // The lanes of each four-bit mask in order, and how many: the passing indices are written
+    // whatever passed, and the count moves on by as many.
+    alignas(16) static constexpr uint32_t kLanes[16][4] = {
+        {0, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}, {2, 0, 0, 0}, {0, 2, 0, 0},
+        {1, 2, 0, 0}, {0, 1, 2, 0}, {3, 0, 0, 0}, {0, 3, 0, 0}, {1, 3, 0, 0}, {0, 1, 3, 0},
+        {2, 3, 0, 0}, {0, 2, 3, 0}, {1, 2, 3, 0}, {0, 1, 2, 3}};
+    static constexpr uint8_t kCount[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+    const Block* b = m_blocks.data() + cell.start / 4;
+#if defined(__SSE2__)
+    const __m128i needs = _mm_set1_epi32(static_cast<int>(need)), zero = _mm_setzero_si128();
+    const __m128i four = _mm_set1_epi32(4);
+    __m128i first = _mm_set1_epi32(static_cast<int>(cell.start));
+    for (uint32_t k = 0; k < cell.count; k += 4, ++b, first = _mm_add_epi32(first, four)) {
+        __m128 miss = _mm_or_ps(_mm_cmplt_ps(_mm_load_ps(b->maxX), q.minX), _mm_cmpgt_ps(_mm_load_ps(b->minX), q.maxX));
+        miss = _mm_or_ps(miss, _mm_or_ps(_mm_cmplt_ps(_mm_load_ps(b->maxZ), q.minZ),
+                                         _mm_cmpgt_ps(_mm_load_ps(b->minZ), q.maxZ)));
+        miss = _mm_or_ps(miss, _mm_or_ps(_mm_cmplt_ps(_mm_load_ps(b->maxY), q.minY),
+                                         _mm_cmpgt_ps(_mm_load_ps(b->minY), q.maxY)));
+        const __m128i lacking = _mm_and_si128(_mm_load_si128(reinterpret_cast<const __m128i*>(b->lacks)), needs);
+        const __m128 kept = _mm_andnot_ps(miss, _mm_castsi128_ps(_mm_cmpeq_epi32(lacking, zero)));
+        const uint32_t left = cell.count - k;
+        const uint32_t bits = static_cast<uint32_t>(_mm_movemask_ps(kept)) & (left >= 4 ? 15u : (1u << left) - 1u);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n),
+                         _mm_add_epi32(first, _mm_load_si128(reinterpret_cast<const __m128i*>(kLanes[bits]))));
+        n += kCount[bits];
+    }
+#else
+    const Bounds& box = q.box;
+    for (uint32_t k = 0; k < cell.count; k += 4, ++b) {
+        uint32_t bits = 0;
+        for (uint32_t lane = 0; lane < 4; ++lane) {
+            const bool kept = !(b->maxX[lane] < box.min.x) & !(b->minX[lane] > box.max.x) &
+                              !(b->maxZ[lane] < box.min.z) & !(b->minZ[lane] > box.max.z) &
+                              !(b->maxY[lane] < box.min.y) & !(b->minY[lane] > box.max.y) &
+                              ((b->lacks[lane] & need) == 0);
+            bits |= static_cast<uint32_t>(kept) << lane;
+        }
+        const uint32_t left = cell.count - k;
+        bits &= left >= 4 ? 15u : (1u << left) - 1u;
+        for (uint32_t lane = 0; lane < 4; ++lane) out[n + lane] = cell.start + k + kLanes[bits][lane];
+        n += kCount[bits];
+    }
+#endif
+    return n;
 }
 
 template <class F>
-[[gnu::always_inline]] inline bool SpatialHash::ForEachInCells(float minX, float minZ, float maxX, float maxZ,
-                                                               F&& f) const {
+[[gnu::always_inline]] inline void SpatialHash::ForEachInBox(const Bounds& box, F&& f) const {
+    if (!ForEachInCells(box, f)) return;
+    for (const Entry& e : m_large)
+        if (Meets(e.bounds, box) && !f(e)) return;
+}
+
+template <class F>
+[[gnu::always_inline]] inline bool SpatialHash::ForEachInCells(const Bounds& box, F&& f) const {
+    const float minX = box.min.x, minZ = box.min.z, maxX = box.max.x, maxZ = box.max.z;
     if (!(m_usedX0 <= m_usedX1 && minX <= maxX && minZ <= maxZ)) return true;
     const int32_t x0 = std::max(CellOf(Lower(minX)), m_usedX0), x1 = std::min(CellOf(Upper(maxX)), m_usedX1);
     const int32_t z0 = std::max(CellOf(Lower(minZ)), m_usedZ0), z1 = std::min(CellOf(Upper(maxZ)), m_usedZ1);
     if (x0 > x1 || z0 > z1) return true;
+    // All the cells' entries are tested first, then the few that passed are handed on.
+    const Box4 q = Spread4(box);
+    uint32_t* const found = m_found.data();
+    uint32_t n = 0;
     // A spread id comes from the first of its cells within the range only: the range's first
     // column or row stands in for the id's own.
-    auto visit = [&](uint32_t cell, int32_t x, int32_t z) __attribute__((always_inline)) {
-        for (const Entry& e : m_cells[cell]) {
-            if (!Meets(e.bounds, minX, minZ, maxX, maxZ)) continue;
-            if ((e.key & kSpreadBit) && !((x == x0 || (e.key & kFirstColumnBit)) && (z == z0 || (e.key & kFirstRowBit))))
-                continue;
-            if (!f(e)) return false;
-        }
-        return true;
+    auto gather = [&](uint32_t cell, int32_t x, int32_t z) __attribute__((always_inline)) {
+        n = Gather(m_cells[cell], q, (x != x0 ? kLacksColumn : 0u) | (z != z0 ? kLacksRow : 0u), found, n);
     };
     const uint32_t dx0 = static_cast<uint32_t>(x0) - static_cast<uint32_t>(m_denseX0);
     const uint32_t dz0 = static_cast<uint32_t>(z0) - static_cast<uint32_t>(m_denseZ0);
@@ -240,19 +348,20 @@ template <class F>
         const uint32_t* row = m_dense.data() + static_cast<size_t>(dx0) * m_denseDepth;
         for (int32_t x = x0; x <= x1; ++x, row += m_denseDepth)
             for (uint32_t dz = dz0; dz <= dz1; ++dz)
-                if (const uint32_t cell = row[dz]; cell != kEmpty)
-                    if (!visit(cell, x, z0 + static_cast<int32_t>(dz - dz0))) return false;
-        return true;
+                if (const uint32_t cell = row[dz]; cell != kEmpty) gather(cell, x, z0 + static_cast<int32_t>(dz - dz0));
+    } else {
+        for (int32_t x = x0; x <= x1; ++x)
+            for (int32_t z = z0; z <= z1; ++z)
+                if (const uint32_t cell = CellIndex(x, z); cell != kEmpty) gather(cell, x, z);
     }
-    for (int32_t x = x0; x <= x1; ++x)
-        for (int32_t z = z0; z <= z1; ++z)
-            if (const uint32_t cell = CellIndex(x, z); cell != kEmpty)
-                if (!visit(cell, x, z)) return false;
+    for (uint32_t i = 0; i < n; ++i)
+        if (!f(m_entries[found[i]])) return false;
     return true;
 }
 
 template <class F>
-[[gnu::always_inline]] inline void SpatialHash::ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDistance, F&& f) const {
+[[gnu::always_inline]] inline void SpatialHash::ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDistance,
+                                                                float minY, float maxY, F&& f) const {
     for (const Entry& e : m_large)
         if (!f(e, 0.0f)) return;
     if (m_usedX0 > m_usedX1) return;
@@ -283,11 +392,13 @@ template <class F>
         const float ax = static_cast<float>(o[0] + d[0] * t0), bx = static_cast<float>(o[0] + d[0] * t1);
         const float az = static_cast<float>(o[1] + d[1] * t0), bz = static_cast<float>(o[1] + d[1] * t1);
         const float enter = static_cast<float>(t0);
-        ForEachInCells(std::min(ax, bx), std::min(az, bz), std::max(ax, bx), std::max(az, bz),
+        ForEachInCells(Bounds{{std::min(ax, bx), minY, std::min(az, bz)}, {std::max(ax, bx), maxY, std::max(az, bz)}},
                        [&](const Entry& e) __attribute__((always_inline)) { return f(e, enter); });
         return;
     }
     const uint32_t stamp = NextStamp();
+    const Box4 q = Spread4(Bounds{{-INFINITY, minY, -INFINITY}, {INFINITY, maxY, INFINITY}});
+    uint32_t* const found = m_found.data();
     // The cells within the single-cell reach of the track's piece from ta to tb, not visited
     // before in this walk; hits there come no sooner than ta.
     auto piece = [&](double ta, double tb) __attribute__((always_inline)) {
@@ -298,9 +409,16 @@ template <class F>
         const int32_t z0 = std::max(CellOf(Lower(std::min(az, bz))), m_usedZ0);
         const int32_t z1 = std::min(CellOf(Upper(std::max(az, bz))), m_usedZ1);
         const float enter = static_cast<float>(ta);
+        uint32_t n = 0;
         for (int32_t x = x0; x <= x1; ++x)
-            for (int32_t z = z0; z <= z1; ++z)
-                if (!VisitCellOnce(x, z, stamp, [&](const Entry& e) __attribute__((always_inline)) { return f(e, enter); })) return false;
+            for (int32_t z = z0; z <= z1; ++z) {
+                const uint32_t cell = CellIndex(x, z);
+                if (cell == kEmpty || m_cellSeen[cell] == stamp) continue;
+                m_cellSeen[cell] = stamp;
+                n = Gather(m_cells[cell], q, 0, found, n);
+            }
+        for (uint32_t i = 0; i < n; ++i)
+            if (const Entry& e = m_entries[found[i]]; FirstVisit(e, stamp) && !f(e, enter)) return false;
         return true;
     };
     if (flat[0] && flat[1]) {

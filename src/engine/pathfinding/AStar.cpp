@@ -164,6 +164,10 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
                 m_lastExpanded = expanded;
                 return true;
             }
+            if (expanded == m_pocketCheckAt && EndEnclosed(graph, start, end, tagMask, m_pocketCheckAt)) {
+                m_lastExpanded = expanded;
+                return false;
+            }
 
             const int z = static_cast<int>((static_cast<uint64_t>(n) * rowMagic) >> 33), x = n - z * width;
             const uint32_t g = ~ns.notG;
@@ -229,6 +233,44 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
     for (NodeIndex n = end; n != kNoNode; n = parent(n)) ++length;
     out.resize(length);
     for (NodeIndex n = end; n != kNoNode; n = parent(n)) out[--length] = n;
+    return true;
+}
+
+bool AStar::EndEnclosed(const GridGraph& graph, NodeIndex start, NodeIndex end, uint32_t tagMask, int limit) {
+    const size_t count = static_cast<size_t>(graph.NodeCount());
+    if (m_pocketSeen.size() < count) m_pocketSeen.resize(count, 0);
+    if (++m_pocketStamp == 0) {
+        std::fill(m_pocketSeen.begin(), m_pocketSeen.end(), 0u);
+        m_pocketStamp = 1;
+    }
+    const uint32_t stamp = m_pocketStamp;
+    const uint8_t* const tags = graph.m_tag.data();
+    const uint8_t* const connections = graph.m_connections.data();
+    const int width = graph.Width();
+    auto crosses = [tags, tagMask](NodeIndex m) { return ((tagMask >> tags[m]) & 1u) != 0; };
+    m_pocketStack.clear();
+    m_pocketStack.push_back(end);
+    m_pocketSeen[end] = stamp;
+    int found = 0;
+    while (!m_pocketStack.empty()) {
+        const NodeIndex n = m_pocketStack.back();
+        m_pocketStack.pop_back();
+        if (++found > limit) return false;
+        // The links the search itself would follow from n: a diagonal only past two crossable nodes.
+        const unsigned links = connections[n];
+        unsigned straight = 0;
+        for (int d = 0; d < 4; ++d)
+            if (((links >> d) & 1u) != 0 && crosses(n + GridGraph::kDx[d] + GridGraph::kDz[d] * width)) straight |= 1u << d;
+        const unsigned besideOpen = straight & ((straight >> 1) | (straight << 3)) & 0xFu;
+        for (unsigned open = straight | (links & (besideOpen << 4)); open != 0; open &= open - 1) {
+            const int d = std::countr_zero(open);
+            const NodeIndex m = n + GridGraph::kDx[d] + GridGraph::kDz[d] * width;
+            if (m_pocketSeen[m] == stamp || !crosses(m)) continue;
+            if (m == start) return false;
+            m_pocketSeen[m] = stamp;
+            m_pocketStack.push_back(m);
+        }
+    }
     return true;
 }
 

@@ -21,6 +21,12 @@ public:
     bool Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint32_t tagMask,
                 std::vector<NodeIndex>& out);
 
+    // From the given number of expanded nodes on (0: never), a search that has not ended yet
+    // looks whether the end lies in a closed pocket of at most that many nodes without the start,
+    // and if so fails at once: a crowd that walls in the end would otherwise make it search the
+    // whole region around the start. Results stay the same; only LastExpanded can be lower.
+    void SetPocketCheck(int afterExpanded) { m_pocketCheckAt = afterExpanded; }
+
     // Cost of the last path found, in thousandths of a node step.
     uint32_t LastCost() const { return m_lastCost; }
     // Nodes taken from the open list by the last search.
@@ -39,10 +45,18 @@ private:
     };
     static constexpr uint8_t kNoDirection = 8;
 
+    // True when every node linked to end, within limit nodes, is found and start is not one.
+    bool EndEnclosed(const GridGraph& graph, NodeIndex start, NodeIndex end, uint32_t tagMask, int limit);
+
     std::vector<NodeState> m_nodes;
     // Storage of the open list (a binary heap of packed keys) and of the nodes expanded next.
     std::vector<uint64_t> m_open, m_direct;
     uint32_t m_stamp = 0;
+    int m_pocketCheckAt = 0;
+    // The pocket walk's own marks (a node is seen when it holds the walk's stamp) and stack.
+    std::vector<uint32_t> m_pocketSeen;
+    std::vector<NodeIndex> m_pocketStack;
+    uint32_t m_pocketStamp = 0;
     uint32_t m_lastCost = 0;
     int m_lastExpanded = 0;
 };

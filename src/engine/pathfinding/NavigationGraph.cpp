@@ -13,6 +13,9 @@ std::vector<NavigationGraph*>& EnabledGraphs() {
     static std::vector<NavigationGraph*> graphs;
     return graphs;
 }
+// A search of a room's grid past this many nodes looks whether its end is walled in: a monster
+// that the others' occupancy tags enclose would otherwise fail only after the whole room.
+constexpr int kPocketCheckAfter = 128;
 } // namespace
 
 NavigationGraph::~NavigationGraph() { std::erase(EnabledGraphs(), this); }
@@ -84,6 +87,7 @@ void NavigationGraph::ComputePath(Path& path) {
     // Searched from the end: a goal walled in by other characters' tags, the common way a path
     // fails in a crowd, then fails after its small pocket instead of after the whole room. The
     // links are symmetric, so the reversed result is a cheapest path from the start.
+    m_search.SetPocketCheck(kPocketCheckAfter);
     if (!m_search.Search(m_graph, end, start, mask, path.m_nodes))
         return path.Fail("the end cannot be reached from the start");
     std::reverse(path.m_nodes.begin(), path.m_nodes.end());

@@ -212,6 +212,72 @@ TEST(AStarRoutes, AnUnreachableGoalEndsAfterVisitingItsRegionOnce) {
     EXPECT_EQ(search.LastExpanded(), 50 * 50 - 25) << "each node outside the box once";
 }
 
+// The pocket check may only end a search that would fail anyway: with it on, every answer is the
+// one of a search without it, and an end walled in by refused tags (the gap at a corner of its
+// ring counts as closed: no corner cutting) fails at the check instead of after the whole grid.
+TEST(AStarRoutes, ThePocketCheckEndsAWalledInSearchEarlyAndChangesNoAnswer) {
+    constexpr uint32_t kMonster = TagBit(0) | TagBit(30);
+    constexpr int kCheckAt = 16;
+    AStar checked, plain;
+    checked.SetPocketCheck(kCheckAt);
+    auto same = [&](const GridGraph& graph, NodeIndex a, NodeIndex b, uint32_t mask, const std::string& name) {
+        std::vector<NodeIndex> byChecked, byPlain;
+        const bool found = plain.Search(graph, a, b, mask, byPlain);
+        EXPECT_EQ(checked.Search(graph, a, b, mask, byChecked), found) << name;
+        EXPECT_EQ(byChecked, byPlain) << name;
+        EXPECT_EQ(checked.LastCost(), plain.LastCost()) << name;
+        return found;
+    };
+
+    // A 3 x 3 pocket around (30, 30) inside a ring of tag 29 whose corner (32, 32) is left open.
+    GridGraph ring({40, 40, 1.0f, {}});
+    for (int z = 28; z <= 32; ++z)
+        for (int x = 28; x <= 32; ++x)
+            if ((std::abs(x - 30) == 2 || std::abs(z - 30) == 2) && !(x == 32 && z == 32)) ring.SetTag(ring.IndexOf(x, z), 29);
+    const struct {
+        int fromX, fromZ, toX, toZ;
+        bool found, early;
+    } cases[] = {
+        {0, 0, 30, 30, false, true},     // into the pocket: fails at the check
+        {30, 30, 0, 0, false, false},    // out of it: its own pocket ends the search first
+        {29, 29, 31, 31, true, false},   // within it
+        {0, 0, 32, 32, true, false},     // to the open corner, which belongs to the outside
+    };
+    for (const auto& c : cases) {
+        const std::string name = "ring " + std::to_string(c.fromX) + "," + std::to_string(c.fromZ) + " to " +
+                                 std::to_string(c.toX) + "," + std::to_string(c.toZ);
+        EXPECT_EQ(same(ring, ring.IndexOf(c.fromX, c.fromZ), ring.IndexOf(c.toX, c.toZ), kMonster, name), c.found) << name;
+        if (c.early) {
+            EXPECT_EQ(checked.LastExpanded(), kCheckAt) << name;
+            EXPECT_GT(plain.LastExpanded(), 1000) << name;
+        } else {
+            EXPECT_EQ(checked.LastExpanded(), plain.LastExpanded()) << name;
+        }
+    }
+
+    // Seeded grids of walls and tags, with pockets of every size, small ones and larger than the check.
+    std::mt19937 rng(8128);
+    int failed = 0, early = 0;
+    for (const int tagPercent : {10, 25, 40}) {
+        GridGraph graph({36, 28, 1.0f, {}});
+        graph.Scan([&](int, int, Vector3) {
+            GridNodeSample s;
+            s.walkable = rng() % 100 >= 12;
+            s.tag = static_cast<int>(rng() % 100) < tagPercent ? 29u : 0u;
+            return s;
+        });
+        std::uniform_int_distribution<NodeIndex> pick(0, graph.NodeCount() - 1);
+        for (int q = 0; q < 300; ++q) {
+            const NodeIndex a = pick(rng), b = pick(rng);
+            const bool found = same(graph, a, b, kMonster, "tags " + std::to_string(tagPercent) + "% q" + std::to_string(q));
+            failed += !found;
+            early += !found && checked.LastExpanded() < plain.LastExpanded();
+        }
+    }
+    EXPECT_GT(early, 10) << "the grids must hold walled-in ends the check finds";
+    EXPECT_GT(failed, early) << "and failures it must leave to the search";
+}
+
 // A kept search marks the nodes of each search with fresh stamps, which run out after some tens
 // of thousands of searches and start again: nodes marked long before must not then read as
 // seen. Grids one node wide or deep put every node on the border.

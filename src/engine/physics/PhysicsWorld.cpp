@@ -80,9 +80,8 @@ public:
                Axis(b.min.z, b.max.z, m_origin.z, m_inverse.z, m_parallel[2], t0, t1) &&
                Axis(b.min.y, b.max.y, m_origin.y, m_inverse.y, m_parallel[1], t0, t1);
     }
-    // The height range of the box around the ray.
-    float lowY() const { return m_lo.y; }
-    float highY() const { return m_hi.y; }
+    // The box around the ray that Passes tests first.
+    Bounds box() const { return {m_lo, m_hi}; }
 
 private:
     [[gnu::always_inline]] static bool Axis(float lo, float hi, float o, float inverse, bool parallel, float& t0,
@@ -339,7 +338,7 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
         return best;
     }
     const RayBoundsTest quick(origin, direction, maxDistance);
-    m_hash.ForEachAlongRay(origin, direction, maxDistance, quick.lowY(), quick.highY(),
+    m_hash.ForEachAlongRay(origin, direction, maxDistance, quick.box(),
                            [&](const SpatialHash::Entry& e, float enter) __attribute__((always_inline)) {
                                if (best && (kAny || enter > bestDistance + kCellSlack)) return false;
                                if (accept(e) && quick.Passes(e.bounds, bestDistance)) cast(e);
@@ -392,7 +391,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     const RayBoundsTest quick(origin, d, maxDistance);
     const uint64_t allowed = Allowed(layerMask, triggers);
     std::vector<std::pair<uint64_t, RaycastHit>> found;
-    m_hash.ForEachAlongRay(origin, d, maxDistance, quick.lowY(), quick.highY(), [&](const SpatialHash::Entry& e, float) __attribute__((always_inline)) {
+    m_hash.ForEachAlongRay(origin, d, maxDistance, quick.box(), [&](const SpatialHash::Entry& e, float) __attribute__((always_inline)) {
         if (!Passes(e.tag, allowed) || !quick.Passes(e.bounds, maxDistance)) return true;
         const Proxy& p = m_proxies[e.id()];
         if (auto h = p.shape.Cast(origin, d, 0.0f, maxDistance, false))

@@ -18,6 +18,7 @@ bool SpatialHash::SetCellSize(float size) {
     m_table.assign(64, Slot{0, kEmpty});
     m_shift = 58;
     m_cells.clear();
+    m_large = Cell{};
     m_entries.clear();
     m_blocks.clear();
     m_found.assign(4, 0);
@@ -28,6 +29,36 @@ bool SpatialHash::SetCellSize(float size) {
     m_denseX0 = m_denseZ0 = 0;
     m_denseWidth = m_denseDepth = 0;
     return true;
+}
+
+uint32_t SpatialHash::GatherCells(const Bounds& box, uint32_t n) const {
+    const float minX = box.min.x, minZ = box.min.z, maxX = box.max.x, maxZ = box.max.z;
+    if (!(m_usedX0 <= m_usedX1 && minX <= maxX && minZ <= maxZ)) return n;
+    const int32_t x0 = std::max(CellOf(Lower(minX)), m_usedX0), x1 = std::min(CellOf(Upper(maxX)), m_usedX1);
+    const int32_t z0 = std::max(CellOf(Lower(minZ)), m_usedZ0), z1 = std::min(CellOf(Upper(maxZ)), m_usedZ1);
+    if (x0 > x1 || z0 > z1) return n;
+    const Box4 q = Spread4(box);
+    uint32_t* const found = m_found.data();
+    // The range's first column or row stands in for a spread id's own.
+    auto gather = [&](uint32_t cell, int32_t x, int32_t z) __attribute__((always_inline)) {
+        n = Gather(m_cells[cell], q, (x != x0 ? kLacksColumn : 0u) | (z != z0 ? kLacksRow : 0u), found, n);
+    };
+    const uint32_t dx0 = static_cast<uint32_t>(x0) - static_cast<uint32_t>(m_denseX0);
+    const uint32_t dz0 = static_cast<uint32_t>(z0) - static_cast<uint32_t>(m_denseZ0);
+    const uint32_t dx1 = static_cast<uint32_t>(x1) - static_cast<uint32_t>(m_denseX0);
+    const uint32_t dz1 = static_cast<uint32_t>(z1) - static_cast<uint32_t>(m_denseZ0);
+    if (dx0 < m_denseWidth && dx1 < m_denseWidth && dz0 < m_denseDepth && dz1 < m_denseDepth) {
+        // All within the dense window: straight down its rows.
+        const uint32_t* row = m_dense.data() + static_cast<size_t>(dx0) * m_denseDepth;
+        for (int32_t x = x0; x <= x1; ++x, row += m_denseDepth)
+            for (uint32_t dz = dz0; dz <= dz1; ++dz)
+                if (const uint32_t cell = row[dz]; cell != kEmpty) gather(cell, x, z0 + static_cast<int32_t>(dz - dz0));
+        return n;
+    }
+    for (int32_t x = x0; x <= x1; ++x)
+        for (int32_t z = z0; z <= z1; ++z)
+            if (const uint32_t cell = CellIndex(x, z); cell != kEmpty) gather(cell, x, z);
+    return n;
 }
 
 uint32_t SpatialHash::NextStamp() const {
@@ -128,8 +159,7 @@ void SpatialHash::Insert(uint32_t id, const Bounds& b, uint32_t tag) {
     Entry entry{b, id, tag};
     if (!std::isfinite(b.min.x) || !std::isfinite(b.min.z) || !std::isfinite(b.max.x) || !std::isfinite(b.max.z)) {
         place.filing = Filing::Large;
-        place.index = static_cast<uint32_t>(m_large.size());
-        m_large.push_back(entry);
+        place.index = Append(m_large, entry);
         return;
     }
     const float halfX = (b.max.x - b.min.x) * 0.5f, halfZ = (b.max.z - b.min.z) * 0.5f;
@@ -141,15 +171,14 @@ void SpatialHash::Insert(uint32_t id, const Bounds& b, uint32_t tag) {
         place.x0 = CellOf(mx);
         place.z0 = CellOf(mz);
         place.cell = Obtain(place.x0, place.z0);
-        place.index = Append(place.cell, entry);
+        place.index = Append(m_cells[place.cell], entry);
         return;
     }
     const int32_t x0 = CellOf(b.min.x), z0 = CellOf(b.min.z), x1 = CellOf(b.max.x), z1 = CellOf(b.max.z);
     const int64_t cells = (static_cast<int64_t>(x1) - x0 + 1) * (static_cast<int64_t>(z1) - z0 + 1);
     if (cells > kLargeCells) {
         place.filing = Filing::Large;
-        place.index = static_cast<uint32_t>(m_large.size());
-        m_large.push_back(entry);
+        place.index = Append(m_large, entry);
         return;
     }
     place.filing = Filing::Spread;
@@ -161,22 +190,22 @@ void SpatialHash::Insert(uint32_t id, const Bounds& b, uint32_t tag) {
     for (int32_t x = x0; x <= x1; ++x)
         for (int32_t z = z0; z <= z1; ++z) {
             entry.key = id | kSpreadBit | (x == x0 ? kFirstColumnBit : 0u) | (z == z0 ? kFirstRowBit : 0u);
-            Append(Obtain(x, z), entry);
+            const uint32_t cell = Obtain(x, z);
+            Append(m_cells[cell], entry);
         }
 }
 
 void SpatialHash::MoveSingle(uint32_t id, int32_t x, int32_t z, const Entry& entry) {
-    TakeOut(m_places[id].cell, m_places[id].index);
+    TakeOut(m_cells[m_places[id].cell], m_places[id].index);
     const uint32_t cell = Obtain(x, z);
     Place& place = m_places[id];
     place.x0 = x;
     place.z0 = z;
     place.cell = cell;
-    place.index = Append(cell, entry);
+    place.index = Append(m_cells[cell], entry);
 }
 
-uint32_t SpatialHash::Append(uint32_t cell, const Entry& entry) {
-    Cell& c = m_cells[cell];
+uint32_t SpatialHash::Append(Cell& c, const Entry& entry) {
     if (c.count == c.capacity) {
         // The old run is left unused: a cell's room only grows, so what is left behind stays
         // within what the cells hold at their fullest.
@@ -194,23 +223,15 @@ uint32_t SpatialHash::Append(uint32_t cell, const Entry& entry) {
     return c.count++;
 }
 
-void SpatialHash::TakeOut(uint32_t cell, uint32_t index) {
-    Cell& c = m_cells[cell];
+void SpatialHash::TakeOut(Cell& c, uint32_t index) {
     const uint32_t last = c.count - 1;
     if (index != last) {
         const Entry moved = m_entries[c.start + last];
         Write(c.start + index, moved);
         if (!(moved.key & kSpreadBit)) m_places[moved.key].index = index;
     }
+    m_blocks[(c.start + last) / 4].lacks[last % 4] = kUnused;
     --c.count;
-}
-
-void SpatialHash::TakeOutLarge(uint32_t index) {
-    if (index + 1 != m_large.size()) {
-        m_large[index] = m_large.back();
-        m_places[m_large[index].key].index = index;
-    }
-    m_large.pop_back();
 }
 
 void SpatialHash::Remove(uint32_t id) {
@@ -218,18 +239,18 @@ void SpatialHash::Remove(uint32_t id) {
     Place& place = m_places[id];
     switch (place.filing) {
     case Filing::None: return;
-    case Filing::Single: TakeOut(place.cell, place.index); break;
-    case Filing::Large: TakeOutLarge(place.index); break;
+    case Filing::Single: TakeOut(m_cells[place.cell], place.index); break;
+    case Filing::Large: TakeOut(m_large, place.index); break;
     case Filing::Spread:
         --m_spreadCount;
         for (int32_t x = place.x0; x <= place.x1; ++x)
             for (int32_t z = place.z0; z <= place.z1; ++z) {
                 const uint32_t cell = CellIndex(x, z);
                 if (cell == kEmpty) continue;
-                const Cell& c = m_cells[cell];
+                Cell& c = m_cells[cell];
                 for (uint32_t i = 0; i < c.count; ++i)
                     if (const Entry& e = m_entries[c.start + i]; (e.key & kSpreadBit) && e.id() == id) {
-                        TakeOut(cell, i);
+                        TakeOut(c, i);
                         break;
                     }
             }

@@ -35,7 +35,9 @@ public:
         uint32_t id() const { return key & ~kKeyFlags; }
     };
 
-    explicit SpatialHash(float cellSize = 4.0f);
+    // Cells a little wider than a character's queries reach: a query meets few cells, and the
+    // more entries in each cost little, tested four at once.
+    explicit SpatialHash(float cellSize = 6.0f);
 
     float cellSize() const { return m_cellSize; }
     // Only while empty.
@@ -88,12 +90,12 @@ public:
     // false to stop.
     template <class F>
     void ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDistance, F&& f) const {
-        ForEachAlongRay(origin, direction, maxDistance, -INFINITY, INFINITY, static_cast<F&&>(f));
+        ForEachAlongRay(origin, direction, maxDistance, {{-INFINITY, -INFINITY, -INFINITY}, {INFINITY, INFINITY, INFINITY}},
+                        static_cast<F&&>(f));
     }
-    // The same, leaving out the ids filed in cells whose bounds are clear of the height range
-    // [minY, maxY].
+    // The same, leaving out the ids whose bounds are clear of the box `around`.
     template <class F>
-    void ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDistance, float minY, float maxY, F&& f) const;
+    void ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDistance, const Bounds& around, F&& f) const;
     // The ids whose bounds may hold the ground-plane point, then the large ones: all a vertical
     // ray can meet. f(entry) returns false to stop.
     template <class F>
@@ -130,11 +132,12 @@ private:
     };
     // Four entries' bounds side by side, and for the copies of spread ids which of the marks
     // "first column" (kLacksColumn) and "first row" (kLacksRow) they lack.
+    // Lanes past a run's count lack kUnused, which every query needs.
     struct alignas(16) Block {
         float minX[4], maxX[4], minZ[4], maxZ[4], minY[4], maxY[4];
-        uint32_t lacks[4];
+        uint32_t lacks[4] = {kUnused, kUnused, kUnused, kUnused};
     };
-    static constexpr uint32_t kLacksColumn = 1, kLacksRow = 2;
+    static constexpr uint32_t kLacksColumn = 1, kLacksRow = 2, kUnused = 4;
     // A query box, each side four times over.
     struct Box4 {
 #if defined(__SSE2__)
@@ -155,6 +158,12 @@ private:
     // are not clear of the box, but for copies that lack a mark in `need`; returns the new
     // count. It writes four places past the count it returns.
     uint32_t Gather(const Cell& cell, const Box4& q, uint32_t need, uint32_t* out, uint32_t n) const;
+    // Gather for the cells' entries not clear of the box into m_found from n on, each once (a
+    // spread id from the first of its cells within the box's range only), and for the large
+    // run's; both return the new count. Kept out of line, where the tests have the registers
+    // to themselves.
+    uint32_t GatherCells(const Bounds& box, uint32_t n) const;
+    uint32_t GatherLarge(const Bounds& box, uint32_t n) const { return Gather(m_large, Spread4(box), 0, m_found.data(), n); }
     struct Place {
         Filing filing = Filing::None;
         uint32_t cell = 0;   // Single: its cell
@@ -168,10 +177,8 @@ private:
     int32_t CellOf(float v) const {
         // Far-off and infinite coordinates land in the outermost cells (NaN in the lowest).
         constexpr float kLimit = 1.0e9f;
-        float c = v * m_inverseCell;
-        if (!(c > -kLimit)) return -static_cast<int32_t>(kLimit);
-        if (c > kLimit) return static_cast<int32_t>(kLimit);
-        int32_t i = static_cast<int32_t>(c);
+        const float c = std::min(kLimit, std::max(-kLimit, v * m_inverseCell));
+        const int32_t i = static_cast<int32_t>(c);
         return i - (c < static_cast<float>(i));  // floor
     }
     // A coordinate moved out by the single-cell reach and a little more, for rounding.
@@ -209,11 +216,10 @@ private:
     void Grow();
     // Widens the dense window over the cells ever used, while it stays small enough.
     void CoverUsedArea();
-    // Takes the entry at index out of a cell or the large list, filling the gap with the last one.
-    void TakeOut(uint32_t cell, uint32_t index);
-    void TakeOutLarge(uint32_t index);
-    // Files an entry at the end of a cell; returns its place there.
-    uint32_t Append(uint32_t cell, const Entry& entry);
+    // Takes the entry at index out of a run, filling the gap with the last one.
+    void TakeOut(Cell& cell, uint32_t index);
+    // Files an entry at the end of a run; returns its place there.
+    uint32_t Append(Cell& cell, const Entry& entry);
     // Sets the entry at an index into m_entries, with its block's copy.
     void Write(uint32_t at, const Entry& entry);
     // A fresh mark for the spread ids a query has reported.
@@ -233,7 +239,7 @@ private:
     std::vector<Cell> m_cells;
     std::vector<Entry> m_entries;  // the cells' runs
     std::vector<Block> m_blocks;   // one for each four of m_entries
-    std::vector<Entry> m_large;
+    Cell m_large;  // a run of m_entries too
     // Room for the indices a walk gathers: each entry at most once, and four to spare.
     mutable std::vector<uint32_t> m_found;
     std::vector<Place> m_places;  // by id
@@ -279,7 +285,7 @@ inline void SpatialHash::Write(uint32_t at, const Entry& entry) {
     static constexpr uint8_t kCount[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
     const Block* b = m_blocks.data() + cell.start / 4;
 #if defined(__SSE2__)
-    const __m128i needs = _mm_set1_epi32(static_cast<int>(need)), zero = _mm_setzero_si128();
+    const __m128i needs = _mm_set1_epi32(static_cast<int>(need | kUnused)), zero = _mm_setzero_si128();
     const __m128i four = _mm_set1_epi32(4);
     __m128i first = _mm_set1_epi32(static_cast<int>(cell.start));
     for (uint32_t k = 0; k < cell.count; k += 4, ++b, first = _mm_add_epi32(first, four)) {
@@ -290,8 +296,7 @@ inline void SpatialHash::Write(uint32_t at, const Entry& entry) {
                                          _mm_cmpgt_ps(_mm_load_ps(b->minY), q.maxY)));
         const __m128i lacking = _mm_and_si128(_mm_load_si128(reinterpret_cast<const __m128i*>(b->lacks)), needs);
         const __m128 kept = _mm_andnot_ps(miss, _mm_castsi128_ps(_mm_cmpeq_epi32(lacking, zero)));
-        const uint32_t left = cell.count - k;
-        const uint32_t bits = static_cast<uint32_t>(_mm_movemask_ps(kept)) & (left >= 4 ? 15u : (1u << left) - 1u);
+        const uint32_t bits = static_cast<uint32_t>(_mm_movemask_ps(kept));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n),
                          _mm_add_epi32(first, _mm_load_si128(reinterpret_cast<const __m128i*>(kLanes[bits]))));
         n += kCount[bits];
@@ -304,11 +309,9 @@ inline void SpatialHash::Write(uint32_t at, const Entry& entry) {
             const bool kept = !(b->maxX[lane] < box.min.x) & !(b->minX[lane] > box.max.x) &
                               !(b->maxZ[lane] < box.min.z) & !(b->minZ[lane] > box.max.z) &
                               !(b->maxY[lane] < box.min.y) & !(b->minY[lane] > box.max.y) &
-                              ((b->lacks[lane] & need) == 0);
+                              ((b->lacks[lane] & (need | kUnused)) == 0);
             bits |= static_cast<uint32_t>(kept) << lane;
         }
-        const uint32_t left = cell.count - k;
-        bits &= left >= 4 ? 15u : (1u << left) - 1u;
         for (uint32_t lane = 0; lane < 4; ++lane) out[n + lane] = cell.start + k + kLanes[bits][lane];
         n += kCount[bits];
     }
@@ -318,52 +321,28 @@ inline void SpatialHash::Write(uint32_t at, const Entry& entry) {
 
 template <class F>
 [[gnu::always_inline]] inline void SpatialHash::ForEachInBox(const Bounds& box, F&& f) const {
-    if (!ForEachInCells(box, f)) return;
-    for (const Entry& e : m_large)
-        if (Meets(e.bounds, box) && !f(e)) return;
+    const uint32_t n = GatherLarge(box, GatherCells(box, 0));
+    for (uint32_t i = 0; i < n; ++i)
+        if (!f(m_entries[m_found[i]])) return;
 }
 
 template <class F>
 [[gnu::always_inline]] inline bool SpatialHash::ForEachInCells(const Bounds& box, F&& f) const {
-    const float minX = box.min.x, minZ = box.min.z, maxX = box.max.x, maxZ = box.max.z;
-    if (!(m_usedX0 <= m_usedX1 && minX <= maxX && minZ <= maxZ)) return true;
-    const int32_t x0 = std::max(CellOf(Lower(minX)), m_usedX0), x1 = std::min(CellOf(Upper(maxX)), m_usedX1);
-    const int32_t z0 = std::max(CellOf(Lower(minZ)), m_usedZ0), z1 = std::min(CellOf(Upper(maxZ)), m_usedZ1);
-    if (x0 > x1 || z0 > z1) return true;
     // All the cells' entries are tested first, then the few that passed are handed on.
-    const Box4 q = Spread4(box);
-    uint32_t* const found = m_found.data();
-    uint32_t n = 0;
-    // A spread id comes from the first of its cells within the range only: the range's first
-    // column or row stands in for the id's own.
-    auto gather = [&](uint32_t cell, int32_t x, int32_t z) __attribute__((always_inline)) {
-        n = Gather(m_cells[cell], q, (x != x0 ? kLacksColumn : 0u) | (z != z0 ? kLacksRow : 0u), found, n);
-    };
-    const uint32_t dx0 = static_cast<uint32_t>(x0) - static_cast<uint32_t>(m_denseX0);
-    const uint32_t dz0 = static_cast<uint32_t>(z0) - static_cast<uint32_t>(m_denseZ0);
-    const uint32_t dx1 = static_cast<uint32_t>(x1) - static_cast<uint32_t>(m_denseX0);
-    const uint32_t dz1 = static_cast<uint32_t>(z1) - static_cast<uint32_t>(m_denseZ0);
-    if (dx0 < m_denseWidth && dx1 < m_denseWidth && dz0 < m_denseDepth && dz1 < m_denseDepth) {
-        // All within the dense window: straight down its rows.
-        const uint32_t* row = m_dense.data() + static_cast<size_t>(dx0) * m_denseDepth;
-        for (int32_t x = x0; x <= x1; ++x, row += m_denseDepth)
-            for (uint32_t dz = dz0; dz <= dz1; ++dz)
-                if (const uint32_t cell = row[dz]; cell != kEmpty) gather(cell, x, z0 + static_cast<int32_t>(dz - dz0));
-    } else {
-        for (int32_t x = x0; x <= x1; ++x)
-            for (int32_t z = z0; z <= z1; ++z)
-                if (const uint32_t cell = CellIndex(x, z); cell != kEmpty) gather(cell, x, z);
-    }
+    const uint32_t n = GatherCells(box, 0);
     for (uint32_t i = 0; i < n; ++i)
-        if (!f(m_entries[found[i]])) return false;
+        if (!f(m_entries[m_found[i]])) return false;
     return true;
 }
 
 template <class F>
 [[gnu::always_inline]] inline void SpatialHash::ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDistance,
-                                                                float minY, float maxY, F&& f) const {
-    for (const Entry& e : m_large)
-        if (!f(e, 0.0f)) return;
+                                                                const Bounds& around, F&& f) const {
+    {
+        const uint32_t n = GatherLarge(around, 0);
+        for (uint32_t i = 0; i < n; ++i)
+            if (!f(m_entries[m_found[i]], 0.0f)) return;
+    }
     if (m_usedX0 > m_usedX1) return;
     const double o[2] = {origin.x, origin.z}, d[2] = {direction.x, direction.z};
     const bool flat[2] = {std::fabs(d[0]) < 1e-12, std::fabs(d[1]) < 1e-12};
@@ -392,12 +371,14 @@ template <class F>
         const float ax = static_cast<float>(o[0] + d[0] * t0), bx = static_cast<float>(o[0] + d[0] * t1);
         const float az = static_cast<float>(o[1] + d[1] * t0), bz = static_cast<float>(o[1] + d[1] * t1);
         const float enter = static_cast<float>(t0);
-        ForEachInCells(Bounds{{std::min(ax, bx), minY, std::min(az, bz)}, {std::max(ax, bx), maxY, std::max(az, bz)}},
-                       [&](const Entry& e) __attribute__((always_inline)) { return f(e, enter); });
+        // Both the track's rectangle and the box.
+        const Bounds box{{std::max(std::min(ax, bx), around.min.x), around.min.y, std::max(std::min(az, bz), around.min.z)},
+                         {std::min(std::max(ax, bx), around.max.x), around.max.y, std::min(std::max(az, bz), around.max.z)}};
+        ForEachInCells(box, [&](const Entry& e) __attribute__((always_inline)) { return f(e, enter); });
         return;
     }
     const uint32_t stamp = NextStamp();
-    const Box4 q = Spread4(Bounds{{-INFINITY, minY, -INFINITY}, {INFINITY, maxY, INFINITY}});
+    const Box4 q = Spread4(around);
     uint32_t* const found = m_found.data();
     // The cells within the single-cell reach of the track's piece from ta to tb, not visited
     // before in this walk; hits there come no sooner than ta.

@@ -164,7 +164,7 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
                 m_lastExpanded = expanded;
                 return true;
             }
-            if (expanded == m_pocketCheckAt && EndEnclosed(graph, start, end, tagMask, m_pocketCheckAt)) {
+            if (expanded == m_pocketCheckAt && EndEnclosed(graph, start, end, tagMask, m_pocketCheckAt / 2)) {
                 m_lastExpanded = expanded;
                 return false;
             }

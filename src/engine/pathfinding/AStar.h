@@ -22,7 +22,7 @@ public:
                 std::vector<NodeIndex>& out);
 
     // From the given number of expanded nodes on (0: never), a search that has not ended yet
-    // looks whether the end lies in a closed pocket of at most that many nodes without the start,
+    // looks whether the end lies in a closed pocket of at most half that many nodes without the start,
     // and if so fails at once: a crowd that walls in the end would otherwise make it search the
     // whole region around the start. Results stay the same; only LastExpanded can be lower.
     void SetPocketCheck(int afterExpanded) { m_pocketCheckAt = afterExpanded; }

@@ -14,7 +14,8 @@ std::vector<NavigationGraph*>& EnabledGraphs() {
     return graphs;
 }
 // A search of a room's grid past this many nodes looks whether its end is walled in: a monster
-// that the others' occupancy tags enclose would otherwise fail only after the whole room.
+// that the others' occupancy tags enclose would otherwise fail only after the whole room. Such
+// pockets hold a few dozen nodes; a search that gets this far mostly fails.
 constexpr int kPocketCheckAfter = 128;
 } // namespace
 

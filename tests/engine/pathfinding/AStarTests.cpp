@@ -217,7 +217,7 @@ TEST(AStarRoutes, AnUnreachableGoalEndsAfterVisitingItsRegionOnce) {
 // ring counts as closed: no corner cutting) fails at the check instead of after the whole grid.
 TEST(AStarRoutes, ThePocketCheckEndsAWalledInSearchEarlyAndChangesNoAnswer) {
     constexpr uint32_t kMonster = TagBit(0) | TagBit(30);
-    constexpr int kCheckAt = 16;
+    constexpr int kCheckAt = 24;
     AStar checked, plain;
     checked.SetPocketCheck(kCheckAt);
     auto same = [&](const GridGraph& graph, NodeIndex a, NodeIndex b, uint32_t mask, const std::string& name) {

@@ -33,15 +33,18 @@ void PathfindingSystem::ClearOccupiedNodes() {
 }
 
 void PathfindingSystem::Mark(engine::GridGraph& grid) {
+    // Through local pointers, as in the planning: each byte store would reload the vectors.
+    uint8_t* const planned = m_plannedTag.data();
+    uint8_t* const marked = m_markedTag.data();
     for (engine::NodeIndex node : m_temporarilyOccupiedNodes) {
-        if (m_plannedTag[node] == 0 && grid.Tag(node) != TAG_FREE) grid.SetTag(node, TAG_FREE);
-        m_markedTag[node] = 0;
+        if (planned[node] == 0 && grid.Tag(node) != TAG_FREE) grid.SetTag(node, TAG_FREE);
+        marked[node] = 0;
     }
     for (engine::NodeIndex node : m_plannedNodes) {
-        const uint8_t tag = m_plannedTag[node];
+        const uint8_t tag = planned[node];
         if (grid.Tag(node) != tag) grid.SetTag(node, tag);
-        m_markedTag[node] = tag;
-        m_plannedTag[node] = 0;
+        marked[node] = tag;
+        planned[node] = 0;
     }
     m_temporarilyOccupiedNodes.swap(m_plannedNodes);
     m_plannedNodes.clear();
@@ -96,8 +99,8 @@ void PathfindingSystem::FixedUpdate() {
             occupy(s.node, TAG_PLAYER);
         } else {
             occupy(s.node, TAG_ENEMY);
-            grid.GetNeighbours(s.node, m_tempNodeConnections);
-            for (engine::NodeIndex neighbour : m_tempNodeConnections) occupy(neighbour, TAG_ENEMY);
+            // Straight from the links, in GetNeighbours' order: no list to fill and read back.
+            grid.ForEachNeighbour(s.node, [&](engine::NodeIndex neighbour) { occupy(neighbour, TAG_ENEMY); });
         }
     }
     Mark(grid);

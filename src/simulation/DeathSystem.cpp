@@ -124,17 +124,27 @@ void DeathSystem::FixedUpdate() {
             if (auto* c = AsFinal<CharacterInstance>(character.get()))
                 c->SetAttackCooldownTimer(std::max(0.0f, c->AttackCooldownTimer() - step));
     }
-    if (m_characterDestructionQueue.empty()) return;
-    // A copy: destroying raises events whose handlers may kill or destroy others.
-    const std::vector<ICharacterInstance*> queued = m_characterDestructionQueue;
-    for (auto it = queued.rbegin(); it != queued.rend(); ++it) {
-        auto timer = m_characterDestructionTimers.find(*it);
-        if (timer == m_characterDestructionTimers.end()) continue;
+    // Counts down the character's timer: true when it ran out (the character goes now).
+    auto expires = [this, step](ICharacterInstance* character) {
+        auto timer = m_characterDestructionTimers.find(character);
+        if (timer == m_characterDestructionTimers.end()) return false;
         timer->second -= step;
-        if (timer->second > 0) continue;
-        ICharacterInstance* character = *it;
+        return !(timer->second > 0);
+    };
+    auto destroy = [this](ICharacterInstance* character) {
         CmdDestroyCharacter::ExecuteStatic(character);
         Forget(character);
+    };
+    // Last first. Until one is destroyed nothing but the timers changes, so the list is walked as
+    // it is; from the first that goes on, over a copy of what is left: destroying raises events
+    // whose handlers may kill or destroy others.
+    for (size_t i = m_characterDestructionQueue.size(); i-- > 0;) {
+        if (!expires(m_characterDestructionQueue[i])) continue;
+        const std::vector<ICharacterInstance*> rest(m_characterDestructionQueue.begin(), m_characterDestructionQueue.begin() + i);
+        destroy(m_characterDestructionQueue[i]);
+        for (auto it = rest.rbegin(); it != rest.rend(); ++it)
+            if (expires(*it)) destroy(*it);
+        return;
     }
 }
 

@@ -148,7 +148,8 @@ void PhysicsBody::CheckOutOfBounds() {
     if (!room || dungeon->CurrentGameplayState() != GameplayState::ACTION) return;
     engine::Transform* tm = Transform();
     const engine::Vector3 position = tm->position();
-    if (NoGroundBelow(position + engine::Vector3::Up() * 0.5f)) {
+    const engine::Vector3 probe = position + engine::Vector3::Up() * 0.5f;
+    if (!room->SurelyAboveGround(probe, App::Layers::GroundLayerMask) && NoGroundBelow(probe)) {
         const engine::Vector3 spot =
             room->calculateNearestEmptySpot(room->adjustToNearestGridPoint(position), engine::Vector3::Zero(), 1.0f, 1.0f, 6.0f);
         tm->SetPosition(spot);

@@ -1,5 +1,5 @@
 #pragma once
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,7 +51,8 @@ private:
     const BuffList* ListOf(const ICharacterInstance* character) const;
     void EndHeroBuffs();
 
-    std::map<const ICharacterInstance*, BuffList> m_characterBuffLists;
+    // Looked up for every stat read of a character: hashed, never walked in order.
+    std::unordered_map<const ICharacterInstance*, BuffList> m_characterBuffLists;
     BuffList m_allBuffs;
 };
 

@@ -32,17 +32,22 @@ void CharacterController::SetCenter(Vector3 center) {
 
 void CharacterController::SetStepOffset(float offset) { m_stepOffset = NonNegative(offset); }
 
-CollisionFlags CharacterController::Move(Vector3 motion) {
+CollisionFlags CharacterController::Move(Vector3 motion) { return MoveTo(motion, nullptr); }
+
+CollisionFlags CharacterController::Move(Vector3 motion, float transformY) { return MoveTo(motion, &transformY); }
+
+CollisionFlags CharacterController::MoveTo(Vector3 motion, const float* transformY) {
     if (!world()) {
         Log::Warning("A disabled character controller cannot move: \"" + name() + "\"");
-        return CollisionFlags::None;
-    }
-    if (!std::isfinite(motion.x) || !std::isfinite(motion.y) || !std::isfinite(motion.z)) {
+    } else if (!std::isfinite(motion.x) || !std::isfinite(motion.y) || !std::isfinite(motion.z)) {
         Log::Warning("A character controller ignores a move that is not finite: \"" + name() + "\"");
-        return CollisionFlags::None;
+    } else {
+        m_flags = world()->Move(*this, motion, m_grounded, transformY);
+        return m_flags;
     }
-    m_flags = world()->Move(*this, motion, m_grounded);
-    return m_flags;
+    // A refused move still ends at the height asked for.
+    if (transformY) PhysicsWorld::SetHeight(*transform(), *transformY);
+    return CollisionFlags::None;
 }
 
 Shape CharacterController::ComputeShape() const {

@@ -28,6 +28,10 @@ public:
     // Moves by the motion: its ground-plane part slides, its vertical part is applied before
     // the capsule settles on the ground. Refused (no move, log line) while disabled.
     CollisionFlags Move(Vector3 motion);
+    // The same move, then the object's world height set to transformY (left alone when it is
+    // already equal), as Move followed by SetPosition would: the world files the controller
+    // once, at its final place.
+    CollisionFlags Move(Vector3 motion, float transformY);
     bool isGrounded() const { return m_grounded; }
     CollisionFlags collisionFlags() const { return m_flags; }
 
@@ -36,6 +40,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    CollisionFlags MoveTo(Vector3 motion, const float* transformY);
     // The shape where the transform puts it now, worked out again only as far as the transform
     // changed since the last time: a move or a turn about its axis leaves its size alone. The
     // same arithmetic as ComputeShape, so the same shape.

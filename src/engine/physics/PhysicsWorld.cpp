@@ -491,7 +491,15 @@ bool PhysicsWorld::CheckSphere(Vector3 center, float radius, int32_t layerMask, 
     return found;
 }
 
-CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motion, bool& grounded) {
+void PhysicsWorld::SetHeight(Transform& t, float y) {
+    Vector3 p = t.position();
+    if (p.y == y) return;
+    p.y = y;
+    t.SetPosition(p);
+}
+
+CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motion, bool& grounded,
+                                  const float* transformY) {
     Sync();
     if (controller.m_world != this) return CollisionFlags::None;
     const uint32_t self = controller.m_slot;
@@ -593,6 +601,7 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
     // world was in step when the move began, so nothing of it is queued yet).
     m_proxies[self].dirty = true;
     t->SetPosition(t->position() + displacement);
+    if (transformY) SetHeight(*t, *transformY);
     // Only the position changed since the shape was last worked out.
     Proxy& moved = m_proxies[self];
     if (moved.collider == &controller) {

@@ -21,6 +21,7 @@ class CharacterController;
 class Component;
 class GameObject;
 class Rigidbody;
+class Transform;
 
 // One engine's physics: the colliders in play filed in a spatial hash, the queries, controller
 // moves, rigid bodies and trigger contacts. The engine runs Step after each fixed step's fixed
@@ -85,7 +86,11 @@ public:
     void Remove(Collider& collider);
     void MarkDirty(Collider& collider);
     void LayerChanged(Collider& collider);
-    CollisionFlags Move(CharacterController& controller, Vector3 motion, bool& grounded);
+    // With transformY, the object's world height is set to it after the move (unless already
+    // equal) before the controller is refiled.
+    CollisionFlags Move(CharacterController& controller, Vector3 motion, bool& grounded,
+                        const float* transformY = nullptr);
+    static void SetHeight(Transform& t, float y);
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -238,6 +240,100 @@ TEST(CharacterControllerMove, FiledShapeAfterMovesIsTheShapeWorkedOutAfresh) {
             EXPECT_EQ(hit->collider.Get(), body);
             EXPECT_EQ(hit->distance, expected->distance) << "step " << i;
         }
+    }
+}
+
+// What a scene answers after a body's move: where the body stands, what the move said, and
+// what queries meet of it (without a sync of its own when the world thinks it is filed).
+struct MoveOutcome {
+    std::vector<uint32_t> bits;
+    void Add(float v) { bits.push_back(std::bit_cast<uint32_t>(v)); }
+    void Add(Vector3 v) { Add(v.x), Add(v.y), Add(v.z); }
+};
+
+void AddQueries(CharacterController* body, MoveOutcome& out) {
+    const Vector3 foot = Foot(body);
+    // Down onto its top, and across it near its top and its foot, from each side.
+    for (Vector3 from : {Vector3{0, 10, 0}, Vector3{-5, 1.4f, 0}, Vector3{0, 0.55f, 5}, Vector3{5, 1.9f, 0.1f}}) {
+        const Vector3 origin = foot + from;
+        const Vector3 dir = from.y == 10 ? Vector3::Down() : Vector3{-from.x, 0, -from.z}.Normalized();
+        auto hit = Physics::Raycast(origin, dir, 20);
+        out.Add(hit && hit->collider.Get() == body ? hit->distance : -1.0f);
+        if (hit) out.Add(hit->point);
+    }
+    out.Add(Physics::CheckSphere(foot + Vector3{0, 2.05f, 0}, 0.1f) ? 1.0f : 0.0f);
+    out.Add(static_cast<float>(Physics::OverlapSphere(foot + Vector3{0, 0.1f, 0.35f}, 0.1f).size()));
+}
+
+struct HeightCase {
+    const char* name;
+    Vector3 foot;
+    Vector3 motion;
+    float transformY;
+    bool parent = false;  // under a turned, scaled parent
+    bool wall = false;    // a wall and another body in the way
+    bool disabled = false;
+};
+
+// Move then SetPosition to the height (the two-call way), or the move that ends at the height.
+MoveOutcome MoveToHeight(const HeightCase& c, bool oneCall) {
+    Engine engine;
+    LogCapture log;
+    MakeGround("ground", {0, 0, 0}, {40, 40});
+    if (c.wall) {
+        MakeBox("wall", {2, 1, 0}, {0.5f, 2, 4}, 0, 20);
+        MakeBody("other", {-1.2f, 0, 1.1f});
+    }
+    auto* body = MakeBody("body", c.foot);
+    body->SetHeight(1.0f);
+    if (c.parent) {
+        GameObject* room = GameObject::Create("room");
+        room->transform()->SetPosition({0.3f, 0.25f, -0.2f});
+        room->transform()->SetRotation(Quaternion::Euler(0, 35, 0));
+        room->transform()->SetLocalScale({1.25f, 1, 1.25f});
+        body->transform()->SetParent(room->transform(), true);
+    }
+    if (c.disabled) body->SetEnabled(false);
+    MoveOutcome out;
+    for (int i = 0; i < 3; ++i) {
+        CollisionFlags flags;
+        if (oneCall) {
+            flags = body->Move(c.motion, c.transformY);
+        } else {
+            flags = body->Move(c.motion);
+            Vector3 p = body->transform()->position();
+            if (p.y != c.transformY) {
+                p.y = c.transformY;
+                body->transform()->SetPosition(p);
+            }
+        }
+        out.Add(static_cast<float>(flags));
+        out.Add(body->isGrounded() ? 1.0f : 0.0f);
+        out.Add(body->transform()->position());
+        out.Add(body->transform()->localPosition());
+        AddQueries(body, out);
+        out.Add(body->bounds().min);
+        out.Add(body->bounds().max);
+    }
+    return out;
+}
+
+TEST(CharacterControllerMove, AMoveEndingAtAHeightIsAMoveThenASetPosition) {
+    const HeightCase cases[] = {
+        {"settles below the height and is put back", {0, 0, 0}, {0.4f, 0, 0.3f}, 0},
+        {"already at the height", {0, 0.5f, 0}, {0.4f, 0, 0.3f}, 0.5f},
+        {"lifted above the ground", {0, 0, 0}, {0.2f, 0, -0.1f}, 0.75f},
+        {"held back by a wall", {0, 0, 0}, {1.5f, 0, 0.6f}, 0, false, true},
+        {"into a body", {0, 0, 0}, {-1.2f, 0, 1.0f}, 0, false, true},
+        {"under a turned, scaled parent", {0, 0, 0}, {0.5f, 0, 0.2f}, 0, true},
+        {"under a parent into a wall", {0, 0, 0}, {1.5f, 0, 0.2f}, 0.1f, true, true},
+        {"a motion that is not finite", {0, 0, 0}, {NAN, 0, 0}, 0},
+        {"disabled", {0, 0, 0}, {0.4f, 0, 0}, 0, false, false, true},
+    };
+    for (const HeightCase& c : cases) {
+        const MoveOutcome twoCalls = MoveToHeight(c, false);
+        const MoveOutcome oneCall = MoveToHeight(c, true);
+        EXPECT_EQ(oneCall.bits, twoCalls.bits) << c.name;
     }
 }
 

@@ -99,8 +99,8 @@ void PathfindingSystem::FixedUpdate() {
             occupy(s.node, TAG_PLAYER);
         } else {
             occupy(s.node, TAG_ENEMY);
-            // Straight from the links, in GetNeighbours' order: no list to fill and read back.
-            grid.ForEachNeighbour(s.node, [&](engine::NodeIndex neighbour) { occupy(neighbour, TAG_ENEMY); });
+            grid.GetNeighbours(s.node, m_tempNodeConnections);
+            for (engine::NodeIndex neighbour : m_tempNodeConnections) occupy(neighbour, TAG_ENEMY);
         }
     }
     Mark(grid);

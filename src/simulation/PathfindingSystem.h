@@ -42,7 +42,7 @@ private:
     void Mark(engine::GridGraph& grid);
 
     std::vector<engine::NodeIndex> m_temporarilyOccupiedNodes;
-    // Scratch list of a node's neighbours (the marking itself walks the node's links directly).
+    // Scratch list of a monster's node's neighbours.
     std::vector<engine::NodeIndex> m_tempNodeConnections;
     // Per node of the tagged graph: the tag it got from the last marks (0: none), and the tag
     // planned for it in this step (0: none yet). Clearing and marking again would write most

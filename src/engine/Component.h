@@ -73,15 +73,17 @@ private:
     void Deactivate();
     void RunDestroy();
 
-    GameObject* m_gameObject = nullptr;
-    Transform* m_transform = nullptr;  // its object's, kept: read on every move
-    std::vector<RoutineHandle> m_routines;
+    // The flags first, so that the frame passes find the start flag beside the class pointer
+    // they read next, in one cache line more often than not.
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
     bool m_active = false;  // enabled hook ran and disable hook has not
     bool m_isTransform = false;
     bool m_destroying = false;  // the destroy hook has begun: it runs once
+    GameObject* m_gameObject = nullptr;
+    Transform* m_transform = nullptr;  // its object's, kept: read on every move
+    std::vector<RoutineHandle> m_routines;
     // Which of the frame hooks the component's class has its own of (HookBits); the engine
     // calls only those. Every hook unless the class is known.
     uint8_t m_hooks = HookBits::FrameHooks;

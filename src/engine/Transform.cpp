@@ -103,8 +103,27 @@ void Transform::SetPosition(Vector3 world) {
     Changed(kMovedSelf, kMovedBelow);
 }
 
-void Transform::SetRotation(Quaternion world) {
-    m_localRotation = m_parent ? (m_parent->rotation().Inverse() * world).Normalized() : world;
+namespace {
+// The inverse of an identity rotation, (-0, -0, -0, 1), gives back a rotation with no infinite,
+// NaN or negative zero part bit for bit: each product with a zero is a zero that the sums drop.
+bool PassesUnturned(const Quaternion& parent, const Quaternion& q) {
+    constexpr Quaternion kIdentity = Quaternion::Identity();
+    auto passes = [](float c) {
+        const uint32_t b = std::bit_cast<uint32_t>(c);
+        return (b & 0x7f800000u) != 0x7f800000u && b != 0x80000000u;  // finite, not negative zero
+    };
+    return std::memcmp(&parent, &kIdentity, sizeof(Quaternion)) == 0 &&
+           (passes(q.x) & passes(q.y) & passes(q.z) & passes(q.w));
+}
+} // namespace
+
+ENGINE_SCALAR_MATH void Transform::SetRotation(Quaternion world) {
+    if (m_parent) {
+        const Quaternion parent = m_parent->rotation();
+        m_localRotation = (PassesUnturned(parent, world) ? world : parent.Inverse() * world).Normalized();
+    } else {
+        m_localRotation = world;
+    }
     Changed(kTurnedSelf, kTurnedBelow);
 }
 
@@ -168,7 +187,7 @@ constexpr RotationAndScale kPlain{Quaternion::Identity(), Vector3::One()};
 }
 } // namespace
 
-Vector3 Transform::TransformPoint(Vector3 p) const {
+ENGINE_SCALAR_MATH Vector3 Transform::TransformPoint(Vector3 p) const {
     Vector3 inParent = Plain(m_localRotation, m_localScale) && PassesUnrotated(p)
                            ? m_localPosition + p
                            : m_localPosition + m_localRotation * Vector3::Scale(m_localScale, p);
@@ -180,7 +199,8 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Vector3 offset = inParent - m_localPosition;
     if (Plain(m_localRotation, m_localScale) && PassesUnrotated(offset)) return offset;
     Vector3 v = m_localRotation.Inverse() * offset;
-    auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+    // A division by 1 gives back what the rotation made, so it is saved.
+    auto div = [](float a, float b) { return b == 1.0f ? a : b != 0.0f ? a / b : 0.0f; };
     return {div(v.x, m_localScale.x), div(v.y, m_localScale.y), div(v.z, m_localScale.z)};
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
@@ -189,6 +190,49 @@ TEST(TransformTest, PlainParentGivesTheFullArithmeticsBits) {
             EXPECT_EQ(bits(parent->InverseTransformPoint(p)), bits(back)) << p.x << "," << p.y << "," << p.z;
             child->SetLocalPosition(p);
             EXPECT_EQ(bits(child->position()), bits(full));
+        }
+    }
+}
+
+// A rotation set under a parent, and a point brought into a parent's space, come out bit for bit
+// as the full arithmetic gives them, whether the parent turns and scales or not, signed zeros,
+// non-finite and unnormalised parts included.
+TEST(TransformTest, RotationsAndPointsUnderAParentKeepTheFullArithmeticsBits) {
+    Engine engine;
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    struct Parent {
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    const std::vector<Parent> parents = {{Quaternion::Identity(), Vector3::One()},
+                                         {Quaternion::Identity(), {2, 1, 0.5f}},
+                                         {Quaternion::Euler(0, 30, 0), Vector3::One()},
+                                         {Quaternion::Euler(10, -40, 5), {1, 0, 3}}};
+    const std::vector<Quaternion> rotations = {{0, 0, 0, 1},       {-0.0f, 0, 0, 1},   {0, 0.70710677f, 0, 0.70710677f},
+                                               {0.1f, -0.2f, 0.3f, -0.9f}, {0, 0, -0.0f, -1}, {inf, 0, 0, 1},
+                                               {nan, 0, 0, 1},     {1, 2, 3, 4},       {0, 0, 0, 0}};
+    const std::vector<Vector3> points = {{0, 0, 0}, {-0.0f, 0, 1}, {0.25f, -3, 8}, {inf, 1, 2}, {-5, 0, 0}};
+    auto bits = [](auto v) {
+        std::array<uint32_t, sizeof(v) / sizeof(float)> out;
+        std::memcpy(out.data(), &v, sizeof(v));
+        return out;
+    };
+    for (const Parent& setup : parents) {
+        Transform* parent = GameObject::Create("room")->transform();
+        parent->SetLocalPosition({3, -2, 0.5f});
+        parent->SetLocalRotation(setup.rotation);
+        parent->SetLocalScale(setup.scale);
+        Transform* child = GameObject::Create("character", parent)->transform();
+        for (Quaternion q : rotations) {
+            child->SetRotation(q);
+            const Quaternion full = (setup.rotation.Inverse() * q).Normalized();
+            EXPECT_EQ(bits(child->localRotation()), bits(full)) << q.x << "," << q.y << "," << q.z << "," << q.w;
+        }
+        for (Vector3 p : points) {
+            const Vector3 v = setup.rotation.Inverse() * (p - Vector3{3, -2, 0.5f});
+            auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+            const Vector3 full{div(v.x, setup.scale.x), div(v.y, setup.scale.y), div(v.z, setup.scale.z)};
+            EXPECT_EQ(bits(parent->InverseTransformPoint(p)), bits(full)) << p.x << "," << p.y << "," << p.z;
         }
     }
 }

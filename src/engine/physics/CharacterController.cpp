@@ -50,6 +50,11 @@ CollisionFlags CharacterController::MoveTo(Vector3 motion, const float* transfor
     return CollisionFlags::None;
 }
 
+void CharacterController::Turn(Quaternion rotation) {
+    if (world()) world()->Turn(*this, rotation);
+    else transform()->SetRotation(rotation);
+}
+
 Shape CharacterController::ComputeShape() const {
     m_sized = false;
     return FollowShape();

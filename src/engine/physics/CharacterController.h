@@ -32,6 +32,10 @@ public:
     // already equal), as Move followed by SetPosition would: the world files the controller
     // once, at its final place.
     CollisionFlags Move(Vector3 motion, float transformY);
+    // Sets the object's world rotation, as Transform::SetRotation does. The capsule does not
+    // turn with it, and when the turn leaves its middle where it was (a middle on the vertical
+    // axis, turned about it) the world keeps it filed as it is instead of refiling it.
+    void Turn(Quaternion rotation);
     bool isGrounded() const { return m_grounded; }
     CollisionFlags collisionFlags() const { return m_flags; }
 

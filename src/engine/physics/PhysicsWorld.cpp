@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <typeinfo>
 
 #include "engine/GameObject.h"
@@ -614,6 +615,26 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
         m_hash.Update(self, moved.bounds, TagOf(moved));
     }
     return flags;
+}
+
+void PhysicsWorld::Turn(CharacterController& controller, Quaternion rotation) {
+    Transform* t = controller.transform();
+    const uint32_t self = controller.m_slot;
+    // In step with its transform before the turn: then only the turn can change its shape.
+    const bool wasFiled = controller.m_world == this && !m_proxies[self].dirty && controller.m_sized;
+    t->SetRotation(rotation);
+    if (!wasFiled || m_hash.FilingOf(self) != SpatialHash::Filing::Single) return;
+    auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const Quaternion local = t->localRotation();
+    const Vector3 scale = t->localScale();
+    if (!same(scale, controller.m_placedScale)) return;
+    const Vector3 placed = local * Vector3::Scale(scale, controller.m_center);
+    if (!same(placed, controller.m_placedCenter)) return;
+    // What the refile would keep of the turn; its shape and filing would come out as they are.
+    // Its queued place stays, passed over while it is not marked.
+    controller.m_placedRotation = local;
+    m_proxies[self].dirty = false;
+    controller.CaughtUp();
 }
 
 bool PhysicsWorld::HasBody(const GameObject* object) const {

@@ -91,6 +91,7 @@ public:
     CollisionFlags Move(CharacterController& controller, Vector3 motion, bool& grounded,
                         const float* transformY = nullptr);
     static void SetHeight(Transform& t, float y);
+    void Turn(CharacterController& controller, Quaternion rotation);
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
 

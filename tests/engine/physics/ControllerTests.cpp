@@ -337,4 +337,65 @@ TEST(CharacterControllerMove, AMoveEndingAtAHeightIsAMoveThenASetPosition) {
     }
 }
 
+struct TurnCase {
+    const char* name;
+    Vector3 center;
+    Vector3 euler;  // the turn, in degrees
+    bool parent = false;      // under a turned parent
+    bool movedFirst = false;  // a position change not yet seen by the world
+    bool disabled = false;
+};
+
+// Turns by Transform::SetRotation (refiled at the next query) or by the controller's Turn,
+// each followed by queries, then a move and queries again.
+MoveOutcome TurnAndMove(const TurnCase& c, bool byController) {
+    Engine engine;
+    LogCapture log;
+    MakeGround("ground", {0, 0, 0}, {40, 40});
+    MakeBody("other", {1.1f, 0, 0.3f});
+    auto* body = MakeBody("body", {0, 0, 0});
+    body->SetCenter(c.center);
+    if (c.parent) {
+        GameObject* room = GameObject::Create("room");
+        room->transform()->SetPosition({0.3f, 0, -0.2f});
+        room->transform()->SetRotation(Quaternion::Euler(0, 35, 0));
+        body->transform()->SetParent(room->transform(), true);
+    }
+    if (c.disabled) body->SetEnabled(false);
+    MoveOutcome out;
+    AddQueries(body, out);
+    for (int i = 1; i <= 3; ++i) {
+        if (c.movedFirst) body->transform()->SetPosition(body->transform()->position() + Vector3{0.1f, 0, 0});
+        const Quaternion q = Quaternion::Euler(c.euler * static_cast<float>(i));
+        if (byController) body->Turn(q);
+        else body->transform()->SetRotation(q);
+        out.Add(body->transform()->localRotation().x), out.Add(body->transform()->localRotation().w);
+        AddQueries(body, out);
+        body->Move({0.5f, 0, 0.1f});
+        out.Add(body->transform()->position());
+        AddQueries(body, out);
+        out.Add(body->bounds().min);
+        out.Add(body->bounds().max);
+    }
+    return out;
+}
+
+TEST(CharacterControllerMove, ATurnByTheControllerIsATurnOfItsTransform) {
+    const TurnCase cases[] = {
+        {"about the vertical, middle on the axis", {0, 1, 0}, {0, 40, 0}},
+        {"about the vertical, middle at the object's point", {0, 0, 0}, {0, -70, 0}},
+        {"about the vertical, middle off the axis", {0.3f, 1, 0}, {0, 40, 0}},
+        {"tilted, middle on the axis", {0, 1, 0}, {25, 40, 0}},
+        {"under a turned parent", {0, 1, 0}, {0, 40, 0}, true},
+        {"under a parent, middle off the axis", {0, 1, -0.2f}, {0, 40, 0}, true},
+        {"after a move the world has not seen", {0, 1, 0}, {0, 40, 0}, false, true},
+        {"disabled", {0, 1, 0}, {0, 40, 0}, false, false, true},
+    };
+    for (const TurnCase& c : cases) {
+        const MoveOutcome byTransform = TurnAndMove(c, false);
+        const MoveOutcome byController = TurnAndMove(c, true);
+        EXPECT_EQ(byController.bits, byTransform.bits) << c.name;
+    }
+}
+
 } // namespace

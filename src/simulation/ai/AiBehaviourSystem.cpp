@@ -83,15 +83,16 @@ void AiBehaviourSystem::removeAiBehaviour(GameLogic::ICharacterInstance* charact
 void AiBehaviourSystem::FixedUpdate() {
     const float step = engine::Time::fixedDeltaTime() * engine::Time::timeScale();
     for (m_tickIndex = 0; m_tickIndex < m_aiBehaviours.size(); ++m_tickIndex) {
-        // Held for the tick: an update may remove its own behaviour.
+        // Most steps only count a behaviour's timer down, which runs nothing else.
+        if (!m_aiBehaviours[m_tickIndex]->UpdateTimer().tick(step)) continue;
+        // Held for the think: an update may remove its own behaviour.
         const std::shared_ptr<AiBehaviour> behaviour = m_aiBehaviours[m_tickIndex];
-        Tick(*behaviour, step);
+        Think(*behaviour);
     }
 }
 
-void AiBehaviourSystem::Tick(AiBehaviour& behaviour, float step) {
+void AiBehaviourSystem::Think(AiBehaviour& behaviour) {
     ManualTimer& timer = behaviour.UpdateTimer();
-    if (!timer.tick(step)) return;
     const float dt = timer.timeElapsed();
     timer.reset();
     behaviour.preUpdate(dt);

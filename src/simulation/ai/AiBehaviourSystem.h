@@ -50,7 +50,8 @@ protected:
     void FixedUpdate() override;
 
 private:
-    void Tick(AiBehaviour& behaviour, float step);
+    // A behaviour whose timer has just run out: its think, with the timer started again.
+    void Think(AiBehaviour& behaviour);
 
     AiBehaviours m_aiBehaviours;
     CharacterToAiBehaviourMapping m_characterToAiBehaviourMapping;

@@ -3,7 +3,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 
 #include "app/config/ConfigGameplay.h"
 #include "app/config/Layers.h"
@@ -73,41 +72,24 @@ bool PhysicsBody::rotatedEnoughForMovement() const {
     if (!character || !tm) return false;
     const engine::Vector3 facing = character->Facing();
     if (facing.x == 0.0f && facing.y == 0.0f) return true;
-    return RotatedEnoughToward(tm->rotation(), engine::Quaternion::LookRotation(facing, engine::Vector3::Up()));
+    return RotatedEnoughToward(*tm, engine::Quaternion::LookRotation(facing, engine::Vector3::Up()));
 }
 
-bool PhysicsBody::RotatedEnoughToward(const engine::Quaternion& rotation, const engine::Quaternion& wanted) {
-    return std::fabs(engine::Quaternion::Dot(rotation, wanted)) >= App::ConfigGameplay::ROTATION_STEERING_THRESHOLD;
+bool PhysicsBody::RotatedEnoughToward(const engine::Transform& tm, const engine::Quaternion& wanted) {
+    return std::fabs(engine::Quaternion::Dot(tm.rotation(), wanted)) >= App::ConfigGameplay::ROTATION_STEERING_THRESHOLD;
 }
 
-std::optional<engine::Quaternion> PhysicsBody::Turned(const CharacterInstance& character, const engine::Quaternion& current,
-                                                     const engine::Quaternion& target, float dt) {
+void PhysicsBody::Turn(CharacterInstance& character, const engine::Quaternion& target, float dt) {
+    engine::Transform* tm = Transform();
+    const engine::Quaternion current = tm->rotation();
     // Already facing it: the turn would not move the rotation, so the slerp is saved.
-    if (std::fabs(engine::Quaternion::Dot(current, target)) >= 1.0f - 1e-7f) return std::nullopt;
+    if (std::fabs(engine::Quaternion::Dot(current, target)) >= 1.0f - 1e-7f) return;
     float t = 1.0f;
     if (!character.ExternallyControlled()) {
         const float speed = character.Character() ? character.Character()->RotationSpeed : 0.0f;
         t = std::min(dt * speed, 1.0f);
     }
-    return engine::Quaternion::Slerp(current, target, t);
-}
-
-bool PhysicsBody::TurnMayWait(const engine::Transform& tm, const engine::Quaternion& turned, const engine::Quaternion& wanted) const {
-    // About the vertical only: such a rotation turns a point (+0, c, +0) into itself, bit for bit,
-    // whatever the angle, and so leaves the capsule's centre (from the object's own rotation,
-    // under a parent that does not turn) where it is.
-    auto aboutTheVertical = [](const engine::Quaternion& q) {
-        return q.x == 0.0f && q.z == 0.0f && std::isfinite(q.y) && std::isfinite(q.w);
-    };
-    const engine::Transform* parent = tm.parent();
-    if (parent && !(parent->rotation() == engine::Quaternion::Identity())) return false;
-    const engine::Vector3 centre = engine::Vector3::Scale(tm.localScale(), CharacterController()->center());
-    if (std::bit_cast<uint32_t>(centre.x) != 0 || std::bit_cast<uint32_t>(centre.z) != 0 || !(centre.y > 0.0f) ||
-        !aboutTheVertical(turned) || !aboutTheVertical(tm.localRotation()))
-        return false;
-    // The transform keeps the turn normalised again, within rounding of it: the steering test,
-    // made on the turn itself, must not hang on that.
-    return std::fabs(std::fabs(engine::Quaternion::Dot(turned, wanted)) - App::ConfigGameplay::ROTATION_STEERING_THRESHOLD) >= 1e-5f;
+    tm->SetRotation(engine::Quaternion::Slerp(current, target, t));
 }
 
 void PhysicsBody::Update() {
@@ -124,24 +106,11 @@ void PhysicsBody::Update() {
         m_wantedRotation = engine::Quaternion::LookRotation(facing, engine::Vector3::Up());
     }
     const engine::Quaternion wanted = hasFacing ? m_wantedRotation : engine::Quaternion::Identity();
-    const std::optional<engine::Quaternion> turned = hasFacing ? Turned(*character, tm->rotation(), wanted, dt) : std::nullopt;
-    // The turn is made after the move when it leaves the capsule where it is: the physics world
-    // then files the capsule once for the move's height fix and the turn together, not once more
-    // between turn and move. The move is the same, as the capsule does not turn.
-    const bool turnLater = turned && TurnMayWait(*tm, *turned, wanted);
-    if (turned && !turnLater) tm->SetRotation(*turned);
-    const engine::Quaternion facingNow = turnLater ? *turned : tm->rotation();
-    struct TurnAtExit {
-        engine::Transform& tm;
-        const engine::Quaternion* rotation;
-        ~TurnAtExit() {
-            if (rotation) tm.SetRotation(*rotation);
-        }
-    } turnAtExit{*tm, turnLater ? &*turned : nullptr};
+    if (hasFacing) Turn(*character, wanted, dt);
 
     const engine::Vector3 velocity = character->Velocity();
     if (velocity == engine::Vector3::Zero()) return;
-    if ((facing.x != 0.0f || facing.y != 0.0f) && !RotatedEnoughToward(facingNow, wanted)) return;
+    if ((facing.x != 0.0f || facing.y != 0.0f) && !RotatedEnoughToward(*tm, wanted)) return;
     const engine::Vector3 step = velocity * dt;
     Room* room = RunLookup::ActiveRoom();
     // Monsters, and anyone moved from outside, keep to the ground; the hero walking on its own
@@ -151,17 +120,14 @@ void PhysicsBody::Update() {
         const engine::Vector3 probe = tm->position() + engine::Vector3::Up() * 0.5f + step;
         if (!(room && room->SurelyAboveGround(probe, App::Layers::GroundLayerMask)) && NoGroundBelow(probe)) return;
     }
-    CharacterController()->Move(step);
-    if (room) {
-        engine::Vector3 p = tm->position();
-        // The move settles the capsule's foot on the ground; its centre sits 1 above the
-        // transform, so a capsule shorter than 2 leaves the body below the room's ground height
-        // (by 0.5 at the usual height of 1) and it is put back. A height of 2 needs nothing.
-        if (p.y != room->WorldGroundPosY()) {
-            p.y = room->WorldGroundPosY();
-            tm->SetPosition(p);
-        }
-    }
+    // The move settles the capsule's foot on the ground; its centre sits 1 above the transform,
+    // so a capsule shorter than 2 leaves the body below the room's ground height (by 0.5 at the
+    // usual height of 1) and the move puts it back there, filing the capsule once at its final
+    // place. A height of 2 needs nothing.
+    if (room)
+        CharacterController()->Move(step, room->WorldGroundPosY());
+    else
+        CharacterController()->Move(step);
 }
 
 void PhysicsBody::FixedUpdate() {

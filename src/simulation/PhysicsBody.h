@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <optional>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -62,13 +61,8 @@ protected:
 
 private:
     bool CapsuleEnabled() const;
-    // The rotation this frame's turn from `current` toward the target gives, if it moves at all.
-    static std::optional<engine::Quaternion> Turned(const GameLogic::CharacterInstance& character, const engine::Quaternion& current,
-                                                    const engine::Quaternion& target, float dt);
-    static bool RotatedEnoughToward(const engine::Quaternion& rotation, const engine::Quaternion& wanted);
-    // Whether the turn to `turned` may wait until after the move: it leaves the capsule where it
-    // is, and the steering test's answer does not hang on how the transform keeps the rotation.
-    bool TurnMayWait(const engine::Transform& tm, const engine::Quaternion& turned, const engine::Quaternion& wanted) const;
+    void Turn(GameLogic::CharacterInstance& character, const engine::Quaternion& target, float dt);
+    static bool RotatedEnoughToward(const engine::Transform& tm, const engine::Quaternion& wanted);
     void CheckOutOfBounds();
 
     engine::Ref<engine::CharacterController> m_characterController;

@@ -89,7 +89,8 @@ void PhysicsBody::Turn(CharacterInstance& character, const engine::Quaternion& t
         const float speed = character.Character() ? character.Character()->RotationSpeed : 0.0f;
         t = std::min(dt * speed, 1.0f);
     }
-    tm->SetRotation(engine::Quaternion::Slerp(current, target, t));
+    // Through the controller, which keeps its capsule filed when the turn leaves it in place.
+    CharacterController()->Turn(engine::Quaternion::Slerp(current, target, t));
 }
 
 void PhysicsBody::Update() {

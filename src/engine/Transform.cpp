@@ -161,43 +161,10 @@ void Transform::ForgetPlacement(uint8_t self, uint8_t below) {
     m_cachedBelow = kept;
 }
 
-namespace {
-// Most parents (rooms, layout roots) neither turn nor scale. The identity rotation then gives
-// back exactly the vector it was given as long as that has no infinite or NaN part (which
-// spreads through the cross products) and no negative zero (which the sums turn positive), so
-// such points skip the rotation and come out bit for bit the same.
-struct RotationAndScale {
-    Quaternion rotation;
-    Vector3 scale;
-};
-constexpr RotationAndScale kPlain{Quaternion::Identity(), Vector3::One()};
-// Compared as bytes, which costs far less than the rotation (a negative zero in the rotation
-// only sends the point the long way).
-[[gnu::always_inline]] inline bool Plain(const Quaternion& rotation, const Vector3& scale) {
-    static_assert(sizeof(RotationAndScale) == sizeof(Quaternion) + sizeof(Vector3));
-    return std::memcmp(&rotation, &kPlain.rotation, sizeof(Quaternion)) == 0 &&
-           std::memcmp(&scale, &kPlain.scale, sizeof(Vector3)) == 0;
-}
-[[gnu::always_inline]] inline bool PassesUnrotated(float c) {
-    const uint32_t b = std::bit_cast<uint32_t>(c);
-    return (b & 0x7f800000u) != 0x7f800000u && b != 0x80000000u;  // finite, not negative zero
-}
-[[gnu::always_inline]] inline bool PassesUnrotated(Vector3 v) {
-    return PassesUnrotated(v.x) & PassesUnrotated(v.y) & PassesUnrotated(v.z);
-}
-} // namespace
-
-ENGINE_SCALAR_MATH Vector3 Transform::TransformPoint(Vector3 p) const {
-    Vector3 inParent = Plain(m_localRotation, m_localScale) && PassesUnrotated(p)
-                           ? m_localPosition + p
-                           : m_localPosition + m_localRotation * Vector3::Scale(m_localScale, p);
-    return m_parent ? m_parent->TransformPoint(inParent) : inParent;
-}
-
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 inParent = m_parent ? m_parent->InverseTransformPoint(world) : world;
     const Vector3 offset = inParent - m_localPosition;
-    if (Plain(m_localRotation, m_localScale) && PassesUnrotated(offset)) return offset;
+    if (Plain() && PassesUnrotated(offset)) return offset;
     Vector3 v = m_localRotation.Inverse() * offset;
     // A division by 1 gives back what the rotation made, so it is saved.
     auto div = [](float a, float b) { return b == 1.0f ? a : b != 0.0f ? a / b : 0.0f; };

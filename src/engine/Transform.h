@@ -1,5 +1,7 @@
 #pragma once
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -68,7 +70,12 @@ public:
     Vector3 up() const { return rotation() * Vector3::Up(); }
     void SetForward(Vector3 f) { SetRotation(Quaternion::LookRotation(f)); }
 
-    Vector3 TransformPoint(Vector3 local) const;
+    // Inlined at every call, so that the point stays in registers: out of line, GCC hands a
+    // returned vector back through the stack in pieces the processor cannot forward, and waits.
+    [[gnu::always_inline]] Vector3 TransformPoint(Vector3 local) const {
+        for (const Transform* t = this; t; t = t->m_parent) local = t->IntoParent(local);
+        return local;
+    }
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
     Vector3 InverseTransformDirection(Vector3 world) const { return rotation().Inverse() * world; }
@@ -95,6 +102,29 @@ private:
         if (m_watchedInSubtree) NotifyWatchers();
     }
     void NotifyWatchers();
+    // Most parents (rooms, layout roots) neither turn nor scale. The identity rotation then
+    // gives back exactly the vector it was given as long as that has no infinite or NaN part
+    // (which spreads through the cross products) and no negative zero (which the sums turn
+    // positive), so such points skip the rotation and come out bit for bit the same.
+    [[gnu::always_inline]] Vector3 IntoParent(Vector3 p) const {
+        return Plain() && PassesUnrotated(p) ? m_localPosition + p
+                                             : m_localPosition + m_localRotation * Vector3::Scale(m_localScale, p);
+    }
+    // Compared as bytes, which costs far less than the rotation (a negative zero in the rotation
+    // only sends the point the long way).
+    [[gnu::always_inline]] bool Plain() const {
+        constexpr Quaternion kIdentity = Quaternion::Identity();
+        constexpr Vector3 kOne = Vector3::One();
+        return std::memcmp(&m_localRotation, &kIdentity, sizeof(Quaternion)) == 0 &&
+               std::memcmp(&m_localScale, &kOne, sizeof(Vector3)) == 0;
+    }
+    [[gnu::always_inline]] static bool PassesUnrotated(float c) {
+        const uint32_t b = std::bit_cast<uint32_t>(c);
+        return (b & 0x7f800000u) != 0x7f800000u && b != 0x80000000u;  // finite, not negative zero
+    }
+    [[gnu::always_inline]] static bool PassesUnrotated(Vector3 v) {
+        return PassesUnrotated(v.x) & PassesUnrotated(v.y) & PassesUnrotated(v.z);
+    }
     void AddWatchedAbove(int delta);
     // The world placement is worked out from the parents only when asked for and kept until a
     // local value here or above changes, with the same arithmetic as working it out each time.

@@ -103,24 +103,14 @@ void Transform::SetPosition(Vector3 world) {
     Changed(kMovedSelf, kMovedBelow);
 }
 
-namespace {
-// The inverse of an identity rotation, (-0, -0, -0, 1), gives back a rotation with no infinite,
-// NaN or negative zero part bit for bit: each product with a zero is a zero that the sums drop.
-bool PassesUnturned(const Quaternion& parent, const Quaternion& q) {
-    constexpr Quaternion kIdentity = Quaternion::Identity();
-    auto passes = [](float c) {
-        const uint32_t b = std::bit_cast<uint32_t>(c);
-        return (b & 0x7f800000u) != 0x7f800000u && b != 0x80000000u;  // finite, not negative zero
-    };
-    return std::memcmp(&parent, &kIdentity, sizeof(Quaternion)) == 0 &&
-           (passes(q.x) & passes(q.y) & passes(q.z) & passes(q.w));
-}
-} // namespace
-
 ENGINE_SCALAR_MATH void Transform::SetRotation(Quaternion world) {
     if (m_parent) {
+        // The inverse of an identity rotation, (-0, -0, -0, 1), gives back a rotation with no
+        // infinite, NaN or negative zero part bit for bit: each product with a zero is a zero that
+        // the sums drop.
         const Quaternion parent = m_parent->rotation();
-        m_localRotation = (PassesUnturned(parent, world) ? world : parent.Inverse() * world).Normalized();
+        m_localRotation =
+            (IsIdentity(parent) && PassesUnrotated(world) ? world : parent.Inverse() * world).Normalized();
     } else {
         m_localRotation = world;
     }

@@ -113,10 +113,12 @@ private:
     // Compared as bytes, which costs far less than the rotation (a negative zero in the rotation
     // only sends the point the long way).
     [[gnu::always_inline]] bool Plain() const {
-        constexpr Quaternion kIdentity = Quaternion::Identity();
         constexpr Vector3 kOne = Vector3::One();
-        return std::memcmp(&m_localRotation, &kIdentity, sizeof(Quaternion)) == 0 &&
-               std::memcmp(&m_localScale, &kOne, sizeof(Vector3)) == 0;
+        return IsIdentity(m_localRotation) && std::memcmp(&m_localScale, &kOne, sizeof(Vector3)) == 0;
+    }
+    [[gnu::always_inline]] static bool IsIdentity(const Quaternion& q) {
+        constexpr Quaternion kIdentity = Quaternion::Identity();
+        return std::memcmp(&q, &kIdentity, sizeof(Quaternion)) == 0;
     }
     [[gnu::always_inline]] static bool PassesUnrotated(float c) {
         const uint32_t b = std::bit_cast<uint32_t>(c);
@@ -124,6 +126,9 @@ private:
     }
     [[gnu::always_inline]] static bool PassesUnrotated(Vector3 v) {
         return PassesUnrotated(v.x) & PassesUnrotated(v.y) & PassesUnrotated(v.z);
+    }
+    [[gnu::always_inline]] static bool PassesUnrotated(const Quaternion& q) {
+        return PassesUnrotated(q.x) & PassesUnrotated(q.y) & PassesUnrotated(q.z) & PassesUnrotated(q.w);
     }
     void AddWatchedAbove(int delta);
     // The world placement is worked out from the parents only when asked for and kept until a

@@ -26,8 +26,10 @@ namespace GameLogic {
 namespace {
 
 // Nothing of the ground below the point, however far down. Only whether there is a hit
-// matters: the yes/no test stops at the first and builds no hit record.
-bool NoGroundBelow(engine::Vector3 from) {
+// matters: the yes/no test stops at the first and builds no hit record. Over the middle of the
+// room's ground the ray's answer is known without casting it.
+bool NoGroundBelow(const Room* room, engine::Vector3 from) {
+    if (room && room->SurelyAboveGround(from, App::Layers::GroundLayerMask)) return false;
     return !engine::Physics::CheckRay(from, engine::Vector3::Down(), engine::Physics::kInfinity,
                                       App::Layers::GroundLayerMask);
 }
@@ -115,11 +117,10 @@ void PhysicsBody::Update() {
     const engine::Vector3 step = velocity * dt;
     Room* room = RunLookup::ActiveRoom();
     // Monsters, and anyone moved from outside, keep to the ground; the hero walking on its own
-    // may step off it and is brought back by the out-of-bounds check. Over the middle of the
-    // room's ground the ray's answer is known without casting it.
+    // may step off it and is brought back by the out-of-bounds check.
     if (!character->IsPlayerCharacter() || character->ExternallyControlled()) {
         const engine::Vector3 probe = tm->position() + engine::Vector3::Up() * 0.5f + step;
-        if (!(room && room->SurelyAboveGround(probe, App::Layers::GroundLayerMask)) && NoGroundBelow(probe)) return;
+        if (NoGroundBelow(room, probe)) return;
     }
     // The move settles the capsule's foot on the ground; its centre sits 1 above the transform,
     // so a capsule shorter than 2 leaves the body below the room's ground height (by 0.5 at the
@@ -147,7 +148,7 @@ void PhysicsBody::CheckOutOfBounds() {
     engine::Transform* tm = Transform();
     const engine::Vector3 position = tm->position();
     const engine::Vector3 probe = position + engine::Vector3::Up() * 0.5f;
-    if (!room->SurelyAboveGround(probe, App::Layers::GroundLayerMask) && NoGroundBelow(probe)) {
+    if (NoGroundBelow(room, probe)) {
         const engine::Vector3 spot =
             room->calculateNearestEmptySpot(room->adjustToNearestGridPoint(position), engine::Vector3::Zero(), 1.0f, 1.0f, 6.0f);
         tm->SetPosition(spot);

@@ -60,6 +60,22 @@ inline uint64_t HeapPop(uint64_t* heap, size_t& size) {
     return top;
 }
 
+// The links out of n that a search under a tag test follows. Walkability beside a diagonal is
+// in the links already; the tags are not. The straight steps are tested once, and a diagonal
+// keeps its link only when both straight steps beside it (directions d - 4 and d - 3) and its
+// own node may be crossed. offset(d) is the step in node indices.
+template <class Offset, class Crosses>
+[[gnu::always_inline]] inline unsigned CrossableLinks(unsigned links, NodeIndex n, Offset offset, Crosses crosses) {
+    unsigned straight = 0;
+    for (int d = 0; d < 4; ++d)
+        if (((links >> d) & 1u) != 0 && crosses(n + offset(d))) straight |= 1u << d;
+    const unsigned besideOpen = straight & ((straight >> 1) | (straight << 3)) & 0xFu;
+    links = straight | (links & (besideOpen << 4));
+    for (int d = 4; d < GridGraph::kDirections; ++d)
+        if (((links >> d) & 1u) != 0 && !crosses(n + offset(d))) links &= ~(1u << d);
+    return links;
+}
+
 } // namespace
 
 bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint32_t tagMask,
@@ -172,18 +188,8 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
             const int z = static_cast<int>((static_cast<uint64_t>(n) * rowMagic) >> 33), x = n - z * width;
             const uint32_t g = ~ns.notG;
             unsigned links = connections[n];
-            if constexpr (decltype(testTags)::value) {
-                // Walkability beside a diagonal is in the links already; the tags are not. The
-                // straight steps are tested once here, and a diagonal keeps its link only when
-                // both straight steps beside it (directions d - 4 and d - 3) may be crossed.
-                unsigned straight = 0;
-                for (int d = 0; d < 4; ++d)
-                    if (((links >> d) & 1u) != 0 && crosses(n + steps[d].offset)) straight |= 1u << d;
-                const unsigned besideOpen = straight & ((straight >> 1) | (straight << 3)) & 0xFu;
-                links = straight | (links & (besideOpen << 4));
-                for (int d = 4; d < GridGraph::kDirections; ++d)
-                    if (((links >> d) & 1u) != 0 && !crosses(n + steps[d].offset)) links &= ~(1u << d);
-            }
+            if constexpr (decltype(testTags)::value)
+                links = CrossableLinks(links, n, [&steps](int d) { return steps[d].offset; }, crosses);
             // The parent is closed: its link is left out at once.
             links &= ~(1u << ns.back);
             if (heapSize + GridGraph::kDirections + kHeapSlack > m_open.size()) heap = room(m_open, heapSize);
@@ -248,6 +254,7 @@ bool AStar::EndEnclosed(const GridGraph& graph, NodeIndex start, NodeIndex end, 
     const uint8_t* const connections = graph.m_connections.data();
     const int width = graph.Width();
     auto crosses = [tags, tagMask](NodeIndex m) { return ((tagMask >> tags[m]) & 1u) != 0; };
+    auto offset = [width](int d) { return GridGraph::kDx[d] + GridGraph::kDz[d] * width; };
     m_pocketStack.clear();
     m_pocketStack.push_back(end);
     m_pocketSeen[end] = stamp;
@@ -256,16 +263,10 @@ bool AStar::EndEnclosed(const GridGraph& graph, NodeIndex start, NodeIndex end, 
         const NodeIndex n = m_pocketStack.back();
         m_pocketStack.pop_back();
         if (++found > limit) return false;
-        // The links the search itself would follow from n: a diagonal only past two crossable nodes.
-        const unsigned links = connections[n];
-        unsigned straight = 0;
-        for (int d = 0; d < 4; ++d)
-            if (((links >> d) & 1u) != 0 && crosses(n + GridGraph::kDx[d] + GridGraph::kDz[d] * width)) straight |= 1u << d;
-        const unsigned besideOpen = straight & ((straight >> 1) | (straight << 3)) & 0xFu;
-        for (unsigned open = straight | (links & (besideOpen << 4)); open != 0; open &= open - 1) {
-            const int d = std::countr_zero(open);
-            const NodeIndex m = n + GridGraph::kDx[d] + GridGraph::kDz[d] * width;
-            if (m_pocketSeen[m] == stamp || !crosses(m)) continue;
+        // The links the search itself would follow from n.
+        for (unsigned open = CrossableLinks(connections[n], n, offset, crosses); open != 0; open &= open - 1) {
+            const NodeIndex m = n + offset(std::countr_zero(open));
+            if (m_pocketSeen[m] == stamp) continue;
             if (m == start) return false;
             m_pocketSeen[m] = stamp;
             m_pocketStack.push_back(m);

@@ -7,6 +7,7 @@
 namespace engine {
 
 SpatialHash::SpatialHash(float cellSize) : m_cellSize(cellSize), m_inverseCell(1.0f / cellSize) {
+    std::fill_n(m_inverseCell4, 4, m_inverseCell);
     m_table.assign(64, Slot{0, kEmpty});
     m_found.resize(4);
 }
@@ -15,6 +16,7 @@ bool SpatialHash::SetCellSize(float size) {
     if (!(size > 0) || !std::isfinite(size) || m_count > 0) return false;
     m_cellSize = size;
     m_inverseCell = 1.0f / size;
+    std::fill_n(m_inverseCell4, 4, m_inverseCell);
     m_table.assign(64, Slot{0, kEmpty});
     m_shift = 58;
     m_cells.clear();
@@ -28,36 +30,65 @@ bool SpatialHash::SetCellSize(float size) {
     m_dense.clear();
     m_denseX0 = m_denseZ0 = 0;
     m_denseWidth = m_denseDepth = 0;
+    m_denseCoversUsed = false;
     return true;
+}
+
+void SpatialHash::ReachedCells(float minX, float minZ, float maxX, float maxZ, int32_t (&cells)[4]) const {
+#if defined(__SSE2__)
+    // CellOf(Lower(min)) and CellOf(Upper(max)) for all four at once: negating the reach and
+    // the rounding margins for the lower sides gives the same sums as subtracting them.
+    alignas(16) static constexpr float kMargin[4] = {-1e-6f, -1e-6f, 1e-6f, 1e-6f};
+    alignas(16) static constexpr float kLow[4] = {-1.0e9f, -1.0e9f, -1.0e9f, -1.0e9f};
+    alignas(16) static constexpr float kHigh[4] = {1.0e9f, 1.0e9f, 1.0e9f, 1.0e9f};
+    alignas(16) static constexpr uint32_t kMagnitude[4] = {0x7fffffffu, 0x7fffffffu, 0x7fffffffu, 0x7fffffffu};
+    const __m128 margin = _mm_load_ps(kMargin);
+    const __m128 w = _mm_add_ps(_mm_setr_ps(minX, minZ, maxX, maxZ), _mm_load_ps(m_sidesReach));
+    const __m128 moved =
+        _mm_add_ps(_mm_add_ps(w, _mm_mul_ps(margin, _mm_and_ps(w, _mm_load_ps(reinterpret_cast<const float*>(kMagnitude))))),
+                   margin);
+    const __m128 c =
+        _mm_min_ps(_mm_max_ps(_mm_mul_ps(moved, _mm_load_ps(m_inverseCell4)), _mm_load_ps(kLow)), _mm_load_ps(kHigh));
+    const __m128i i = _mm_cvttps_epi32(c);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(cells),
+                     _mm_add_epi32(i, _mm_castps_si128(_mm_cmplt_ps(c, _mm_cvtepi32_ps(i)))));
+#else
+    cells[0] = CellOf(Lower(minX));
+    cells[1] = CellOf(Lower(minZ));
+    cells[2] = CellOf(Upper(maxX));
+    cells[3] = CellOf(Upper(maxZ));
+#endif
 }
 
 uint32_t SpatialHash::GatherCells(const Bounds& box, uint32_t n) const {
     const float minX = box.min.x, minZ = box.min.z, maxX = box.max.x, maxZ = box.max.z;
     if (!(m_usedX0 <= m_usedX1 && minX <= maxX && minZ <= maxZ)) return n;
-    const int32_t x0 = std::max(CellOf(Lower(minX)), m_usedX0), x1 = std::min(CellOf(Upper(maxX)), m_usedX1);
-    const int32_t z0 = std::max(CellOf(Lower(minZ)), m_usedZ0), z1 = std::min(CellOf(Upper(maxZ)), m_usedZ1);
+    int32_t reached[4];
+    ReachedCells(minX, minZ, maxX, maxZ, reached);
+    const int32_t x0 = std::max(reached[0], m_usedX0), x1 = std::min(reached[2], m_usedX1);
+    const int32_t z0 = std::max(reached[1], m_usedZ0), z1 = std::min(reached[3], m_usedZ1);
     if (x0 > x1 || z0 > z1) return n;
     const Box4 q = Spread4(box);
     uint32_t* const found = m_found.data();
+    const Cell* const cells = m_cells.data();
     // The range's first column or row stands in for a spread id's own.
-    auto gather = [&](uint32_t cell, int32_t x, int32_t z) __attribute__((always_inline)) {
-        n = Gather(m_cells[cell], q, (x != x0 ? kLacksColumn : 0u) | (z != z0 ? kLacksRow : 0u), found, n);
-    };
-    const uint32_t dx0 = static_cast<uint32_t>(x0) - static_cast<uint32_t>(m_denseX0);
-    const uint32_t dz0 = static_cast<uint32_t>(z0) - static_cast<uint32_t>(m_denseZ0);
-    const uint32_t dx1 = static_cast<uint32_t>(x1) - static_cast<uint32_t>(m_denseX0);
-    const uint32_t dz1 = static_cast<uint32_t>(z1) - static_cast<uint32_t>(m_denseZ0);
-    if (dx0 < m_denseWidth && dx1 < m_denseWidth && dz0 < m_denseDepth && dz1 < m_denseDepth) {
-        // All within the dense window: straight down its rows.
-        const uint32_t* row = m_dense.data() + static_cast<size_t>(dx0) * m_denseDepth;
-        for (int32_t x = x0; x <= x1; ++x, row += m_denseDepth)
-            for (uint32_t dz = dz0; dz <= dz1; ++dz)
-                if (const uint32_t cell = row[dz]; cell != kEmpty) gather(cell, x, z0 + static_cast<int32_t>(dz - dz0));
-        return n;
+    if (m_denseCoversUsed) {
+        // The range lies within the used area, so within the window: straight down its rows.
+        const uint32_t depth = m_denseDepth, last = static_cast<uint32_t>(z1 - z0);
+        const uint32_t* row = m_dense.data() + static_cast<size_t>(static_cast<uint32_t>(x0 - m_denseX0)) * depth +
+                              static_cast<uint32_t>(z0 - m_denseZ0);
+        uint32_t need = 0;
+        for (int32_t x = x0;; ++x, row += depth, need = kLacksColumn) {
+            if (const uint32_t cell = row[0]; cell != kEmpty) n = Gather(cells[cell], q, need, found, n);
+            for (uint32_t dz = 1; dz <= last; ++dz)
+                if (const uint32_t cell = row[dz]; cell != kEmpty) n = Gather(cells[cell], q, need | kLacksRow, found, n);
+            if (x == x1) return n;
+        }
     }
     for (int32_t x = x0; x <= x1; ++x)
         for (int32_t z = z0; z <= z1; ++z)
-            if (const uint32_t cell = CellIndex(x, z); cell != kEmpty) gather(cell, x, z);
+            if (const uint32_t cell = CellIndex(x, z); cell != kEmpty)
+                n = Gather(cells[cell], q, (x != x0 ? kLacksColumn : 0u) | (z != z0 ? kLacksRow : 0u), found, n);
     return n;
 }
 
@@ -116,7 +147,11 @@ void SpatialHash::CoverUsedArea() {
     const int64_t x0 = int64_t{m_usedX0} - kMargin, x1 = int64_t{m_usedX1} + kMargin;
     const int64_t z0 = int64_t{m_usedZ0} - kMargin, z1 = int64_t{m_usedZ1} + kMargin;
     const int64_t width = x1 - x0 + 1, depth = z1 - z0 + 1;
-    if (width * depth > kMaxDenseCells) return;
+    if (width * depth > kMaxDenseCells) {
+        m_denseCoversUsed = false;
+        return;
+    }
+    m_denseCoversUsed = true;
     m_denseX0 = static_cast<int32_t>(x0);
     m_denseZ0 = static_cast<int32_t>(z0);
     m_denseWidth = static_cast<uint32_t>(width);
@@ -166,7 +201,7 @@ void SpatialHash::Insert(uint32_t id, const Bounds& b, uint32_t tag) {
     if (halfX <= m_cellSize * 0.5f && halfZ <= m_cellSize * 0.5f) {
         // Filed by its middle; its reach is measured from that point as rounded here.
         const float mx = b.min.x + halfX, mz = b.min.z + halfZ;
-        m_reach = std::max({m_reach, mx - b.min.x, b.max.x - mx, mz - b.min.z, b.max.z - mz});
+        SetReach(std::max({m_reach, mx - b.min.x, b.max.x - mx, mz - b.min.z, b.max.z - mz}));
         place.filing = Filing::Single;
         place.x0 = CellOf(mx);
         place.z0 = CellOf(mz);
@@ -257,7 +292,7 @@ void SpatialHash::Remove(uint32_t id) {
         break;
     }
     place = Place{};
-    if (--m_count == 0) m_reach = 0;
+    if (--m_count == 0) SetReach(0);
 }
 
 } // namespace engine

@@ -163,6 +163,8 @@ private:
     // run's; both return the new count. Kept out of line, where the tests have the registers
     // to themselves.
     uint32_t GatherCells(const Bounds& box, uint32_t n) const;
+    // The cells a range reaches with the single-cell reach: x0, z0, x1, z1, unclamped.
+    void ReachedCells(float minX, float minZ, float maxX, float maxZ, int32_t (&cells)[4]) const;
     uint32_t GatherLarge(const Bounds& box, uint32_t n) const { return Gather(m_large, Spread4(box), 0, m_found.data(), n); }
     struct Place {
         Filing filing = Filing::None;
@@ -247,6 +249,15 @@ private:
     size_t m_spreadCount = 0;
     // The largest half width (x or z) of an id filed in one cell since the hash was last empty.
     float m_reach = 0;
+    // The same for the sides of a range (the lower ones less it), and the inverse cell size,
+    // four times over for the range's cells worked out at once.
+    alignas(16) float m_sidesReach[4] = {};
+    alignas(16) float m_inverseCell4[4] = {};
+    void SetReach(float reach) {
+        m_reach = reach;
+        m_sidesReach[0] = m_sidesReach[1] = -reach;
+        m_sidesReach[2] = m_sidesReach[3] = reach;
+    }
     mutable std::vector<uint32_t> m_seen;      // by id: the last query that reported it
     mutable std::vector<uint32_t> m_cellSeen;  // by cell: the last ray walk that visited it
     mutable uint32_t m_stamp = 0;
@@ -255,6 +266,7 @@ private:
     std::vector<uint32_t> m_dense;
     int32_t m_denseX0 = 0, m_denseZ0 = 0;
     uint32_t m_denseWidth = 0, m_denseDepth = 0;
+    bool m_denseCoversUsed = false;  // whether the window holds every cell ever used
     // The cells ever used, so that queries without bounds stop at the populated area.
     int32_t m_usedX0 = 0, m_usedZ0 = 0, m_usedX1 = -1, m_usedZ1 = -1;
 };

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <typeinfo>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/CharacterController.h"
@@ -54,10 +58,35 @@ void SweptRect(Vector3 origin, Vector3 d, float radius, float distance, float& m
 // whether it passes through one within a distance.
 class RayBoundsTest {
 public:
-    RayBoundsTest(Vector3 origin, Vector3 direction, float maxDistance) : m_origin(origin) {
-        const bool endless = std::isinf(maxDistance);
+    [[gnu::always_inline]] RayBoundsTest(Vector3 origin, Vector3 direction, float maxDistance) : m_origin(origin) {
         // Per axis: the inverse direction, and the box around the whole ray, padded like the
-        // filed bounds, for a first quick look.
+        // filed bounds, for a first quick look. An endless ray's far end is the origin moved by
+        // an infinite multiple of the direction: the infinity of the direction's sign.
+#if defined(__SSE2__)
+        alignas(16) static constexpr uint32_t kMagnitude[4] = {0x7fffffffu, 0x7fffffffu, 0x7fffffffu, 0x7fffffffu};
+        const __m128 o = _mm_setr_ps(origin.x, origin.y, origin.z, 0.0f);
+        const __m128 d = _mm_setr_ps(direction.x, direction.y, direction.z, 0.0f);
+        const __m128 parallel = _mm_cmpeq_ps(d, _mm_setzero_ps());
+        const __m128 inverse = _mm_or_ps(_mm_and_ps(parallel, _mm_set1_ps(INFINITY)),
+                                         _mm_andnot_ps(parallel, _mm_div_ps(_mm_set1_ps(1.0f), d)));
+        const __m128 end =
+            _mm_or_ps(_mm_and_ps(parallel, o), _mm_andnot_ps(parallel, _mm_add_ps(o, _mm_mul_ps(d, _mm_set1_ps(maxDistance)))));
+        const __m128 magnitude = _mm_load_ps(reinterpret_cast<const float*>(kMagnitude));
+        const __m128 pad = _mm_add_ps(_mm_set1_ps(1e-4f),
+                                      _mm_mul_ps(_mm_set1_ps(1e-5f), _mm_max_ps(_mm_and_ps(end, magnitude), _mm_and_ps(o, magnitude))));
+        alignas(16) float lo[4], hi[4], inv[4];
+        _mm_store_ps(lo, _mm_sub_ps(_mm_min_ps(end, o), pad));
+        _mm_store_ps(hi, _mm_add_ps(_mm_max_ps(end, o), pad));
+        _mm_store_ps(inv, inverse);
+        const int flat = _mm_movemask_ps(parallel);
+        m_inverse = {inv[0], inv[1], inv[2]};
+        m_lo = {lo[0], lo[1], lo[2]};
+        m_hi = {hi[0], hi[1], hi[2]};
+        m_parallel[0] = flat & 1;
+        m_parallel[1] = (flat >> 1) & 1;
+        m_parallel[2] = (flat >> 2) & 1;
+#else
+        const bool endless = std::isinf(maxDistance);
         auto axis = [&](float o, float d, float& inv, bool& parallel, float& lo, float& hi) __attribute__((always_inline)) {
             parallel = d == 0.0f;
             inv = parallel ? INFINITY : 1.0f / d;
@@ -69,6 +98,7 @@ public:
         axis(origin.x, direction.x, m_inverse.x, m_parallel[0], m_lo.x, m_hi.x);
         axis(origin.y, direction.y, m_inverse.y, m_parallel[1], m_lo.y, m_hi.y);
         axis(origin.z, direction.z, m_inverse.z, m_parallel[2], m_lo.z, m_hi.z);
+#endif
     }
     [[gnu::always_inline]] bool Passes(const Bounds& b, float maxDistance) const {
         // One combined test: which side misses varies from entry to entry, so branches on each
@@ -348,7 +378,7 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
     return best;
 }
 
-bool PhysicsWorld::PrepareCast(Vector3 origin, Vector3 direction, float maxDistance, float radius, Vector3& unit) {
+[[gnu::always_inline]] inline bool PhysicsWorld::PrepareCast(Vector3 origin, Vector3 direction, float maxDistance, float radius, Vector3& unit) {
     Sync();
     return Finite(origin) && UnitDirection(direction, unit) && maxDistance >= 0 && radius >= 0 &&
            std::isfinite(radius);

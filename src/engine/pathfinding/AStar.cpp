@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
+#include <cstring>
 #include <cstdlib>
 #include <limits>
 #include <type_traits>
@@ -60,20 +62,46 @@ inline uint64_t HeapPop(uint64_t* heap, size_t& size) {
     return top;
 }
 
-// The links out of n that a search under a tag test follows. Walkability beside a diagonal is
-// in the links already; the tags are not. The straight steps are tested once, and a diagonal
-// keeps its link only when both straight steps beside it (directions d - 4 and d - 3) and its
-// own node may be crossed. offset(d) is the step in node indices.
-template <class Offset, class Crosses>
-[[gnu::always_inline]] inline unsigned CrossableLinks(unsigned links, NodeIndex n, Offset offset, Crosses crosses) {
-    unsigned straight = 0;
-    for (int d = 0; d < 4; ++d)
-        if (((links >> d) & 1u) != 0 && crosses(n + offset(d))) straight |= 1u << d;
-    const unsigned besideOpen = straight & ((straight >> 1) | (straight << 3)) & 0xFu;
-    links = straight | (links & (besideOpen << 4));
-    for (int d = 4; d < GridGraph::kDirections; ++d)
-        if (((links >> d) & 1u) != 0 && !crosses(n + offset(d))) links &= ~(1u << d);
-    return links;
+// The links a search under a tag mask follows out of a node, by the passability of the 3 x 3
+// block of squares around it: bit 3 * (dz + 1) + (dx + 1) of the index for the square at
+// (dx, dz) from the node. A diagonal also needs both squares beside it. The node itself is
+// passable wherever a search stands.
+constexpr std::array<uint8_t, 512> kBlockLinks = [] {
+    std::array<uint8_t, 512> table{};
+    for (unsigned block = 0; block < table.size(); ++block) {
+        auto open = [block](int dx, int dz) { return (dx == 0 && dz == 0) || ((block >> (3 * (dz + 1) + dx + 1)) & 1u) != 0; };
+        unsigned links = 0;
+        for (int d = 0; d < GridGraph::kDirections; ++d) {
+            const int dx = GridGraph::kDx[d], dz = GridGraph::kDz[d];
+            if (open(dx, dz) && open(dx, 0) && open(0, dz)) links |= 1u << d;
+        }
+        table[block] = static_cast<uint8_t>(links);
+    }
+    return table;
+}();
+
+// Bits q, q + 1 and q + 2 of a bitmap whose words around them may be read.
+inline unsigned ThreeBits(const uint64_t* bits, ptrdiff_t q) {
+    if constexpr (std::endian::native == std::endian::little) {
+        // One unaligned read holds all three, whatever the word boundaries.
+        uint64_t v;
+        std::memcpy(&v, reinterpret_cast<const unsigned char*>(bits) + (q >> 3), sizeof v);
+        return static_cast<unsigned>(v >> (q & 7)) & 7u;
+    } else {
+        const ptrdiff_t w = q >> 6;
+        const unsigned b = static_cast<unsigned>(q & 63);
+        uint64_t v = bits[w] >> b;
+        if (b > 61) v |= bits[w + 1] << (64 - b);
+        return static_cast<unsigned>(v) & 7u;
+    }
+}
+
+// The links out of node n that a search under the mask whose PassableMap is given follows:
+// walkability beside a diagonal is in the node's links already, the tags come from the map.
+inline unsigned CrossableLinks(unsigned links, const uint64_t* passable, NodeIndex n, int width) {
+    const unsigned block = ThreeBits(passable, ptrdiff_t{n} - width - 1) | (ThreeBits(passable, ptrdiff_t{n} - 1) << 3) |
+                           (ThreeBits(passable, ptrdiff_t{n} + width - 1) << 6);
+    return links & kBlockLinks[block];
 }
 
 } // namespace
@@ -130,7 +158,6 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
 
     // Local views of the graph's arrays: the stores into the node states below could otherwise
     // alias them and force reloads on every step.
-    const uint8_t* const tags = graph.m_tag.data();
     const uint8_t* const connections = graph.m_connections.data();
     NodeState* const states = m_nodes.data() + pad;
     states[start] = {~uint32_t{0}, open, kNoDirection, 0};
@@ -138,10 +165,7 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
     // Two versions of the loop: when the mask allows every tag the grid holds, the tag tests
     // are left out.
     auto run = [&](auto testTags) {
-        auto crosses = [tags, tagMask](NodeIndex m) {
-            if constexpr (decltype(testTags)::value) return ((tagMask >> tags[m]) & 1u) != 0;
-            return true;
-        };
+        const uint64_t* const passable = decltype(testTags)::value ? graph.PassableMap(tagMask) : nullptr;
         // The open list and the stack below live in the members' storage, used through local
         // pointers and counts; room for a node's eight neighbours is made before its expansion,
         // so that a push is a store.
@@ -189,7 +213,7 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
             const uint32_t g = ~ns.notG;
             unsigned links = connections[n];
             if constexpr (decltype(testTags)::value)
-                links = CrossableLinks(links, n, [&steps](int d) { return steps[d].offset; }, crosses);
+                links = CrossableLinks(links, passable, n, width);
             // The parent is closed: its link is left out at once.
             links &= ~(1u << ns.back);
             if (heapSize + GridGraph::kDirections + kHeapSlack > m_open.size()) heap = room(m_open, heapSize);
@@ -250,10 +274,9 @@ bool AStar::EndEnclosed(const GridGraph& graph, NodeIndex start, NodeIndex end, 
         m_pocketStamp = 1;
     }
     const uint32_t stamp = m_pocketStamp;
-    const uint8_t* const tags = graph.m_tag.data();
+    const uint64_t* const passable = graph.PassableMap(tagMask);
     const uint8_t* const connections = graph.m_connections.data();
     const int width = graph.Width();
-    auto crosses = [tags, tagMask](NodeIndex m) { return ((tagMask >> tags[m]) & 1u) != 0; };
     auto offset = [width](int d) { return GridGraph::kDx[d] + GridGraph::kDz[d] * width; };
     m_pocketStack.clear();
     m_pocketStack.push_back(end);
@@ -264,7 +287,7 @@ bool AStar::EndEnclosed(const GridGraph& graph, NodeIndex start, NodeIndex end, 
         m_pocketStack.pop_back();
         if (++found > limit) return false;
         // The links the search itself would follow from n.
-        for (unsigned open = CrossableLinks(connections[n], n, offset, crosses); open != 0; open &= open - 1) {
+        for (unsigned open = CrossableLinks(connections[n], passable, n, width); open != 0; open &= open - 1) {
             const NodeIndex m = n + offset(std::countr_zero(open));
             if (m_pocketSeen[m] == stamp) continue;
             if (m == start) return false;

@@ -106,6 +106,24 @@ void GridGraph::PassableBits(uint32_t tagMask, std::vector<uint64_t>& out) const
     }
 }
 
+const uint64_t* GridGraph::PassableMap(uint32_t tagMask) const {
+    const size_t pad = static_cast<size_t>(Width() + 63) / 64 + 2;
+    if (m_mapWrites != m_writes || m_mapMask != tagMask) {
+        const size_t words = m_walkableBits.size();
+        m_map.assign(words + 2 * pad, 0);
+        uint64_t* const bits = m_map.data() + pad;
+        std::copy(m_walkableBits.begin(), m_walkableBits.end(), bits);
+        for (uint32_t t = 0; t < kTagCount; ++t) {
+            if (((tagMask >> t) & 1u) != 0 || m_tagNodes[t] == 0) continue;
+            const uint64_t* refused = m_tagBits[t].data();
+            for (size_t w = 0; w < words; ++w) bits[w] &= ~refused[w];
+        }
+        m_mapMask = tagMask;
+        m_mapWrites = m_writes;
+    }
+    return m_map.data() + pad;
+}
+
 void GridGraph::SetWalkable(NodeIndex n, bool walkable) {
     WriteWalkable(n, walkable);
     const int x = XOf(n), z = ZOf(n);

@@ -127,6 +127,12 @@ public:
     // for node n, the bits past the last node 0. It costs a word operation or two per 64 nodes,
     // so bulk line-of-sight tests can afford one per path.
     void PassableBits(uint32_t tagMask, std::vector<uint64_t>& out) const;
+    // The same bitmap, kept for the last mask asked until the next write: a search and the
+    // smoothing of its path, and the searches of one step, share it. Zero words lie before and
+    // after it, so that the bits of a node's whole neighbourhood may be read as words from any
+    // node's place (a row and a word more either side). Valid until the next write or the next
+    // call with another mask.
+    const uint64_t* PassableMap(uint32_t tagMask) const;
 
     // Evaluates every node from the source (walkability, height, tag).
     void Scan(const GridNodeSource& source);
@@ -172,6 +178,10 @@ private:
     std::array<std::vector<uint64_t>, kTagCount> m_tagBits;
     std::array<int, kTagCount> m_tagNodes{};
     uint64_t m_writes = 0;
+    // PassableMap's bitmap with its padding, and the mask and write count it was made for.
+    mutable std::vector<uint64_t> m_map;
+    mutable uint32_t m_mapMask = 0;
+    mutable uint64_t m_mapWrites = ~uint64_t{0};
 };
 
 template <class PassableAt>

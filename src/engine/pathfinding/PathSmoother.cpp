@@ -44,8 +44,8 @@ public:
         return (d <= 1) | (d == kRowKeys);
     }
 
-    // Passability is kept in bits, which must outlive the use of this sight (and of its copies).
-    void Reset(const GridGraph& graph, uint32_t tagMask, std::vector<uint64_t>& bits) {
+    // Passability is read from the graph's map for the mask, which the smoothing leaves alone.
+    void Reset(const GridGraph& graph, uint32_t tagMask) {
         m_graph = &graph;
         m_width = static_cast<size_t>(graph.Width());
         m_columns = graph.Width();
@@ -55,8 +55,7 @@ public:
         m_exact = graph.m_reciprocalExact;
         m_reciprocal = graph.m_reciprocal;
         m_nodeSize = graph.m_settings.nodeSize;
-        graph.PassableBits(tagMask, bits);
-        m_bits = bits.data();
+        m_bits = graph.PassableMap(tagMask);
     }
     // A node size whose reciprocal is exact: squares are found by multiplying.
     bool Exact() const { return m_exact; }
@@ -119,7 +118,6 @@ private:
 
 // Buffers kept between paths so that smoothing allocates nothing once warm.
 struct PathSmoother::Work {
-    std::vector<uint64_t> passable;
     // The points' squares (Sight keys).
     std::vector<int> keys;
     // Set when the point or one of its neighbours changed since the point's last try.
@@ -199,7 +197,7 @@ void PathSmoother::Smooth(std::vector<Vector3>& points, const GridGraph& graph, 
     // On the stack: read through the thread's storage, every field would be fetched again after
     // each store into the lists.
     Sight sight;
-    sight.Reset(graph, tagMask, work.passable);
+    sight.Reset(graph, tagMask);
     const size_t count = points.size();
     work.keys.resize(count);
     work.dirty.assign(count, 1);

@@ -281,6 +281,42 @@ TEST(AStarRoutes, ThePocketCheckEndsAWalledInSearchEarlyAndChangesNoAnswer) {
 // A kept search marks the nodes of each search with fresh stamps, which run out after some tens
 // of thousands of searches and start again: nodes marked long before must not then read as
 // seen. Grids one node wide or deep put every node on the border.
+// A search under a tag mask reads passability from a map the grid keeps between searches; tags
+// and walls written between two searches with the same mask must show in the second, down to
+// narrow grids whose neighbourhood reads cross the map's ends.
+TEST(AStarRoutes, TagsAndWallsWrittenBetweenSearchesShowInTheNext) {
+    const uint32_t monster = TagBit(0) | TagBit(30);
+    for (const int width : {1, 3, 17, 64, 70}) {
+        std::mt19937 rng(static_cast<uint32_t>(31 * width));
+        GridGraph graph({width, 6, 1.0f, {}});
+        graph.Scan([&](int, int, Vector3) { return GridNodeSample{rng() % 100 >= 15, 0.0f, rng() % 100 < 10 ? 29u : 0u}; });
+        AStar search;
+        std::vector<NodeIndex> nodes;
+        NodeIndex occupied = kNoNode;
+        int found = 0;
+        for (int round = 0; round < 80; ++round) {
+            const NodeIndex a = static_cast<NodeIndex>(rng() % graph.NodeCount());
+            const NodeIndex b = static_cast<NodeIndex>(rng() % graph.NodeCount());
+            const bool ok = search.Search(graph, a, b, monster, nodes);
+            const uint32_t expected = ReferenceCost(graph, a, b, monster);
+            ASSERT_EQ(ok, expected != std::numeric_limits<uint32_t>::max()) << "width " << width << " round " << round;
+            if (ok) {
+                ++found;
+                ASSERT_EQ(search.LastCost(), expected) << "width " << width << " round " << round;
+                ExpectValidSteps(graph, nodes, monster, "after writes");
+                // Occupancy the way the game moves it: off the last node, onto the path just found.
+                if (occupied != kNoNode) graph.SetTag(occupied, 0);
+                occupied = nodes[nodes.size() / 2];
+                graph.SetTag(occupied, 29);
+            }
+            const NodeIndex n = static_cast<NodeIndex>(rng() % graph.NodeCount());
+            if (round % 3 == 0) graph.SetWalkable(n, !graph.Walkable(n));
+            else graph.SetTag(n, rng() % 4 ? 0u : 29u);
+        }
+        EXPECT_GE(found, 5) << "width " << width << ": too few paths to tell";
+    }
+}
+
 TEST(AStarRoutes, AKeptSearchAnswersAsAFreshOneAcrossTheRestartOfItsStamps) {
     struct Grid {
         int width, depth;

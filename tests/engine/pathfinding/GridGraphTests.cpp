@@ -167,8 +167,8 @@ TEST(GridGraphSight, SegmentsCrossOnlyPassableNodes) {
     }
 }
 
-// The bitmaps behind PassableBits are kept by every kind of write; sizes around a word's 64
-// bits catch stray bits past the last node.
+// The bitmaps behind PassableBits and PassableMap are kept by every kind of write; sizes around
+// a word's 64 bits catch stray bits past the last node.
 TEST(GridGraphBits, PassableBitsFollowEveryWrite) {
     const uint32_t masks[] = {kAllTags, TagBit(0), TagBit(0) | TagBit(30), TagBit(29) | TagBit(3), 0u};
     for (const int width : {1, 5, 16, 63, 64, 65, 130}) {
@@ -179,6 +179,19 @@ TEST(GridGraphBits, PassableBitsFollowEveryWrite) {
         };
         GridGraph graph({width, 4, 0.5f, {-3, 0, 2}});
         auto check = [&](const char* step) {
+            // Each round ends with the mask the next one asks first, so the map kept from before
+            // the writes must not be the one that answers.
+            for (const uint32_t mask : {masks[1], masks[0], masks[2], masks[1]}) {
+                const uint64_t* map = graph.PassableMap(mask);
+                // Zero for a row and a word beyond either end.
+                const int64_t margin = graph.Width() + 64;
+                for (int64_t n = -margin; n < graph.NodeCount() + margin; ++n) {
+                    const int64_t w = n >= 0 ? n / 64 : -((-n + 63) / 64);
+                    const bool bit = (map[w] >> (n - 64 * w)) & 1u;
+                    const bool want = n >= 0 && n < graph.NodeCount() && graph.Passable(static_cast<NodeIndex>(n), mask);
+                    ASSERT_EQ(bit, want) << step << ": map of width " << width << " node " << n << " mask " << mask;
+                }
+            }
             std::vector<uint64_t> bits;
             for (const uint32_t mask : masks) {
                 graph.PassableBits(mask, bits);

@@ -529,6 +529,25 @@ void PhysicsWorld::SetHeight(Transform& t, float y) {
     t.SetPosition(p);
 }
 
+void PhysicsWorld::PlaceAt(Transform& t, Vector3 world, float y) {
+    const Transform* parent = t.parent();
+    if (!parent) {
+        if (world.y != y) world.y = y;
+        t.SetPosition(world);
+        return;
+    }
+    // The height is compared with the world position the first placing would read back, and
+    // the second placing starts from that.
+    const Vector3 local = parent->InverseTransformPoint(world);
+    Vector3 placed = parent->TransformPoint(local);
+    if (placed.y == y) {
+        t.SetLocalPosition(local);
+        return;
+    }
+    placed.y = y;
+    t.SetLocalPosition(parent->InverseTransformPoint(placed));
+}
+
 CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motion, bool& grounded,
                                   const float* transformY) {
     Sync();
@@ -631,8 +650,8 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
     // Its own shape is known: it is refiled below rather than queued for the next query (the
     // world was in step when the move began, so nothing of it is queued yet).
     m_proxies[self].dirty = true;
-    t->SetPosition(t->position() + displacement);
-    if (transformY) SetHeight(*t, *transformY);
+    if (transformY) PlaceAt(*t, t->position() + displacement, *transformY);
+    else t->SetPosition(t->position() + displacement);
     // Only the position changed since the shape was last worked out.
     Proxy& moved = m_proxies[self];
     if (moved.collider == &controller) {

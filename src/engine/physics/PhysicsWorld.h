@@ -124,6 +124,8 @@ private:
         if (!m_dirty.empty()) SyncTransforms();
     }
     static uint32_t TagOf(const Proxy& p);
+    // SetPosition(world) then SetHeight(y) as one change of the transform.
+    static void PlaceAt(Transform& t, Vector3 world, float y);
     // A query's filter as one word: bit (layer), and bit (32 + layer) when triggers count, so
     // that a filed tag is tested with one shift.
     static uint64_t Allowed(int32_t layerMask, QueryTriggerInteraction triggers) {

@@ -60,7 +60,7 @@ void SpatialHash::ReachedCells(float minX, float minZ, float maxX, float maxZ, i
 #endif
 }
 
-uint32_t SpatialHash::GatherCells(const Bounds& box, uint32_t n) const {
+[[gnu::always_inline]] inline uint32_t SpatialHash::GatherCells(const Bounds& box, const Box4& q, uint32_t n) const {
     const float minX = box.min.x, minZ = box.min.z, maxX = box.max.x, maxZ = box.max.z;
     if (!(m_usedX0 <= m_usedX1 && minX <= maxX && minZ <= maxZ)) return n;
     int32_t reached[4];
@@ -68,7 +68,6 @@ uint32_t SpatialHash::GatherCells(const Bounds& box, uint32_t n) const {
     const int32_t x0 = std::max(reached[0], m_usedX0), x1 = std::min(reached[2], m_usedX1);
     const int32_t z0 = std::max(reached[1], m_usedZ0), z1 = std::min(reached[3], m_usedZ1);
     if (x0 > x1 || z0 > z1) return n;
-    const Box4 q = Spread4(box);
     uint32_t* const found = m_found.data();
     const Cell* const cells = m_cells.data();
     // The range's first column or row stands in for a spread id's own.
@@ -90,6 +89,13 @@ uint32_t SpatialHash::GatherCells(const Bounds& box, uint32_t n) const {
             if (const uint32_t cell = CellIndex(x, z); cell != kEmpty)
                 n = Gather(cells[cell], q, (x != x0 ? kLacksColumn : 0u) | (z != z0 ? kLacksRow : 0u), found, n);
     return n;
+}
+
+uint32_t SpatialHash::GatherCells(const Bounds& box, uint32_t n) const { return GatherCells(box, Spread4(box), n); }
+
+uint32_t SpatialHash::GatherBox(const Bounds& box) const {
+    const Box4 q = Spread4(box);
+    return Gather(m_large, q, 0, m_found.data(), GatherCells(box, q, 0));
 }
 
 uint32_t SpatialHash::NextStamp() const {

@@ -163,6 +163,9 @@ private:
     // run's; both return the new count. Kept out of line, where the tests have the registers
     // to themselves.
     uint32_t GatherCells(const Bounds& box, uint32_t n) const;
+    uint32_t GatherCells(const Bounds& box, const Box4& q, uint32_t n) const;
+    // Both from 0, the large run's last, with the box spread once.
+    uint32_t GatherBox(const Bounds& box) const;
     // The cells a range reaches with the single-cell reach: x0, z0, x1, z1, unclamped.
     void ReachedCells(float minX, float minZ, float maxX, float maxZ, int32_t (&cells)[4]) const;
     uint32_t GatherLarge(const Bounds& box, uint32_t n) const { return Gather(m_large, Spread4(box), 0, m_found.data(), n); }
@@ -333,7 +336,7 @@ inline void SpatialHash::Write(uint32_t at, const Entry& entry) {
 
 template <class F>
 [[gnu::always_inline]] inline void SpatialHash::ForEachInBox(const Bounds& box, F&& f) const {
-    const uint32_t n = GatherLarge(box, GatherCells(box, 0));
+    const uint32_t n = GatherBox(box);
     for (uint32_t i = 0; i < n; ++i)
         if (!f(m_entries[m_found[i]])) return;
 }

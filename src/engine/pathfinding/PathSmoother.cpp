@@ -5,8 +5,74 @@
 #include <cmath>
 #include <cstdlib>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
+
+#if defined(__SSE2__)
+// A point in the lanes x, y, z of a register (the fourth is zero): a try's arithmetic is then a
+// few instructions instead of three of each. Lane by lane the operations are Vector3's own, so
+// the results are the same to the last bit.
+class Lanes {
+public:
+    explicit Lanes(__m128 v) : m_v(v) {}
+    // Reads the point's twelve bytes and no more: the last point may end the list's storage.
+    static Lanes Load(const Vector3& p) {
+        const __m128 xy = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(&p.x));
+        return Lanes(_mm_movelh_ps(xy, _mm_load_ss(&p.z)));
+    }
+    void Store(Vector3& p) const {
+        _mm_storel_pi(reinterpret_cast<__m64*>(&p.x), m_v);
+        _mm_store_ss(&p.z, _mm_movehl_ps(m_v, m_v));
+    }
+    Vector3 ToVector3() const {
+        alignas(16) float f[4];
+        _mm_store_ps(f, m_v);
+        return {f[0], f[1], f[2]};
+    }
+    // h + ((p + n) * 0.5 - h) * share: the point moved toward its neighbours' midpoint.
+    static Lanes Relaxed(Lanes p, Lanes h, Lanes n, float share) {
+        const __m128 mid = _mm_mul_ps(_mm_add_ps(p.m_v, n.m_v), _mm_set1_ps(0.5f));
+        return Lanes(_mm_add_ps(h.m_v, _mm_mul_ps(_mm_sub_ps(mid, h.m_v), _mm_set1_ps(share))));
+    }
+    // The same bits in every coordinate.
+    bool Same(Lanes o) const {
+        const __m128i eq = _mm_cmpeq_epi32(_mm_castps_si128(m_v), _mm_castps_si128(o.m_v));
+        return (_mm_movemask_ps(_mm_castsi128_ps(eq)) & 7) == 7;
+    }
+    // x and z as doubles, in that order.
+    __m128d GroundPd() const { return _mm_cvtps_pd(_mm_shuffle_ps(m_v, m_v, _MM_SHUFFLE(3, 1, 2, 0))); }
+
+private:
+    __m128 m_v;
+};
+#else
+// The same as three floats, for processors without SSE2.
+class Lanes {
+public:
+    Lanes(float x, float y, float z) : m_x(x), m_y(y), m_z(z) {}
+    static Lanes Load(const Vector3& p) { return {p.x, p.y, p.z}; }
+    void Store(Vector3& p) const { p = {m_x, m_y, m_z}; }
+    Vector3 ToVector3() const { return {m_x, m_y, m_z}; }
+    static Lanes Relaxed(Lanes p, Lanes h, Lanes n, float share) {
+        const float mx = (p.m_x + n.m_x) * 0.5f, my = (p.m_y + n.m_y) * 0.5f, mz = (p.m_z + n.m_z) * 0.5f;
+        return {h.m_x + (mx - h.m_x) * share, h.m_y + (my - h.m_y) * share, h.m_z + (mz - h.m_z) * share};
+    }
+    bool Same(Lanes o) const {
+        return ((std::bit_cast<uint32_t>(m_x) == std::bit_cast<uint32_t>(o.m_x)) &
+                (std::bit_cast<uint32_t>(m_y) == std::bit_cast<uint32_t>(o.m_y)) &
+                (std::bit_cast<uint32_t>(m_z) == std::bit_cast<uint32_t>(o.m_z))) != 0;
+    }
+    float X() const { return m_x; }
+    float Z() const { return m_z; }
+
+private:
+    float m_x, m_y, m_z;
+};
+#endif
 
 // Splits every segment into parts equal pieces within the vector itself, filling from the back
 // so that no original point is overwritten before its last use.
@@ -71,6 +137,22 @@ public:
         return Passable(x, z) ? x * kRowKeys + z : kClosed;
     }
 
+    // Key for a point in lanes.
+    template <bool Exact>
+    int KeyOf(Lanes p) const {
+#if defined(__SSE2__)
+        const __m128d d = _mm_sub_pd(p.GroundPd(), _mm_set_pd(m_originZ, m_originX));
+        const __m128d f = Exact ? _mm_mul_pd(d, _mm_set1_pd(m_reciprocal)) : _mm_div_pd(d, _mm_set1_pd(m_nodeSize));
+        const __m128d inside = _mm_and_pd(_mm_cmpge_pd(f, _mm_setzero_pd()), _mm_cmplt_pd(f, _mm_set_pd(m_rows, m_columns)));
+        if (_mm_movemask_pd(inside) != 3) return kClosed;
+        const __m128i cell = _mm_cvttpd_epi32(f);
+        const int x = _mm_cvtsi128_si32(cell), z = _mm_cvtsi128_si32(_mm_shuffle_epi32(cell, 1));
+        return Passable(x, z) ? x * kRowKeys + z : kClosed;
+#else
+        return Key<Exact>(p.X(), p.Z());
+#endif
+    }
+
     // The whole test, for lines whose ends do not touch or may be closed.
     [[gnu::noinline]] bool Clear(Vector3 a, int ka, Vector3 b, int kb) const {
         if (ka < 0 || kb < 0) return false;
@@ -116,12 +198,18 @@ private:
     const uint64_t* m_bits = nullptr;
 };
 
+// Due when the point or one of its neighbours changed since the point's last try. Not a byte of
+// character type, whose stores could alias anything and would make every try read the sight
+// and the lists' places anew.
+namespace {
+enum class Try : uint8_t { Skip, Due };
+} // namespace
+
 // Buffers kept between paths so that smoothing allocates nothing once warm.
 struct PathSmoother::Work {
     // The points' squares (Sight keys).
     std::vector<int> keys;
-    // Set when the point or one of its neighbours changed since the point's last try.
-    std::vector<uint8_t> dirty;
+    std::vector<Try> dirty;
 };
 
 void PathSmoother::Apply(Path& path, const GridGraph& graph) const {
@@ -136,46 +224,43 @@ namespace {
 // current places; the line-of-sight invariant then holds for every segment after every move. A
 // try depends only on the point and its two neighbours, so one whose three are unchanged since
 // its last try would come out the same and is skipped: straight runs settle at once and only
-// the bends keep working. The coordinates are worked one by one with the very operations of
+// the bends keep working. The coordinates are worked in lanes with the very operations of
 // Vector3's midpoint and LerpUnclamped, so the points come out the same to the last bit.
 template <bool Exact, class Sight>
-void Relax(Vector3* at, int* keys, uint8_t* dirty, size_t count, int iterations, float strength, const Sight& sight) {
+void Relax(Vector3* at, int* keys, Try* dirty, size_t count, int iterations, float strength, const Sight& sight) {
     for (int it = 0; it < iterations; ++it) {
-        // The previous point rides along in registers: reading back the one just stored would
-        // wait on the store.
-        float px = at[0].x, py = at[0].y, pz = at[0].z;
+        // The previous point and the point itself ride along in registers: reading back the
+        // one just stored would wait on the store, and a point's next is read once.
+        Lanes p = Lanes::Load(at[0]), h = Lanes::Load(at[1]);
         int pk = keys[0];
         for (size_t i = 1; i + 1 < count; ++i) {
-            const float hx = at[i].x, hy = at[i].y, hz = at[i].z;
-            if (dirty[i] == 0) {
-                px = hx, py = hy, pz = hz;
+            const Lanes n = Lanes::Load(at[i + 1]);
+            if (dirty[i] == Try::Skip) {
+                p = h;
                 pk = keys[i];
+                h = n;
                 continue;
             }
-            dirty[i] = 0;
-            const float nx = at[i + 1].x, ny = at[i + 1].y, nz = at[i + 1].z;
+            dirty[i] = Try::Skip;
             const int nk = keys[i + 1];
-            const float mx = (px + nx) * 0.5f, my = (py + ny) * 0.5f, mz = (pz + nz) * 0.5f;
-            const float ox = hx + (mx - hx) * strength, oy = hy + (my - hy) * strength, oz = hz + (mz - hz) * strength;
-            const int ok = sight.template Key<Exact>(ox, oz);
+            const Lanes o = Lanes::Relaxed(p, h, n, strength);
+            const int ok = sight.template KeyOf<Exact>(o);
             // The usual case first, tested as one: the new square open and touching both
             // neighbours' squares.
             const bool kept = ((ok >= 0) & Sight::Touch(pk, ok) & Sight::Touch(ok, nk)) ||
-                              (ok >= 0 && (Sight::Touch(pk, ok) || sight.Clear({px, py, pz}, pk, {ox, oy, oz}, ok)) &&
-                               (Sight::Touch(ok, nk) || sight.Clear({ox, oy, oz}, ok, {nx, ny, nz}, nk)));
+                              (ok >= 0 && (Sight::Touch(pk, ok) || sight.Clear(p.ToVector3(), pk, o.ToVector3(), ok)) &&
+                               (Sight::Touch(ok, nk) || sight.Clear(o.ToVector3(), ok, n.ToVector3(), nk)));
             if (kept) {
-                if ((std::bit_cast<uint32_t>(ox) != std::bit_cast<uint32_t>(hx)) |
-                    (std::bit_cast<uint32_t>(oy) != std::bit_cast<uint32_t>(hy)) |
-                    (std::bit_cast<uint32_t>(oz) != std::bit_cast<uint32_t>(hz)))
-                    dirty[i - 1] = dirty[i] = dirty[i + 1] = 1;
-                at[i] = {ox, oy, oz};
+                if (!o.Same(h)) dirty[i - 1] = dirty[i] = dirty[i + 1] = Try::Due;
+                o.Store(at[i]);
                 keys[i] = ok;
-                px = ox, py = oy, pz = oz;
+                p = o;
                 pk = ok;
             } else {
-                px = hx, py = hy, pz = hz;
+                p = h;
                 pk = keys[i];
             }
+            h = n;
         }
     }
 }
@@ -200,7 +285,7 @@ void PathSmoother::Smooth(std::vector<Vector3>& points, const GridGraph& graph, 
     sight.Reset(graph, tagMask);
     const size_t count = points.size();
     work.keys.resize(count);
-    work.dirty.assign(count, 1);
+    work.dirty.assign(count, Try::Due);
     Vector3* const at = points.data();
     int* const keys = work.keys.data();
     if (sight.Exact()) {

@@ -99,7 +99,27 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-    m_localPosition = m_parent ? m_parent->InverseTransformPoint(world) : world;
+    if (!m_parent) {
+        m_localPosition = world;
+        Changed(kMovedSelf, kMovedBelow);
+        return;
+    }
+    const Transform& parent = *m_parent;
+    // Under a root that neither turns nor scales (a room), the offset is the local position, and
+    // the world position it gives back is the one CachePosition would work out at the next read,
+    // so it is kept at once.
+    if (!parent.m_parent && parent.Plain()) {
+        const Vector3 offset = world - parent.m_localPosition;
+        if (PassesUnrotated(offset)) {
+            m_localPosition = offset;
+            Changed(kMovedSelf, kMovedBelow);
+            m_worldPosition = parent.m_localPosition + offset;
+            m_cached |= kCachedPosition;
+            parent.m_cachedBelow = true;
+            return;
+        }
+    }
+    m_localPosition = parent.InverseTransformPoint(world);
     Changed(kMovedSelf, kMovedBelow);
 }
 
@@ -109,12 +129,19 @@ ENGINE_SCALAR_MATH void Transform::SetRotation(Quaternion world) {
         // infinite, NaN or negative zero part bit for bit: each product with a zero is a zero that
         // the sums drop.
         const Quaternion parent = m_parent->rotation();
-        m_localRotation =
-            (IsIdentity(parent) && PassesUnrotated(world) ? world : parent.Inverse() * world).Normalized();
+        const bool unturned = IsIdentity(parent);
+        m_localRotation = (unturned && PassesUnrotated(world) ? world : parent.Inverse() * world).Normalized();
+        Changed(kTurnedSelf, kTurnedBelow);
+        // The world rotation the next read would work out is then the local one: it is kept.
+        if (unturned && PassesUnrotated(m_localRotation)) {
+            m_worldRotation = m_localRotation;
+            m_cached |= kCachedRotation;
+            MarkCachedAbove();
+        }
     } else {
         m_localRotation = world;
+        Changed(kTurnedSelf, kTurnedBelow);
     }
-    Changed(kTurnedSelf, kTurnedBelow);
 }
 
 void Transform::CachePosition() const {
@@ -124,7 +151,10 @@ void Transform::CachePosition() const {
 }
 
 void Transform::CacheRotation() const {
-    m_worldRotation = m_parent->rotation() * m_localRotation;
+    // The identity times a rotation with no infinite, NaN or negative zero part gives it back
+    // bit for bit: each product with a zero is a zero the sums drop.
+    const Quaternion parent = m_parent->rotation();
+    m_worldRotation = IsIdentity(parent) && PassesUnrotated(m_localRotation) ? m_localRotation : parent * m_localRotation;
     m_cached |= kCachedRotation;
     MarkCachedAbove();
 }

@@ -98,7 +98,8 @@ private:
     // descendants (a move leaves every rotation and scale alone, a turn every scale, and a
     // change here never reaches this transform's own world position but through a parent).
     void Changed(uint8_t self = kCachedAll, uint8_t below = kCachedAll) {
-        if (m_cached || m_cachedBelow) ForgetPlacement(self, below);
+        if (m_cachedBelow) ForgetPlacement(self, below);
+        else m_cached &= static_cast<uint8_t>(~self);
         if (m_watchedInSubtree) NotifyWatchers();
     }
     void NotifyWatchers();

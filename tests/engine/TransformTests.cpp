@@ -238,3 +238,84 @@ TEST(TransformTest, RotationsAndPointsUnderAParentKeepTheFullArithmeticsBits) {
 }
 
 } // namespace
+
+namespace {
+
+template <class T>
+std::array<uint32_t, sizeof(T) / sizeof(float)> Bits(const T& v) {
+    std::array<uint32_t, sizeof(T) / sizeof(float)> out;
+    std::memcpy(out.data(), &v, sizeof(T));
+    return out;
+}
+
+// What a world-space set keeps of the world placement, and what a read works out later, are bit
+// for bit what the full arithmetic gives from the local values, under parents that turn, scale,
+// sit deeper or do none of it, signed zeros, non-finite and unnormalised values included.
+TEST(TransformTest, WorldSetsAndLaterReadsKeepTheFullArithmeticsBits) {
+    Engine engine;
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    struct Parent {
+        const char* name;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        bool nested;  // under a plain root of its own
+    };
+    const std::vector<Parent> parents = {
+        {"plain root", {3, -2, 0.5f}, Quaternion::Identity(), Vector3::One(), false},
+        {"plain root at the origin", {0, 0, 0}, Quaternion::Identity(), Vector3::One(), false},
+        {"plain root at negative zeros", {-0.0f, 0, -0.0f}, Quaternion::Identity(), Vector3::One(), false},
+        {"root with a negative-zero rotation", {1, 2, 3}, {-0.0f, 0, 0, 1}, Vector3::One(), false},
+        {"turned root", {1, 0, -4}, Quaternion::Euler(0, 30, 0), Vector3::One(), false},
+        {"scaled root", {1, 0, -4}, Quaternion::Identity(), {2, 1, 0.5f}, false},
+        {"plain parent under a plain root", {3, -2, 0.5f}, Quaternion::Identity(), Vector3::One(), true},
+        {"turned parent under a plain root", {3, -2, 0.5f}, Quaternion::Euler(10, -40, 5), {1, 0, 3}, true},
+    };
+    const std::vector<Vector3> positions = {{0, 0, 0},     {-0.0f, 0, 1},   {3, -2, 0.5f},  {0.25f, -3, 8},
+                                            {inf, 1, 2},   {1, nan, 0},     {-0.0f, -0.0f, -0.0f}, {1e30f, -1e-30f, 7}};
+    const std::vector<Quaternion> rotations = {{0, 0, 0, 1},     {-0.0f, 0, 0, 1}, {0, 0.70710677f, 0, 0.70710677f},
+                                               {0.1f, -0.2f, 0.3f, -0.9f}, {0, 0, -0.0f, -1}, {inf, 0, 0, 1},
+                                               {nan, 0, 0, 1},   {1, 2, 3, 4},     {0, 0, 0, 0},
+                                               {1e30f, -1e30f, 1, 1}};
+    for (const Parent& setup : parents) {
+        Transform* parent = GameObject::Create("parent")->transform();
+        if (setup.nested) {
+            Transform* root = GameObject::Create("root")->transform();
+            root->SetLocalPosition({-1, 4, 2});
+            parent->SetParent(root, false);
+        }
+        parent->SetLocalPosition(setup.position);
+        parent->SetLocalRotation(setup.rotation);
+        parent->SetLocalScale(setup.scale);
+        Transform* child = GameObject::Create("child", parent)->transform();
+        Transform* grandchild = GameObject::Create("grandchild", child)->transform();
+        grandchild->SetLocalPosition({0.5f, 1, -2});
+        for (Vector3 p : positions) {
+            const std::string where = std::string(setup.name) + ", position " + std::to_string(p.x) + "," +
+                                      std::to_string(p.y) + "," + std::to_string(p.z);
+            (void)grandchild->position();
+            child->SetPosition(p);
+            EXPECT_EQ(Bits(child->position()), Bits(ReferencePosition(child))) << where;
+            EXPECT_EQ(Bits(grandchild->position()), Bits(ReferencePosition(grandchild))) << where;
+            // Moved locally afterwards: what the set kept is dropped.
+            child->SetLocalPosition(child->localPosition() + Vector3{1, 0, 0});
+            EXPECT_EQ(Bits(child->position()), Bits(ReferencePosition(child))) << where << ", then moved locally";
+        }
+        for (Quaternion q : rotations) {
+            const std::string where = std::string(setup.name) + ", rotation " + std::to_string(q.x) + "," +
+                                      std::to_string(q.y) + "," + std::to_string(q.z) + "," + std::to_string(q.w);
+            (void)grandchild->rotation();
+            child->SetRotation(q);
+            EXPECT_EQ(Bits(child->rotation()), Bits(ReferenceRotation(child))) << where;
+            EXPECT_EQ(Bits(grandchild->rotation()), Bits(ReferenceRotation(grandchild))) << where;
+            EXPECT_EQ(Bits(grandchild->position()), Bits(ReferencePosition(grandchild))) << where;
+            // Set locally, the world rotation is worked out at the read.
+            child->SetLocalRotation(q);
+            EXPECT_EQ(Bits(child->rotation()), Bits(ReferenceRotation(child))) << where << ", set locally";
+        }
+        parent->SetLocalPosition(setup.position + Vector3{0, 1, 0});
+        EXPECT_EQ(Bits(child->position()), Bits(ReferencePosition(child))) << setup.name << ", parent moved";
+    }
+}
+
+} // namespace

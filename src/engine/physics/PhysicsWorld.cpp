@@ -336,7 +336,8 @@ RaycastHit PhysicsWorld::MakeHit(const Proxy& p, Vector3 origin, Vector3 directi
 
 template <bool kAny, class Accept>
 std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(Vector3 origin, Vector3 direction,
-                                                                                float maxDistance, Accept&& accept) {
+                                                                                float maxDistance, uint64_t allowed,
+                                                                                Accept&& accept) {
     std::optional<std::pair<uint32_t, Shape::CastHit>> best;
     float bestDistance = maxDistance;
     auto keep = [&](const SpatialHash::Entry& e, const Proxy& p, const std::optional<Shape::CastHit>& h)
@@ -357,7 +358,7 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
     if (direction.x == 0 && direction.z == 0 && direction.y < 0) {
         // Straight down, as ground tests ask: one cell, and only bounds right below.
         const Bounds below{{origin.x, origin.y - maxDistance, origin.z}, {origin.x, origin.y, origin.z}};
-        m_hash.ForEachInBox(below, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
+        m_hash.ForEachInBox(below, allowed, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
             const Bounds& b = e.bounds;
             if (origin.x >= b.min.x && origin.x <= b.max.x && origin.z >= b.min.z && origin.z <= b.max.z &&
                 b.min.y <= origin.y && b.max.y >= origin.y - bestDistance && accept(e)) {
@@ -369,7 +370,7 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
         return best;
     }
     const RayBoundsTest quick(origin, direction, maxDistance);
-    m_hash.ForEachAlongRay(origin, direction, maxDistance, quick.box(),
+    m_hash.ForEachAlongRay(origin, direction, maxDistance, quick.box(), allowed,
                            [&](const SpatialHash::Entry& e, float enter) __attribute__((always_inline)) {
                                if (best && (kAny || enter > bestDistance + kCellSlack)) return false;
                                if (accept(e) && quick.Passes(e.bounds, bestDistance)) cast(e);
@@ -398,8 +399,9 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
                                                 int32_t layerMask, QueryTriggerInteraction triggers) {
     Vector3 d;
     if (!PrepareCast(origin, direction, maxDistance, 0, d)) return std::nullopt;
-    auto h = FirstAlongRay(origin, d, maxDistance,
-                           [allowed = Allowed(layerMask, triggers)](const SpatialHash::Entry& e) __attribute__((always_inline)) { return Passes(e.tag, allowed); });
+    const uint64_t allowed = Allowed(layerMask, triggers);
+    auto h = FirstAlongRay(origin, d, maxDistance, allowed,
+                           [allowed](const SpatialHash::Entry& e) __attribute__((always_inline)) { return Passes(e.tag, allowed); });
     if (!h) return std::nullopt;
     return MakeHit(m_proxies[h->first], origin, d, false, 0.0f, h->second);
 }
@@ -408,8 +410,9 @@ bool PhysicsWorld::CheckRay(Vector3 origin, Vector3 direction, float maxDistance
                             QueryTriggerInteraction triggers) {
     Vector3 d;
     if (!PrepareCast(origin, direction, maxDistance, 0, d)) return false;
-    return FirstAlongRay<true>(origin, d, maxDistance,
-                               [allowed = Allowed(layerMask, triggers)](const SpatialHash::Entry& e)
+    const uint64_t allowed = Allowed(layerMask, triggers);
+    return FirstAlongRay<true>(origin, d, maxDistance, allowed,
+                               [allowed](const SpatialHash::Entry& e)
                                    __attribute__((always_inline)) { return Passes(e.tag, allowed); })
         .has_value();
 }
@@ -422,7 +425,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     const RayBoundsTest quick(origin, d, maxDistance);
     const uint64_t allowed = Allowed(layerMask, triggers);
     std::vector<std::pair<uint64_t, RaycastHit>> found;
-    m_hash.ForEachAlongRay(origin, d, maxDistance, quick.box(), [&](const SpatialHash::Entry& e, float) __attribute__((always_inline)) {
+    m_hash.ForEachAlongRay(origin, d, maxDistance, quick.box(), allowed, [&](const SpatialHash::Entry& e, float) __attribute__((always_inline)) {
         if (!Passes(e.tag, allowed) || !quick.Passes(e.bounds, maxDistance)) return true;
         const Proxy& p = m_proxies[e.id()];
         if (auto h = p.shape.Cast(origin, d, 0.0f, maxDistance, false))
@@ -489,7 +492,7 @@ size_t PhysicsWorld::OverlapSphereNonAlloc(Vector3 center, float radius, std::ve
     const Bounds b{center - Vector3{radius, radius, radius}, center + Vector3{radius, radius, radius}};
     const uint64_t allowed = Allowed(layerMask, triggers);
     m_overlaps.clear();
-    m_hash.ForEachInBox(b, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
+    m_hash.ForEachInBox(b, allowed, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
         if (!Passes(e.tag, allowed) || !e.bounds.Intersects(b)) return true;
         const Proxy& p = m_proxies[e.id()];
         if (p.shape.OverlapsSphere(center, radius)) m_overlaps.push_back({p.order, e.id()});
@@ -514,7 +517,7 @@ bool PhysicsWorld::CheckSphere(Vector3 center, float radius, int32_t layerMask, 
     const Bounds b{center - Vector3{radius, radius, radius}, center + Vector3{radius, radius, radius}};
     const uint64_t allowed = Allowed(layerMask, triggers);
     bool found = false;
-    m_hash.ForEachInBox(b, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
+    m_hash.ForEachInBox(b, allowed, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
         if (!Passes(e.tag, allowed) || !e.bounds.Intersects(b)) return true;
         found = m_proxies[e.id()].shape.OverlapsSphere(center, radius);
         return !found;

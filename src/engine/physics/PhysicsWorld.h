@@ -140,11 +140,13 @@ private:
     bool PrepareCast(Vector3 origin, Vector3 direction, float maxDistance, float radius, Vector3& unit);
     template <class F>
     void ForEachSweptCandidate(Vector3 origin, Vector3 direction, float radius, float maxDistance, F&& f);
-    // accept(entry) says whether the filed collider counts.
+    // accept(entry) says whether the filed collider counts; none that fails Passes with allowed
+    // does.
     // With kAny, the first hit the walk meets rather than the nearest.
     template <bool kAny = false, class Accept>
     std::optional<std::pair<uint32_t, Shape::CastHit>> FirstAlongRay(Vector3 origin, Vector3 direction,
-                                                                      float maxDistance, Accept&& accept);
+                                                                      float maxDistance, uint64_t allowed,
+                                                                      Accept&& accept);
     bool HasBody(const GameObject* object) const;
     Collider* Live(uint32_t slot, uint64_t instanceId) const {
         return slot < m_proxies.size() && m_proxies[slot].collider && m_proxies[slot].order == instanceId

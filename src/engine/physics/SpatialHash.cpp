@@ -21,6 +21,7 @@ bool SpatialHash::SetCellSize(float size) {
     m_shift = 58;
     m_cells.clear();
     m_large = Cell{};
+    m_largeTags = 0;
     m_entries.clear();
     m_blocks.clear();
     m_found.assign(4, 0);
@@ -201,6 +202,7 @@ void SpatialHash::Insert(uint32_t id, const Bounds& b, uint32_t tag) {
     if (!std::isfinite(b.min.x) || !std::isfinite(b.min.z) || !std::isfinite(b.max.x) || !std::isfinite(b.max.z)) {
         place.filing = Filing::Large;
         place.index = Append(m_large, entry);
+        m_largeTags |= TagBit(tag);
         return;
     }
     const float halfX = (b.max.x - b.min.x) * 0.5f, halfZ = (b.max.z - b.min.z) * 0.5f;
@@ -220,6 +222,7 @@ void SpatialHash::Insert(uint32_t id, const Bounds& b, uint32_t tag) {
     if (cells > kLargeCells) {
         place.filing = Filing::Large;
         place.index = Append(m_large, entry);
+        m_largeTags |= TagBit(tag);
         return;
     }
     place.filing = Filing::Spread;
@@ -275,13 +278,21 @@ void SpatialHash::TakeOut(Cell& c, uint32_t index) {
     --c.count;
 }
 
+void SpatialHash::GatherLargeTags() {
+    m_largeTags = 0;
+    for (uint32_t i = 0; i < m_large.count; ++i) m_largeTags |= TagBit(m_entries[m_large.start + i].tag);
+}
+
 void SpatialHash::Remove(uint32_t id) {
     if (id >= m_places.size()) return;
     Place& place = m_places[id];
     switch (place.filing) {
     case Filing::None: return;
     case Filing::Single: TakeOut(m_cells[place.cell], place.index); break;
-    case Filing::Large: TakeOut(m_large, place.index); break;
+    case Filing::Large:
+        TakeOut(m_large, place.index);
+        GatherLargeTags();
+        break;
     case Filing::Spread:
         --m_spreadCount;
         for (int32_t x = place.x0; x <= place.x1; ++x)

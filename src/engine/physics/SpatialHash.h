@@ -82,7 +82,14 @@ public:
     }
     // The same, leaving out ids whose bounds are clear of the box's height range too.
     template <class F>
-    void ForEachInBox(const Bounds& box, F&& f) const;
+    void ForEachInBox(const Bounds& box, F&& f) const {
+        ForEachInBox(box, ~uint64_t{0}, static_cast<F&&>(f));
+    }
+    // The same, where the large ids may be left out whose tag, by its low six bits, picks a
+    // clear bit of largeTags: callers that pass ids by those bits skip the large run when none
+    // of it can pass.
+    template <class F>
+    void ForEachInBox(const Bounds& box, uint64_t largeTags, F&& f) const;
     // The ids near a ray's ground-plane track (all those whose bounds it may cross, and on a
     // short track only those whose bounds meet the rectangle around it), each once, in the
     // order of the cells along it and given with a distance along the ray no hit on that id can
@@ -95,7 +102,13 @@ public:
     }
     // The same, leaving out the ids whose bounds are clear of the box `around`.
     template <class F>
-    void ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDistance, const Bounds& around, F&& f) const;
+    void ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDistance, const Bounds& around, F&& f) const {
+        ForEachAlongRay(origin, direction, maxDistance, around, ~uint64_t{0}, static_cast<F&&>(f));
+    }
+    // The same, where large ids may be left out as ForEachInBox leaves them out.
+    template <class F>
+    void ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDistance, const Bounds& around, uint64_t largeTags,
+                         F&& f) const;
     // The ids whose bounds may hold the ground-plane point, then the large ones: all a vertical
     // ray can meet. f(entry) returns false to stop.
     template <class F>
@@ -169,6 +182,11 @@ private:
     // The cells a range reaches with the single-cell reach: x0, z0, x1, z1, unclamped.
     void ReachedCells(float minX, float minZ, float maxX, float maxZ, int32_t (&cells)[4]) const;
     uint32_t GatherLarge(const Bounds& box, uint32_t n) const { return Gather(m_large, Spread4(box), 0, m_found.data(), n); }
+    // Whether a large id's tag may pick a set bit of largeTags.
+    bool LargeMayPass(uint64_t largeTags) const { return (m_largeTags & largeTags) != 0; }
+    static uint64_t TagBit(uint32_t tag) { return uint64_t{1} << (tag & 63u); }
+    // The bits the large ids' tags pick, all of them.
+    void GatherLargeTags();
     struct Place {
         Filing filing = Filing::None;
         uint32_t cell = 0;   // Single: its cell
@@ -245,6 +263,7 @@ private:
     std::vector<Entry> m_entries;  // the cells' runs
     std::vector<Block> m_blocks;   // one for each four of m_entries
     Cell m_large;  // a run of m_entries too
+    uint64_t m_largeTags = 0;  // TagBit of each of its ids' tags
     // Room for the indices a walk gathers: each entry at most once, and four to spare.
     mutable std::vector<uint32_t> m_found;
     std::vector<Place> m_places;  // by id
@@ -335,8 +354,8 @@ inline void SpatialHash::Write(uint32_t at, const Entry& entry) {
 }
 
 template <class F>
-[[gnu::always_inline]] inline void SpatialHash::ForEachInBox(const Bounds& box, F&& f) const {
-    const uint32_t n = GatherBox(box);
+[[gnu::always_inline]] inline void SpatialHash::ForEachInBox(const Bounds& box, uint64_t largeTags, F&& f) const {
+    const uint32_t n = LargeMayPass(largeTags) ? GatherBox(box) : GatherCells(box, 0);
     for (uint32_t i = 0; i < n; ++i)
         if (!f(m_entries[m_found[i]])) return;
 }
@@ -352,8 +371,8 @@ template <class F>
 
 template <class F>
 [[gnu::always_inline]] inline void SpatialHash::ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDistance,
-                                                                const Bounds& around, F&& f) const {
-    {
+                                                                const Bounds& around, uint64_t largeTags, F&& f) const {
+    if (LargeMayPass(largeTags)) {
         const uint32_t n = GatherLarge(around, 0);
         for (uint32_t i = 0; i < n; ++i)
             if (!f(m_entries[m_found[i]], 0.0f)) return;

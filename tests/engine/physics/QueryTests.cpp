@@ -212,6 +212,47 @@ TEST(PhysicsQueries, GroundPlanesAndFarObjectsAreFoundEverywhere) {
     EXPECT_NEAR(toFar->distance, 1e5f * std::sqrt(2.0f) - 1, 0.05f);
 }
 
+// Ground planes and long walls are filed apart from the grid, and masked queries look at them
+// only while the mask may take one: a layer change or a collider leaving must keep that up to
+// date for every kind of query.
+TEST(PhysicsQueries, WideCollidersAreFoundByTheirLayersAsTheyChange) {
+    Engine engine;
+    GroundCollider* plane = MakeGround("plane", {0, -1, 0}, {INFINITY, INFINITY}, 2);
+    BoxCollider* wall = MakeBox("wall", {0, 0, 5}, {400, 4, 1}, 4);
+    auto seen = [](int32_t mask) {
+        std::set<std::string> names;
+        if (auto h = Physics::Raycast({0, 5, 0}, {0, -1, 0}, 100, mask)) names.insert(h->gameObject()->name());
+        if (auto h = Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, mask)) names.insert(h->gameObject()->name());
+        for (const auto& name : Names(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 100, mask))) names.insert(name);
+        for (const auto& name : Names(Physics::OverlapSphere({0, 0, 4}, 1.1f, mask))) names.insert(name);
+        const bool any = !names.empty();
+        EXPECT_EQ(Physics::CheckSphere({0, 0, 4}, 1.1f, mask), any) << mask;
+        EXPECT_EQ(Physics::CheckRay({0, 5, 4}, {0, -1, 0}, 100, mask) || Physics::CheckRay({0, 0, 0}, {0, 0, 1}, 100, mask),
+                  any)
+            << mask;
+        return names;
+    };
+    using Names = std::set<std::string>;
+    EXPECT_EQ(seen(1 << 2), (Names{"plane"}));
+    EXPECT_EQ(seen(1 << 4), (Names{"wall"}));
+    EXPECT_EQ(seen((1 << 2) | (1 << 4)), (Names{"plane", "wall"}));
+    EXPECT_EQ(seen(1 << 3), Names{});
+
+    plane->gameObject()->SetLayer(3);
+    EXPECT_EQ(seen(1 << 2), Names{}) << "the old layer";
+    EXPECT_EQ(seen(1 << 3), (Names{"plane"})) << "the new layer";
+
+    wall->SetEnabled(false);
+    EXPECT_EQ(seen(1 << 4), Names{}) << "the wall left";
+    EXPECT_EQ(seen(1 << 3), (Names{"plane"})) << "the plane stays";
+    wall->SetEnabled(true);
+    EXPECT_EQ(seen(1 << 4), (Names{"wall"})) << "the wall is back";
+
+    GameObject::DestroyImmediate(plane->gameObject());
+    EXPECT_EQ(seen(1 << 3), Names{}) << "the plane left";
+    EXPECT_EQ(seen(kAllLayers), (Names{"wall"}));
+}
+
 TEST(PhysicsQueries, BadArgumentsFindNothing) {
     Engine engine;
     MakeSphere("s", {0, 0, 0}, 100);

@@ -541,14 +541,13 @@ void PhysicsWorld::PlaceAt(Transform& t, Vector3 world, float y) {
     }
     // The height is compared with the world position the first placing would read back, and
     // the second placing starts from that.
-    const Vector3 local = parent->InverseTransformPoint(world);
-    Vector3 placed = parent->TransformPoint(local);
+    Vector3 placed = parent->TransformPoint(parent->InverseTransformPoint(world));
     if (placed.y == y) {
-        t.SetLocalPosition(local);
+        t.SetPosition(world);
         return;
     }
     placed.y = y;
-    t.SetLocalPosition(parent->InverseTransformPoint(placed));
+    t.SetPosition(placed);
 }
 
 CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motion, bool& grounded,

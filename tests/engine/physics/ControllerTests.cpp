@@ -265,12 +265,16 @@ void AddQueries(CharacterController* body, MoveOutcome& out) {
     out.Add(static_cast<float>(Physics::OverlapSphere(foot + Vector3{0, 0.1f, 0.35f}, 0.1f).size()));
 }
 
+enum class Room { None, TurnedScaled, Plain, PlainInside };
+
 struct HeightCase {
     const char* name;
     Vector3 foot;
     Vector3 motion;
     float transformY;
-    bool parent = false;  // under a turned, scaled parent
+    // Under a room turned and scaled, one that neither turns nor scales, or such a room under
+    // another.
+    Room room = Room::None;
     bool wall = false;    // a wall and another body in the way
     bool disabled = false;
 };
@@ -286,11 +290,18 @@ MoveOutcome MoveToHeight(const HeightCase& c, bool oneCall) {
     }
     auto* body = MakeBody("body", c.foot);
     body->SetHeight(1.0f);
-    if (c.parent) {
+    if (c.room != Room::None) {
         GameObject* room = GameObject::Create("room");
         room->transform()->SetPosition({0.3f, 0.25f, -0.2f});
-        room->transform()->SetRotation(Quaternion::Euler(0, 35, 0));
-        room->transform()->SetLocalScale({1.25f, 1, 1.25f});
+        if (c.room == Room::TurnedScaled) {
+            room->transform()->SetRotation(Quaternion::Euler(0, 35, 0));
+            room->transform()->SetLocalScale({1.25f, 1, 1.25f});
+        }
+        if (c.room == Room::PlainInside) {
+            GameObject* level = GameObject::Create("level");
+            level->transform()->SetPosition({-0.7f, 0.1f, 0.45f});
+            room->transform()->SetParent(level->transform(), true);
+        }
         body->transform()->SetParent(room->transform(), true);
     }
     if (c.disabled) body->SetEnabled(false);
@@ -323,12 +334,16 @@ TEST(CharacterControllerMove, AMoveEndingAtAHeightIsAMoveThenASetPosition) {
         {"settles below the height and is put back", {0, 0, 0}, {0.4f, 0, 0.3f}, 0},
         {"already at the height", {0, 0.5f, 0}, {0.4f, 0, 0.3f}, 0.5f},
         {"lifted above the ground", {0, 0, 0}, {0.2f, 0, -0.1f}, 0.75f},
-        {"held back by a wall", {0, 0, 0}, {1.5f, 0, 0.6f}, 0, false, true},
-        {"into a body", {0, 0, 0}, {-1.2f, 0, 1.0f}, 0, false, true},
-        {"under a turned, scaled parent", {0, 0, 0}, {0.5f, 0, 0.2f}, 0, true},
-        {"under a parent into a wall", {0, 0, 0}, {1.5f, 0, 0.2f}, 0.1f, true, true},
+        {"held back by a wall", {0, 0, 0}, {1.5f, 0, 0.6f}, 0, Room::None, true},
+        {"into a body", {0, 0, 0}, {-1.2f, 0, 1.0f}, 0, Room::None, true},
+        {"under a turned, scaled parent", {0, 0, 0}, {0.5f, 0, 0.2f}, 0, Room::TurnedScaled},
+        {"under a parent into a wall", {0, 0, 0}, {1.5f, 0, 0.2f}, 0.1f, Room::TurnedScaled, true},
+        {"under a plain room", {4.1f, 0, 0.7f}, {0.37f, 0, -0.29f}, 0, Room::Plain},
+        {"under a plain room, already at the height", {0, 0.5f, 0}, {0.4f, 0, 0.3f}, 0.5f, Room::Plain},
+        {"under a plain room into a wall", {0, 0, 0}, {1.5f, 0, 0.6f}, 0.2f, Room::Plain, true},
+        {"under a plain room inside another", {4.1f, 0, 0.7f}, {0.37f, 0, -0.29f}, 0, Room::PlainInside},
         {"a motion that is not finite", {0, 0, 0}, {NAN, 0, 0}, 0},
-        {"disabled", {0, 0, 0}, {0.4f, 0, 0}, 0, false, false, true},
+        {"disabled", {0, 0, 0}, {0.4f, 0, 0}, 0, Room::None, false, true},
     };
     for (const HeightCase& c : cases) {
         const MoveOutcome twoCalls = MoveToHeight(c, false);

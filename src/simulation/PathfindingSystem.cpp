@@ -34,17 +34,17 @@ void PathfindingSystem::ClearOccupiedNodes() {
 
 void PathfindingSystem::Mark(engine::GridGraph& grid) {
     // Through local pointers, as in the planning: each byte store would reload the vectors.
-    uint8_t* const planned = m_plannedTag.data();
-    uint8_t* const marked = m_markedTag.data();
+    NodeMark* const planned = m_plannedTag.data();
+    NodeMark* const marked = m_markedTag.data();
     for (engine::NodeIndex node : m_temporarilyOccupiedNodes) {
-        if (planned[node] == 0 && grid.Tag(node) != TAG_FREE) grid.SetTag(node, TAG_FREE);
-        marked[node] = 0;
+        if (planned[node] == NodeMark::None && grid.Tag(node) != TAG_FREE) grid.SetTag(node, TAG_FREE);
+        marked[node] = NodeMark::None;
     }
     for (engine::NodeIndex node : m_plannedNodes) {
-        const uint8_t tag = planned[node];
-        if (grid.Tag(node) != tag) grid.SetTag(node, tag);
-        marked[node] = tag;
-        planned[node] = 0;
+        const NodeMark mark = planned[node];
+        if (grid.Tag(node) != static_cast<uint32_t>(mark)) grid.SetTag(node, static_cast<uint32_t>(mark));
+        marked[node] = mark;
+        planned[node] = NodeMark::None;
     }
     m_temporarilyOccupiedNodes.swap(m_plannedNodes);
     m_plannedNodes.clear();
@@ -79,19 +79,19 @@ void PathfindingSystem::FixedUpdate() {
     if (m_taggedGraph.Get() != graph || m_markedTag.size() != nodes) {
         ClearOccupiedNodes();
         m_taggedGraph = engine::Ref<engine::NavigationGraph>(graph);
-        m_markedTag.assign(nodes, 0);
+        m_markedTag.assign(nodes, NodeMark::None);
     }
-    m_plannedTag.resize(nodes, 0);
+    m_plannedTag.resize(nodes, NodeMark::None);
     // Plans the mark of a node for this step; Mark then writes only the tags that change. Through
     // local pointers: a byte store may alias anything, so the vectors would be read anew after each.
-    uint8_t* const planned = m_plannedTag.data();
-    const uint8_t* const marked = m_markedTag.data();
-    const engine::NodeIndex count = static_cast<engine::NodeIndex>(nodes);
+    NodeMark* const planned = m_plannedTag.data();
+    const NodeMark* const marked = m_markedTag.data();
+    // Every node here is on the grid: a standing's node is a nearest node, the rest its links.
     auto occupy = [&](engine::NodeIndex node, uint32_t tag) __attribute__((always_inline)) {
-        if (node < 0 || node >= count || planned[node] != 0) return;
+        if (planned[node] != NodeMark::None) return;
         // A node marked last step counts as cleared already; any other node keeps what it carries.
-        if (marked[node] == 0 && grid.Tag(node) != TAG_FREE) return;
-        planned[node] = static_cast<uint8_t>(tag);
+        if (marked[node] == NodeMark::None && grid.Tag(node) != TAG_FREE) return;
+        planned[node] = static_cast<NodeMark>(tag);
         m_plannedNodes.push_back(node);
     };
     for (const Standing& s : m_standings) {

@@ -47,7 +47,10 @@ private:
     // Per node of the tagged graph: the tag it got from the last marks (0: none), and the tag
     // planned for it in this step (0: none yet). Clearing and marking again would write most
     // nodes twice to the same end; planning first leaves the unchanged ones alone.
-    std::vector<uint8_t> m_markedTag, m_plannedTag;
+    // A node's tag in those arrays: a byte, but not of a character type, whose stores may alias
+    // anything and would make the loops over them read every list's place anew.
+    enum class NodeMark : uint8_t { None = 0 };
+    std::vector<NodeMark> m_markedTag, m_plannedTag;
     std::vector<engine::NodeIndex> m_plannedNodes;
     engine::NearestNodeConstraint m_defaultGraphConstraint = engine::NearestNodeConstraint::Default();
     // The graph the marks were made on: a new room's graph never gets the old one's clean-up.

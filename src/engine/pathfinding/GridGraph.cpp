@@ -28,6 +28,7 @@ bool AxisRange(double lo, double hi, int count, int& a, int& b) {
 
 bool GridGraph::Configure(const GridGraphSettings& settings) {
     m_settings = {};
+    m_steps = {};
     ++m_writes;
     m_walkable.clear();
     m_tag.clear();
@@ -46,6 +47,7 @@ bool GridGraph::Configure(const GridGraphSettings& settings) {
         return false;
     }
     m_settings = settings;
+    for (int d = 0; d < kDirections; ++d) m_steps[d] = kDx[d] + kDz[d] * settings.width;
     int exponent = 0;
     m_reciprocalExact = std::frexp(settings.nodeSize, &exponent) == 0.5f;
     m_reciprocal = 1.0 / settings.nodeSize;

@@ -80,15 +80,16 @@ public:
     void ForEachNeighbour(NodeIndex n, const Visit& visit) const {
         for (unsigned links = m_connections[n]; links != 0; links &= links - 1) {
             const int d = std::countr_zero(links);
-            visit(n + kDx[d] + kDz[d] * Width());
+            visit(n + m_steps[d]);
         }
     }
     // Replaces out with the same neighbours in the same order.
     void GetNeighbours(NodeIndex n, std::vector<NodeIndex>& out) const {
         // Sized first, so that filling it needs no test of its capacity.
-        out.resize(static_cast<size_t>(std::popcount(static_cast<unsigned>(m_connections[n]))));
+        const unsigned links = m_connections[n];
+        out.resize(static_cast<size_t>(std::popcount(links)));
         NodeIndex* at = out.data();
-        ForEachNeighbour(n, [&at](NodeIndex m) { *at++ = m; });
+        for (unsigned open = links; open != 0; open &= open - 1) *at++ = n + m_steps[std::countr_zero(open)];
     }
 
     // The node nearest to the point on the ground plane that meets the constraint; ties go to
@@ -166,6 +167,8 @@ private:
     void WriteTag(NodeIndex n, uint8_t tag);
 
     GridGraphSettings m_settings;
+    // Per direction, the step in node indices.
+    std::array<int, kDirections> m_steps{};
     double m_reciprocal = 1.0;
     bool m_reciprocalExact = true;
     std::vector<uint8_t> m_walkable;

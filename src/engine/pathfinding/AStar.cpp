@@ -24,8 +24,6 @@ constexpr int kNodeBits = 21;
 constexpr int kTieBits = 32 - kNodeBits;
 static_assert((int64_t{1} << kNodeBits) >= GridGraph::kMaxNodes);
 constexpr uint64_t kNodeMask = (uint64_t{1} << kNodeBits) - 1;
-// The bits of a node state read as one number that hold its stamp and its inverted g.
-constexpr uint64_t kStampAndNotG = (uint64_t{1} << 48) - 1;
 
 // A binary min-heap of keys in heap[0, size), on storage with room for a key more. The keys of
 // one search are all different (a node is queued again only with a lower g, so a lower f), so
@@ -123,7 +121,7 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
     // out, every node is made unseen again.
     m_stamp += 2;
     if (m_stamp + 1 > std::numeric_limits<uint16_t>::max()) {
-        for (auto& s : m_nodes) s.stamp = 0;
+        for (auto& s : m_nodes) s.Unstamp();
         m_stamp = 2;
     }
     const uint16_t open = static_cast<uint16_t>(m_stamp), closed = static_cast<uint16_t>(m_stamp + 1);
@@ -160,7 +158,7 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
     // alias them and force reloads on every step.
     const uint8_t* const connections = graph.m_connections.data();
     NodeState* const states = m_nodes.data() + pad;
-    states[start] = {~uint32_t{0}, open, kNoDirection, 0};
+    states[start] = NodeState(open, 0, kNoDirection);
 
     // Two versions of the loop: when the mask allows every tag the grid holds, the tag tests
     // are left out.
@@ -197,8 +195,8 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
                 break;
             }
             NodeState& ns = states[n];
-            if (ns.stamp == closed) continue;  // a stale entry: the node was reached more cheaply
-            ns.stamp = closed;
+            if (ns.Stamp() == closed) continue;  // a stale entry: the node was reached more cheaply
+            ns.Close();
             ++expanded;
             if (n == end) {
                 m_lastExpanded = expanded;
@@ -210,12 +208,12 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
             }
 
             const int z = static_cast<int>((static_cast<uint64_t>(n) * rowMagic) >> 33), x = n - z * width;
-            const uint32_t g = ~ns.notG;
+            const uint32_t g = ns.G();
             unsigned links = connections[n];
             if constexpr (decltype(testTags)::value)
                 links = CrossableLinks(links, passable, n, width);
             // The parent is closed: its link is left out at once.
-            links &= ~(1u << ns.back);
+            links &= ~(1u << ns.Back());
             if (heapSize + GridGraph::kDirections + kHeapSlack > m_open.size()) heap = room(m_open, heapSize);
             if (directSize + GridGraph::kDirections > m_direct.size()) direct = room(m_direct, directSize);
             // First the directions whose node this expansion improves, found without a branch:
@@ -224,11 +222,11 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
             // order, so the nodes are queued as one loop over the links would queue them.
             std::array<uint8_t, GridGraph::kDirections> better;
             unsigned count = 0;
-            const uint64_t openHigh = uint64_t{open} << 32;
-            const uint64_t straightBar = openHigh | ~(g + kStraightCost), diagonalBar = openHigh | ~(g + kDiagonalCost);
+            const uint64_t straightBar = NodeState(open, g + kStraightCost, 0).Bits();
+            const uint64_t diagonalBar = NodeState(open, g + kDiagonalCost, 0).Bits();
 #pragma GCC unroll 8
             for (int d = 0; d < GridGraph::kDirections; ++d) {
-                const uint64_t state = std::bit_cast<uint64_t>(states[n + steps[d].offset]) & kStampAndNotG;
+                const uint64_t state = states[n + steps[d].offset].Bits();
                 better[count] = static_cast<uint8_t>(d);
                 count += ((links >> d) & 1u) & (state < (d < 4 ? straightBar : diagonalBar) ? 1u : 0u);
             }
@@ -237,7 +235,7 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
                 const NodeIndex m = n + step.offset;
                 const uint32_t ng = g + step.cost;
                 const int mx = x + step.dx, mz = z + step.dz;
-                states[m] = {~ng, open, step.back, 0};
+                states[m] = NodeState(open, ng, step.back);
                 const uint32_t h = Octile(mx - endX, mz - endZ);
                 if (ng + h == fNow) {
                     direct[directSize++] = static_cast<uint64_t>(m);
@@ -253,11 +251,11 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
     const bool reached = (tagMask & used) == used ? run(std::false_type{}) : run(std::true_type{});
 
     if (!reached) return false;
-    m_lastCost = ~states[end].notG;
+    m_lastCost = states[end].G();
     // Counted first, so that a new list is allocated once at its size.
     size_t length = 0;
     auto parent = [&](NodeIndex n) {
-        const uint8_t back = states[n].back;
+        const uint8_t back = states[n].Back();
         return back == kNoDirection ? kNoNode : n + steps[back].offset;
     };
     for (NodeIndex n = end; n != kNoNode; n = parent(n)) ++length;

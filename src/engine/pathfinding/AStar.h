@@ -33,17 +33,28 @@ public:
     int LastExpanded() const { return m_lastExpanded; }
 
 private:
-    // Eight bytes, so that a room's states stay in the nearest cache. The parent is the
-    // neighbour in direction back, and a node's place is worked out from its index. g is kept
-    // inverted: read as one number, stamp above ~g, a state is then below
-    // (open stamp, ~g') exactly when g' improves it (unseen, or open with a higher g).
-    struct NodeState {
-        uint32_t notG = 0;
-        uint16_t stamp = 0;  // open or closed in the search of that stamp; older values mean unseen
-        uint8_t back = kNoDirection;
-        uint8_t unused = 0;
-    };
     static constexpr uint8_t kNoDirection = 8;
+    // Eight bytes, so that a room's states stay in the nearest cache. The parent is the
+    // neighbour in direction back, and a node's place is worked out from its index. Read as one
+    // number, the stamp (open or closed in the search of that stamp; older values mean unseen)
+    // sits above ~g and that above the way back, so a state is below (open stamp, ~g', 0)
+    // exactly when g' improves it (unseen, or open with a higher g), with no field masked out.
+    class NodeState {
+    public:
+        NodeState() = default;
+        NodeState(uint16_t stamp, uint32_t g, uint8_t back)
+            : m_bits((uint64_t{stamp} << 48) | (uint64_t{~g} << 16) | back) {}
+        uint64_t Bits() const { return m_bits; }
+        uint16_t Stamp() const { return static_cast<uint16_t>(m_bits >> 48); }
+        uint32_t G() const { return ~static_cast<uint32_t>(m_bits >> 16); }
+        uint8_t Back() const { return static_cast<uint8_t>(m_bits); }
+        // From the open stamp to the closed one, the next.
+        void Close() { m_bits += uint64_t{1} << 48; }
+        void Unstamp() { m_bits &= (uint64_t{1} << 48) - 1; }
+
+    private:
+        uint64_t m_bits = kNoDirection;
+    };
 
     // True when every node linked to end, within limit nodes, is found and start is not one.
     bool EndEnclosed(const GridGraph& graph, NodeIndex start, NodeIndex end, uint32_t tagMask, int limit);

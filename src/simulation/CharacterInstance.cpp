@@ -44,9 +44,11 @@ bool SuperFrenzyActive() {
 
 } // namespace
 
-CharacterInstance::CharacterInstance() : m_runAccelerationTimer(Config::CHARACTER_FULLSPEED_ACCELERATION_TIMER) {}
+CharacterInstance::CharacterInstance() : m_runAccelerationTimer(Config::CHARACTER_FULLSPEED_ACCELERATION_TIMER) {
+    ++s_playerFlagChanges;
+}
 
-CharacterInstance::~CharacterInstance() = default;
+CharacterInstance::~CharacterInstance() { ++s_playerFlagChanges; }
 
 std::string CharacterInstance::Name() const {
     IParameter* parameter = GetParameter();
@@ -296,6 +298,7 @@ void CharacterInstance::cleanUpForReuse() {
     m_owningPlayerObject = nullptr;
     m_targetCharacter.reset();
     m_isPlayerCharacter = false;
+    ++s_playerFlagChanges;
     m_isPersistent = false;
     m_isBoss = false;
     m_isRareEnemy = false;

@@ -64,7 +64,13 @@ public:
 
     // Side and role.
     bool IsPlayerCharacter() const override { return m_isPlayerCharacter; }
-    void SetIsPlayerCharacter(bool value) override { m_isPlayerCharacter = value; }
+    void SetIsPlayerCharacter(bool value) override {
+        m_isPlayerCharacter = value;
+        ++s_playerFlagChanges;
+    }
+    // Goes up whenever any character's player flag may have changed, an instance's making and
+    // unmaking included: a list of the player characters built since it last went up still holds.
+    static uint64_t PlayerFlagChanges() { return s_playerFlagChanges; }
     bool IsPersistent() const override { return m_isPersistent; }
     void SetIsPersistent(bool value) override { m_isPersistent = value; }
     bool IsEliteBoss() const override { return m_isEliteBoss; }
@@ -201,6 +207,7 @@ private:
     GameLogic::Player* m_owningPlayerObject = nullptr;
     std::vector<std::shared_ptr<SkillInstance>> m_skillInstances;
     bool m_isPlayerCharacter = false;
+    static inline uint64_t s_playerFlagChanges = 0;
     bool m_isPersistent = false;
     bool m_isEliteBoss = false;
     bool m_isBoss = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -133,6 +134,36 @@ void Room::ForEachLiving(const CharacterInstance* reference, F&& f) const {
     ForEachLiving(reference, [](const CharacterInstance&) { return true; }, std::forward<F>(f));
 }
 
+template <class F>
+void Room::ForEachLivingPlayer(const CharacterInstance* reference, F&& f) const {
+    static_assert(sizeof(std::shared_ptr<ICharacterInstance>) == sizeof(m_playersOf[0]));
+    const size_t n = m_activeCharacters.size();
+    const size_t bytes = n * sizeof(m_playersOf[0]);
+    if (!m_playersKept || m_playersFlags != CharacterInstance::PlayerFlagChanges() || m_playersOf.size() != n ||
+        (n > 0 && std::memcmp(m_playersOf.data(), m_activeCharacters.data(), bytes) != 0)) [[unlikely]] {
+        if (m_typed.size() != n) {
+            m_typedOf.resize(n, nullptr);
+            m_typed.resize(n, nullptr);
+        }
+        m_players.clear();
+        for (size_t i = 0; i < n; ++i) {
+            if (m_typedOf[i] != m_activeCharacters[i].get()) RetypeSlot(i);
+            if (m_typed[i] && m_typed[i]->IsPlayerCharacter()) m_players.push_back(m_typed[i]);
+        }
+        m_playersOf.resize(n);
+        if (n > 0) std::memcpy(static_cast<void*>(m_playersOf.data()), m_activeCharacters.data(), bytes);
+        m_playersFlags = CharacterInstance::PlayerFlagChanges();
+        m_playersKept = true;
+    }
+    // Each is held by the list, which has not changed.
+    for (CharacterInstance* c : m_players) {
+        if (c == reference || c->IsDead()) continue;
+        const engine::Transform* tm = BodyTransform(*c);
+        if (!tm) continue;
+        f(*c, tm->position());
+    }
+}
+
 void Room::getEnemyCharactersWithinRadius(engine::Vector3 point, float radius, const CharacterInstance* reference,
                                           CharacterList& output) const {
     const engine::Vector3 flatPoint = Flat(point);
@@ -185,16 +216,13 @@ CharacterInstance* Room::getClosestMatchingPlayerCharacter(const CharacterInstan
     const engine::Vector3 origin = from->position();
     CharacterInstance* best = nullptr;
     float bestDistance = Config::ENEMY_PLAYER_SEARCH_DISTANCE;
-    // Every monster asks this at each think: only the player characters' positions are read.
-    ForEachLiving(
-        reference, [](const CharacterInstance& c) { return c.IsPlayerCharacter(); },
-        [&](CharacterInstance& c, engine::Vector3 at) {
-            const float d = engine::Vector3::Distance(origin, at) - c.Radius();
-            if (d < bestDistance && (!lineOfSight || lineOfSightCharacterToCharacter(reference, &c))) {
-                best = &c;
-                bestDistance = d;
-            }
-        });
+    ForEachLivingPlayer(reference, [&](CharacterInstance& c, engine::Vector3 at) {
+        const float d = engine::Vector3::Distance(origin, at) - c.Radius();
+        if (d < bestDistance && (!lineOfSight || lineOfSightCharacterToCharacter(reference, &c))) {
+            best = &c;
+            bestDistance = d;
+        }
+    });
     return best;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -161,6 +162,9 @@ private:
     void ForEachLiving(const CharacterInstance* reference, F&& f) const;
     template <class Wanted, class F>
     void ForEachLiving(const CharacterInstance* reference, Wanted&& wanted, F&& f) const;
+    // The same for the player characters only, in list order, from the kept list of them.
+    template <class F>
+    void ForEachLivingPlayer(const CharacterInstance* reference, F&& f) const;
     // Slot i of the list as this simulation's instance (null for any other kind), looked up
     // again only when the slot changed: the commands change the list directly.
     void RetypeSlot(size_t i) const;
@@ -178,6 +182,13 @@ private:
     std::vector<std::shared_ptr<ICharacterInstance>> m_activeCharacters;
     mutable std::vector<const ICharacterInstance*> m_typedOf;
     mutable std::vector<CharacterInstance*> m_typed;
+    // Every monster looks for the player characters at each think, and they are few in a long
+    // list: they are kept, in list order, while the list holds the same handles in the same slots
+    // (its bytes, kept without ownership, compared in one go) and no player flag may have changed.
+    mutable std::vector<CharacterInstance*> m_players;
+    mutable std::vector<std::array<uintptr_t, 2>> m_playersOf;
+    mutable uint64_t m_playersFlags = 0;
+    mutable bool m_playersKept = false;
     std::vector<ProjectileInstance*> m_activeProjectiles;
     std::vector<DungeonBoost*> m_activeDungeonBoosts;
     RoomEndCondition m_endCondition = RoomEndCondition::FAIL;

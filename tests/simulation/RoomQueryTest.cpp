@@ -121,6 +121,22 @@ TEST(RoomQueries, QueriesFollowTheListAsTheCommandsChangeIt) {
     EXPECT_EQ(world.room->getClosestEnemyCharacter(hero.get(), false), nullptr) << "emptied";
     list = {nearHeld, heroHeld};
     EXPECT_EQ(world.room->getClosestMatchingPlayerCharacter(near.get(), false), hero.get()) << "refilled";
+
+    // Replaced and put back between two player searches, with another query walking the list
+    // while the other character was there.
+    list[1] = far.character;
+    EXPECT_EQ(world.room->getClosestEnemyCharacter(near.get(), false), far.get()) << "hero's slot lent";
+    list[1] = heroHeld;
+    EXPECT_EQ(world.room->getClosestMatchingPlayerCharacter(near.get(), false), hero.get()) << "hero's slot given back";
+
+    // A player flag changed in a slot that stays as it is.
+    list.push_back(far.character);
+    far->SetIsPlayerCharacter(true);
+    EXPECT_EQ(world.room->getClosestMatchingPlayerCharacter(near.get(), false), hero.get()) << "second player, farther";
+    hero->SetIsPlayerCharacter(false);
+    EXPECT_EQ(world.room->getClosestMatchingPlayerCharacter(near.get(), false), far.get()) << "hero made a monster";
+    far->SetIsPlayerCharacter(false);
+    EXPECT_EQ(world.room->getClosestMatchingPlayerCharacter(near.get(), false), nullptr) << "no player left";
 }
 
 TEST(RoomQueries, LineOfSightIsBlockedByObstacles) {

@@ -76,6 +76,7 @@ bool CharacterInstance::IsPrimaryPlayerCharacter() const {
 void CharacterInstance::SetTargetCharacter(ICharacterInstance* target) {
     auto* typed = dynamic_cast<CharacterInstance*>(target);
     m_targetCharacter = typed ? typed->weak_from_this() : std::weak_ptr<CharacterInstance>();
+    m_targetCharacterObject = typed;
 }
 
 IPlayer* CharacterInstance::GetOwningPlayer() const { return OwningPlayer(); }
@@ -297,6 +298,7 @@ void CharacterInstance::cleanUpForReuse() {
     m_owningPlayer.reset();
     m_owningPlayerObject = nullptr;
     m_targetCharacter.reset();
+    m_targetCharacterObject = nullptr;
     m_isPlayerCharacter = false;
     ++s_playerFlagChanges;
     m_isPersistent = false;

@@ -85,7 +85,11 @@ public:
     // Hit points, target and steering.
     double CurrentHp() const override { return m_currentHp; }
     void SetCurrentHp(double hp) override { m_currentHp = hp; }
-    CharacterInstance* TargetCharacter() const override { return m_targetCharacter.lock().get(); }
+    // Asked several times per think: an unexpired handle means the target is still owned, so no
+    // reference is taken.
+    CharacterInstance* TargetCharacter() const override {
+        return m_targetCharacter.expired() ? nullptr : m_targetCharacterObject;
+    }
     void SetTargetCharacter(ICharacterInstance* target) override;
     ManualTimer& RunAccelerationTimer() { return m_runAccelerationTimer; }
     const ManualTimer& RunAccelerationTimer() const { return m_runAccelerationTimer; }
@@ -214,6 +218,8 @@ private:
     bool m_isRareEnemy = false;
     double m_currentHp = 0;
     std::weak_ptr<CharacterInstance> m_targetCharacter;
+    // Read only while m_targetCharacter has not expired.
+    CharacterInstance* m_targetCharacterObject = nullptr;
     ManualTimer m_runAccelerationTimer;
     engine::Vector3 m_velocity;
     engine::Vector3 m_facing;

@@ -17,6 +17,7 @@
 #include "simulation/BuffSystem.h"
 #include "simulation/SimulationTestSupport.h"
 #include "simulation/SkillInstance.h"
+#include "simulation/ai/PursuitAiBehaviour.h"
 #include "support/LogCapture.h"
 
 using namespace GameLogic;
@@ -339,4 +340,27 @@ TEST(CharacterPool, ThePoolsObjectsSurviveARoomSceneLoad) {
     world.engine.Step(sim_test::kStep);
     EXPECT_TRUE(character->PhysicsBody());
     engine::Scenes::Clear();
+}
+
+// A target or a behaviour's character is read through a handle that does not own it: gone once
+// its last owner lets go, and never there for an instance that no shared owner held.
+TEST(CharacterState, TargetsAndDrivenCharactersReadAsGoneOnceTheirOwnersLetGo) {
+    auto monster = std::make_shared<CharacterInstance>();
+    auto target = std::make_shared<CharacterInstance>();
+    monster->SetTargetCharacter(target.get());
+    AiView::PursuitAiBehaviour pursuit(target.get());
+    EXPECT_EQ(monster->TargetCharacter(), target.get());
+    EXPECT_EQ(pursuit.Character(), target.get());
+    target.reset();
+    EXPECT_EQ(monster->TargetCharacter(), nullptr);
+    EXPECT_EQ(pursuit.Character(), nullptr);
+
+    CharacterInstance unowned;
+    monster->SetTargetCharacter(&unowned);
+    EXPECT_EQ(monster->TargetCharacter(), nullptr);
+    EXPECT_EQ(AiView::PursuitAiBehaviour(&unowned).Character(), nullptr);
+    auto again = std::make_shared<CharacterInstance>();
+    monster->SetTargetCharacter(again.get());
+    monster->SetTargetCharacter(nullptr);
+    EXPECT_EQ(monster->TargetCharacter(), nullptr) << "cleared while its target lives";
 }

@@ -7,7 +7,9 @@ namespace AiView {
 
 AiBehaviour::AiBehaviour(GameLogic::CharacterInstance* character)
     : m_updateTimer(App::ConfigGameplay::AI_UPDATE_INTERVAL) {
-    if (character) m_character = character->weak_from_this();
+    if (!character) return;
+    m_character = character->weak_from_this();
+    m_characterObject = character;
 }
 
 } // namespace AiView

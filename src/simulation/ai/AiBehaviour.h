@@ -18,8 +18,9 @@ public:
     AiBehaviour(const AiBehaviour&) = delete;
     AiBehaviour& operator=(const AiBehaviour&) = delete;
 
-    // The driven character; null once its object is gone.
-    GameLogic::CharacterInstance* Character() const { return m_character.lock().get(); }
+    // The driven character; null once its object is gone. Asked several times per think: a
+    // liveness test instead of taking a reference.
+    GameLogic::CharacterInstance* Character() const { return m_character.expired() ? nullptr : m_characterObject; }
     // Runs for the update interval, so a behaviour thinks on its own rhythm.
     ManualTimer& UpdateTimer() { return m_updateTimer; }
 
@@ -29,6 +30,7 @@ public:
 
 private:
     std::weak_ptr<GameLogic::CharacterInstance> m_character;
+    GameLogic::CharacterInstance* m_characterObject = nullptr;
     ManualTimer m_updateTimer;
 };
 

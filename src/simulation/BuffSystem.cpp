@@ -78,6 +78,9 @@ const BuffSystem::BuffList* BuffSystem::ListOf(const ICharacterInstance* charact
 
 float BuffSystem::GetRateFromActiveBuffs(const ICharacterInstance* character, BuffType type) const {
     float sum = 0;
+    // Asked at every stat read, and most often while no buff runs at all: a buff not ended is
+    // always in the list of all, so with that list empty no character's list adds anything.
+    if (m_allBuffs.empty()) return IsStatType(type) ? 1.0f + sum : sum;
     if (const BuffList* buffs = ListOf(character))
         for (const auto& b : *buffs)
             if (b->BuffType == type && !b->Ended) sum += b->Rate;

@@ -52,6 +52,8 @@ TEST(Buffs, RatesOfRunningBuffsAddUp) {
     EXPECT_TRUE(world.buffs->HasBuff(hero.get(), BuffType::UpSkill));
     EXPECT_FALSE(world.buffs->HasBuff(hero.get(), BuffType::UpLife));
     EXPECT_DOUBLE_EQ(hero->GetAttack(), 10 * 1.75);
+    auto other = world.Spawn({3, 0, 0}, true);
+    EXPECT_FLOAT_EQ(world.buffs->GetRateFromActiveBuffs(other.get(), BuffType::UpAttack), 1.0f) << "another's buffs";
 
     hero->SetIsDead(true);
     world.Start(hero.get(), BuffType::UpLife, 1, 5, "dead");
@@ -92,6 +94,8 @@ TEST(Buffs, TimersRefreshesAndEndings) {
     EXPECT_EQ(world.buffs->RunningBuffCount(), 1u);
     world.bus->Equipped(hero.get(), piece.get(), piece.get());
     EXPECT_EQ(world.buffs->RunningBuffCount(), 0u);
+    EXPECT_FLOAT_EQ(world.buffs->GetRateFromActiveBuffs(hero.get(), BuffType::UpAttackSpeed), 1.0f) << "all ended";
+    EXPECT_FLOAT_EQ(world.buffs->GetRateFromActiveBuffs(monster.get(), BuffType::UpMoveSpeed), 1.0f) << "all ended";
 }
 
 // An ailment shows as a buff of rate 0 for its whole duration.

@@ -29,6 +29,7 @@ bool SpatialHash::SetCellSize(float size) {
     m_usedX0 = m_usedZ0 = 0;
     m_usedX1 = m_usedZ1 = -1;
     m_dense.clear();
+    m_denseRuns.clear();
     m_denseX0 = m_denseZ0 = 0;
     m_denseWidth = m_denseDepth = 0;
     m_denseCoversUsed = false;
@@ -75,20 +76,19 @@ void SpatialHash::ReachedCells(float minX, float minZ, float maxX, float maxZ, i
     if (m_denseCoversUsed) {
         // The range lies within the used area, so within the window: straight down its rows.
         const uint32_t depth = m_denseDepth, last = static_cast<uint32_t>(z1 - z0);
-        const uint32_t* row = m_dense.data() + static_cast<size_t>(static_cast<uint32_t>(x0 - m_denseX0)) * depth +
-                              static_cast<uint32_t>(z0 - m_denseZ0);
+        const Run* row = m_denseRuns.data() + static_cast<size_t>(static_cast<uint32_t>(x0 - m_denseX0)) * depth +
+                         static_cast<uint32_t>(z0 - m_denseZ0);
         uint32_t need = 0;
         for (int32_t x = x0;; ++x, row += depth, need = kLacksColumn) {
-            if (const uint32_t cell = row[0]; cell != kEmpty) n = Gather(cells[cell], q, need, found, n);
-            for (uint32_t dz = 1; dz <= last; ++dz)
-                if (const uint32_t cell = row[dz]; cell != kEmpty) n = Gather(cells[cell], q, need | kLacksRow, found, n);
+            n = Gather(row[0], q, need, found, n);
+            for (uint32_t dz = 1; dz <= last; ++dz) n = Gather(row[dz], q, need | kLacksRow, found, n);
             if (x == x1) return n;
         }
     }
     for (int32_t x = x0; x <= x1; ++x)
         for (int32_t z = z0; z <= z1; ++z)
             if (const uint32_t cell = CellIndex(x, z); cell != kEmpty)
-                n = Gather(cells[cell], q, (x != x0 ? kLacksColumn : 0u) | (z != z0 ? kLacksRow : 0u), found, n);
+                n = Gather(RunOf(cells[cell]), q, (x != x0 ? kLacksColumn : 0u) | (z != z0 ? kLacksRow : 0u), found, n);
     return n;
 }
 
@@ -96,7 +96,7 @@ uint32_t SpatialHash::GatherCells(const Bounds& box, uint32_t n) const { return 
 
 uint32_t SpatialHash::GatherBox(const Bounds& box) const {
     const Box4 q = Spread4(box);
-    return Gather(m_large, q, 0, m_found.data(), GatherCells(box, q, 0));
+    return Gather(RunOf(m_large), q, 0, m_found.data(), GatherCells(box, q, 0));
 }
 
 uint32_t SpatialHash::NextStamp() const {
@@ -139,8 +139,13 @@ uint32_t SpatialHash::Obtain(int32_t x, int32_t z) {
             }
             const uint32_t dx = static_cast<uint32_t>(x) - static_cast<uint32_t>(m_denseX0);
             const uint32_t dz = static_cast<uint32_t>(z) - static_cast<uint32_t>(m_denseZ0);
-            if (dx < m_denseWidth && dz < m_denseDepth) m_dense[static_cast<size_t>(dx) * m_denseDepth + dz] = s.cell;
-            else CoverUsedArea();
+            if (dx < m_denseWidth && dz < m_denseDepth) {
+                const uint32_t at = dx * m_denseDepth + dz;
+                m_dense[at] = s.cell;
+                m_cells.back().dense = at;
+            } else {
+                CoverUsedArea();
+            }
             return s.cell;
         }
         if (s.key == key) return s.cell;
@@ -164,12 +169,19 @@ void SpatialHash::CoverUsedArea() {
     m_denseWidth = static_cast<uint32_t>(width);
     m_denseDepth = static_cast<uint32_t>(depth);
     m_dense.assign(static_cast<size_t>(width * depth), kEmpty);
+    m_denseRuns.assign(static_cast<size_t>(width * depth), Run{});
+    for (Cell& c : m_cells) c.dense = kEmpty;
     for (const Slot& s : m_table) {
         if (s.cell == kEmpty) continue;
         const int32_t x = static_cast<int32_t>(s.key >> 32), z = static_cast<int32_t>(static_cast<uint32_t>(s.key));
         const uint32_t dx = static_cast<uint32_t>(x) - static_cast<uint32_t>(m_denseX0);
         const uint32_t dz = static_cast<uint32_t>(z) - static_cast<uint32_t>(m_denseZ0);
-        if (dx < m_denseWidth && dz < m_denseDepth) m_dense[static_cast<size_t>(dx) * m_denseDepth + dz] = s.cell;
+        if (dx < m_denseWidth && dz < m_denseDepth) {
+            const uint32_t at = dx * m_denseDepth + dz;
+            m_dense[at] = s.cell;
+            m_cells[s.cell].dense = at;
+            m_denseRuns[at] = RunOf(m_cells[s.cell]);
+        }
     }
 }
 
@@ -264,7 +276,9 @@ uint32_t SpatialHash::Append(Cell& c, const Entry& entry) {
         m_found.resize(m_entries.size() + 4);
     }
     Write(c.start + c.count, entry);
-    return c.count++;
+    const uint32_t index = c.count++;
+    Mirror(c);
+    return index;
 }
 
 void SpatialHash::TakeOut(Cell& c, uint32_t index) {
@@ -276,6 +290,7 @@ void SpatialHash::TakeOut(Cell& c, uint32_t index) {
     }
     m_blocks[(c.start + last) / 4].lacks[last % 4] = kUnused;
     --c.count;
+    Mirror(c);
 }
 
 void SpatialHash::GatherLargeTags() {

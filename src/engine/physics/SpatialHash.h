@@ -142,6 +142,11 @@ private:
     // capacity; a cell that outgrows it moves to the end with twice the room.
     struct Cell {
         uint32_t start = 0, count = 0, capacity = 0;
+        uint32_t dense = kEmpty;  // its place in the dense window, which keeps a copy of its run
+    };
+    // Where a run starts in m_entries, and how many entries it has.
+    struct Run {
+        uint32_t start = 0, count = 0;
     };
     // Four entries' bounds side by side, and for the copies of spread ids which of the marks
     // "first column" (kLacksColumn) and "first row" (kLacksRow) they lack.
@@ -170,7 +175,8 @@ private:
     // Appends to out, from n on, the indices into m_entries of the cell's entries whose bounds
     // are not clear of the box, but for copies that lack a mark in `need`; returns the new
     // count. It writes four places past the count it returns.
-    uint32_t Gather(const Cell& cell, const Box4& q, uint32_t need, uint32_t* out, uint32_t n) const;
+    uint32_t Gather(Run run, const Box4& q, uint32_t need, uint32_t* out, uint32_t n) const;
+    static Run RunOf(const Cell& c) { return {c.start, c.count}; }
     // Gather for the cells' entries not clear of the box into m_found from n on, each once (a
     // spread id from the first of its cells within the box's range only), and for the large
     // run's; both return the new count. Kept out of line, where the tests have the registers
@@ -181,7 +187,7 @@ private:
     uint32_t GatherBox(const Bounds& box) const;
     // The cells a range reaches with the single-cell reach: x0, z0, x1, z1, unclamped.
     void ReachedCells(float minX, float minZ, float maxX, float maxZ, int32_t (&cells)[4]) const;
-    uint32_t GatherLarge(const Bounds& box, uint32_t n) const { return Gather(m_large, Spread4(box), 0, m_found.data(), n); }
+    uint32_t GatherLarge(const Bounds& box, uint32_t n) const { return Gather(RunOf(m_large), Spread4(box), 0, m_found.data(), n); }
     // Whether a large id's tag may pick a set bit of largeTags.
     bool LargeMayPass(uint64_t largeTags) const { return (m_largeTags & largeTags) != 0; }
     static uint64_t TagBit(uint32_t tag) { return uint64_t{1} << (tag & 63u); }
@@ -241,6 +247,10 @@ private:
     void CoverUsedArea();
     // Takes the entry at index out of a run, filling the gap with the last one.
     void TakeOut(Cell& cell, uint32_t index);
+    // Brings the dense window's copy of a cell's run up to date.
+    void Mirror(const Cell& c) {
+        if (c.dense != kEmpty) m_denseRuns[c.dense] = RunOf(c);
+    }
     // Files an entry at the end of a run; returns its place there.
     uint32_t Append(Cell& cell, const Entry& entry);
     // Sets the entry at an index into m_entries, with its block's copy.
@@ -286,6 +296,7 @@ private:
     // A dense window of cell indices over (a margin around) the cells ever used, so that most
     // lookups skip the table's probe; cells outside it are found through the table.
     std::vector<uint32_t> m_dense;
+    std::vector<Run> m_denseRuns;  // the same cells' runs, empty where there is no cell
     int32_t m_denseX0 = 0, m_denseZ0 = 0;
     uint32_t m_denseWidth = 0, m_denseDepth = 0;
     bool m_denseCoversUsed = false;  // whether the window holds every cell ever used
@@ -308,7 +319,7 @@ inline void SpatialHash::Write(uint32_t at, const Entry& entry) {
                         : ((entry.key & kFirstColumnBit) ? 0u : kLacksColumn) | ((entry.key & kFirstRowBit) ? 0u : kLacksRow);
 }
 
-[[gnu::always_inline]] inline uint32_t SpatialHash::Gather(const Cell& cell, const Box4& q, uint32_t need,
+[[gnu::always_inline]] inline uint32_t SpatialHash::Gather(Run cell, const Box4& q, uint32_t need,
                                                            uint32_t* out, uint32_t n) const {
     // The lanes of each four-bit mask in order, and how many: the passing indices are written
     // whatever passed, and the count moves on by as many.
@@ -430,7 +441,7 @@ template <class F>
                 const uint32_t cell = CellIndex(x, z);
                 if (cell == kEmpty || m_cellSeen[cell] == stamp) continue;
                 m_cellSeen[cell] = stamp;
-                n = Gather(m_cells[cell], q, 0, found, n);
+                n = Gather(RunOf(m_cells[cell]), q, 0, found, n);
             }
         for (uint32_t i = 0; i < n; ++i)
             if (const Entry& e = m_entries[found[i]]; FirstVisit(e, stamp) && !f(e, enter)) return false;

@@ -54,6 +54,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Vector3 ps = parent ? parent->lossyScale() : Vector3::One();
         auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
         m_localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        KeepPlain();
     }
     Changed();
     gameObject()->RefreshActiveInHierarchy();
@@ -131,6 +132,7 @@ ENGINE_SCALAR_MATH void Transform::SetRotation(Quaternion world) {
         const Quaternion parent = m_parent->rotation();
         const bool unturned = IsIdentity(parent);
         m_localRotation = (unturned && PassesUnrotated(world) ? world : parent.Inverse() * world).Normalized();
+        KeepPlain();
         Changed(kTurnedSelf, kTurnedBelow);
         // The world rotation the next read would work out is then the local one: it is kept.
         if (unturned && PassesUnrotated(m_localRotation)) {
@@ -140,6 +142,7 @@ ENGINE_SCALAR_MATH void Transform::SetRotation(Quaternion world) {
         }
     } else {
         m_localRotation = world;
+        KeepPlain();
         Changed(kTurnedSelf, kTurnedBelow);
     }
 }

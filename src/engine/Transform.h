@@ -38,9 +38,17 @@ public:
     Vector3 localPosition() const { return m_localPosition; }
     void SetLocalPosition(Vector3 p) { m_localPosition = p; Changed(kMovedSelf, kMovedBelow); }
     Quaternion localRotation() const { return m_localRotation; }
-    void SetLocalRotation(Quaternion q) { m_localRotation = q; Changed(kTurnedSelf, kTurnedBelow); }
+    void SetLocalRotation(Quaternion q) {
+        m_localRotation = q;
+        KeepPlain();
+        Changed(kTurnedSelf, kTurnedBelow);
+    }
     Vector3 localScale() const { return m_localScale; }
-    void SetLocalScale(Vector3 s) { m_localScale = s; Changed(kScaledSelf, kScaledBelow); }
+    void SetLocalScale(Vector3 s) {
+        m_localScale = s;
+        KeepPlain();
+        Changed(kScaledSelf, kScaledBelow);
+    }
     Vector3 localEulerAngles() const { return m_localRotation.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
@@ -111,25 +119,33 @@ private:
         return Plain() && PassesUnrotated(p) ? m_localPosition + p
                                              : m_localPosition + m_localRotation * Vector3::Scale(m_localScale, p);
     }
+    [[gnu::always_inline]] bool Plain() const { return m_plain; }
     // Compared as bytes, which costs far less than the rotation (a negative zero in the rotation
-    // only sends the point the long way).
-    [[gnu::always_inline]] bool Plain() const {
+    // only sends the point the long way); worked out when the local rotation or scale is set.
+    void KeepPlain() {
         constexpr Vector3 kOne = Vector3::One();
-        return IsIdentity(m_localRotation) && std::memcmp(&m_localScale, &kOne, sizeof(Vector3)) == 0;
+        m_plain = IsIdentity(m_localRotation) && std::memcmp(&m_localScale, &kOne, sizeof(Vector3)) == 0;
     }
     [[gnu::always_inline]] static bool IsIdentity(const Quaternion& q) {
         constexpr Quaternion kIdentity = Quaternion::Identity();
         return std::memcmp(&q, &kIdentity, sizeof(Quaternion)) == 0;
     }
-    [[gnu::always_inline]] static bool PassesUnrotated(float c) {
-        const uint32_t b = std::bit_cast<uint32_t>(c);
-        return (b & 0x7f800000u) != 0x7f800000u && b != 0x80000000u;  // finite, not negative zero
+    // Every coordinate finite and none a negative zero, tested at once in the lanes of one vector
+    // register.
+    using Lanes = uint32_t __attribute__((vector_size(16)));
+    [[gnu::always_inline]] static bool PassesUnrotated(Lanes b) {
+        const auto fails = ((b & 0x7f800000u) == 0x7f800000u) | (b == 0x80000000u);
+        uint64_t halves[2];
+        std::memcpy(halves, &fails, sizeof(halves));
+        return (halves[0] | halves[1]) == 0;
     }
     [[gnu::always_inline]] static bool PassesUnrotated(Vector3 v) {
-        return PassesUnrotated(v.x) & PassesUnrotated(v.y) & PassesUnrotated(v.z);
+        return PassesUnrotated(Lanes{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y), std::bit_cast<uint32_t>(v.z), 0});
     }
     [[gnu::always_inline]] static bool PassesUnrotated(const Quaternion& q) {
-        return PassesUnrotated(q.x) & PassesUnrotated(q.y) & PassesUnrotated(q.z) & PassesUnrotated(q.w);
+        Lanes b;
+        std::memcpy(&b, &q, sizeof(b));
+        return PassesUnrotated(b);
     }
     void AddWatchedAbove(int delta);
     // The world placement is worked out from the parents only when asked for and kept until a
@@ -148,6 +164,7 @@ private:
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::One();
+    bool m_plain = true;  // the local rotation is the identity and the scale one, bit for bit
     std::vector<ITransformWatcher*> m_watchers;
     int m_watchedInSubtree = 0;  // watchers on this transform and its descendants
     static constexpr uint8_t kCachedPosition = 1, kCachedRotation = 2, kCachedScale = 4;

@@ -259,17 +259,21 @@ TEST(TransformTest, WorldSetsAndLaterReadsKeepTheFullArithmeticsBits) {
         Vector3 position;
         Quaternion rotation;
         Vector3 scale;
-        bool nested;  // under a plain root of its own
+        bool nested;  // under a root of its own
+        bool worldSet;  // its rotation set in world space; put under its root keeping its world placement
     };
     const std::vector<Parent> parents = {
-        {"plain root", {3, -2, 0.5f}, Quaternion::Identity(), Vector3::One(), false},
-        {"plain root at the origin", {0, 0, 0}, Quaternion::Identity(), Vector3::One(), false},
-        {"plain root at negative zeros", {-0.0f, 0, -0.0f}, Quaternion::Identity(), Vector3::One(), false},
-        {"root with a negative-zero rotation", {1, 2, 3}, {-0.0f, 0, 0, 1}, Vector3::One(), false},
-        {"turned root", {1, 0, -4}, Quaternion::Euler(0, 30, 0), Vector3::One(), false},
-        {"scaled root", {1, 0, -4}, Quaternion::Identity(), {2, 1, 0.5f}, false},
-        {"plain parent under a plain root", {3, -2, 0.5f}, Quaternion::Identity(), Vector3::One(), true},
-        {"turned parent under a plain root", {3, -2, 0.5f}, Quaternion::Euler(10, -40, 5), {1, 0, 3}, true},
+        {"plain root", {3, -2, 0.5f}, Quaternion::Identity(), Vector3::One(), false, false},
+        {"plain root at the origin", {0, 0, 0}, Quaternion::Identity(), Vector3::One(), false, false},
+        {"plain root at negative zeros", {-0.0f, 0, -0.0f}, Quaternion::Identity(), Vector3::One(), false, false},
+        {"root with a negative-zero rotation", {1, 2, 3}, {-0.0f, 0, 0, 1}, Vector3::One(), false, false},
+        {"turned root", {1, 0, -4}, Quaternion::Euler(0, 30, 0), Vector3::One(), false, false},
+        {"root turned in world space", {1, 0, -4}, Quaternion::Euler(0, 30, 0), Vector3::One(), false, true},
+        {"scaled root", {1, 0, -4}, Quaternion::Identity(), {2, 1, 0.5f}, false, false},
+        {"plain parent under a plain root", {3, -2, 0.5f}, Quaternion::Identity(), Vector3::One(), true, false},
+        {"turned parent under a plain root", {3, -2, 0.5f}, Quaternion::Euler(10, -40, 5), {1, 0, 3}, true, false},
+        // The parent's local scale becomes a half as it goes under the root.
+        {"plain parent put under a scaled root", {3, -2, 0.5f}, Quaternion::Identity(), Vector3::One(), true, true},
     };
     const std::vector<Vector3> positions = {{0, 0, 0},     {-0.0f, 0, 1},   {3, -2, 0.5f},  {0.25f, -3, 8},
                                             {inf, 1, 2},   {1, nan, 0},     {-0.0f, -0.0f, -0.0f}, {1e30f, -1e-30f, 7}};
@@ -279,14 +283,17 @@ TEST(TransformTest, WorldSetsAndLaterReadsKeepTheFullArithmeticsBits) {
                                                {1e30f, -1e30f, 1, 1}};
     for (const Parent& setup : parents) {
         Transform* parent = GameObject::Create("parent")->transform();
-        if (setup.nested) {
-            Transform* root = GameObject::Create("root")->transform();
+        Transform* root = setup.nested ? GameObject::Create("root")->transform() : nullptr;
+        if (root) {
             root->SetLocalPosition({-1, 4, 2});
-            parent->SetParent(root, false);
+            if (setup.worldSet) root->SetLocalScale({2, 2, 2});
+            else parent->SetParent(root, false);
         }
         parent->SetLocalPosition(setup.position);
-        parent->SetLocalRotation(setup.rotation);
+        if (setup.worldSet) parent->SetRotation(setup.rotation);
+        else parent->SetLocalRotation(setup.rotation);
         parent->SetLocalScale(setup.scale);
+        if (root && setup.worldSet) parent->SetParent(root, true);
         Transform* child = GameObject::Create("child", parent)->transform();
         Transform* grandchild = GameObject::Create("grandchild", child)->transform();
         grandchild->SetLocalPosition({0.5f, 1, -2});

@@ -41,19 +41,13 @@ void SpatialHash::ReachedCells(float minX, float minZ, float maxX, float maxZ, i
     // CellOf(Lower(min)) and CellOf(Upper(max)) for all four at once: negating the reach and
     // the rounding margins for the lower sides gives the same sums as subtracting them.
     alignas(16) static constexpr float kMargin[4] = {-1e-6f, -1e-6f, 1e-6f, 1e-6f};
-    alignas(16) static constexpr float kLow[4] = {-1.0e9f, -1.0e9f, -1.0e9f, -1.0e9f};
-    alignas(16) static constexpr float kHigh[4] = {1.0e9f, 1.0e9f, 1.0e9f, 1.0e9f};
     alignas(16) static constexpr uint32_t kMagnitude[4] = {0x7fffffffu, 0x7fffffffu, 0x7fffffffu, 0x7fffffffu};
     const __m128 margin = _mm_load_ps(kMargin);
     const __m128 w = _mm_add_ps(_mm_setr_ps(minX, minZ, maxX, maxZ), _mm_load_ps(m_sidesReach));
     const __m128 moved =
         _mm_add_ps(_mm_add_ps(w, _mm_mul_ps(margin, _mm_and_ps(w, _mm_load_ps(reinterpret_cast<const float*>(kMagnitude))))),
                    margin);
-    const __m128 c =
-        _mm_min_ps(_mm_max_ps(_mm_mul_ps(moved, _mm_load_ps(m_inverseCell4)), _mm_load_ps(kLow)), _mm_load_ps(kHigh));
-    const __m128i i = _mm_cvttps_epi32(c);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(cells),
-                     _mm_add_epi32(i, _mm_castps_si128(_mm_cmplt_ps(c, _mm_cvtepi32_ps(i)))));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(cells), CellsOf(moved));
 #else
     cells[0] = CellOf(Lower(minX));
     cells[1] = CellOf(Lower(minZ));

@@ -54,12 +54,26 @@ public:
                 // Still a cell wide at most and within the reach queries allow for (not finite
                 // bounds fail the tests): in the same cell only its copy there changes, else it
                 // just changes cell.
+#if defined(__SSE2__)
+                // x and z side by side, the same arithmetic as below.
+                const __m128 lo = _mm_setr_ps(b.min.x, b.min.z, 0, 0), hi = _mm_setr_ps(b.max.x, b.max.z, 0, 0);
+                const __m128 half = _mm_mul_ps(_mm_sub_ps(hi, lo), _mm_set1_ps(0.5f));
+                const __m128 mid = _mm_add_ps(lo, half);
+                const __m128 reach = _mm_set1_ps(m_reach);
+                const __m128 fits = _mm_and_ps(_mm_cmple_ps(half, _mm_set1_ps(m_cellSize * 0.5f)),
+                                               _mm_and_ps(_mm_cmple_ps(_mm_sub_ps(mid, lo), reach),
+                                                          _mm_cmple_ps(_mm_sub_ps(hi, mid), reach)));
+                if ((_mm_movemask_ps(fits) & 3) == 3) {
+                    const __m128i cells = CellsOf(mid);
+                    const int32_t x = _mm_cvtsi128_si32(cells), z = _mm_cvtsi128_si32(_mm_shuffle_epi32(cells, 1));
+#else
                 const float halfX = (b.max.x - b.min.x) * 0.5f, halfZ = (b.max.z - b.min.z) * 0.5f;
                 const float mx = b.min.x + halfX, mz = b.min.z + halfZ;
                 const float halfCell = m_cellSize * 0.5f;
                 if ((halfX <= halfCell) & (halfZ <= halfCell) & (mx - b.min.x <= m_reach) & (b.max.x - mx <= m_reach) &
                     (mz - b.min.z <= m_reach) & (b.max.z - mz <= m_reach)) {
                     const int32_t x = CellOf(mx), z = CellOf(mz);
+#endif
                     if ((x == place.x0) & (z == place.z0)) Write(m_cells[place.cell].start + place.index, Entry{b, id, tag});
                     else MoveSingle(id, x, z, Entry{b, id, tag});
                     return;
@@ -210,6 +224,15 @@ private:
         const int32_t i = static_cast<int32_t>(c);
         return i - (c < static_cast<float>(i));  // floor
     }
+#if defined(__SSE2__)
+    // CellOf for four coordinates at once.
+    __m128i CellsOf(__m128 v) const {
+        const __m128 c = _mm_min_ps(_mm_max_ps(_mm_mul_ps(v, _mm_load_ps(m_inverseCell4)), _mm_set1_ps(-1.0e9f)),
+                                    _mm_set1_ps(1.0e9f));
+        const __m128i i = _mm_cvttps_epi32(c);
+        return _mm_add_epi32(i, _mm_castps_si128(_mm_cmplt_ps(c, _mm_cvtepi32_ps(i))));
+    }
+#endif
     // A coordinate moved out by the single-cell reach and a little more, for rounding.
     float Lower(float v) const {
         const float w = v - m_reach;

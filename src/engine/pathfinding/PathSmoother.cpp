@@ -242,8 +242,16 @@ void Relax(Vector3* at, int* keys, Try* dirty, size_t count, int iterations, flo
                 continue;
             }
             dirty[i] = Try::Skip;
-            const int nk = keys[i + 1];
             const Lanes o = Lanes::Relaxed(p, h, n, strength);
+            // Left where it is (the middle of a straight run), the point keeps its square and
+            // its lines: whether the move would be kept, nothing changes.
+            if (o.Same(h)) {
+                p = h;
+                pk = keys[i];
+                h = n;
+                continue;
+            }
+            const int nk = keys[i + 1];
             const int ok = sight.template KeyOf<Exact>(o);
             // The usual case first, tested as one: the new square open and touching both
             // neighbours' squares.
@@ -251,7 +259,7 @@ void Relax(Vector3* at, int* keys, Try* dirty, size_t count, int iterations, flo
                               (ok >= 0 && (Sight::Touch(pk, ok) || sight.Clear(p.ToVector3(), pk, o.ToVector3(), ok)) &&
                                (Sight::Touch(ok, nk) || sight.Clear(o.ToVector3(), ok, n.ToVector3(), nk)));
             if (kept) {
-                if (!o.Same(h)) dirty[i - 1] = dirty[i] = dirty[i + 1] = Try::Due;
+                dirty[i - 1] = dirty[i] = dirty[i + 1] = Try::Due;
                 o.Store(at[i]);
                 keys[i] = ok;
                 p = o;

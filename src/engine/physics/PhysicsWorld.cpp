@@ -703,8 +703,10 @@ void PhysicsWorld::Turn(CharacterController& controller, Quaternion rotation) {
     const Quaternion local = t->localRotation();
     const Vector3 scale = t->localScale();
     if (!same(scale, controller.m_placedScale)) return;
-    const Vector3 placed = local * Vector3::Scale(scale, controller.m_center);
-    if (!same(placed, controller.m_placedCenter)) return;
+    // A turn to the rotation it was placed with gives the placed middle again.
+    if (!same(local, controller.m_placedRotation) &&
+        !same(local * Vector3::Scale(scale, controller.m_center), controller.m_placedCenter))
+        return;
     // What the refile would keep of the turn; its shape and filing would come out as they are.
     // Its queued place stays, passed over while it is not marked.
     controller.m_placedRotation = local;

@@ -405,6 +405,8 @@ TEST(CharacterControllerMove, ATurnByTheControllerIsATurnOfItsTransform) {
         {"under a parent, middle off the axis", {0, 1, -0.2f}, {0, 40, 0}, true},
         {"after a move the world has not seen", {0, 1, 0}, {0, 40, 0}, false, true},
         {"disabled", {0, 1, 0}, {0, 40, 0}, false, false, true},
+        {"to the same rotation, middle off the axis", {0.3f, 1, 0.1f}, {0, 0, 0}},
+        {"to the same world rotation under a turned parent", {0.3f, 1, 0.1f}, {0, 0, 0}, true},
     };
     for (const TurnCase& c : cases) {
         const MoveOutcome byTransform = TurnAndMove(c, false);

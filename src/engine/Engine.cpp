@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -82,6 +83,7 @@ Engine::~Engine() {
 void Engine::RefreshCurrent() {
     const auto& live = LiveEngines();
     s_current = g_scoped ? g_scoped : live.empty() ? nullptr : live.back();
+    Time::s_state = s_current ? &s_current->m_time : &Time::kNone;
 }
 
 Engine* Engine::FindLive(uint32_t id) {

@@ -9,6 +9,7 @@
 #include "engine/Clock.h"
 #include "engine/Ref.h"
 #include "engine/RoutineScheduler.h"
+#include "engine/TimeState.h"
 
 namespace engine {
 
@@ -16,22 +17,6 @@ class GameObject;
 class Component;
 class Object;
 class PhysicsWorld;
-
-struct TimeState {
-    double time = 0;                  // scaled game time
-    double unscaledTime = 0;
-    double realtimeSinceStartup = 0;
-    double fixedTime = 0;
-    float deltaTime = 0;              // scaled, capped by maximumDeltaTime
-    float unscaledDeltaTime = 0;
-    float fixedDeltaTime = 0.04f;
-    float maximumDeltaTime = 0.3f;
-    float timeScale = 1;
-    int targetFrameRate = 30;
-    int64_t frameCount = 0;
-    int64_t fixedStepCount = 0;
-    bool inFixedStep = false;
-};
 
 // The engine runtime: owns the scene objects and routines and runs the frame loop. Several
 // may live at once (tests make their own) and be destroyed in any order. New objects go to

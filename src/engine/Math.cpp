@@ -68,7 +68,9 @@ ENGINE_SCALAR_MATH Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, floa
     t = std::clamp(t, 0.0f, 1.0f);
     float d = Dot(a, b);
     if (d < 0) { b = {-b.x, -b.y, -b.z, -b.w}; d = -d; }
-    if (d > 0.9995f) return Lerp(a, b, t);
+    // Lerp's own test finds the ends no longer opposed.
+    if (d > 0.9995f)
+        return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}.Normalized();
     float theta = std::acos(d);
     float s = std::sin(theta);
     float wa = std::sin((1 - t) * theta) / s, wb = std::sin(t * theta) / s;

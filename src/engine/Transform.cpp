@@ -106,9 +106,8 @@ void Transform::SetPosition(Vector3 world) {
         return;
     }
     const Transform& parent = *m_parent;
-    // Under a root that neither turns nor scales (a room), the offset is the local position, and
-    // the world position it gives back is the one CachePosition would work out at the next read,
-    // so it is kept at once.
+    // Under a plain root the offset is the local position and gives back the world position
+    // KeepPositionUnderPlainRoot keeps, with one test of the offset for both ways.
     if (!parent.m_parent && parent.Plain()) {
         const Vector3 offset = world - parent.m_localPosition;
         if (PassesUnrotated(offset)) {
@@ -120,8 +119,9 @@ void Transform::SetPosition(Vector3 world) {
             return;
         }
     }
-    m_localPosition = parent.InverseTransformPoint(world);
+    m_localPosition = parent.InverseTransformPointFully(world);
     Changed(kMovedSelf, kMovedBelow);
+    KeepPositionUnderPlainRoot();
 }
 
 ENGINE_SCALAR_MATH void Transform::SetRotation(Quaternion world) {
@@ -184,7 +184,7 @@ void Transform::ForgetPlacement(uint8_t self, uint8_t below) {
     m_cachedBelow = kept;
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+Vector3 Transform::InverseTransformPointFully(Vector3 world) const {
     Vector3 inParent = m_parent ? m_parent->InverseTransformPoint(world) : world;
     const Vector3 offset = inParent - m_localPosition;
     if (Plain() && PassesUnrotated(offset)) return offset;

@@ -36,7 +36,11 @@ public:
     bool IsChildOf(const Transform* other) const;
 
     Vector3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 p) { m_localPosition = p; Changed(kMovedSelf, kMovedBelow); }
+    void SetLocalPosition(Vector3 p) {
+        m_localPosition = p;
+        Changed(kMovedSelf, kMovedBelow);
+        if (m_parent) KeepPositionUnderPlainRoot();
+    }
     Quaternion localRotation() const { return m_localRotation; }
     void SetLocalRotation(Quaternion q) {
         m_localRotation = q;
@@ -84,7 +88,14 @@ public:
         for (const Transform* t = this; t; t = t->m_parent) local = t->IntoParent(local);
         return local;
     }
-    Vector3 InverseTransformPoint(Vector3 world) const;
+    // A point brought under a root that neither turns nor scales (a room) is the common case.
+    Vector3 InverseTransformPoint(Vector3 world) const {
+        if (!m_parent && Plain()) {
+            const Vector3 offset = world - m_localPosition;
+            if (PassesUnrotated(offset)) return offset;
+        }
+        return InverseTransformPointFully(world);
+    }
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
     Vector3 InverseTransformDirection(Vector3 world) const { return rotation().Inverse() * world; }
 
@@ -111,6 +122,17 @@ private:
         if (m_watchedInSubtree) NotifyWatchers();
     }
     void NotifyWatchers();
+    // Under a root that neither turns nor scales (a room), the world position the next read
+    // would work out is the root's position plus the local one, as long as that passes
+    // unrotated: it is kept at once, since a moved object is soon asked where it is.
+    void KeepPositionUnderPlainRoot() {
+        const Transform& parent = *m_parent;
+        if (parent.m_parent || !parent.Plain() || !PassesUnrotated(m_localPosition)) return;
+        m_worldPosition = parent.m_localPosition + m_localPosition;
+        m_cached |= kCachedPosition;
+        parent.m_cachedBelow = true;
+    }
+    Vector3 InverseTransformPointFully(Vector3 world) const;
     // Most parents (rooms, layout roots) neither turn nor scale. The identity rotation then
     // gives back exactly the vector it was given as long as that has no infinite or NaN part
     // (which spreads through the cross products) and no negative zero (which the sums turn

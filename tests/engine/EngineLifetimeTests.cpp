@@ -213,4 +213,33 @@ TEST(DestroyHookOnce, RunsOnceInEngineTeardown) {
     EXPECT_EQ(destroys, 1);
 }
 
+// The clocks are the current engine's as engines come and go, and the starting values with
+// none alive.
+TEST(EngineOwnership, ClocksFollowTheCurrentEngine) {
+    const TimeState none;
+    auto expectClocks = [](const TimeState& want, const char* where) {
+        EXPECT_EQ(Time::deltaTime(), want.deltaTime) << where;
+        EXPECT_EQ(Time::unscaledDeltaTime(), want.unscaledDeltaTime) << where;
+        EXPECT_EQ(Time::time(), want.time) << where;
+        EXPECT_EQ(Time::frameCount(), want.frameCount) << where;
+        EXPECT_EQ(Time::fixedDeltaTime(), want.fixedDeltaTime) << where;
+        EXPECT_EQ(Time::timeScale(), want.timeScale) << where;
+    };
+    expectClocks(none, "before any engine");
+    {
+        auto first = std::make_unique<Engine>();
+        first->SetTimeScale(0.5f);
+        first->Step(0.2);
+        expectClocks(first->Time(), "one engine");
+        auto second = std::make_unique<Engine>();
+        second->SetFixedDeltaTime(0.02f);
+        expectClocks(second->Time(), "the newer engine");
+        first->Step(0.1);
+        expectClocks(second->Time(), "after a frame of the older one");
+        second.reset();
+        expectClocks(first->Time(), "the newer one gone");
+    }
+    expectClocks(none, "every engine gone");
+}
+
 } // namespace

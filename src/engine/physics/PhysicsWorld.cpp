@@ -35,12 +35,23 @@ uint32_t TagLayer(uint32_t tag) { return tag & kTagLayer; }
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-bool UnitDirection(Vector3 direction, Vector3& unit) {
+// Inline: a call would pass the unit back through memory, read again piece by piece.
+[[gnu::always_inline]] inline bool UnitDirection(Vector3 direction, Vector3& unit) {
     if (!Finite(direction)) return false;
     float m = direction.Magnitude();
     if (!(m > 1e-12f)) return false;
     unit = direction / m;
     return true;
+}
+
+// Holds each part of a vector in a register of its own. Passed in, its last two parts would
+// otherwise be put together through memory: a read of two writes at once, which waits for both.
+[[gnu::always_inline]] inline void Apart(Vector3& v) {
+#if defined(__SSE2__)
+    asm("" : "+x"(v.x), "+x"(v.y), "+x"(v.z));
+#else
+    (void)v;
+#endif
 }
 
 // The ground-plane rectangle a sphere sweeps, unbounded toward an infinite end.
@@ -417,6 +428,7 @@ void PhysicsWorld::ForEachSweptCandidate(Vector3 origin, Vector3 direction, floa
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                                 int32_t layerMask, QueryTriggerInteraction triggers) {
+    Apart(origin);
     Vector3 d;
     if (!PrepareCast(origin, direction, maxDistance, 0, d)) return std::nullopt;
     const uint64_t allowed = Allowed(layerMask, triggers);
@@ -504,6 +516,7 @@ std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(Vector3 center, float rad
 
 size_t PhysicsWorld::OverlapSphereNonAlloc(Vector3 center, float radius, std::vector<Ref<Collider>>& results,
                                            int32_t layerMask, QueryTriggerInteraction triggers) {
+    Apart(center);
     Sync();
     if (!Finite(center) || !(radius >= 0) || !std::isfinite(radius)) {
         results.clear();

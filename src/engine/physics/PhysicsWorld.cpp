@@ -698,7 +698,9 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
         controller.CaughtUp();
         const Vector3 local = t->localPosition() + controller.m_placedCenter;
         const Transform* parent = t->parent();
-        moved.shape.center = parent ? parent->TransformPoint(local) : local;
+        Vector3 center = parent ? parent->TransformPoint(local) : local;
+        Apart(center);
+        moved.shape.center = center;
         moved.bounds = FiledCapsule(moved.shape);
         m_hash.Update(self, moved.bounds, TagOf(moved));
     }

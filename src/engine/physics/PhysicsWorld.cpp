@@ -354,7 +354,8 @@ uint32_t PhysicsWorld::TagOf(const Proxy& p) {
            (p.role == ColliderRole::Ground ? kTagGround : 0u) | (p.role == ColliderRole::Controller ? kTagController : 0u);
 }
 
-RaycastHit PhysicsWorld::MakeHit(const Proxy& p, Vector3 origin, Vector3 direction, bool sphere, float radius,
+// Inline: called, the hit would come back through memory written and read in different pieces.
+[[gnu::always_inline]] inline RaycastHit PhysicsWorld::MakeHit(const Proxy& p, Vector3 origin, Vector3 direction, bool sphere, float radius,
                                  const Shape::CastHit& h) const {
     RaycastHit hit;
     hit.collider = p.ref;

@@ -124,6 +124,16 @@ void Transform::SetPosition(Vector3 world) {
     KeepPositionUnderPlainRoot();
 }
 
+Vector3 Transform::PositionSetTo(Vector3 world) const {
+    if (!m_parent) return world;
+    const Transform& parent = *m_parent;
+    if (!parent.m_parent && parent.Plain()) {
+        const Vector3 offset = world - parent.m_localPosition;
+        if (PassesUnrotated(offset)) return parent.m_localPosition + offset;
+    }
+    return parent.TransformPoint(parent.InverseTransformPointFully(world));
+}
+
 ENGINE_SCALAR_MATH void Transform::SetRotation(Quaternion world) {
     if (m_parent) {
         // The inverse of an identity rotation, (-0, -0, -0, 1), gives back a rotation with no

@@ -62,6 +62,8 @@ public:
         return m_worldPosition;
     }
     void SetPosition(Vector3 world);
+    // The world position SetPosition(world) would leave, as the next read gives it back.
+    Vector3 PositionSetTo(Vector3 world) const;
     Quaternion rotation() const {
         if (!m_parent) return m_localRotation;
         if (!(m_cached & kCachedRotation)) CacheRotation();

@@ -99,13 +99,8 @@ void GridGraph::WriteTag(NodeIndex n, uint8_t tag) {
 }
 
 void GridGraph::PassableBits(uint32_t tagMask, std::vector<uint64_t>& out) const {
-    out.assign(m_walkableBits.begin(), m_walkableBits.end());
-    // Usually one tag or none is both present and refused, so this touches each word once or twice.
-    for (uint32_t t = 0; t < kTagCount; ++t) {
-        if (((tagMask >> t) & 1u) != 0 || m_tagNodes[t] == 0) continue;
-        const uint64_t* refused = m_tagBits[t].data();
-        for (size_t w = 0; w < out.size(); ++w) out[w] &= ~refused[w];
-    }
+    const uint64_t* const map = PassableMap(tagMask);
+    out.assign(map, map + m_walkableBits.size());
 }
 
 const uint64_t* GridGraph::PassableMap(uint32_t tagMask) const {

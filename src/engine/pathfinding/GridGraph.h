@@ -125,8 +125,7 @@ public:
     bool TraceSegment(Vector3 a, Vector3 b, int x, int z, int ex, int ez, const PassableAt& passable) const;
 
     // Replaces out with the bitmap of the nodes passable with the mask: bit n % 64 of word n / 64
-    // for node n, the bits past the last node 0. It costs a word operation or two per 64 nodes,
-    // so bulk line-of-sight tests can afford one per path.
+    // for node n, the bits past the last node 0: a copy of what PassableMap keeps.
     void PassableBits(uint32_t tagMask, std::vector<uint64_t>& out) const;
     // The same bitmap, kept for the last mask asked until the next write: a search and the
     // smoothing of its path, and the searches of one step, share it. Zero words lie before and

@@ -1,7 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -155,25 +154,6 @@ Bounds Filed(const Shape& shape) { return Padded(shape.GetBounds()); }
 [[gnu::always_inline]] inline Bounds FiledCapsule(const Shape& capsule) {
     const Vector3 e{capsule.radius, capsule.halfSegment + capsule.radius, capsule.radius};
     return Padded({capsule.center - e, capsule.center + e});
-}
-
-// A root that neither turns nor scales, as a transform's placing through its parent tells by
-// the bytes: a local point then is the world point less the parent's position and back again.
-bool PlainRoot(const Transform& t) {
-    constexpr Quaternion kIdentity = Quaternion::Identity();
-    constexpr Vector3 kOne = Vector3::One();
-    const Quaternion rotation = t.localRotation();
-    const Vector3 scale = t.localScale();
-    return !t.parent() && std::memcmp(&rotation, &kIdentity, sizeof rotation) == 0 &&
-           std::memcmp(&scale, &kOne, sizeof scale) == 0;
-}
-// Whether an offset passes the identity turn unchanged: no infinite, NaN or negative zero part.
-bool PassesUnturned(Vector3 v) {
-    auto passes = [](float c) {
-        const uint32_t b = std::bit_cast<uint32_t>(c);
-        return (b & 0x7f800000u) != 0x7f800000u && b != 0x80000000u;
-    };
-    return passes(v.x) && passes(v.y) && passes(v.z);
 }
 
 // Sorts a list that is mostly a few entries long without the general sort's set-up.
@@ -567,19 +547,9 @@ void PhysicsWorld::SetHeight(Transform& t, float y) {
 }
 
 void PhysicsWorld::PlaceAt(Transform& t, Vector3 world, float y) {
-    const Transform* parent = t.parent();
-    if (!parent) {
-        if (world.y != y) world.y = y;
-        t.SetPosition(world);
-        return;
-    }
     // The height is compared with the world position the first placing would read back, and
     // the second placing starts from that.
-    Vector3 placed;
-    if (const Vector3 offset = world - parent->localPosition(); PlainRoot(*parent) && PassesUnturned(offset))
-        placed = parent->localPosition() + offset;  // both ways through the parent, as they work out
-    else
-        placed = parent->TransformPoint(parent->InverseTransformPoint(world));
+    Vector3 placed = t.PositionSetTo(world);
     if (placed.y == y) {
         t.SetPosition(world);
         return;

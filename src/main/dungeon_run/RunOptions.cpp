@@ -82,7 +82,8 @@ std::string RunOptionsParser::HelpText() {
            "                 scratch folder removed at the end)\n"
            "\n"
            "Prints one line per floor (floor, kills, rare enemies, boss, coins, experience, drops,\n"
-           "hero HP) and a summary (simulated time, wall time, their ratio, requests sent).\n";
+           "hero HP) and a summary (simulated time, wall time, their ratio, requests sent). The\n"
+           "wallet also gains the ten coins per floor reached that going home credits.\n";
 }
 
 } // namespace Headless

@@ -15,6 +15,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ITriggerHandler.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RayBoundsTest.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -64,82 +65,6 @@ void SweptRect(Vector3 origin, Vector3 d, float radius, float distance, float& m
     range(origin.x, d.x, minX, maxX);
     range(origin.z, d.z, minZ, maxZ);
 }
-
-// A ray's quick test against the filed bounding boxes (padded, so rounding never drops a hit):
-// whether it passes through one within a distance.
-class RayBoundsTest {
-public:
-    [[gnu::always_inline]] RayBoundsTest(Vector3 origin, Vector3 direction, float maxDistance) : m_origin(origin) {
-        // Per axis: the inverse direction, and the box around the whole ray, padded like the
-        // filed bounds, for a first quick look. An endless ray's far end is the origin moved by
-        // an infinite multiple of the direction: the infinity of the direction's sign.
-#if defined(__SSE2__)
-        alignas(16) static constexpr uint32_t kMagnitude[4] = {0x7fffffffu, 0x7fffffffu, 0x7fffffffu, 0x7fffffffu};
-        const __m128 o = _mm_setr_ps(origin.x, origin.y, origin.z, 0.0f);
-        const __m128 d = _mm_setr_ps(direction.x, direction.y, direction.z, 0.0f);
-        const __m128 parallel = _mm_cmpeq_ps(d, _mm_setzero_ps());
-        const __m128 inverse = _mm_or_ps(_mm_and_ps(parallel, _mm_set1_ps(INFINITY)),
-                                         _mm_andnot_ps(parallel, _mm_div_ps(_mm_set1_ps(1.0f), d)));
-        const __m128 end =
-            _mm_or_ps(_mm_and_ps(parallel, o), _mm_andnot_ps(parallel, _mm_add_ps(o, _mm_mul_ps(d, _mm_set1_ps(maxDistance)))));
-        const __m128 magnitude = _mm_load_ps(reinterpret_cast<const float*>(kMagnitude));
-        const __m128 pad = _mm_add_ps(_mm_set1_ps(1e-4f),
-                                      _mm_mul_ps(_mm_set1_ps(1e-5f), _mm_max_ps(_mm_and_ps(end, magnitude), _mm_and_ps(o, magnitude))));
-        alignas(16) float lo[4], hi[4], inv[4];
-        _mm_store_ps(lo, _mm_sub_ps(_mm_min_ps(end, o), pad));
-        _mm_store_ps(hi, _mm_add_ps(_mm_max_ps(end, o), pad));
-        _mm_store_ps(inv, inverse);
-        const int flat = _mm_movemask_ps(parallel);
-        m_inverse = {inv[0], inv[1], inv[2]};
-        m_lo = {lo[0], lo[1], lo[2]};
-        m_hi = {hi[0], hi[1], hi[2]};
-        m_parallel[0] = flat & 1;
-        m_parallel[1] = (flat >> 1) & 1;
-        m_parallel[2] = (flat >> 2) & 1;
-#else
-        const bool endless = std::isinf(maxDistance);
-        auto axis = [&](float o, float d, float& inv, bool& parallel, float& lo, float& hi) __attribute__((always_inline)) {
-            parallel = d == 0.0f;
-            inv = parallel ? INFINITY : 1.0f / d;
-            const float end = parallel ? o : (endless ? (d > 0 ? INFINITY : -INFINITY) : o + d * maxDistance);
-            const float pad = 1e-4f + 1e-5f * std::max(std::fabs(o), std::fabs(end));
-            lo = std::min(o, end) - pad;
-            hi = std::max(o, end) + pad;
-        };
-        axis(origin.x, direction.x, m_inverse.x, m_parallel[0], m_lo.x, m_hi.x);
-        axis(origin.y, direction.y, m_inverse.y, m_parallel[1], m_lo.y, m_hi.y);
-        axis(origin.z, direction.z, m_inverse.z, m_parallel[2], m_lo.z, m_hi.z);
-#endif
-    }
-    [[gnu::always_inline]] bool Passes(const Bounds& b, float maxDistance) const {
-        // One combined test: which side misses varies from entry to entry, so branches on each
-        // would mostly guess wrong.
-        if ((b.max.x < m_lo.x) | (b.min.x > m_hi.x) | (b.max.z < m_lo.z) | (b.min.z > m_hi.z) | (b.max.y < m_lo.y) |
-            (b.min.y > m_hi.y))
-            return false;
-        float t0 = 0, t1 = maxDistance;
-        return Axis(b.min.x, b.max.x, m_origin.x, m_inverse.x, m_parallel[0], t0, t1) &&
-               Axis(b.min.z, b.max.z, m_origin.z, m_inverse.z, m_parallel[2], t0, t1) &&
-               Axis(b.min.y, b.max.y, m_origin.y, m_inverse.y, m_parallel[1], t0, t1);
-    }
-    // The box around the ray that Passes tests first.
-    Bounds box() const { return {m_lo, m_hi}; }
-
-private:
-    [[gnu::always_inline]] static bool Axis(float lo, float hi, float o, float inverse, bool parallel, float& t0,
-                                            float& t1) {
-        if (parallel) return o >= lo && o <= hi;
-        float a = (lo - o) * inverse, c = (hi - o) * inverse;
-        if (a > c) std::swap(a, c);
-        t0 = std::max(t0, a);
-        t1 = std::min(t1, c);
-        return t0 <= t1;
-    }
-    Vector3 m_origin;
-    Vector3 m_inverse;
-    Vector3 m_lo, m_hi;
-    bool m_parallel[3];
-};
 
 // The bounds a collider is filed under: its shape's, padded for rounding in the quick tests.
 [[gnu::always_inline]] inline Bounds Padded(const Bounds& b) {
@@ -385,7 +310,7 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
     m_hash.ForEachAlongRay(origin, direction, maxDistance, quick.box(), allowed,
                            [&](const SpatialHash::Entry& e, float enter) __attribute__((always_inline)) {
                                if (best && (kAny || enter > bestDistance + kCellSlack)) return false;
-                               if (accept(e) && quick.Passes(e.bounds, bestDistance)) cast(e);
+                               if (accept(e) && quick.Passes(e, bestDistance)) cast(e);
                                return !(kAny && best);
                            });
     return best;
@@ -439,7 +364,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     const uint64_t allowed = Allowed(layerMask, triggers);
     std::vector<std::pair<uint64_t, RaycastHit>> found;
     m_hash.ForEachAlongRay(origin, d, maxDistance, quick.box(), allowed, [&](const SpatialHash::Entry& e, float) __attribute__((always_inline)) {
-        if (!Passes(e.tag, allowed) || !quick.Passes(e.bounds, maxDistance)) return true;
+        if (!Passes(e.tag, allowed) || !quick.Passes(e, maxDistance)) return true;
         const Proxy& p = m_proxies[e.id()];
         if (auto h = p.shape.Cast(origin, d, 0.0f, maxDistance, false))
             found.emplace_back(p.order, MakeHit(p, origin, d, false, 0.0f, *h));

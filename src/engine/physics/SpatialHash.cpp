@@ -9,7 +9,9 @@ namespace engine {
 SpatialHash::SpatialHash(float cellSize) : m_cellSize(cellSize), m_inverseCell(1.0f / cellSize) {
     std::fill_n(m_inverseCell4, 4, m_inverseCell);
     m_table.assign(64, Slot{0, kEmpty});
-    m_found.resize(4);
+    m_entries.resize(4);
+    m_blocks.resize(1);
+    m_found.resize(m_entries.size() + 4);
 }
 
 bool SpatialHash::SetCellSize(float size) {
@@ -22,9 +24,9 @@ bool SpatialHash::SetCellSize(float size) {
     m_cells.clear();
     m_large = Cell{};
     m_largeTags = 0;
-    m_entries.clear();
-    m_blocks.clear();
-    m_found.assign(4, 0);
+    m_entries.assign(4, Entry{});
+    m_blocks.assign(1, Block{});
+    m_found.assign(m_entries.size() + 4, 0);
     m_cellSeen.clear();
     m_usedX0 = m_usedZ0 = 0;
     m_usedX1 = m_usedZ1 = -1;

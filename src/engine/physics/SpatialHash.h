@@ -153,7 +153,8 @@ private:
         uint32_t cell;  // index into m_cells, or kEmpty
     };
     // A cell's entries: a run of m_entries starting at a multiple of four, with room for
-    // capacity; a cell that outgrows it moves to the end with twice the room.
+    // capacity; a cell that outgrows it moves to the end with twice the room. Runs without room
+    // start at 0, where a block that never holds an entry is kept.
     struct Cell {
         uint32_t start = 0, count = 0, capacity = 0;
         uint32_t dense = kEmpty;  // its place in the dense window, which keeps a copy of its run
@@ -356,7 +357,10 @@ inline void SpatialHash::Write(uint32_t at, const Entry& entry) {
     const __m128i needs = _mm_set1_epi32(static_cast<int>(need | kUnused)), zero = _mm_setzero_si128();
     const __m128i four = _mm_set1_epi32(4);
     __m128i first = _mm_set1_epi32(static_cast<int>(cell.start));
-    for (uint32_t k = 0; k < cell.count; k += 4, ++b, first = _mm_add_epi32(first, four)) {
+    // The first block is tested whatever the count, since an empty run's holds no entry: most
+    // runs fill one block, and the loop's exit is then always taken at the same place.
+    uint32_t k = 0;
+    do {
         __m128 miss = _mm_or_ps(_mm_cmplt_ps(_mm_load_ps(b->maxX), q.minX), _mm_cmpgt_ps(_mm_load_ps(b->minX), q.maxX));
         miss = _mm_or_ps(miss, _mm_or_ps(_mm_cmplt_ps(_mm_load_ps(b->maxZ), q.minZ),
                                          _mm_cmpgt_ps(_mm_load_ps(b->minZ), q.maxZ)));
@@ -368,10 +372,14 @@ inline void SpatialHash::Write(uint32_t at, const Entry& entry) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n),
                          _mm_add_epi32(first, _mm_load_si128(reinterpret_cast<const __m128i*>(kLanes[bits]))));
         n += kCount[bits];
-    }
+        k += 4;
+        ++b;
+        first = _mm_add_epi32(first, four);
+    } while (k < cell.count);
 #else
     const Bounds& box = q.box;
-    for (uint32_t k = 0; k < cell.count; k += 4, ++b) {
+    uint32_t k = 0;
+    do {
         uint32_t bits = 0;
         for (uint32_t lane = 0; lane < 4; ++lane) {
             const bool kept = !(b->maxX[lane] < box.min.x) & !(b->minX[lane] > box.max.x) &
@@ -382,7 +390,9 @@ inline void SpatialHash::Write(uint32_t at, const Entry& entry) {
         }
         for (uint32_t lane = 0; lane < 4; ++lane) out[n + lane] = cell.start + k + kLanes[bits][lane];
         n += kCount[bits];
-    }
+        k += 4;
+        ++b;
+    } while (k < cell.count);
 #endif
     return n;
 }

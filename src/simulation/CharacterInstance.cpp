@@ -55,10 +55,6 @@ std::string CharacterInstance::Name() const {
     return parameter ? parameter->GetName() : std::string();
 }
 
-float CharacterInstance::Radius() const { return m_character ? m_character->Radius : 0.0f; }
-
-GameLogic::PhysicsBody* CharacterInstance::PhysicsBody() const { return m_physicsBody.Get(); }
-
 void CharacterInstance::SetPhysicsBody(GameLogic::PhysicsBody* body) {
     m_physicsBody = engine::Ref<GameLogic::PhysicsBody>(body);
 }

@@ -13,15 +13,15 @@
 #include "foundation/state_and_time/ManualTimer.h"
 #include "gamedata/effect/IEffectCharacter.h"
 #include "gamedata/master/SkillType.h"
+#include "gamedata/run/Character.h"
 #include "gameplay/BuffType.h"
 #include "gameplay/ICharacterInstance.h"
 #include "gameplay/StatusAilmentType.h"
+#include "simulation/PhysicsBody.h"
 
 namespace GameLogic {
 
-class Character;
 class IUserEquipment;
-class PhysicsBody;
 class Player;
 class SkillInstance;
 enum class EquipmentSlot : int32_t;
@@ -43,8 +43,9 @@ public:
     // The stat provider's display name; empty without a prototype.
     std::string Name() const;
     // The prototype's radius; 0 without one.
-    float Radius() const;
-    GameLogic::PhysicsBody* PhysicsBody() const;
+    float Radius() const { return m_character ? m_character->Radius : 0.0f; }
+    // Read several times per think and per room query.
+    GameLogic::PhysicsBody* PhysicsBody() const { return m_physicsBody.Get(); }
     void SetPhysicsBody(GameLogic::PhysicsBody* body);
     engine::Component* GetPhysicsBody() const override;
     const std::string& ResourceKey() const override { return m_resourceKey; }

@@ -43,9 +43,6 @@ bool SameBits(engine::Vector3 a, engine::Vector3 b) {
 
 } // namespace
 
-// Called for every character by every room query: the body is alive here, and so is the
-// transform of its object.
-engine::Transform* PhysicsBody::Transform() const { return IsDestroyed() ? nullptr : transform(); }
 engine::CharacterController* PhysicsBody::CharacterController() const { return m_characterController.Get(); }
 engine::PathRequester* PhysicsBody::PathRequester() const { return m_pathRequester.Get(); }
 engine::PathSmoother* PhysicsBody::PathSmoother() const { return m_pathSmoother.Get(); }
@@ -136,12 +133,12 @@ void PhysicsBody::FixedUpdate() {
     CharacterInstance* character = AttachedCharacter();
     if (!character || !CapsuleEnabled()) return;
     character->RunAccelerationTimer().tick(engine::Time::fixedDeltaTime() * engine::Time::timeScale());
-    CheckOutOfBounds();
+    // Most steps fall between two checks, which is told here without a call.
+    if (!(engine::Time::fixedTime() < m_nextOutOfBoundsCheck)) CheckOutOfBounds();
 }
 
 void PhysicsBody::CheckOutOfBounds() {
     const double now = engine::Time::fixedTime();
-    if (now < m_nextOutOfBoundsCheck) return;
     ActiveDungeon* dungeon = RunLookup::Dungeon();
     Room* room = dungeon ? dungeon->GetActiveRoom() : nullptr;
     if (!room || dungeon->CurrentGameplayState() != GameplayState::ACTION) return;

@@ -27,8 +27,10 @@ class PhysicsBody final : public engine::Component {
 public:
     static constexpr float m_outOfBoundsCheckFrequency = 0.5f;
 
-    // The cached transform and the components added when the body was created.
-    engine::Transform* Transform() const;
+    // The cached transform and the components added when the body was created. The transform
+    // is asked for every character by every room query: the body is alive here, and so is the
+    // transform of its object.
+    engine::Transform* Transform() const { return IsDestroyed() ? nullptr : transform(); }
     engine::CharacterController* CharacterController() const;
     engine::PathRequester* PathRequester() const;
     engine::PathSmoother* PathSmoother() const;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "engine/Time.h"
@@ -16,6 +17,7 @@
 #include "simulation/ai/Binder.h"
 #include "simulation/ai/HeroTargetingAiBehaviour.h"
 #include "simulation/ai/IdleUntilWithinAggroDistanceAiBeheaviour.h"
+#include "simulation/ai/MonsterTargetingAiBehaviour.h"
 
 using namespace GameLogic;
 using AiView::AiBehaviourSystem;
@@ -284,6 +286,43 @@ TEST(MonsterAggro, AMonsterFartherThanFifteenFromEveryHeroHasNoTargetAndStandsSt
     EXPECT_EQ(monster->TargetCharacter(), nullptr);
     EXPECT_EQ(monster->Velocity(), engine::Vector3::Zero());
     EXPECT_EQ(SimWorld::Position(monster.get()), (engine::Vector3{0, 0, -10}));
+}
+
+// A think that finds the target it has keeps it without a word, unless a manual point is to be
+// cleared; a point closer to zero than the command's tolerance counts as none and stays.
+TEST(MonsterTargeting, AThinkAnnouncesATargetOnlyWhenTheTargetOrItsPointChanges) {
+    struct Case {
+        const char* name;
+        bool targetBefore;
+        engine::Vector3 pointBefore;
+        int announcements;
+        engine::Vector3 pointAfter;
+    };
+    const Case cases[] = {
+        {"the same target and no point", true, {0, 0, 0}, 0, {0, 0, 0}},
+        {"the same target and a point", true, {1, 0, 0}, 1, {0, 0, 0}},
+        {"no target before", false, {0, 0, 0}, 1, {0, 0, 0}},
+        {"the same target and a negative zero point", true, {-0.0f, 0, -0.0f}, 0, {-0.0f, 0, -0.0f}},
+        {"the same target and a point within the tolerance", true, {1e-6f, 0, 0}, 0, {1e-6f, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        AiWorld world;
+        auto hero = world.Hero({0, 0, -5}, AiBehaviourType::None);
+        auto monster = world.Monster({3, 0, -5});
+        monster->SetTargetCharacter(c.targetBefore ? hero.get() : nullptr);
+        monster->SetManualTargetPos(c.pointBefore);
+        int announcements = 0;
+        world.bus->SubscribeCharacterTargetUpdated(Events::CharacterTargetUpdated::Keyed(
+            &announcements, "count", [&](ICharacterInstance* character, ICharacterInstance*) {
+                if (character == monster.get()) ++announcements;
+            }));
+        AiView::MonsterTargetingAiBehaviour targeting(monster.get());
+        targeting.update(0.0666666f);
+        EXPECT_EQ(monster->TargetCharacter(), hero.get()) << c.name;
+        EXPECT_EQ(announcements, c.announcements) << c.name;
+        const engine::Vector3 point = monster->ManualTargetPos();
+        EXPECT_EQ(std::memcmp(&point, &c.pointAfter, sizeof point), 0) << c.name;
+    }
 }
 
 TEST(MonsterPursuit, AMonsterWhosePathIsLongerThanTwentyWalksStraightWhileTheHeroKeepsToItsPath) {

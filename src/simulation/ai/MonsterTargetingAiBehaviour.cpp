@@ -13,6 +13,8 @@ void MonsterTargetingAiBehaviour::update(float) {
     GameLogic::Room* room = GameLogic::RunLookup::ActiveRoom();
     GameLogic::CharacterInstance* target = room ? room->getClosestMatchingPlayerCharacter(monster, false) : nullptr;
     if (target && target->IsDead()) target = nullptr;
+    // Most thinks keep the target and no point: the command would find nothing to change.
+    if (monster->TargetCharacter() == target && monster->ManualTargetPos() == engine::Vector3::Zero()) return;
     GameLogic::CmdSetCharacterTarget::ExecuteStatic(monster, target, engine::Vector3::Zero());
 }
 

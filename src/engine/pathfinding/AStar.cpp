@@ -136,6 +136,10 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
         uint8_t back;
     };
     std::array<Step, GridGraph::kDirections> steps{};
+    // The expansion below reads the neighbours at these steps without the table.
+    static_assert(GridGraph::kDx == std::array<int, 8>{1, 0, -1, 0, 1, -1, -1, 1} &&
+                  GridGraph::kDz == std::array<int, 8>{0, 1, 0, -1, 1, 1, -1, -1});
+    const ptrdiff_t row = width;
     for (int d = 0; d < GridGraph::kDirections; ++d)
         steps[d] = {GridGraph::kDx[d] + GridGraph::kDz[d] * width, d < 4 ? kStraightCost : kDiagonalCost,
                     GridGraph::kDx[d], GridGraph::kDz[d], static_cast<uint8_t>(d ^ 2)};
@@ -180,6 +184,7 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
         // node's g is already the cheapest, and expanding any lowest-f node keeps the result
         // optimal.)
         uint64_t* direct = room(m_direct, 0);
+        size_t heapRoom = m_open.size(), directRoom = m_direct.size();
         heap[heapSize++] = key(0, h0, start);
         uint32_t fNow = h0;
         int expanded = 0;
@@ -214,24 +219,30 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
                 links = CrossableLinks(links, passable, n, width);
             // The parent is closed: its link is left out at once.
             links &= ~(1u << ns.Back());
-            if (heapSize + GridGraph::kDirections + kHeapSlack > m_open.size()) heap = room(m_open, heapSize);
-            if (directSize + GridGraph::kDirections > m_direct.size()) direct = room(m_direct, directSize);
+            if (heapSize + GridGraph::kDirections + kHeapSlack > heapRoom) {
+                heap = room(m_open, heapSize);
+                heapRoom = m_open.size();
+            }
+            if (directSize + GridGraph::kDirections > directRoom) {
+                direct = room(m_direct, directSize);
+                directRoom = m_direct.size();
+            }
             // First the directions whose node this expansion improves, found without a branch:
             // whether a neighbour is new, closed or reached more cheaply before follows the
-            // layout of the walls and would be guessed wrong again and again. They keep their
-            // order, so the nodes are queued as one loop over the links would queue them.
-            std::array<uint8_t, GridGraph::kDirections> better;
-            unsigned count = 0;
+            // layout of the walls and would be guessed wrong again and again. They are queued
+            // in the order of their directions, as one loop over the links would queue them.
+            // The neighbours are read at fixed places from the node's own and a row away, so
+            // that no step is fetched for the test.
+            const NodeState* const at = states + n;
             const uint64_t straightBar = NodeState(open, g + kStraightCost, 0).Bits();
             const uint64_t diagonalBar = NodeState(open, g + kDiagonalCost, 0).Bits();
-#pragma GCC unroll 8
-            for (int d = 0; d < GridGraph::kDirections; ++d) {
-                const uint64_t state = states[n + steps[d].offset].Bits();
-                better[count] = static_cast<uint8_t>(d);
-                count += ((links >> d) & 1u) & (state < (d < 4 ? straightBar : diagonalBar) ? 1u : 0u);
-            }
-            for (unsigned c = 0; c < count; ++c) {
-                const Step& step = steps[better[c]];
+            auto improves = [at](ptrdiff_t offset, uint64_t bar, int d) { return (at[offset].Bits() < bar ? 1u : 0u) << d; };
+            unsigned better = improves(1, straightBar, 0) | improves(row, straightBar, 1) | improves(-1, straightBar, 2) |
+                              improves(-row, straightBar, 3) | improves(row + 1, diagonalBar, 4) |
+                              improves(row - 1, diagonalBar, 5) | improves(-row - 1, diagonalBar, 6) |
+                              improves(1 - row, diagonalBar, 7);
+            for (better &= links; better != 0; better &= better - 1) {
+                const Step& step = steps[std::countr_zero(better)];
                 const NodeIndex m = n + step.offset;
                 const uint32_t ng = g + step.cost;
                 const int mx = x + step.dx, mz = z + step.dz;

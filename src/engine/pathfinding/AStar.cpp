@@ -14,8 +14,8 @@ namespace {
 
 uint32_t Octile(int dx, int dz) {
     const uint32_t a = static_cast<uint32_t>(std::abs(dx)), b = static_cast<uint32_t>(std::abs(dz));
-    const uint32_t lo = std::min(a, b), hi = std::max(a, b);
-    return hi * AStar::kStraightCost + lo * (AStar::kDiagonalCost - AStar::kStraightCost);
+    // hi * straight + lo * (diagonal - straight), with one comparison that needs no branch.
+    return (a + b) * AStar::kStraightCost - std::min(a, b) * (2 * AStar::kStraightCost - AStar::kDiagonalCost);
 }
 
 // An open-list entry is one 64-bit key: f in the high 32 bits, then a coarse h (so equal f
@@ -234,13 +234,15 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
             // The neighbours are read at fixed places from the node's own and a row away, so
             // that no step is fetched for the test.
             const NodeState* const at = states + n;
+            const NodeState* const up = at + row;
+            const NodeState* const down = at - row;
             const uint64_t straightBar = NodeState(open, g + kStraightCost, 0).Bits();
             const uint64_t diagonalBar = NodeState(open, g + kDiagonalCost, 0).Bits();
-            auto improves = [at](ptrdiff_t offset, uint64_t bar, int d) { return (at[offset].Bits() < bar ? 1u : 0u) << d; };
-            unsigned better = improves(1, straightBar, 0) | improves(row, straightBar, 1) | improves(-1, straightBar, 2) |
-                              improves(-row, straightBar, 3) | improves(row + 1, diagonalBar, 4) |
-                              improves(row - 1, diagonalBar, 5) | improves(-row - 1, diagonalBar, 6) |
-                              improves(1 - row, diagonalBar, 7);
+            auto improves = [](const NodeState& s, uint64_t bar, int d) { return (s.Bits() < bar ? 1u : 0u) << d; };
+            unsigned better = improves(at[1], straightBar, 0) | improves(up[0], straightBar, 1) |
+                              improves(at[-1], straightBar, 2) | improves(down[0], straightBar, 3) |
+                              improves(up[1], diagonalBar, 4) | improves(up[-1], diagonalBar, 5) |
+                              improves(down[-1], diagonalBar, 6) | improves(down[1], diagonalBar, 7);
             for (better &= links; better != 0; better &= better - 1) {
                 const Step& step = steps[std::countr_zero(better)];
                 const NodeIndex m = n + step.offset;

@@ -12,13 +12,11 @@
 namespace GameLogic {
 namespace {
 constexpr size_t OCCUPIED_NODES_CAPACITY = 64;
-constexpr size_t NODE_CONNECTIONS_CAPACITY = 8;
 } // namespace
 
 PathfindingSystem::PathfindingSystem() {
     m_temporarilyOccupiedNodes.reserve(OCCUPIED_NODES_CAPACITY);
     m_plannedNodes.reserve(OCCUPIED_NODES_CAPACITY);
-    m_tempNodeConnections.reserve(NODE_CONNECTIONS_CAPACITY);
 }
 
 void PathfindingSystem::ClearOccupiedNodes() {
@@ -99,8 +97,7 @@ void PathfindingSystem::FixedUpdate() {
             occupy(s.node, TAG_PLAYER);
         } else {
             occupy(s.node, TAG_ENEMY);
-            grid.GetNeighbours(s.node, m_tempNodeConnections);
-            for (engine::NodeIndex neighbour : m_tempNodeConnections) occupy(neighbour, TAG_ENEMY);
+            grid.ForEachNeighbour(s.node, [&](engine::NodeIndex neighbour) { occupy(neighbour, TAG_ENEMY); });
         }
     }
     Mark(grid);

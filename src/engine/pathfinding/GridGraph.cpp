@@ -37,6 +37,7 @@ bool GridGraph::Configure(const GridGraphSettings& settings) {
     m_walkableBits.clear();
     for (auto& bits : m_tagBits) bits.clear();
     m_tagNodes.fill(0);
+    m_usedTags = 0;
     const bool sizeOk = settings.width > 0 && settings.depth > 0 && settings.width <= kMaxSide &&
                         settings.depth <= kMaxSide &&
                         int64_t{settings.width} * settings.depth <= kMaxNodes;
@@ -60,6 +61,7 @@ bool GridGraph::Configure(const GridGraphSettings& settings) {
     if (count % 64 != 0) m_walkableBits.back() = (uint64_t{1} << (count % 64)) - 1;
     m_tagBits[0] = m_walkableBits;
     m_tagNodes[0] = static_cast<int>(count);
+    m_usedTags = 1u;
     RecomputeConnections({0, 0, Width() - 1, Depth() - 1});
     return true;
 }
@@ -91,11 +93,12 @@ void GridGraph::WriteTag(NodeIndex n, uint8_t tag) {
     const size_t w = static_cast<size_t>(n) / 64;
     const uint64_t bit = uint64_t{1} << (n % 64);
     m_tagBits[old][w] &= ~bit;
-    --m_tagNodes[old];
+    if (--m_tagNodes[old] == 0) m_usedTags &= ~(1u << old);
     auto& bits = m_tagBits[tag];
     if (bits.empty()) bits.assign(m_walkableBits.size(), 0);
     bits[w] |= bit;
     ++m_tagNodes[tag];
+    m_usedTags |= 1u << tag;
 }
 
 void GridGraph::PassableBits(uint32_t tagMask, std::vector<uint64_t>& out) const {
@@ -110,9 +113,8 @@ const uint64_t* GridGraph::PassableMap(uint32_t tagMask) const {
         m_map.assign(words + 2 * pad, 0);
         uint64_t* const bits = m_map.data() + pad;
         std::copy(m_walkableBits.begin(), m_walkableBits.end(), bits);
-        for (uint32_t t = 0; t < kTagCount; ++t) {
-            if (((tagMask >> t) & 1u) != 0 || m_tagNodes[t] == 0) continue;
-            const uint64_t* refused = m_tagBits[t].data();
+        for (uint32_t tags = m_usedTags & ~tagMask; tags != 0; tags &= tags - 1) {
+            const uint64_t* refused = m_tagBits[std::countr_zero(tags)].data();
             for (size_t w = 0; w < words; ++w) bits[w] &= ~refused[w];
         }
         m_mapMask = tagMask;

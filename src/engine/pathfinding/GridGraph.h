@@ -62,12 +62,7 @@ public:
     // so a caller can tell that nobody touched the grid since it last looked.
     uint64_t Writes() const { return m_writes; }
     // Bit t set: some node carries tag t.
-    uint32_t UsedTags() const {
-        uint32_t used = 0;
-        for (uint32_t t = 0; t < kTagCount; ++t)
-            if (m_tagNodes[t] > 0) used |= 1u << t;
-        return used;
-    }
+    uint32_t UsedTags() const { return m_usedTags; }
     // Walkable and carrying a tag of the mask.
     bool Passable(NodeIndex n, uint32_t tagMask) const {
         return m_walkable[n] != 0 && ((tagMask >> m_tag[n]) & 1u) != 0;
@@ -179,6 +174,8 @@ private:
     std::vector<uint64_t> m_walkableBits;
     std::array<std::vector<uint64_t>, kTagCount> m_tagBits;
     std::array<int, kTagCount> m_tagNodes{};
+    // Bit t set while m_tagNodes[t] is above zero: every search asks.
+    uint32_t m_usedTags = 0;
     uint64_t m_writes = 0;
     // PassableMap's bitmap with its padding, and the mask and write count it was made for.
     mutable std::vector<uint64_t> m_map;

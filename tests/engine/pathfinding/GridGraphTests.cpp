@@ -206,6 +206,7 @@ TEST(GridGraphBits, PassableBitsFollowEveryWrite) {
                 int count = 0;
                 for (NodeIndex n = 0; n < graph.NodeCount(); ++n) count += graph.Tag(n) == t;
                 ASSERT_EQ(graph.TagNodeCount(t), count) << step << ": tag " << t;
+                ASSERT_EQ(((graph.UsedTags() >> t) & 1u) != 0, count > 0) << step << ": tag " << t;
             }
         };
         check("configured");

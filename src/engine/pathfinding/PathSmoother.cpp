@@ -105,9 +105,12 @@ public:
     // Two open squares that are the same or side by side: a line between them stays on the two.
     // (Two closed ones also pass; callers know one of them is open.)
     static bool Touch(int a, int b) {
-        const int d = std::abs(b - a);
         // Without a branch: which of the two holds follows the path's turns, a guess would fail.
-        return (d <= 1) | (d == kRowKeys);
+        // The square of the difference is 0, 1 or kRowKeys^2 exactly then (kRowKeys^2 + 1 is no
+        // square), so one test of it with that bit cleared answers.
+        const int64_t d = int64_t{b} - a;
+        static_assert(kRowKeys * kRowKeys == 1 << 26);
+        return static_cast<uint64_t>(d * d & ~(int64_t{1} << 26)) <= 1;
     }
 
     // Passability is read from the graph's map for the mask, which the smoothing leaves alone.

@@ -11,6 +11,7 @@
 #include "gameplay/Binder.h"
 #include "gameplay/GameState.h"
 #include "simulation/CharacterInstance.h"
+#include "simulation/FinalCast.h"
 #include "simulation/Player.h"
 #include "simulation/Room.h"
 #include "simulation/VisualBossRewards.h"
@@ -72,7 +73,7 @@ bool ActiveDungeon::RoomCompletionConditionSatisfied() const {
     if (ICharacterInstance* hero = PrimaryPlayerCharacter(); hero && hero->IsDead()) return true;
     if (IsBossFloor()) return room->MainBossSummoned() && !room->isBossesAlive();
     GameState* state = Binder::GameState();
-    auto* player = state ? dynamic_cast<const Player*>(state->Player.get()) : nullptr;
+    const Player* player = state ? AsFinal<Player>(state->Player.get()) : nullptr;
     return player && player->floorCompletionGoalSatisfied(*this);
 }
 

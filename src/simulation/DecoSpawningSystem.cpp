@@ -6,6 +6,7 @@
 #include "simulation/ActiveDungeon.h"
 #include "simulation/CharacterInstance.h"
 #include "simulation/DungeonDeco.h"
+#include "simulation/FinalCast.h"
 #include "simulation/MarkerSpawnPointDeco.h"
 #include "simulation/PhysicsBody.h"
 #include "simulation/Room.h"
@@ -105,7 +106,8 @@ void DecoSpawningSystem::Update() {
     if (!dungeon || !room) return;
     const GameplayState state = dungeon->CurrentGameplayState();
     if (state != GameplayState::ACTION && state != GameplayState::END_CEREMONY) return;
-    const auto* hero = dynamic_cast<CharacterInstance*>(dungeon->PrimaryPlayerCharacter());
+    // Every frame: the exact type test of the final class, not a walk of the hierarchy.
+    const auto* hero = AsFinal<CharacterInstance>(dungeon->PrimaryPlayerCharacter());
     if (!hero || hero->IsDead() || !hero->PhysicsBody()) return;
     refreshDecosInProximity(*room, hero->PhysicsBody()->Transform()->position(), false);
 }

@@ -23,6 +23,7 @@
 #include "simulation/ActiveDungeon.h"
 #include "simulation/DungeonBoost.h"
 #include "simulation/CharacterInstance.h"
+#include "simulation/FinalCast.h"
 #include "simulation/MarkerSpawnPoint.h"
 #include "simulation/MarkerSpawnPointDeco.h"
 #include "simulation/MarkerSpawnPointIsland.h"
@@ -43,9 +44,7 @@ constexpr size_t kBoostCapacity = 32;
 // How far above a node's centre the scan looks down for the ground.
 constexpr float kScanHeight = 50.0f;
 
-CharacterInstance* AsInstance(const std::shared_ptr<ICharacterInstance>& c) {
-    return dynamic_cast<CharacterInstance*>(c.get());
-}
+CharacterInstance* AsInstance(const std::shared_ptr<ICharacterInstance>& c) { return AsFinal<CharacterInstance>(c.get()); }
 
 const engine::Transform* BodyTransform(const CharacterInstance& c) {
     PhysicsBody* body = c.PhysicsBody();

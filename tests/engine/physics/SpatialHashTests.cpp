@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
@@ -298,6 +299,76 @@ TEST(SpatialHash, RefusesIdsBeyondItsIdBits) {
     EXPECT_TRUE(log.Contains("cannot file id"));
     hash.Insert(5, b);
     EXPECT_EQ(hash.FilingOf(5), SpatialHash::Filing::Single);
+}
+
+// Cells that hold nothing (never used, emptied, or not there at all) add nothing to a walk, not
+// even a second report of an id found in a cell beside them.
+TEST(SpatialHash, EmptyCellsAddNothingToAnyWalk) {
+    struct Case {
+        const char* name;
+        bool resized;   // the cell size set again before filling
+        bool emptied;   // the probed cell filled, then emptied
+        bool largeToo;  // an endless id as well, met by every walk
+    };
+    const Case cases[] = {
+        {"never used, inside the used area", false, false, false},
+        {"emptied by removals", false, true, false},
+        {"after the cell size was set again", true, false, false},
+        {"emptied, with an endless id", false, true, true},
+        {"never used, after resizing, with an endless id", true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpatialHash hash(2);
+        if (c.resized) {
+            ASSERT_TRUE(hash.SetCellSize(2));
+        }
+        // The cell probed is (1, 1), x and z from 2 to 4. Id 0, filed first in the cell to its
+        // left, reaches into it; the others sit in the cells all around it.
+        hash.Insert(0, {{1.6f, 0, 2.7f}, {2.2f, 1, 3.3f}});
+        uint32_t id = 1;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dz = -1; dz <= 1; ++dz) {
+                if (dx == 0 && dz == 0) continue;
+                const float x = 3.0f + 2.0f * static_cast<float>(dx), z = 3.0f + 2.0f * static_cast<float>(dz);
+                hash.Insert(id++, {{x - 0.2f, 0, z - 0.2f}, {x + 0.2f, 1, z + 0.2f}});
+            }
+        if (c.emptied) {
+            for (uint32_t k = 0; k < 6; ++k) hash.Insert(100 + k, {{2.9f, 0, 2.9f}, {3.1f, 1, 3.1f}});
+            for (uint32_t k = 0; k < 6; ++k) hash.Remove(100 + k);
+        }
+        if (c.largeToo) hash.Insert(50, {{-INFINITY, -1, -INFINITY}, {INFINITY, -1, INFINITY}});
+        auto with = [&](std::vector<uint32_t> ids) {
+            if (c.largeToo) ids.push_back(50);
+            std::sort(ids.begin(), ids.end());
+            return ids;
+        };
+
+        std::vector<uint32_t> seen;
+        auto collect = [&](const SpatialHash::Entry& e) {
+            seen.push_back(e.id());
+            return true;
+        };
+        auto collectAlong = [&](const SpatialHash::Entry& e, float) { return collect(e); };
+        auto taken = [&] {
+            std::vector<uint32_t> out = std::move(seen);
+            std::sort(out.begin(), out.end());
+            seen.clear();
+            return out;
+        };
+        hash.ForEachInRect(2.1f, 2.5f, 2.5f, 3.5f, collect);
+        EXPECT_EQ(taken(), with({0})) << "a rectangle over the edge id 0 reaches";
+        hash.ForEachInBox({{2.1f, -2, 2.5f}, {2.5f, 2, 3.5f}}, collect);
+        EXPECT_EQ(taken(), with({0})) << "a box there";
+        hash.ForEachAtPoint(3, 3, collect);
+        EXPECT_EQ(taken(), with({})) << "a point in the middle";
+        hash.ForEachAlongRay({2.5f, 0.5f, 3}, {1, 0, 0}, 1.0f, collectAlong);
+        EXPECT_EQ(taken(), with({})) << "a short ray across it";
+        hash.ForEachAlongRay({2.5f, 0.5f, 2.6f}, {0, 0, 1}, 20.0f, collectAlong);
+        EXPECT_EQ(taken(), with({5})) << "a long ray up the column, past the id at (3, 5)";
+        hash.ForEachInRect(0, 0, 6, 6, collect);
+        EXPECT_EQ(taken(), with({0, 1, 2, 3, 4, 5, 6, 7, 8})) << "all around";
+    }
 }
 
 } // namespace

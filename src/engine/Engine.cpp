@@ -81,8 +81,12 @@ Engine::~Engine() {
 }
 
 void Engine::RefreshCurrent() {
-    const auto& live = LiveEngines();
-    s_current = g_scoped ? g_scoped : live.empty() ? nullptr : live.back();
+    if (g_scoped) {
+        s_current = g_scoped;
+    } else {
+        const auto& live = LiveEngines();
+        s_current = live.empty() ? nullptr : live.back();
+    }
     Time::s_state = s_current ? &s_current->m_time : &Time::kNone;
 }
 
@@ -200,7 +204,16 @@ void Engine::ForEachInPhase(int phase, F&& f) {
     // As ForEachBehaviour: those enabled during the pass join from the next pass.
     const std::vector<Component*>& list = m_phases[phase];
     const size_t n = list.size();
-    for (size_t i = 0; i < n; ++i)
+    // The even and the odd places call from sites of their own. Objects often come with two
+    // components of different classes that hook the same pass, side by side in the list: each
+    // site then goes on calling one class, where a single site would switch at every call and
+    // the processor would guess the target wrong nearly every time.
+    size_t i = 0;
+    for (; i + 1 < n; i += 2) {
+        if (Component* c = list[i]) f(c);
+        if (Component* c = list[i + 1]) f(c);
+    }
+    if (i < n)
         if (Component* c = list[i]) f(c);
 }
 
@@ -245,6 +258,11 @@ void Engine::RunFixedStepHooks() {
     m_addedHooks.clear();
 }
 
+// GCC would test every hook against Component's own empty one before calling it; the lists
+// hold only classes with their own hook, so the test never saves a call.
+#if defined(__GNUC__) && !defined(__clang__)
+[[gnu::optimize("no-devirtualize-speculatively")]]
+#endif
 void Engine::Step(double realDelta) {
     CurrentScope scope(this);
     if (realDelta < 0) realDelta = 0;

@@ -20,7 +20,9 @@ public:
     template <class U>
     Ref(const Ref<U>& other) : m_ptr(other.m_ptr), m_object(other.m_object) {}
 
-    T* Get() const { return m_object && !m_ptr.expired() && !m_object->IsDestroyed() ? m_object : nullptr; }
+    // The weak pointer is only ever set along with the address (a moved-from handle keeps the
+    // address but not the pointer), so the expiry test alone says whether the address is good.
+    T* Get() const { return !m_ptr.expired() && !m_object->IsDestroyed() ? m_object : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }

@@ -246,6 +246,9 @@ void Transform::NotifyWatchers() {
         w->m_told = w->m_holdNotes;
         w->OnTransformChanged();
     }
+    // The count beyond this transform's own watchers is its descendants': most watched
+    // transforms (characters) have none below, and their children need not be visited.
+    if (static_cast<size_t>(m_watchedInSubtree) == m_watchers.size()) return;
     for (Transform* child : m_children)
         if (child->m_watchedInSubtree) child->NotifyWatchers();
 }

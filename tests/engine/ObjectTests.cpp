@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -166,6 +168,53 @@ TEST(ObjectTest, FindObjectOfTypeSkipsInactive) {
     EXPECT_EQ(engine.FindObjectOfType<Marker>(), nullptr);
     a->SetActive(true);
     EXPECT_EQ(engine.FindObjectOfType<Marker>(), ma);
+}
+
+// A handle reads as its object exactly while it holds one that is neither destroyed nor freed,
+// however it came to be: made, copied, converted, moved from or to, reset.
+TEST(ObjectTest, HandlesReadAsGoneOnceTheirObjectIs) {
+    struct Marker : Component {};
+    Engine engine;
+    GameObject* live = GameObject::Create("live");
+    Marker* marker = live->AddComponent<Marker>();
+    struct Case {
+        const char* what;
+        std::function<Ref<Component>()> make;
+        Component* reads;
+    };
+    const std::vector<Case> cases = {
+        {"default", [] { return Ref<Component>(); }, nullptr},
+        {"null", [] { return Ref<Component>(nullptr); }, nullptr},
+        {"made", [&] { return Ref<Component>(marker); }, marker},
+        {"converted", [&] { return Ref<Component>(Ref<Marker>(marker)); }, marker},
+        {"copied", [&] { Ref<Component> r = marker; Ref<Component> copy = r; return copy; }, marker},
+        {"moved to", [&] { Ref<Component> r = marker; Ref<Component> to = std::move(r); return to; }, marker},
+        {"moved from", [&] {
+             Ref<Component> r = marker;
+             Ref<Component> to = std::move(r);
+             return r;  // what is left behind
+         }, nullptr},
+        {"assigned from", [&] {
+             Ref<Component> r = marker, to;
+             to = std::move(r);
+             return r;
+         }, nullptr},
+        {"reset", [&] { Ref<Component> r = marker; r.Reset(); return r; }, nullptr},
+    };
+    for (const Case& c : cases) {
+        const Ref<Component> r = c.make();
+        EXPECT_EQ(r.Get(), c.reads) << c.what;
+        EXPECT_EQ(static_cast<bool>(r), c.reads != nullptr) << c.what;
+    }
+
+    GameObject* doomed = GameObject::Create("doomed");
+    const Ref<GameObject> toDoomed = doomed;
+    GameObject::DestroyImmediate(doomed);
+    EXPECT_FALSE(toDoomed.Weak().expired()) << "held until the frame ends";
+    EXPECT_EQ(toDoomed.Get(), nullptr) << "destroyed";
+    engine.Step(kFrame);
+    EXPECT_TRUE(toDoomed.Weak().expired());
+    EXPECT_EQ(toDoomed.Get(), nullptr) << "freed";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,37 @@ TEST(TransformTest, HeldWatcherHearsOncePerCatchUp) {
     EXPECT_EQ(held.heard, 3) << "watching anew starts caught up";
     c->RemoveWatcher(&held);
     c->RemoveWatcher(&every);
+}
+
+// Every watcher hears a change of its own transform or of any ancestor and of nothing else,
+// whether the changed transform has watchers of its own, watched descendants, or both.
+TEST(TransformTest, WatchersHearEveryChangeAboveThem) {
+    struct Case {
+        std::string watched;  // the transforms with a watcher
+        char changed;
+        std::string hearing;  // those whose watcher hears of it
+    };
+    const std::vector<Case> cases = {
+        {"b", 'b', "b"},    {"b", 'a', "b"},    {"b", 'c', ""},       {"bc", 'b', "bc"},
+        {"bd", 'b', "bd"},  {"bd", 'c', "d"},   {"bde", 'b', "bde"},  {"ae", 'a', "ae"},
+        {"ce", 'c', "c"},   {"ce", 'e', "e"},   {"abcdefg", 'c', "cd"}, {"dg", 'f', "g"},
+    };
+    for (const Case& c : cases) {
+        Forest forest;
+        std::vector<std::unique_ptr<CountingWatcher>> watchers;
+        for (char name : c.watched) {
+            watchers.push_back(std::make_unique<CountingWatcher>(false));
+            forest[name]->AddWatcher(watchers.back().get());
+        }
+        forest[c.changed]->SetLocalPosition({0.5f, 0.25f, 2});
+        forest[c.changed]->SetRotation(Quaternion::Euler(0, 15, 0));
+        for (size_t i = 0; i < c.watched.size(); ++i) {
+            const bool hears = c.hearing.find(c.watched[i]) != std::string::npos;
+            EXPECT_EQ(watchers[i]->heard, hears ? 2 : 0)
+                << "watching " << c.watched << ", " << c.changed << " changed, watcher on " << c.watched[i];
+            forest[c.watched[i]]->RemoveWatcher(watchers[i].get());
+        }
+    }
 }
 
 // Under a parent that neither turns nor scales, points come out bit for bit as the full

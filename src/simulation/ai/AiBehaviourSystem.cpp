@@ -74,6 +74,8 @@ void AiBehaviourSystem::removeAiBehaviour(GameLogic::ICharacterInstance* charact
     auto at = std::find(m_aiBehaviours.begin(), m_aiBehaviours.end(), behaviour);
     if (at == m_aiBehaviours.end()) return;
     const size_t index = static_cast<size_t>(at - m_aiBehaviours.begin());
+    // A think in the loop may be running it: it lives until the loop is over.
+    if (m_ticking) m_removedWhileTicking.push_back(std::move(*at));
     m_aiBehaviours.erase(at);
     // The one ticking now included: the next shifts into its slot and must not be skipped. At 0
     // the index wraps and the loop's increment brings it back (unsigned arithmetic).
@@ -82,13 +84,17 @@ void AiBehaviourSystem::removeAiBehaviour(GameLogic::ICharacterInstance* charact
 
 void AiBehaviourSystem::FixedUpdate() {
     const float step = engine::Time::fixedDeltaTime() * engine::Time::timeScale();
+    // An update may remove its own behaviour, or others: those removed are held until the loop
+    // is over, instead of a reference taken for every think.
+    m_ticking = true;
     for (m_tickIndex = 0; m_tickIndex < m_aiBehaviours.size(); ++m_tickIndex) {
+        AiBehaviour& behaviour = *m_aiBehaviours[m_tickIndex];
         // Most steps only count a behaviour's timer down, which runs nothing else.
-        if (!m_aiBehaviours[m_tickIndex]->UpdateTimer().tick(step)) continue;
-        // Held for the think: an update may remove its own behaviour.
-        const std::shared_ptr<AiBehaviour> behaviour = m_aiBehaviours[m_tickIndex];
-        Think(*behaviour);
+        if (!behaviour.UpdateTimer().tick(step)) continue;
+        Think(behaviour);
     }
+    m_ticking = false;
+    m_removedWhileTicking.clear();
 }
 
 void AiBehaviourSystem::Think(AiBehaviour& behaviour) {

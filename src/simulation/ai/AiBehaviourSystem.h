@@ -57,6 +57,8 @@ private:
     CharacterToAiBehaviourMapping m_characterToAiBehaviourMapping;
     // Index of the behaviour being ticked, kept right when an update removes behaviours.
     size_t m_tickIndex = 0;
+    bool m_ticking = false;
+    AiBehaviours m_removedWhileTicking;
 };
 
 } // namespace AiView

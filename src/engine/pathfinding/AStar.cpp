@@ -288,22 +288,26 @@ bool AStar::EndEnclosed(const GridGraph& graph, NodeIndex start, NodeIndex end, 
     const uint64_t* const passable = graph.PassableMap(tagMask);
     const uint8_t* const connections = graph.m_connections.data();
     const int width = graph.Width();
-    auto offset = [width](int d) { return GridGraph::kDx[d] + GridGraph::kDz[d] * width; };
-    m_pocketStack.clear();
-    m_pocketStack.push_back(end);
-    m_pocketSeen[end] = stamp;
+    const std::array<int, GridGraph::kDirections> offsets = graph.m_steps;
+    // Each node is put on the stack once at most. Through local pointers: the stores into the
+    // marks and the stack would otherwise make every step read the vectors' places anew.
+    if (m_pocketStack.size() < count) m_pocketStack.resize(count);
+    uint32_t* const seen = m_pocketSeen.data();
+    NodeIndex* const stack = m_pocketStack.data();
+    size_t size = 0;
+    stack[size++] = end;
+    seen[end] = stamp;
     int found = 0;
-    while (!m_pocketStack.empty()) {
-        const NodeIndex n = m_pocketStack.back();
-        m_pocketStack.pop_back();
+    while (size != 0) {
+        const NodeIndex n = stack[--size];
         if (++found > limit) return false;
         // The links the search itself would follow from n.
         for (unsigned open = CrossableLinks(connections[n], passable, n, width); open != 0; open &= open - 1) {
-            const NodeIndex m = n + offset(std::countr_zero(open));
-            if (m_pocketSeen[m] == stamp) continue;
+            const NodeIndex m = n + offsets[std::countr_zero(open)];
+            if (seen[m] == stamp) continue;
             if (m == start) return false;
-            m_pocketSeen[m] = stamp;
-            m_pocketStack.push_back(m);
+            seen[m] = stamp;
+            stack[size++] = m;
         }
     }
     return true;

@@ -1,6 +1,9 @@
 #include "simulation/PathfindingSystem.h"
 
+#include <array>
+
 #include "engine/Transform.h"
+#include "engine/pathfinding/GridGraph.h"
 #include "engine/pathfinding/NavigationGraph.h"
 #include "simulation/ActiveDungeon.h"
 #include "simulation/CharacterInstance.h"
@@ -84,22 +87,41 @@ void PathfindingSystem::FixedUpdate() {
     // local pointers: a byte store may alias anything, so the vectors would be read anew after each.
     NodeMark* const planned = m_plannedTag.data();
     const NodeMark* const marked = m_markedTag.data();
+    // Room for every node the standings may plan, so that planning one stores without a test.
+    const size_t most = m_standings.size() * (1 + engine::GridGraph::kDirections);
+    if (m_plannedNodes.size() < most) m_plannedNodes.resize(most);
+    engine::NodeIndex* const list = m_plannedNodes.data();
+    size_t count = 0;
     // Every node here is on the grid: a standing's node is a nearest node, the rest its links.
+    // Without a branch: whether a node is taken already follows where the others stand, and a
+    // guess would fail at every fifth node or so.
     auto occupy = [&](engine::NodeIndex node, uint32_t tag) __attribute__((always_inline)) {
-        if (planned[node] != NodeMark::None) return;
         // A node marked last step counts as cleared already; any other node keeps what it carries.
-        if (marked[node] == NodeMark::None && grid.Tag(node) != TAG_FREE) return;
-        planned[node] = static_cast<NodeMark>(tag);
-        m_plannedNodes.push_back(node);
+        const bool take = (planned[node] == NodeMark::None) &
+                          ((marked[node] != NodeMark::None) | (grid.Tag(node) == TAG_FREE));
+        planned[node] = take ? static_cast<NodeMark>(tag) : planned[node];
+        list[count] = node;
+        count += take ? 1 : 0;
     };
+    // A monster's eight neighbours in direction order, each without a loop branch; a direction
+    // without a link stands for the node itself, which its own planning just settled, so that
+    // planning it again changes nothing.
+    const int width = grid.Width();
+    std::array<engine::NodeIndex, engine::GridGraph::kDirections> steps{};
+    for (int d = 0; d < engine::GridGraph::kDirections; ++d)
+        steps[d] = engine::GridGraph::kDx[d] + engine::GridGraph::kDz[d] * width;
     for (const Standing& s : m_standings) {
         if (s.player) {
             occupy(s.node, TAG_PLAYER);
         } else {
             occupy(s.node, TAG_ENEMY);
-            grid.ForEachNeighbour(s.node, [&](engine::NodeIndex neighbour) { occupy(neighbour, TAG_ENEMY); });
+            const unsigned links = grid.Connections(s.node);
+#pragma GCC unroll 8
+            for (int d = 0; d < engine::GridGraph::kDirections; ++d)
+                occupy(((links >> d) & 1u) != 0 ? s.node + steps[d] : s.node, TAG_ENEMY);
         }
     }
+    m_plannedNodes.resize(count);
     Mark(grid);
     m_markedStandings.swap(m_standings);
     m_writesAfterMarking = grid.Writes();

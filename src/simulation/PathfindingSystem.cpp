@@ -99,7 +99,10 @@ void PathfindingSystem::FixedUpdate() {
         // A node marked last step counts as cleared already; any other node keeps what it carries.
         const bool take = (planned[node] == NodeMark::None) &
                           ((marked[node] != NodeMark::None) | (grid.Tag(node) == TAG_FREE));
-        planned[node] = take ? static_cast<NodeMark>(tag) : planned[node];
+        // A node taken was unplanned (0): its mark is or-ed in under a mask, so that no branch
+        // decides the store.
+        const auto mask = static_cast<uint8_t>(-static_cast<int>(take));
+        planned[node] = static_cast<NodeMark>(static_cast<uint8_t>(planned[node]) | (static_cast<uint8_t>(tag) & mask));
         list[count] = node;
         count += take ? 1 : 0;
     };

@@ -9,6 +9,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/Transform.h"
 #include "foundation/pools/IPoolable.h"
 #include "foundation/state_and_time/ManualTimer.h"
 #include "gamedata/effect/IEffectCharacter.h"
@@ -46,6 +47,11 @@ public:
     float Radius() const { return m_character ? m_character->Radius : 0.0f; }
     // Read several times per think and per room query.
     GameLogic::PhysicsBody* PhysicsBody() const { return m_physicsBody.Get(); }
+    // The interface's body position, without its virtual look-up of the body.
+    engine::Vector3 BodyPosition() const {
+        const GameLogic::PhysicsBody* body = PhysicsBody();
+        return body ? body->transform()->position() : engine::Vector3{};
+    }
     void SetPhysicsBody(GameLogic::PhysicsBody* body);
     engine::Component* GetPhysicsBody() const override;
     const std::string& ResourceKey() const override { return m_resourceKey; }

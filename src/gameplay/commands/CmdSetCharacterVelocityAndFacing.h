@@ -1,10 +1,9 @@
 #pragma once
 #include "engine/Math.h"
+#include "gameplay/ICharacterInstance.h"
 #include "gameplay/commands/ICommand.h"
 
 namespace GameLogic {
-
-class ICharacterInstance;
 
 // Steers a character: its body moves by the velocity and turns towards the facing each step.
 class CmdSetCharacterVelocityAndFacing final : public ICommand {
@@ -12,7 +11,12 @@ public:
     CmdSetCharacterVelocityAndFacing(ICharacterInstance* character, engine::Vector3 velocity, engine::Vector3 facing)
         : m_character(character), m_velocity(velocity), m_facing(facing) {}
     engine::Routine executeRoutine() override;
-    static void ExecuteStatic(ICharacterInstance* character, engine::Vector3 velocity, engine::Vector3 facing);
+    // Inline: the AI steers with it at every think.
+    static void ExecuteStatic(ICharacterInstance* character, engine::Vector3 velocity, engine::Vector3 facing) {
+        if (!character) return;
+        character->SetVelocity(velocity);
+        character->SetFacing(facing);
+    }
 
 private:
     ICharacterInstance* m_character;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #if defined(__SSE2__)
@@ -125,6 +126,11 @@ public:
         m_reciprocal = graph.m_reciprocal;
         m_nodeSize = graph.m_settings.nodeSize;
         m_bits = graph.PassableMap(tagMask);
+#if defined(__SSE2__)
+        // Lanes x, z, 0, 0, x, z, 0, 0 times these, summed in pairs: x * kRowKeys + z, 0, x + z * width.
+        static_assert(kRowKeys <= INT16_MAX && GridGraph::kMaxSide <= INT16_MAX);
+        m_keyAndIndex = _mm_setr_epi16(kRowKeys, 1, 0, 0, 1, static_cast<int16_t>(graph.Width()), 0, 0);
+#endif
     }
     // A node size whose reciprocal is exact: squares are found by multiplying.
     bool Exact() const { return m_exact; }
@@ -148,9 +154,13 @@ public:
         const __m128d f = Exact ? _mm_mul_pd(d, _mm_set1_pd(m_reciprocal)) : _mm_div_pd(d, _mm_set1_pd(m_nodeSize));
         const __m128d inside = _mm_and_pd(_mm_cmpge_pd(f, _mm_setzero_pd()), _mm_cmplt_pd(f, _mm_set_pd(m_rows, m_columns)));
         if (_mm_movemask_pd(inside) != 3) return kClosed;
+        // x and z, both below 2^12, in 16-bit lanes: one multiply-add gives the key and the
+        // node's index side by side.
         const __m128i cell = _mm_cvttpd_epi32(f);
-        const int x = _mm_cvtsi128_si32(cell), z = _mm_cvtsi128_si32(_mm_shuffle_epi32(cell, 1));
-        return Passable(x, z) ? x * kRowKeys + z : kClosed;
+        const __m128i sums = _mm_madd_epi16(_mm_packs_epi32(cell, cell), m_keyAndIndex);
+        const int key = _mm_cvtsi128_si32(sums);
+        const size_t n = static_cast<size_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(sums, 2)));
+        return ((m_bits[n / 64] >> (n % 64)) & 1u) != 0 ? key : kClosed;
 #else
         return Key<Exact>(p.X(), p.Z());
 #endif
@@ -199,6 +209,9 @@ private:
     bool m_exact = true;
     double m_reciprocal = 1, m_nodeSize = 1;
     const uint64_t* m_bits = nullptr;
+#if defined(__SSE2__)
+    __m128i m_keyAndIndex = _mm_setzero_si128();
+#endif
 };
 
 // Due when the point or one of its neighbours changed since the point's last try. Not a byte of

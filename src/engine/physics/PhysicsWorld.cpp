@@ -289,7 +289,8 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
         const Proxy& p = m_proxies[e.id()];
         // A ray from inside a round shape never hits it: the test the cast would make first,
         // here, where a caster's own capsule costs no call.
-        if (p.shape.kind != ShapeKind::Box && p.shape.RoundContains(origin, 0.0)) return;
+        // Both tested, for one branch: a box's zero radius and segment keep the second harmless.
+        if ((p.shape.kind != ShapeKind::Box) & p.shape.RoundContains(origin, 0.0)) return;
         keep(e, p, p.shape.Cast(origin, direction, 0.0f, bestDistance, false));
     };
     if (direction.x == 0 && direction.z == 0 && direction.y < 0) {

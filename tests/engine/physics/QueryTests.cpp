@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
@@ -61,6 +64,53 @@ TEST(PhysicsQueries, ARayStartingInsideAColliderPassesOutOfIt) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->gameObject()->name(), "other");
     EXPECT_NEAR(hit->distance, 2.7f, 1e-5f);
+}
+
+// From inside (or exactly at the middle of) a shape of any kind, a ray meets what lies beyond
+// just as it would with the shape gone.
+TEST(PhysicsQueries, ARayFromInsideAnyShapeMeetsWhatIsBeyondAsIfItWereGone) {
+    enum class Kind { Sphere, Body, Box, TurnedBox };
+    struct Case {
+        const char* name;
+        Kind kind;
+        Vector3 origin;
+    };
+    const Case cases[] = {
+        {"a sphere's middle", Kind::Sphere, {0, 1, 0}},
+        {"off a sphere's middle", Kind::Sphere, {0.3f, 1.2f, -0.2f}},
+        {"a body's axis", Kind::Body, {0, 1, 0}},
+        {"beside a body's axis", Kind::Body, {0.1f, 0.4f, 0.1f}},
+        {"a box's middle", Kind::Box, {0, 1, 0}},
+        {"off a box's middle", Kind::Box, {-0.5f, 1.5f, -0.3f}},
+        {"a turned box's middle", Kind::TurnedBox, {0, 1, 0}},
+    };
+    auto cast = [](const Case& c, bool withShape, bool roundBeyond) {
+        Engine engine;
+        if (withShape) {
+            switch (c.kind) {
+            case Kind::Sphere: MakeSphere("shape", {0, 1, 0}, 1.0f); break;
+            case Kind::Body: MakeBody("shape", {0, 0, 0}); break;
+            case Kind::Box: MakeBox("shape", {0, 1, 0}, {2, 2, 2}); break;
+            case Kind::TurnedBox: MakeBox("shape", {0, 1, 0}, {2, 2, 2}, 0, 30); break;
+            }
+        }
+        if (roundBeyond) MakeSphere("beyond", {4, 1, 0}, 1.0f);
+        else MakeBox("beyond", {4, 1, 0}, {1, 2, 1});
+        // Read while its engine still stands.
+        const auto hit = Physics::Raycast(c.origin, {1, 0, 0.1f});
+        return hit ? std::optional<std::pair<std::string, RaycastHit>>({hit->gameObject()->name(), *hit}) : std::nullopt;
+    };
+    for (const Case& c : cases)
+        for (const bool round : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (round ? ", a sphere beyond" : ", a box beyond"));
+            const auto hit = cast(c, true, round), alone = cast(c, false, round);
+            ASSERT_TRUE(hit);
+            ASSERT_TRUE(alone);
+            EXPECT_EQ(hit->first, "beyond");
+            EXPECT_EQ(hit->second.distance, alone->second.distance);
+            EXPECT_EQ(hit->second.point, alone->second.point);
+            EXPECT_EQ(hit->second.normal, alone->second.normal);
+        }
 }
 
 struct FilterCase {

@@ -30,21 +30,6 @@ void ManualTimer::end() {
     m_idle = true;
 }
 
-bool ManualTimer::tick(float dt) {
-    if (m_idle && !m_overable) return false;
-    m_timeRemaining -= dt;
-    if (m_timeRemaining > 0) return false;
-    if (m_idle) return false;
-    if (!m_overable) m_timeRemaining = 0;
-    m_idle = true;
-    return true;
-}
-
-float ManualTimer::normalizedProgress() const {
-    if (m_originalTimeSet <= 0) return 1.0f;
-    return std::clamp((m_originalTimeSet - m_timeRemaining) / m_originalTimeSet, 0.0f, 1.0f);
-}
-
 engine::Routine ManualTimer::tickUntilEndUnscaled() {
     while (!m_idle) {
         if (tick(engine::Time::unscaledDeltaTime())) co_return;

@@ -141,12 +141,14 @@ ENGINE_SCALAR_MATH void Transform::SetRotation(Quaternion world) {
         // the sums drop.
         const Quaternion parent = m_parent->rotation();
         const bool unturned = IsIdentity(parent);
-        m_localRotation = (unturned && PassesUnrotated(world) ? world : parent.Inverse() * world).Normalized();
+        const Quaternion local = (unturned && PassesUnrotated(world) ? world : parent.Inverse() * world).Normalized();
+        m_localRotation = local;
         KeepPlain();
         Changed(kTurnedSelf, kTurnedBelow);
         // The world rotation the next read would work out is then the local one: it is kept.
-        if (unturned && PassesUnrotated(m_localRotation)) {
-            m_worldRotation = m_localRotation;
+        // (Watchers only take note, so the local rotation is still the one just set.)
+        if (unturned && PassesUnrotated(local)) {
+            m_worldRotation = local;
             m_cached |= kCachedRotation;
             MarkCachedAbove();
         }
@@ -246,9 +248,6 @@ void Transform::NotifyWatchers() {
         w->m_told = w->m_holdNotes;
         w->OnTransformChanged();
     }
-    // The count beyond this transform's own watchers is its descendants': most watched
-    // transforms (characters) have none below, and their children need not be visited.
-    if (static_cast<size_t>(m_watchedInSubtree) == m_watchers.size()) return;
     for (Transform* child : m_children)
         if (child->m_watchedInSubtree) child->NotifyWatchers();
 }

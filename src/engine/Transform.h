@@ -144,33 +144,40 @@ private:
                                              : m_localPosition + m_localRotation * Vector3::Scale(m_localScale, p);
     }
     [[gnu::always_inline]] bool Plain() const { return m_plain; }
-    // Compared as bytes, which costs far less than the rotation (a negative zero in the rotation
+    // Compared as bits, which costs far less than the rotation (a negative zero in the rotation
     // only sends the point the long way); worked out when the local rotation or scale is set.
     void KeepPlain() {
-        constexpr Vector3 kOne = Vector3::One();
-        m_plain = IsIdentity(m_localRotation) && std::memcmp(&m_localScale, &kOne, sizeof(Vector3)) == 0;
-    }
-    [[gnu::always_inline]] static bool IsIdentity(const Quaternion& q) {
-        constexpr Quaternion kIdentity = Quaternion::Identity();
-        return std::memcmp(&q, &kIdentity, sizeof(Quaternion)) == 0;
+        const uint32_t one = std::bit_cast<uint32_t>(1.0f);
+        m_plain = IsIdentity(m_localRotation) &&
+                  SameLanes(LanesOf(m_localScale), Lanes{one, one, one, 0});
     }
     // Every coordinate finite and none a negative zero, tested at once in the lanes of one vector
     // register.
     using Lanes = uint32_t __attribute__((vector_size(16)));
-    [[gnu::always_inline]] static bool PassesUnrotated(Lanes b) {
-        const auto fails = ((b & 0x7f800000u) == 0x7f800000u) | (b == 0x80000000u);
+    // The lanes are made from the coordinates one by one, where they stand (in registers, as a
+    // rule): read whole from where they were just written in pieces, they would wait for the
+    // pieces to land.
+    [[gnu::always_inline]] static Lanes LanesOf(Vector3 v) {
+        return Lanes{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y), std::bit_cast<uint32_t>(v.z), 0};
+    }
+    [[gnu::always_inline]] static Lanes LanesOf(const Quaternion& q) {
+        return Lanes{std::bit_cast<uint32_t>(q.x), std::bit_cast<uint32_t>(q.y), std::bit_cast<uint32_t>(q.z),
+                     std::bit_cast<uint32_t>(q.w)};
+    }
+    [[gnu::always_inline]] static bool NoLane(Lanes mask) {
         uint64_t halves[2];
-        std::memcpy(halves, &fails, sizeof(halves));
+        std::memcpy(halves, &mask, sizeof(halves));
         return (halves[0] | halves[1]) == 0;
     }
-    [[gnu::always_inline]] static bool PassesUnrotated(Vector3 v) {
-        return PassesUnrotated(Lanes{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y), std::bit_cast<uint32_t>(v.z), 0});
+    [[gnu::always_inline]] static bool SameLanes(Lanes a, Lanes b) { return NoLane(a != b); }
+    [[gnu::always_inline]] static bool IsIdentity(const Quaternion& q) {
+        return SameLanes(LanesOf(q), Lanes{0, 0, 0, std::bit_cast<uint32_t>(1.0f)});
     }
-    [[gnu::always_inline]] static bool PassesUnrotated(const Quaternion& q) {
-        Lanes b;
-        std::memcpy(&b, &q, sizeof(b));
-        return PassesUnrotated(b);
+    [[gnu::always_inline]] static bool PassesUnrotated(Lanes b) {
+        return NoLane(((b & 0x7f800000u) == 0x7f800000u) | (b == 0x80000000u));
     }
+    [[gnu::always_inline]] static bool PassesUnrotated(Vector3 v) { return PassesUnrotated(LanesOf(v)); }
+    [[gnu::always_inline]] static bool PassesUnrotated(const Quaternion& q) { return PassesUnrotated(LanesOf(q)); }
     void AddWatchedAbove(int delta);
     // The world placement is worked out from the parents only when asked for and kept until a
     // local value here or above changes, with the same arithmetic as working it out each time.

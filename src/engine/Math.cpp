@@ -1,8 +1,5 @@
 #include "engine/Math.h"
 
-#include <bit>
-#include <cstdint>
-
 namespace engine {
 
 Vector3 Quaternion::EulerAngles() const {
@@ -70,12 +67,7 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
 ENGINE_SCALAR_MATH Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     float d = Dot(a, b);
-    // The ends are as often opposed as not, so the sign goes by a mask rather than a branch the
-    // processor would guess wrong half the time (a negation only flips the sign bit).
-    const uint32_t flip = d < 0 ? 0x80000000u : 0u;
-    auto flipped = [flip](float v) { return std::bit_cast<float>(std::bit_cast<uint32_t>(v) ^ flip); };
-    b = {flipped(b.x), flipped(b.y), flipped(b.z), flipped(b.w)};
-    d = flipped(d);
+    if (d < 0) { b = {-b.x, -b.y, -b.z, -b.w}; d = -d; }
     // Lerp's own test finds the ends no longer opposed.
     if (d > 0.9995f)
         return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}.Normalized();

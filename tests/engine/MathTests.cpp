@@ -47,8 +47,8 @@ TEST(MathTest, SlerpOfCloseEndsIsTheLinearBlend) {
     }
 }
 
-// The slerp with the opposed end turned round by a branch, as written out in full.
-Quaternion BranchingSlerp(Quaternion a, Quaternion b, float t) {
+// The slerp written out in full.
+Quaternion ReferenceSlerp(Quaternion a, Quaternion b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     float d = Quaternion::Dot(a, b);
     if (d < 0) {
@@ -65,7 +65,7 @@ Quaternion BranchingSlerp(Quaternion a, Quaternion b, float t) {
 
 // Far and near ends on both sides, signed zeros (a dot product of -0 turns nothing round),
 // NaN and infinite parts, unnormalised ends and times outside [0, 1].
-TEST(MathTest, SlerpGivesTheBranchingArithmeticsBits) {
+TEST(MathTest, SlerpGivesTheWrittenOutArithmeticsBits) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     struct Case {
@@ -93,7 +93,7 @@ TEST(MathTest, SlerpGivesTheBranchingArithmeticsBits) {
         {{0, 0, 0, -1}, {0, inf, 0, 1}, 0.5f},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Bits(Quaternion::Slerp(c.a, c.b, c.t)), Bits(BranchingSlerp(c.a, c.b, c.t)))
+        EXPECT_EQ(Bits(Quaternion::Slerp(c.a, c.b, c.t)), Bits(ReferenceSlerp(c.a, c.b, c.t)))
             << c.a.x << "," << c.a.y << "," << c.a.z << "," << c.a.w << " to " << c.b.x << "," << c.b.y << ","
             << c.b.z << "," << c.b.w << " at " << c.t;
     }

@@ -20,6 +20,9 @@ protected:
         m_told = false;
     }
     void CaughtUp() { m_told = false; }
+    // Takes the next note as heard, as the transform would: for a watcher about to make a
+    // change whose effect it settles itself right after.
+    void TakeNextNote() { m_told = m_holdNotes; }
 
 private:
     friend class Transform;

@@ -609,20 +609,26 @@ void PhysicsWorld::Turn(CharacterController& controller, Quaternion rotation) {
     const uint32_t self = controller.m_slot;
     // In step with its transform before the turn: then only the turn can change its shape.
     const bool wasFiled = controller.m_world == this && !m_proxies[self].dirty && controller.m_sized;
+    if (!wasFiled) {
+        t->SetRotation(rotation);
+        return;
+    }
+    // The turn's note to the controller is settled here: most turns keep its filing, and the
+    // mark the note would make is then left out rather than made and cleared.
+    controller.TakeNextNote();
     t->SetRotation(rotation);
-    if (!wasFiled || m_hash.FilingOf(self) != SpatialHash::Filing::Single) return;
     auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
     const Quaternion local = t->localRotation();
     const Vector3 scale = t->localScale();
-    if (!same(scale, controller.m_placedScale)) return;
     // A turn to the rotation it was placed with gives the placed middle again.
-    if (!same(local, controller.m_placedRotation) &&
-        !same(local * Vector3::Scale(scale, controller.m_center), controller.m_placedCenter))
+    if (m_hash.FilingOf(self) != SpatialHash::Filing::Single || !same(scale, controller.m_placedScale) ||
+        (!same(local, controller.m_placedRotation) &&
+         !same(local * Vector3::Scale(scale, controller.m_center), controller.m_placedCenter))) {
+        MarkDirty(controller);
         return;
+    }
     // What the refile would keep of the turn; its shape and filing would come out as they are.
-    // Its queued place stays, passed over while it is not marked.
     controller.m_placedRotation = local;
-    m_proxies[self].dirty = false;
     controller.CaughtUp();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/PhysicsScene.h"
 #include "support/LogCapture.h"
 
@@ -359,6 +360,7 @@ struct TurnCase {
     bool parent = false;      // under a turned parent
     bool movedFirst = false;  // a position change not yet seen by the world
     bool disabled = false;
+    bool companion = false;  // a sphere beside its middle on the same object, turned with it
 };
 
 // Turns by Transform::SetRotation (refiled at the next query) or by the controller's Turn,
@@ -370,6 +372,12 @@ MoveOutcome TurnAndMove(const TurnCase& c, bool byController) {
     MakeBody("other", {1.1f, 0, 0.3f});
     auto* body = MakeBody("body", {0, 0, 0});
     body->SetCenter(c.center);
+    SphereCollider* sphere = nullptr;
+    if (c.companion) {
+        sphere = body->gameObject()->AddComponent<SphereCollider>();
+        sphere->SetCenter({0.7f, 1.2f, 0});
+        sphere->SetRadius(0.3f);
+    }
     if (c.parent) {
         GameObject* room = GameObject::Create("room");
         room->transform()->SetPosition({0.3f, 0, -0.2f});
@@ -386,6 +394,9 @@ MoveOutcome TurnAndMove(const TurnCase& c, bool byController) {
         else body->transform()->SetRotation(q);
         out.Add(body->transform()->localRotation().x), out.Add(body->transform()->localRotation().w);
         AddQueries(body, out);
+        // The sphere is found where the turn took it.
+        if (sphere)
+            out.Add(static_cast<float>(Physics::OverlapSphere(body->transform()->TransformPoint({0.7f, 1.2f, 0}), 0.05f).size()));
         body->Move({0.5f, 0, 0.1f});
         out.Add(body->transform()->position());
         AddQueries(body, out);
@@ -407,6 +418,8 @@ TEST(CharacterControllerMove, ATurnByTheControllerIsATurnOfItsTransform) {
         {"disabled", {0, 1, 0}, {0, 40, 0}, false, false, true},
         {"to the same rotation, middle off the axis", {0.3f, 1, 0.1f}, {0, 0, 0}},
         {"to the same world rotation under a turned parent", {0.3f, 1, 0.1f}, {0, 0, 0}, true},
+        {"with a sphere on the same object", {0, 1, 0}, {0, 40, 0}, false, false, false, true},
+        {"with a sphere on the same object, middle off the axis", {0.3f, 1, 0}, {0, 40, 0}, false, false, false, true},
     };
     for (const TurnCase& c : cases) {
         const MoveOutcome byTransform = TurnAndMove(c, false);

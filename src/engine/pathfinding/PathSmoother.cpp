@@ -160,7 +160,7 @@ public:
         const __m128i sums = _mm_madd_epi16(_mm_packs_epi32(cell, cell), m_keyAndIndex);
         const int key = _mm_cvtsi128_si32(sums);
         const size_t n = static_cast<size_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(sums, 2)));
-        return ((m_bits[n / 64] >> (n % 64)) & 1u) != 0 ? key : kClosed;
+        return Passable(n) ? key : kClosed;
 #else
         return Key<Exact>(p.X(), p.Z());
 #endif
@@ -183,10 +183,8 @@ public:
     }
 
 private:
-    bool Passable(int x, int z) const {
-        const size_t n = static_cast<size_t>(z) * m_width + static_cast<size_t>(x);
-        return ((m_bits[n / 64] >> (n % 64)) & 1u) != 0;
-    }
+    bool Passable(int x, int z) const { return Passable(static_cast<size_t>(z) * m_width + static_cast<size_t>(x)); }
+    bool Passable(size_t n) const { return ((m_bits[n / 64] >> (n % 64)) & 1u) != 0; }
 
     bool BlockPassable(int x0, int z0, int x1, int z1) const {
         for (int z = z0; z <= z1; ++z) {

@@ -609,14 +609,11 @@ void PhysicsWorld::Turn(CharacterController& controller, Quaternion rotation) {
     const uint32_t self = controller.m_slot;
     // In step with its transform before the turn: then only the turn can change its shape.
     const bool wasFiled = controller.m_world == this && !m_proxies[self].dirty && controller.m_sized;
-    if (!wasFiled) {
-        t->SetRotation(rotation);
-        return;
-    }
     // The turn's note to the controller is settled here: most turns keep its filing, and the
     // mark the note would make is then left out rather than made and cleared.
-    controller.TakeNextNote();
+    if (wasFiled) controller.TakeNextNote();
     t->SetRotation(rotation);
+    if (!wasFiled) return;
     auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
     const Quaternion local = t->localRotation();
     const Vector3 scale = t->localScale();

@@ -35,19 +35,12 @@ public:
                                       _mm_mul_ps(_mm_set1_ps(1e-5f), _mm_max_ps(_mm_and_ps(end, magnitude), _mm_and_ps(o, magnitude))));
         m_lo4 = _mm_sub_ps(_mm_min_ps(end, o), pad);
         m_hi4 = _mm_add_ps(_mm_max_ps(end, o), pad);
-        alignas(16) float lo[4], hi[4];
-        _mm_store_ps(lo, m_lo4);
-        _mm_store_ps(hi, m_hi4);
-        m_lo = {lo[0], lo[1], lo[2]};
-        m_hi = {hi[0], hi[1], hi[2]};
         m_origin4 = o;
         m_inverse4 = inverse;
         // The fourth lane stands apart like a parallel axis, and its tests are left out.
         m_parallel4 = _mm_or_ps(parallel, _mm_castsi128_ps(_mm_setr_epi32(0, 0, 0, -1)));
 #else
         m_axes = InTurn(origin, direction, maxDistance);
-        m_lo = m_axes.lo;
-        m_hi = m_axes.hi;
 #endif
     }
     // For an entry's bounds: with SSE2 the four floats after their corners are read too.
@@ -82,7 +75,16 @@ public:
 #endif
     }
     // The box around the ray that Passes tests first.
-    Bounds box() const { return {m_lo, m_hi}; }
+    Bounds box() const {
+#if defined(__SSE2__)
+        alignas(16) float lo[4], hi[4];
+        _mm_store_ps(lo, m_lo4);
+        _mm_store_ps(hi, m_hi4);
+        return {{lo[0], lo[1], lo[2]}, {hi[0], hi[1], hi[2]}};
+#else
+        return {m_axes.lo, m_axes.hi};
+#endif
+    }
 
     // The same test in plain arithmetic, an axis at a time, each stopping it once it fails.
     static bool PassesInTurn(Vector3 origin, Vector3 direction, float rayDistance, const Bounds& b, float maxDistance) {
@@ -138,7 +140,6 @@ private:
 #else
     Axes m_axes;
 #endif
-    Vector3 m_lo, m_hi;
 };
 
 } // namespace engine

@@ -20,6 +20,7 @@ constexpr size_t OCCUPIED_NODES_CAPACITY = 64;
 PathfindingSystem::PathfindingSystem() {
     m_temporarilyOccupiedNodes.reserve(OCCUPIED_NODES_CAPACITY);
     m_plannedNodes.reserve(OCCUPIED_NODES_CAPACITY);
+    m_tempNodeConnections.resize(engine::GridGraph::kDirections);
 }
 
 void PathfindingSystem::ClearOccupiedNodes() {
@@ -113,6 +114,7 @@ void PathfindingSystem::FixedUpdate() {
     std::array<engine::NodeIndex, engine::GridGraph::kDirections> steps{};
     for (int d = 0; d < engine::GridGraph::kDirections; ++d)
         steps[d] = engine::GridGraph::kDx[d] + engine::GridGraph::kDz[d] * width;
+    engine::NodeIndex* const neighbours = m_tempNodeConnections.data();
     for (const Standing& s : m_standings) {
         if (s.player) {
             occupy(s.node, TAG_PLAYER);
@@ -121,7 +123,9 @@ void PathfindingSystem::FixedUpdate() {
             const unsigned links = grid.Connections(s.node);
 #pragma GCC unroll 8
             for (int d = 0; d < engine::GridGraph::kDirections; ++d)
-                occupy(((links >> d) & 1u) != 0 ? s.node + steps[d] : s.node, TAG_ENEMY);
+                neighbours[d] = ((links >> d) & 1u) != 0 ? s.node + steps[d] : s.node;
+#pragma GCC unroll 8
+            for (int d = 0; d < engine::GridGraph::kDirections; ++d) occupy(neighbours[d], TAG_ENEMY);
         }
     }
     m_plannedNodes.resize(count);

@@ -42,6 +42,8 @@ private:
     void Mark(engine::GridGraph& grid);
 
     std::vector<engine::NodeIndex> m_temporarilyOccupiedNodes;
+    // Scratch list of a monster's node's neighbours, one per direction.
+    std::vector<engine::NodeIndex> m_tempNodeConnections;
     // Per node of the tagged graph: the tag it got from the last marks (0: none), and the tag
     // planned for it in this step (0: none yet). Clearing and marking again would write most
     // nodes twice to the same end; planning first leaves the unchanged ones alone.

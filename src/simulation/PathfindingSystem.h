@@ -38,20 +38,31 @@ private:
     };
 
     void ClearOccupiedNodes();
-    // Writes the planned marks, and clears last step's marks that were not planned again.
+    // Which standings plan their nodes afresh (Replan) and which keep last step's share of the
+    // list, when only the listed standings changed and nothing else wrote the grid.
+    void ChooseReplans(const engine::GridGraph& grid, bool keepUnchanged);
+    // Writes the planned marks of the replanned standings, and clears their last step's marks
+    // that were not planned again.
     void Mark(engine::GridGraph& grid);
 
     std::vector<engine::NodeIndex> m_temporarilyOccupiedNodes;
     // Scratch list of a monster's node's neighbours, one per direction.
     std::vector<engine::NodeIndex> m_tempNodeConnections;
-    // Per node of the tagged graph: the tag it got from the last marks (0: none), and the tag
-    // planned for it in this step (0: none yet). Clearing and marking again would write most
-    // nodes twice to the same end; planning first leaves the unchanged ones alone.
-    // A node's tag in those arrays: a byte, but not of a character type, whose stores may alias
-    // anything and would make the loops over them read every list's place anew.
+    // Per node of the tagged graph: the tag it got from the last marks (0: none). Clearing and
+    // marking again would write most nodes twice to the same end; planning first leaves the
+    // unchanged ones alone. A byte, but not of a character type, whose stores may alias anything
+    // and would make the loops over them read every list's place anew.
     enum class NodeMark : uint8_t { None = 0 };
-    std::vector<NodeMark> m_markedTag, m_plannedTag;
+    std::vector<NodeMark> m_markedTag;
+    // Per node: 1 + the index of the standing whose mark it carries in the list (0: none). A node
+    // goes to the first standing that reaches it, so a standing far from every one that changed
+    // keeps the very nodes it had, and only the others need planning again.
+    std::vector<uint32_t> m_owner;
     std::vector<engine::NodeIndex> m_plannedNodes;
+    // Per standing, where its share of the list ends: for the marks made and for the ones planned.
+    std::vector<uint32_t> m_markedEnds, m_plannedEnds;
+    enum class Plan : uint8_t { Keep, Replan };
+    std::vector<Plan> m_plans;
     engine::NearestNodeConstraint m_defaultGraphConstraint = engine::NearestNodeConstraint::Default();
     // The graph the marks were made on: a new room's graph never gets the old one's clean-up.
     engine::Ref<engine::NavigationGraph> m_taggedGraph;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -70,6 +71,56 @@ struct PathWorld : SimWorld {
 bool Contains(const std::vector<engine::NodeIndex>& nodes, engine::NodeIndex n) {
     return std::find(nodes.begin(), nodes.end(), n) != nodes.end();
 }
+
+// What clearing every mark of the last step and marking afresh in list order leaves: the tag of
+// each node and the list of the nodes marked. Others' tag writes go through Write so that the
+// reference knows them.
+class FreshMarks {
+public:
+    explicit FreshMarks(engine::GridGraph& grid) : m_grid(grid), m_tags(static_cast<size_t>(grid.NodeCount()), 0) {}
+
+    void Write(engine::NodeIndex n, uint32_t tag) {
+        m_grid.SetTag(n, tag);
+        m_tags[static_cast<size_t>(n)] = tag;
+    }
+
+    void Step(const Room& room) {
+        for (engine::NodeIndex n : m_list) m_tags[static_cast<size_t>(n)] = PathfindingSystem::TAG_FREE;
+        m_list.clear();
+        auto occupy = [&](engine::NodeIndex n, uint32_t tag) {
+            if (m_tags[static_cast<size_t>(n)] != PathfindingSystem::TAG_FREE) return;
+            m_tags[static_cast<size_t>(n)] = tag;
+            m_list.push_back(n);
+        };
+        for (const auto& c : room.ActiveCharacters()) {
+            if (c->IsDead()) continue;
+            const auto* character = static_cast<CharacterInstance*>(c.get());
+            const engine::NearestNode nearest = m_grid.GetNearest(character->PhysicsBody()->Transform()->position(), {});
+            if (!nearest) continue;
+            if (character->IsPlayerCharacter()) {
+                occupy(nearest.node, PathfindingSystem::TAG_PLAYER);
+                continue;
+            }
+            occupy(nearest.node, PathfindingSystem::TAG_ENEMY);
+            m_grid.GetNeighbours(nearest.node, m_links);
+            for (engine::NodeIndex m : m_links) occupy(m, PathfindingSystem::TAG_ENEMY);
+        }
+    }
+
+    // The system's list and the whole grid match the reference.
+    void Expect(const PathfindingSystem& occupancy, int step) const {
+        ASSERT_EQ(occupancy.TemporarilyOccupiedNodes(), m_list) << "step " << step;
+        for (engine::NodeIndex n = 0; n < m_grid.NodeCount(); ++n)
+            ASSERT_EQ(m_grid.Tag(n), m_tags[static_cast<size_t>(n)]) << "step " << step << ", node " << n;
+        for (uint32_t t : {0u, 5u, 7u, 29u, 30u})
+            ASSERT_EQ(m_grid.TagNodeCount(t), std::count(m_tags.begin(), m_tags.end(), t)) << "step " << step;
+    }
+
+private:
+    engine::GridGraph& m_grid;
+    std::vector<uint32_t> m_tags;
+    std::vector<engine::NodeIndex> m_list, m_links;
+};
 
 } // namespace
 
@@ -145,11 +196,8 @@ TEST(PathfindingOccupancy, MarksLeftStandingAreTheOnesAFreshStepWouldMake) {
 TEST(PathfindingOccupancy, EveryStepEndsAsAFreshClearAndMarkWouldLeaveTheGrid) {
     PathWorld world(kOpenRoom);
     engine::GridGraph& grid = world.Grid();
-    std::vector<uint32_t> expected(static_cast<size_t>(grid.NodeCount()), 0);
-    for (float x : {0.5f, 2.5f, 4.5f}) {
-        grid.SetTag(grid.NodeAt({x, 0, 1.5f}), 5);
-        expected[static_cast<size_t>(grid.NodeAt({x, 0, 1.5f}))] = 5;
-    }
+    FreshMarks fresh(grid);
+    for (float x : {0.5f, 2.5f, 4.5f}) fresh.Write(grid.NodeAt({x, 0, 1.5f}), 5);
     std::mt19937 rng(2024);
     auto somewhere = [&rng] {
         std::uniform_real_distribution<float> at(-2.0f, 6.0f);
@@ -157,46 +205,72 @@ TEST(PathfindingOccupancy, EveryStepEndsAsAFreshClearAndMarkWouldLeaveTheGrid) {
     };
     std::vector<SimWorld::Spawned> crowd;
     for (int i = 0; i < 9; ++i) crowd.push_back(world.Character(somewhere(), i == 4));
-    std::vector<engine::NodeIndex> expectedList, links;
 
     for (int step = 0; step < 200; ++step) {
         const unsigned roll = rng() % 16;
         if (roll < 6) crowd[rng() % crowd.size()]->PhysicsBody()->Transform()->SetPosition(somewhere());
         if (roll == 6) crowd[rng() % crowd.size()]->SetIsDead(step % 2 == 0);
-        if (roll == 7 || roll == 8) {
-            const engine::NodeIndex n = grid.NodeAt(somewhere());
-            const uint32_t tag = roll == 7 ? PathfindingSystem::TAG_FREE : 7u;
-            grid.SetTag(n, tag);
-            expected[static_cast<size_t>(n)] = tag;
-        }
+        if (roll == 7 || roll == 8) fresh.Write(grid.NodeAt(somewhere()), roll == 7 ? PathfindingSystem::TAG_FREE : 7u);
         if (roll == 9) grid.SetWalkable(grid.NodeAt(somewhere()), step % 3 != 0);
         world.Frames(1);
+        fresh.Step(*world.room);
+        fresh.Expect(*world.occupancy, step);
+    }
+}
 
-        for (engine::NodeIndex n : expectedList) expected[static_cast<size_t>(n)] = PathfindingSystem::TAG_FREE;
-        expectedList.clear();
-        auto occupy = [&](engine::NodeIndex n, uint32_t tag) {
-            if (expected[static_cast<size_t>(n)] != PathfindingSystem::TAG_FREE) return;
-            expected[static_cast<size_t>(n)] = tag;
-            expectedList.push_back(n);
-        };
-        for (const auto& c : world.room->ActiveCharacters()) {
-            if (c->IsDead()) continue;
-            const auto* character = static_cast<CharacterInstance*>(c.get());
-            const engine::NearestNode nearest = grid.GetNearest(character->PhysicsBody()->Transform()->position(), {});
-            if (!nearest) continue;
-            if (character->IsPlayerCharacter()) {
-                occupy(nearest.node, PathfindingSystem::TAG_PLAYER);
-                continue;
+// Steps in which only a few characters move, by a node or two, and nobody else writes the grid:
+// the ones that neither moved nor stand near a mover keep their marks, and the rest must still
+// come out as marking afresh would leave them, nodes taken first by whoever comes first.
+TEST(PathfindingOccupancy, CrowdsWhereAFewMoveAtATimeEndAsFreshMarksWould) {
+    struct Case {
+        const char* name;
+        int monsters;
+        float spread;    // the crowd stands within this many nodes of the origin
+        int movers;      // at most this many characters move in a step
+        int stride;      // by up to this many nodes along each axis
+        bool heroMoves;  // the hero (third in the room's list) among those who may move
+        bool deaths;     // now and then one dies or comes back
+    };
+    const Case cases[] = {
+        {"one monster at a time in a tight crowd", 12, 3.0f, 1, 1, false, false},
+        {"a few at once, into each other's blocks", 16, 3.5f, 3, 1, true, false},
+        {"more than are ever kept, all at once", 16, 4.0f, 7, 2, true, false},
+        {"a spread crowd with far jumps", 10, 9.0f, 2, 6, true, false},
+        {"movers while the crowd thins and grows", 14, 3.5f, 2, 1, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PathWorld world(kOpenRoom);
+        engine::GridGraph& grid = world.Grid();
+        FreshMarks fresh(grid);
+        fresh.Write(grid.NodeAt({1.5f, 0, 1.5f}), 5);
+        std::mt19937 rng(77);
+        std::uniform_real_distribution<float> spot(-c.spread, c.spread);
+        std::vector<SimWorld::Spawned> crowd;
+        for (int i = 0; i < c.monsters; ++i)
+            crowd.push_back(world.Character({std::floor(spot(rng)) + 0.5f, 0, std::floor(spot(rng)) + 0.5f}, i == 2));
+        world.Frames(1);
+        fresh.Step(*world.room);
+        fresh.Expect(*world.occupancy, 0);
+        std::uniform_int_distribution<int> stride(-c.stride, c.stride);
+        for (int step = 1; step < 150; ++step) {
+            const int movers = static_cast<int>(rng() % static_cast<unsigned>(c.movers + 1));
+            for (int k = 0; k < movers; ++k) {
+                size_t who = rng() % crowd.size();
+                if (who == 2 && !c.heroMoves) who = 0;
+                engine::Transform* tm = crowd[who]->PhysicsBody()->Transform();
+                const engine::Vector3 at = tm->position();
+                tm->SetPosition({std::clamp(at.x + static_cast<float>(stride(rng)), -14.5f, 14.5f), 0,
+                                 std::clamp(at.z + static_cast<float>(stride(rng)), -14.5f, 14.5f)});
             }
-            occupy(nearest.node, PathfindingSystem::TAG_ENEMY);
-            grid.GetNeighbours(nearest.node, links);
-            for (engine::NodeIndex m : links) occupy(m, PathfindingSystem::TAG_ENEMY);
+            if (c.deaths && rng() % 8 == 0) {
+                auto& who = crowd[rng() % crowd.size()];
+                who->SetIsDead(!who->IsDead());
+            }
+            world.Frames(1);
+            fresh.Step(*world.room);
+            fresh.Expect(*world.occupancy, step);
         }
-        ASSERT_EQ(world.occupancy->TemporarilyOccupiedNodes(), expectedList) << "step " << step;
-        for (engine::NodeIndex n = 0; n < grid.NodeCount(); ++n)
-            ASSERT_EQ(grid.Tag(n), expected[static_cast<size_t>(n)]) << "step " << step << ", node " << n;
-        for (uint32_t t : {0u, 5u, 7u, 29u, 30u})
-            ASSERT_EQ(grid.TagNodeCount(t), std::count(expected.begin(), expected.end(), t)) << "step " << step;
     }
 }
 

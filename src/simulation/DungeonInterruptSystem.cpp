@@ -56,7 +56,7 @@ DungeonInterruptData DungeonInterruptSystem::Capture() {
 void DungeonInterruptSystem::SaveDungeonInterruptData() {
     const DungeonInterruptData data = Capture();
     // The write is atomic: a failed one leaves the previous floor's file whole.
-    if (!IOUtil::SaveToPersistentStorage(data.ToJson(), PATH, m_isEncrypt, true))
+    if (!IOUtil::SaveToPersistentStorage(data.ToJson(m_tableTexts), PATH, m_isEncrypt, true))
         engine::Log::Error("Unfinished run could not be saved; the previous save is kept");
 }
 

@@ -44,6 +44,8 @@ private:
 
     std::optional<DungeonInterruptData> m_dungeonInterruptData;
     std::unique_ptr<VisualBossRewards> m_visualBossReward;
+    // The user tables' texts of the last save.
+    DungeonInterruptData::TableTexts m_tableTexts;
     bool m_isInterruptDataGameStart = false;
     bool m_isEncrypt = true;
 };

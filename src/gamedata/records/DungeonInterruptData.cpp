@@ -1,6 +1,8 @@
 #include "gamedata/records/DungeonInterruptData.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 #include <boost/json.hpp>
 
 #include "engine/Log.h"
@@ -23,13 +25,56 @@ namespace {
 
 constexpr std::string_view CONTEXT = "DungeonInterruptData";
 
+// The bytes of every field a row is written from, in the writer's order, each string and list
+// after its length, handed to the sink: two lists give the same bytes only when their rows'
+// fields are the same bit for bit, and so is the text the writer makes of them.
+template <class SINK, class T>
+void VisitFields(SINK& sink, const T& v) {
+    using namespace App::JsonDetail;
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+        sink.Bytes(&v, sizeof(T));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        VisitFields(sink, v.size());
+        sink.Text(v);
+    } else if constexpr (IsVector<T>::value) {
+        VisitFields(sink, v.size());
+        for (const auto& e : v) VisitFields(sink, static_cast<const typename T::value_type&>(e));
+    } else if constexpr (IsOptional<T>::value || IsSmartPtr<T>::value) {
+        VisitFields(sink, static_cast<bool>(v));
+        if (v) VisitFields(sink, *v);
+    } else if constexpr (Record<T>) {
+        boost::mp11::mp_for_each<Members<T>>([&](auto D) { VisitFields(sink, v.*D.pointer); });
+    } else {
+        static_assert(Supported<T>(), "this field type has no JSON form");
+    }
+}
+
+// Collects the bytes, and whether every text is plain ASCII.
+struct FieldBytes {
+    std::string& out;
+    bool ascii = true;
+    void Bytes(const void* data, size_t size) { out.append(static_cast<const char*>(data), size); }
+    void Text(const std::string& text) {
+        ascii = ascii && std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        out.append(text);
+    }
+};
+
+// Tells whether the bytes are those kept, without collecting them.
+struct SameFieldBytes {
+    const char* at;
+    const char* end;
+    bool same = true;
+    void Bytes(const void* data, size_t size) {
+        same = same && static_cast<size_t>(end - at) >= size && std::memcmp(at, data, size) == 0;
+        if (same) at += size;
+    }
+    void Text(const std::string& text) { Bytes(text.data(), text.size()); }
+};
+
 template <class TABLE>
-void AppendTable(std::string& out, const char* name, const TABLE* table) {
-    out += '"';
-    out += name;
-    out += "\":{\"m_list\":";
+void AppendRows(std::string& out, const TABLE* table) {
     out += table ? App::JsonUtils::SerializeList(table->GetList()) : std::string("[]");
-    out += '}';
 }
 
 template <class TABLE>
@@ -69,27 +114,77 @@ void DungeonInterruptData::DungeonUserData::CopyFrom(GameLogic::UserData& user) 
     ImportTable(user.UserWeapons, m_saved[8], TABLE_NAMES[8]);
 }
 
-std::string DungeonInterruptData::DungeonUserData::ToJson() const {
+template <class APPEND>
+std::string DungeonInterruptData::DungeonUserData::Write(APPEND&& append) const {
     std::string out = "{";
-    AppendTable(out, TABLE_NAMES[0], m_userArmors);
-    out += ',';
-    AppendTable(out, TABLE_NAMES[1], m_userChallengeDungeons);
-    out += ',';
-    AppendTable(out, TABLE_NAMES[2], m_userDungeons);
-    out += ',';
-    AppendTable(out, TABLE_NAMES[3], m_userDungeonEquipments);
-    out += ',';
-    AppendTable(out, TABLE_NAMES[4], m_userEquipmentDropCounts);
-    out += ',';
-    AppendTable(out, TABLE_NAMES[5], m_userItems);
-    out += ',';
-    AppendTable(out, TABLE_NAMES[6], m_userUnits);
-    out += ',';
-    AppendTable(out, TABLE_NAMES[7], m_userWallets);
-    out += ',';
-    AppendTable(out, TABLE_NAMES[8], m_userWeapons);
+    const auto table = [&](size_t index, const auto* rows) {
+        if (index > 0) out += ',';
+        out += '"';
+        out += TABLE_NAMES[index];
+        out += "\":{\"m_list\":";
+        append(out, index, rows);
+        out += '}';
+    };
+    table(0, m_userArmors);
+    table(1, m_userChallengeDungeons);
+    table(2, m_userDungeons);
+    table(3, m_userDungeonEquipments);
+    table(4, m_userEquipmentDropCounts);
+    table(5, m_userItems);
+    table(6, m_userUnits);
+    table(7, m_userWallets);
+    table(8, m_userWeapons);
     out += '}';
     return out;
+}
+
+template <class LIST>
+void DungeonInterruptData::TableTexts::Append(std::string& out, size_t index, const LIST& rows) {
+    std::vector<Row>& kept = m_kept[index];
+    kept.resize(rows.size());
+    const size_t start = out.size();
+    out += '[';
+    for (size_t i = 0; i < rows.size(); ++i) {
+        Row& row = kept[i];
+        if (row.valid) {
+            SameFieldBytes same{row.fields.data(), row.fields.data() + row.fields.size()};
+            VisitFields(same, rows[i]);
+            row.valid = same.same && same.at == same.end;
+        }
+        if (!row.valid) {
+            row.fields.clear();
+            FieldBytes bytes{row.fields};
+            VisitFields(bytes, rows[i]);
+            // Text the writer would mend is logged once per table at every write: such a table
+            // is written whole, as it always was.
+            if (!bytes.ascii) {
+                kept.clear();
+                out.resize(start);
+                out += App::JsonUtils::SerializeList(rows);
+                return;
+            }
+            row.text.clear();
+            App::JsonDetail::Writer writer(row.text);
+            App::JsonDetail::WriteValue(writer, rows[i]);
+            row.valid = true;
+        }
+        if (i > 0) out += ',';
+        out += row.text;
+    }
+    out += ']';
+}
+
+std::string DungeonInterruptData::DungeonUserData::ToJson() const {
+    return Write([](std::string& out, size_t, const auto* table) { AppendRows(out, table); });
+}
+
+std::string DungeonInterruptData::DungeonUserData::ToJson(TableTexts& kept) const {
+    return Write([&kept](std::string& out, size_t index, const auto* table) {
+        if (table)
+            kept.Append(out, index, table->GetList());
+        else
+            AppendRows(out, table);
+    });
 }
 
 bool DungeonInterruptData::DungeonUserData::Read(const boost::json::value& value) {
@@ -114,6 +209,18 @@ bool DungeonInterruptData::DungeonUserData::Read(const boost::json::value& value
 std::string DungeonInterruptData::ToJson() const {
     std::string out = "{\"UserData\":";
     out += UserData.ToJson();
+    AppendRest(out);
+    return out;
+}
+
+std::string DungeonInterruptData::ToJson(TableTexts& kept) const {
+    std::string out = "{\"UserData\":";
+    out += UserData.ToJson(kept);
+    AppendRest(out);
+    return out;
+}
+
+void DungeonInterruptData::AppendRest(std::string& out) const {
     out += ",\"UserWeaponDataList\":";
     out += App::JsonUtils::SerializeList(UserWeaponDataList);
     out += ",\"UserArmorDataList\":";
@@ -122,7 +229,6 @@ std::string DungeonInterruptData::ToJson() const {
     out += App::JsonUtils::SerializeList(ActionHistorySystemDataList);
     // The reward queue has no public fields of its own; the two lists above carry it.
     out += ",\"VisualBossReward\":{}}";
-    return out;
 }
 
 std::optional<DungeonInterruptData> DungeonInterruptData::FromJson(std::string_view text) {

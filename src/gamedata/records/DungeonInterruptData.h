@@ -2,6 +2,7 @@
 #include <boost/describe/class.hpp>
 #include <boost/json/fwd.hpp>
 #include <cstdint>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ class UserWeapon;
 // buffers of the action history. Its JSON form is the local save file's format.
 class DungeonInterruptData {
 public:
+    class TableTexts;
+
     // The nine user tables: for writing they refer to the live tables; read back, they hold
     // each table's saved rows until they are imported into the live tables.
     class DungeonUserData {
@@ -42,6 +45,9 @@ public:
 
         // The object of the nine tables, each {"m_list":[rows]}.
         std::string ToJson() const;
+        // The same text; a table whose rows are what they were at the last write is taken from
+        // the kept text instead of being written again.
+        std::string ToJson(TableTexts& kept) const;
         // Keeps each table's saved rows; false when the value is not an object.
         bool Read(const boost::json::value& value);
 
@@ -51,6 +57,10 @@ public:
         static constexpr size_t TABLE_COUNT = 9;
 
     private:
+        // The object of the nine tables, each table's rows written by append(out, index, table).
+        template <class APPEND>
+        std::string Write(APPEND&& append) const;
+
         const UserArmor* m_userArmors = nullptr;
         const UserChallengeDungeon* m_userChallengeDungeons = nullptr;
         const UserDungeon* m_userDungeons = nullptr;
@@ -88,6 +98,8 @@ public:
     std::vector<SystemData> ActionHistorySystemDataList;
 
     std::string ToJson() const;
+    // The same text, the user tables through the kept texts.
+    std::string ToJson(TableTexts& kept) const;
     // The snapshot read from its JSON text; nothing (with a log line) when the text is not a
     // JSON object. Fields that do not fit are left at their defaults on their own, and rewards
     // without a readable piece are left out, each with a log line.
@@ -96,6 +108,28 @@ public:
     // The pending rewards of both lists in queue order (by ActionCount, the oldest first; a
     // weapon before an armour piece of the same count). The events point into this snapshot.
     std::vector<PendingReward> GetRewardsInQueueOrder() const;
+
+private:
+    // Everything after the user tables, up to the closing brace.
+    void AppendRest(std::string& out) const;
+};
+
+// Each user table's rows' texts at the last write beside the bytes of the fields they were
+// written from: a save writes again only the rows that changed since (the run saves at each
+// floor, and most rows, the equipment among them, stay as they were).
+class DungeonInterruptData::TableTexts {
+public:
+    // Appends the text of table `index` (in TABLE_NAMES order) for these rows.
+    template <class LIST>
+    void Append(std::string& out, size_t index, const LIST& rows);
+
+private:
+    struct Row {
+        std::string fields;
+        std::string text;
+        bool valid = false;
+    };
+    std::array<std::vector<Row>, DungeonUserData::TABLE_COUNT> m_kept;
 };
 
 } // namespace GameLogic

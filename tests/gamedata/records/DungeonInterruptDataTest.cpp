@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -180,4 +181,64 @@ TEST_F(Snapshot, TextThatIsNotASnapshotIsRefused) {
         EXPECT_FALSE(DungeonInterruptData::FromJson(bad)) << bad;
     }
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 4u);
+}
+
+// The run saves at every floor through the kept texts: each save is the text a fresh write
+// gives, whatever changed in the tables since the last, in place or not.
+TEST_F(Snapshot, WritingThroughTheKeptTextsGivesTheFreshText) {
+    UserData& user = User();
+    user.UserArmors->AddData(Armour(1));
+    user.UserArmors->AddData(Armour(2));
+    const auto armour = [&user](size_t i) { return user.UserArmors->GetList()[i]; };
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } steps[] = {
+        {"nothing", [] {}},
+        {"a row added", [&] { user.UserArmors->AddData(Armour(3)); }},
+        {"a level in place", [&] { armour(1)->Level = 7; }},
+        {"a text in place, same length", [&] { armour(0)->CreatedAt = "2024-01-01"; }},
+        {"a text in place, another of the same length", [&] { armour(0)->CreatedAt = "2024-01-02"; }},
+        {"text moved from one row to the next", [&] {
+             armour(0)->CreatedAt = "ab";
+             armour(1)->CreatedAt = "c";
+         }},
+        {"the same texts split the other way", [&] {
+             armour(0)->CreatedAt = "a";
+             armour(1)->CreatedAt = "bc";
+         }},
+        {"a zero of the other sign", [&] { armour(2)->LevelUpValue = -0.0; }},
+        {"a flag and an enum", [&] {
+             armour(2)->IsFavorite = true;
+             armour(2)->StorageType = StorageType::Home;
+         }},
+        {"a row of a nested list", [&] { user.UserUnits->GetList().front()->ActiveSkills.front().Level = 5; }},
+        {"an entry added to a nested list", [&] { user.UserUnits->GetList().front()->ActiveSkills.push_back({4, 1}); }},
+        {"coins", [&] { user.UserWallets->GetList().front()->Coin = 1501.25; }},
+        {"a row replaced by an equal one", [&] { user.UserArmors->GetList()[0] = std::make_shared<UserArmorDefs::Data>(*armour(0)); }},
+        {"a row removed", [&] { user.UserArmors->RemoveData(armour(1)); }},
+        {"a row left empty", [&] { user.UserArmors->GetList()[0] = nullptr; }},
+        {"every row gone", [&] { user.UserArmors->GetList().clear(); }},
+        {"a weapon", [&] { user.UserWeapons->AddData(WeaponRow(5)); }},
+    };
+    DungeonInterruptData::TableTexts kept;
+    for (const auto& step : steps) {
+        step.apply();
+        DungeonInterruptData data = Saved();
+        EXPECT_EQ(data.ToJson(kept), data.ToJson()) << step.change;
+        EXPECT_EQ(data.ToJson(kept), data.ToJson()) << step.change << ", written again";
+    }
+}
+
+TEST_F(Snapshot, TextMendedByTheWriterIsLoggedAtEverySave) {
+    User().UserArmors->AddData(Armour(1));
+    User().UserArmors->GetList().front()->CreatedAt = "bad \xff byte";
+    DungeonInterruptData::TableTexts kept;
+    LogCapture log;
+    const DungeonInterruptData data = Saved();
+    const std::string first = data.ToJson(kept);
+    const size_t once = log.Count(engine::LogLevel::Warning);
+    EXPECT_GT(once, 0u);
+    EXPECT_EQ(data.ToJson(kept), first);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2 * once);
 }

@@ -432,8 +432,8 @@ size_t PhysicsWorld::OverlapSphereNonAlloc(Vector3 center, float radius, std::ve
     const Bounds b{center - Vector3{radius, radius, radius}, center + Vector3{radius, radius, radius}};
     const uint64_t allowed = Allowed(layerMask, triggers);
     m_overlaps.clear();
-    m_hash.ForEachInBox(b, allowed, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
-        if (!Passes(e.tag, allowed) || !e.bounds.Intersects(b)) return true;
+    m_hash.ForEachMeetingBox(b, allowed, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
+        if (!Passes(e.tag, allowed)) return true;
         const Proxy& p = m_proxies[e.id()];
         if (p.shape.OverlapsSphere(center, radius)) m_overlaps.push_back({p.order, e.id()});
         return true;
@@ -457,8 +457,8 @@ bool PhysicsWorld::CheckSphere(Vector3 center, float radius, int32_t layerMask, 
     const Bounds b{center - Vector3{radius, radius, radius}, center + Vector3{radius, radius, radius}};
     const uint64_t allowed = Allowed(layerMask, triggers);
     bool found = false;
-    m_hash.ForEachInBox(b, allowed, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
-        if (!Passes(e.tag, allowed) || !e.bounds.Intersects(b)) return true;
+    m_hash.ForEachMeetingBox(b, allowed, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
+        if (!Passes(e.tag, allowed)) return true;
         found = m_proxies[e.id()].shape.OverlapsSphere(center, radius);
         return !found;
     });
@@ -521,41 +521,46 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
             return true;
         });
     }
-    for (int i = 0; i < kSlideIterations; ++i) {
-        const float length = rest.Magnitude();
-        if (length < 1e-6f) break;
-        const Vector2 u = rest / length;
-        Shape moving = start;
-        moving.center.x = pos.x;
-        moving.center.z = pos.y;
-        const float minX = std::min(pos.x, pos.x + rest.x) - reach, maxX = std::max(pos.x, pos.x + rest.x) + reach;
-        const float minZ = std::min(pos.y, pos.y + rest.y) - reach, maxZ = std::max(pos.y, pos.y + rest.y) + reach;
-        float best = length;
-        Vector2 normal;
-        bool hit = false;
-        uint64_t bestOrder = 0;
-        for (const SpatialHash::Entry* near : m_near) {
-            const SpatialHash::Entry& e = *near;
-            const Bounds& b = e.bounds;
-            if ((b.min.x > maxX) | (b.max.x < minX) | (b.min.z > maxZ) | (b.max.z < minZ)) continue;
-            const Proxy& p = m_proxies[e.id()];
-            auto h = p.shape.SweepCapsule(moving, u, best, kSkin);
-            if (h && (h->distance < best || (h->distance == best && (!hit || p.order < bestOrder)))) {
-                best = h->distance;
-                normal = h->normal;
-                hit = true;
-                bestOrder = p.order;
+    // Nothing near to slide along: the first slide's answer, without setting it up.
+    if (m_near.empty()) {
+        if (!(rest.Magnitude() < 1e-6f)) pos += rest;
+    } else {
+        for (int i = 0; i < kSlideIterations; ++i) {
+            const float length = rest.Magnitude();
+            if (length < 1e-6f) break;
+            const Vector2 u = rest / length;
+            Shape moving = start;
+            moving.center.x = pos.x;
+            moving.center.z = pos.y;
+            const float minX = std::min(pos.x, pos.x + rest.x) - reach, maxX = std::max(pos.x, pos.x + rest.x) + reach;
+            const float minZ = std::min(pos.y, pos.y + rest.y) - reach, maxZ = std::max(pos.y, pos.y + rest.y) + reach;
+            float best = length;
+            Vector2 normal;
+            bool hit = false;
+            uint64_t bestOrder = 0;
+            for (const SpatialHash::Entry* near : m_near) {
+                const SpatialHash::Entry& e = *near;
+                const Bounds& b = e.bounds;
+                if ((b.min.x > maxX) | (b.max.x < minX) | (b.min.z > maxZ) | (b.max.z < minZ)) continue;
+                const Proxy& p = m_proxies[e.id()];
+                auto h = p.shape.SweepCapsule(moving, u, best, kSkin);
+                if (h && (h->distance < best || (h->distance == best && (!hit || p.order < bestOrder)))) {
+                    best = h->distance;
+                    normal = h->normal;
+                    hit = true;
+                    bestOrder = p.order;
+                }
             }
+            if (!hit) {
+                pos += rest;
+                break;
+            }
+            flags |= CollisionFlags::Sides;
+            pos += u * best;
+            rest = u * (length - best);
+            const float into = Vector2::Dot(rest, normal);
+            if (into < 0) rest -= normal * into;
         }
-        if (!hit) {
-            pos += rest;
-            break;
-        }
-        flags |= CollisionFlags::Sides;
-        pos += u * best;
-        rest = u * (length - best);
-        const float into = Vector2::Dot(rest, normal);
-        if (into < 0) rest -= normal * into;
     }
 
     // Settle on the highest support below the axis, from at most a step above the foot.
@@ -682,15 +687,10 @@ void PhysicsWorld::FindContacts() {
         const int tl = t.layer;
         const GameObject* tObject = t.collider->gameObject();
         const bool tMoving = t.hasBody || t.role == ColliderRole::Controller;
-        m_hash.ForEachInBox(t.bounds, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
+        m_hash.ForEachMeetingBox(t.bounds, ~uint64_t{0}, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
             // What the filed entry says first, then its record, its shape, and its object last.
             const uint32_t id = e.id();
-            // Most entries near a shot miss it on the first side tested: no need to test the rest.
-            const Bounds& o = e.bounds;
-            const Bounds& tb = t.bounds;
-            if (id == ti || !(tb.max.x >= o.min.x) || !(tb.min.x <= o.max.x) || !(tb.max.z >= o.min.z) ||
-                !(tb.min.z <= o.max.z) || !(tb.max.y >= o.min.y) || !(tb.min.y <= o.max.y))
-                return true;
+            if (id == ti) return true;
             if ((e.tag & kTagTrigger) && id < ti) return true;  // that pair is found from the other trigger
             if (!m_layers.Collides(tl, static_cast<int>(TagLayer(e.tag)))) return true;
             const Proxy& c = m_proxies[id];

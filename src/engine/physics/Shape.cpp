@@ -120,27 +120,26 @@ std::optional<double> RayCylinder(V o, V d, int axis, V p, double r) {
 }
 
 // Entry and exit of a ray through the box |x| <= h centred at the origin, and the axis of the
-// face it enters through (-1 when it starts inside on every axis).
-bool Slab(V o, V d, V h, double& tEnter, double& tExit, int& axis) {
+// face it enters through (-1 when it starts inside on every axis). Inline, an axis at a time
+// on named parts: a call and a loop indexing the parts cost more than the arithmetic.
+[[gnu::always_inline]] inline bool Slab(V o, V d, V h, double& tEnter, double& tExit, int& axis) {
     tEnter = -kInf;
     tExit = kInf;
     axis = -1;
-    for (int i = 0; i < 3; ++i) {
-        if (std::fabs(d[i]) < 1e-15) {
-            if (std::fabs(o[i]) > h[i]) return false;
-            continue;
-        }
-        double inv = 1.0 / d[i];
-        double t1 = (-h[i] - o[i]) * inv, t2 = (h[i] - o[i]) * inv;
+    // False when the ray misses the box on this axis (or on those before it).
+    auto side = [&](double oi, double di, double hi, int i) __attribute__((always_inline)) {
+        if (std::fabs(di) < 1e-15) return !(std::fabs(oi) > hi);
+        const double inv = 1.0 / di;
+        double t1 = (-hi - oi) * inv, t2 = (hi - oi) * inv;
         if (t1 > t2) std::swap(t1, t2);
         if (t1 > tEnter) {
             tEnter = t1;
             axis = i;
         }
         tExit = std::min(tExit, t2);
-        if (tEnter > tExit) return false;
-    }
-    return tExit >= 0;
+        return !(tEnter > tExit);
+    };
+    return side(o.x, d.x, h.x, 0) && side(o.y, d.y, h.y, 1) && side(o.z, d.z, h.z, 2) && tExit >= 0;
 }
 
 V AxisNormal(int axis, V d) {

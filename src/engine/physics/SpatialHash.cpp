@@ -58,6 +58,7 @@ void SpatialHash::ReachedCells(float minX, float minZ, float maxX, float maxZ, i
 #endif
 }
 
+template <bool kMeeting>
 [[gnu::always_inline]] inline uint32_t SpatialHash::GatherCells(const Bounds& box, const Box4& q, uint32_t n) const {
     const float minX = box.min.x, minZ = box.min.z, maxX = box.max.x, maxZ = box.max.z;
     if (!(m_usedX0 <= m_usedX1 && minX <= maxX && minZ <= maxZ)) return n;
@@ -76,23 +77,30 @@ void SpatialHash::ReachedCells(float minX, float minZ, float maxX, float maxZ, i
                          static_cast<uint32_t>(z0 - m_denseZ0);
         uint32_t need = 0;
         for (int32_t x = x0;; ++x, row += depth, need = kLacksColumn) {
-            n = Gather(row[0], q, need, found, n);
-            for (uint32_t dz = 1; dz <= last; ++dz) n = Gather(row[dz], q, need | kLacksRow, found, n);
+            n = Gather<kMeeting>(row[0], q, need, found, n);
+            for (uint32_t dz = 1; dz <= last; ++dz) n = Gather<kMeeting>(row[dz], q, need | kLacksRow, found, n);
             if (x == x1) return n;
         }
     }
     for (int32_t x = x0; x <= x1; ++x)
         for (int32_t z = z0; z <= z1; ++z)
             if (const uint32_t cell = CellIndex(x, z); cell != kEmpty)
-                n = Gather(RunOf(cells[cell]), q, (x != x0 ? kLacksColumn : 0u) | (z != z0 ? kLacksRow : 0u), found, n);
+                n = Gather<kMeeting>(RunOf(cells[cell]), q, (x != x0 ? kLacksColumn : 0u) | (z != z0 ? kLacksRow : 0u),
+                                     found, n);
     return n;
 }
 
-uint32_t SpatialHash::GatherCells(const Bounds& box, uint32_t n) const { return GatherCells(box, Spread4(box), n); }
+uint32_t SpatialHash::GatherCells(const Bounds& box, uint32_t n) const { return GatherCells<false>(box, Spread4(box), n); }
 
 uint32_t SpatialHash::GatherBox(const Bounds& box) const {
     const Box4 q = Spread4(box);
-    return Gather(RunOf(m_large), q, 0, m_found.data(), GatherCells(box, q, 0));
+    return Gather(RunOf(m_large), q, 0, m_found.data(), GatherCells<false>(box, q, 0));
+}
+
+uint32_t SpatialHash::GatherMeeting(const Bounds& box, bool large) const {
+    const Box4 q = Spread4(box);
+    const uint32_t n = GatherCells<true>(box, q, 0);
+    return large ? Gather<true>(RunOf(m_large), q, 0, m_found.data(), n) : n;
 }
 
 uint32_t SpatialHash::NextStamp() const {

@@ -104,6 +104,10 @@ public:
     // of it can pass.
     template <class F>
     void ForEachInBox(const Bounds& box, uint64_t largeTags, F&& f) const;
+    // The same, but only the ids whose bounds meet the box as Bounds::Intersects finds it (so
+    // bounds that do not compare are left out): the test callers would make again.
+    template <class F>
+    void ForEachMeetingBox(const Bounds& box, uint64_t largeTags, F&& f) const;
     // The ids near a ray's ground-plane track (all those whose bounds it may cross, and on a
     // short track only those whose bounds meet the rectangle around it), each once, in the
     // order of the cells along it and given with a distance along the ray no hit on that id can
@@ -188,8 +192,10 @@ private:
 #endif
     }
     // Appends to out, from n on, the indices into m_entries of the cell's entries whose bounds
-    // are not clear of the box, but for copies that lack a mark in `need`; returns the new
-    // count. It writes four places past the count it returns.
+    // are not clear of the box (with kMeeting, that meet it as Bounds::Intersects finds it),
+    // but for copies that lack a mark in `need`; returns the new count. It writes four places
+    // past the count it returns.
+    template <bool kMeeting = false>
     uint32_t Gather(Run run, const Box4& q, uint32_t need, uint32_t* out, uint32_t n) const;
     static Run RunOf(const Cell& c) { return {c.start, c.count}; }
     // Gather for the cells' entries not clear of the box into m_found from n on, each once (a
@@ -197,9 +203,12 @@ private:
     // run's; both return the new count. Kept out of line, where the tests have the registers
     // to themselves.
     uint32_t GatherCells(const Bounds& box, uint32_t n) const;
+    template <bool kMeeting>
     uint32_t GatherCells(const Bounds& box, const Box4& q, uint32_t n) const;
     // Both from 0, the large run's last, with the box spread once.
     uint32_t GatherBox(const Bounds& box) const;
+    // GatherCells and GatherBox as kMeeting gathers, from 0.
+    uint32_t GatherMeeting(const Bounds& box, bool large) const;
     // The cells a range reaches with the single-cell reach: x0, z0, x1, z1, unclamped.
     void ReachedCells(float minX, float minZ, float maxX, float maxZ, int32_t (&cells)[4]) const;
     uint32_t GatherLarge(const Bounds& box, uint32_t n) const { return Gather(RunOf(m_large), Spread4(box), 0, m_found.data(), n); }
@@ -343,6 +352,7 @@ inline void SpatialHash::Write(uint32_t at, const Entry& entry) {
                         : ((entry.key & kFirstColumnBit) ? 0u : kLacksColumn) | ((entry.key & kFirstRowBit) ? 0u : kLacksRow);
 }
 
+template <bool kMeeting>
 [[gnu::always_inline]] inline uint32_t SpatialHash::Gather(Run cell, const Box4& q, uint32_t need,
                                                            uint32_t* out, uint32_t n) const {
     // The lanes of each four-bit mask in order, and how many: the passing indices are written
@@ -361,11 +371,17 @@ inline void SpatialHash::Write(uint32_t at, const Entry& entry) {
     // runs fill one block, and the loop's exit is then always taken at the same place.
     uint32_t k = 0;
     do {
-        __m128 miss = _mm_or_ps(_mm_cmplt_ps(_mm_load_ps(b->maxX), q.minX), _mm_cmpgt_ps(_mm_load_ps(b->minX), q.maxX));
-        miss = _mm_or_ps(miss, _mm_or_ps(_mm_cmplt_ps(_mm_load_ps(b->maxZ), q.minZ),
-                                         _mm_cmpgt_ps(_mm_load_ps(b->minZ), q.maxZ)));
-        miss = _mm_or_ps(miss, _mm_or_ps(_mm_cmplt_ps(_mm_load_ps(b->maxY), q.minY),
-                                         _mm_cmpgt_ps(_mm_load_ps(b->minY), q.maxY)));
+        // Clear of the box on a side: below its low side or above its high one, or, for a
+        // meeting, not found on the box's side of either (which a NaN never is).
+        auto below = [](__m128 v, __m128 low) __attribute__((always_inline)) {
+            return kMeeting ? _mm_cmpnge_ps(v, low) : _mm_cmplt_ps(v, low);
+        };
+        auto above = [](__m128 v, __m128 high) __attribute__((always_inline)) {
+            return kMeeting ? _mm_cmpnle_ps(v, high) : _mm_cmpgt_ps(v, high);
+        };
+        __m128 miss = _mm_or_ps(below(_mm_load_ps(b->maxX), q.minX), above(_mm_load_ps(b->minX), q.maxX));
+        miss = _mm_or_ps(miss, _mm_or_ps(below(_mm_load_ps(b->maxZ), q.minZ), above(_mm_load_ps(b->minZ), q.maxZ)));
+        miss = _mm_or_ps(miss, _mm_or_ps(below(_mm_load_ps(b->maxY), q.minY), above(_mm_load_ps(b->minY), q.maxY)));
         const __m128i lacking = _mm_and_si128(_mm_load_si128(reinterpret_cast<const __m128i*>(b->lacks)), needs);
         const __m128 kept = _mm_andnot_ps(miss, _mm_castsi128_ps(_mm_cmpeq_epi32(lacking, zero)));
         const uint32_t bits = static_cast<uint32_t>(_mm_movemask_ps(kept));
@@ -382,9 +398,8 @@ inline void SpatialHash::Write(uint32_t at, const Entry& entry) {
     do {
         uint32_t bits = 0;
         for (uint32_t lane = 0; lane < 4; ++lane) {
-            const bool kept = !(b->maxX[lane] < box.min.x) & !(b->minX[lane] > box.max.x) &
-                              !(b->maxZ[lane] < box.min.z) & !(b->minZ[lane] > box.max.z) &
-                              !(b->maxY[lane] < box.min.y) & !(b->minY[lane] > box.max.y) &
+            const Bounds lanes{{b->minX[lane], b->minY[lane], b->minZ[lane]}, {b->maxX[lane], b->maxY[lane], b->maxZ[lane]}};
+            const bool kept = (kMeeting ? lanes.Intersects(box) : Meets(lanes, box)) &
                               ((b->lacks[lane] & (need | kUnused)) == 0);
             bits |= static_cast<uint32_t>(kept) << lane;
         }
@@ -400,6 +415,13 @@ inline void SpatialHash::Write(uint32_t at, const Entry& entry) {
 template <class F>
 [[gnu::always_inline]] inline void SpatialHash::ForEachInBox(const Bounds& box, uint64_t largeTags, F&& f) const {
     const uint32_t n = LargeMayPass(largeTags) ? GatherBox(box) : GatherCells(box, 0);
+    for (uint32_t i = 0; i < n; ++i)
+        if (!f(m_entries[m_found[i]])) return;
+}
+
+template <class F>
+[[gnu::always_inline]] inline void SpatialHash::ForEachMeetingBox(const Bounds& box, uint64_t largeTags, F&& f) const {
+    const uint32_t n = GatherMeeting(box, LargeMayPass(largeTags));
     for (uint32_t i = 0; i < n; ++i)
         if (!f(m_entries[m_found[i]])) return;
 }

@@ -188,6 +188,56 @@ TEST(CharacterControllerMove, ADisabledControllerRefusesToMove) {
     EXPECT_NEAR(Foot(body).x, 1, 1e-6f);
 }
 
+// A move with nothing near enough to hold it back ends where the slide would have left it: the
+// same move beside an obstacle that is near but out of its way (so the slide runs, meeting
+// nothing) lands on the same bits.
+TEST(CharacterControllerMove, AMoveWithNothingNearEndsWhereTheSlideWould) {
+    struct Case {
+        const char* name;
+        Vector3 motion;
+        Vector3 aside;  // where the out-of-the-way obstacle stands, from the body's axis
+    };
+    const Case cases[] = {
+        {"along x", {0.16f, 0, 0}, {-0.42f, 1, 0}},
+        {"across both axes", {0.1f, 0, -0.1f}, {-0.3f, 1, 0.3f}},
+        {"along z from a negative zero x", {-0.0f, 0, 0.16f}, {0, 1, -0.42f}},
+        {"with a fall", {0.12f, -0.3f, 0.05f}, {-0.42f, 1, 0}},
+        {"shorter than the least slide", {5e-7f, 0, 0}, {-0.31f, 1, 0}},
+        {"none", {0, 0, 0}, {-0.31f, 1, 0}},
+        {"negative zeros", {-0.0f, -0.0f, -0.0f}, {-0.31f, 1, 0}},
+        {"only down", {0, -0.05f, 0}, {-0.31f, 1, 0}},
+    };
+    struct Outcome {
+        Vector3 foot;
+        CollisionFlags flags;
+        bool grounded;
+    };
+    auto run = [](const Case& c, bool obstacle) {
+        Engine engine;
+        MakeGround("ground", {0, 0, 0}, {INFINITY, INFINITY});
+        auto* body = MakeBody("body", {0.5f, 0, 0.25f});
+        if (obstacle) MakeBox("aside", Vector3{0.5f, 0, 0.25f} + c.aside, {0.04f, 2, 0.04f});
+        std::vector<Outcome> out;
+        for (int i = 0; i < 3; ++i) {
+            const CollisionFlags flags = body->Move(c.motion);
+            out.push_back({Foot(body), flags, body->isGrounded()});
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto alone = run(c, false), beside = run(c, true);
+        ASSERT_EQ(alone.size(), beside.size());
+        for (size_t i = 0; i < alone.size(); ++i) {
+            EXPECT_EQ(std::bit_cast<uint32_t>(alone[i].foot.x), std::bit_cast<uint32_t>(beside[i].foot.x)) << i;
+            EXPECT_EQ(std::bit_cast<uint32_t>(alone[i].foot.y), std::bit_cast<uint32_t>(beside[i].foot.y)) << i;
+            EXPECT_EQ(std::bit_cast<uint32_t>(alone[i].foot.z), std::bit_cast<uint32_t>(beside[i].foot.z)) << i;
+            EXPECT_EQ(alone[i].flags, beside[i].flags) << i;
+            EXPECT_EQ(alone[i].grounded, beside[i].grounded) << i;
+        }
+    }
+}
+
 TEST(CharacterControllerMove, TheMovedCapsuleIsSeenByQueriesAtOnce) {
     Engine engine;
     auto* body = MakeBody("body", {0, 0, 0});

@@ -301,6 +301,54 @@ TEST(SpatialHash, RefusesIdsBeyondItsIdBits) {
     EXPECT_EQ(hash.FilingOf(5), SpatialHash::Filing::Single);
 }
 
+// A meeting walk hands on exactly the ids whose bounds Bounds::Intersects finds meeting the box:
+// bounds with a NaN side, signed zeros and endless sides included, in cells and in the large run.
+TEST(SpatialHash, AMeetingWalkHandsOnWhatIntersectsTheBox) {
+    const float nan = NAN, inf = INFINITY;
+    const std::vector<Bounds> filed = {
+        {{0.5f, 0, 0.5f}, {1.0f, 2, 1.0f}},
+        {{1.0f, 0, 1.0f}, {1.5f, 2, 1.5f}},              // a corner on the box's corner
+        {{-0.0f, -0.0f, -0.0f}, {0.25f, 0.0f, 0.25f}},   // flat, at negative zeros
+        {{0.2f, nan, 0.2f}, {0.4f, 1, 0.4f}},            // a NaN bottom, in a cell
+        {{0.2f, 0, 0.2f}, {0.4f, nan, 0.4f}},            // a NaN top, in a cell
+        {{0.3f, -inf, 0.3f}, {0.6f, inf, 0.6f}},         // endless height, in a cell
+        {{3.0f, 0, 0.1f}, {3.4f, 1, 0.6f}},              // clear of the box along x
+        {{0.1f, 5, 0.1f}, {0.4f, 6, 0.4f}},              // clear of it above
+        {{-9.0f, -1, -3.0f}, {9.0f, 0.5f, 3.0f}},        // across several cells
+        {{nan, 0, 0}, {1, 1, 1}},                        // not comparable: the large run
+        {{-inf, 0, -inf}, {inf, 0, inf}},                // endless: the large run
+        {{-inf, 7, -inf}, {inf, 8, inf}},                // endless, clear above
+    };
+    const Bounds boxes[] = {
+        {{0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}},
+        {{-0.0f, -0.0f, -0.0f}, {0.0f, 0.0f, 0.0f}},
+        {{0.0f, 0.0f, 0.0f}, {-0.0f, -0.0f, -0.0f}},
+        {{0.2f, -inf, 0.2f}, {0.4f, inf, 0.4f}},
+        {{1.0f, 2.0f, 1.0f}, {1.0f, 2.0f, 1.0f}},
+        {{-20.0f, -20.0f, -20.0f}, {20.0f, 20.0f, 20.0f}},
+        {{0.0f, nan, 0.0f}, {1.0f, 1.0f, 1.0f}},
+    };
+    for (float cellSize : {0.5f, 2.0f}) {
+        SpatialHash hash(cellSize);
+        for (uint32_t id = 0; id < filed.size(); ++id) hash.Insert(id, filed[id], id % 5);
+        for (size_t k = 0; k < std::size(boxes); ++k)
+            for (uint64_t largeTags : {uint64_t{0}, ~uint64_t{0}}) {
+                SCOPED_TRACE("cell size " + std::to_string(cellSize) + ", box " + std::to_string(k) +
+                             (largeTags ? ", large ones too" : ", large ones left out"));
+                std::multiset<uint32_t> want, got;
+                for (uint32_t id = 0; id < filed.size(); ++id)
+                    if ((largeTags || hash.FilingOf(id) != SpatialHash::Filing::Large) &&
+                        filed[id].Intersects(boxes[k]))
+                        want.insert(id);
+                hash.ForEachMeetingBox(boxes[k], largeTags, [&](const SpatialHash::Entry& e) {
+                    got.insert(e.id());
+                    return true;
+                });
+                EXPECT_EQ(got, want);
+            }
+    }
+}
+
 // Cells that hold nothing (never used, emptied, or not there at all) add nothing to a walk, not
 // even a second report of an id found in a cell beside them.
 TEST(SpatialHash, EmptyCellsAddNothingToAnyWalk) {

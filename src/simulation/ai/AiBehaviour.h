@@ -1,8 +1,6 @@
 #pragma once
 #include <memory>
 
-#include "foundation/state_and_time/ManualTimer.h"
-
 namespace GameLogic {
 class CharacterInstance;
 }
@@ -10,7 +8,8 @@ class CharacterInstance;
 namespace AiView {
 
 // The base of the behaviours that drive one character. Behaviours only read the simulation and
-// change it through the gameplay commands; their owner ticks them on the update interval.
+// change it through the gameplay commands; their owner ticks them on the update interval, with
+// a timer of its own for each.
 class AiBehaviour {
 public:
     explicit AiBehaviour(GameLogic::CharacterInstance* character);
@@ -21,8 +20,6 @@ public:
     // The driven character; null once its object is gone. Asked several times per think: a
     // liveness test instead of taking a reference.
     GameLogic::CharacterInstance* Character() const { return m_character.expired() ? nullptr : m_characterObject; }
-    // Runs for the update interval, so a behaviour thinks on its own rhythm.
-    ManualTimer& UpdateTimer() { return m_updateTimer; }
 
     virtual void cleanup() {}
     virtual void preUpdate(float /*dt*/) {}
@@ -31,7 +28,6 @@ public:
 private:
     std::weak_ptr<GameLogic::CharacterInstance> m_character;
     GameLogic::CharacterInstance* m_characterObject = nullptr;
-    ManualTimer m_updateTimer;
 };
 
 } // namespace AiView

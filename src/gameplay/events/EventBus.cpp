@@ -36,7 +36,8 @@ void EventBus::CharacterKilled_Queued(ICharacterInstance* target, ICharacterInst
 
 engine::Routine EventBus::DeliverQueuedEvents() {
     for (;;) {
-        m_frameTimer->Restart();
+        // Most frames queue nothing: the clock is read only for a frame that delivers.
+        if (!m_queuedEvents.empty()) m_frameTimer->Restart();
         while (!m_queuedEvents.empty()) {
             m_processingQueuedEvents = true;
             const QueuedEvent_CharacterKilled record = m_queuedEvents.front();

@@ -30,29 +30,41 @@ void PathPlanner::FixedUpdate() {
     // The clock first: most steps are not due, and resolving the body's handle is not free.
     if (engine::Time::fixedTime() < m_nextRepath) return;
     GameLogic::PhysicsBody* body = m_physicsBody.Get();
-    if (!body || !body->AttachedCharacter()) return;
-    recalculatePath();
+    CharacterInstance* character = body ? body->AttachedCharacter() : nullptr;
+    // Due but without a goal, as a monster that has not seen the hero yet is every step.
+    if (character) RecalculateFor(*body, *character);
 }
 
 void PathPlanner::recalculatePath() {
     GameLogic::PhysicsBody* body = m_physicsBody.Get();
     CharacterInstance* character = body ? body->AttachedCharacter() : nullptr;
-    if (!character) return;
-    if (CharacterInstance* target = character->TargetCharacter(); target && target->PhysicsBody()) {
-        recalculatePath(target->BodyPosition());
-    } else if (character->ManualTargetPos() != engine::Vector3::Zero()) {
-        recalculatePath(character->ManualTargetPos());
+    if (character) RecalculateFor(*body, *character);
+}
+
+void PathPlanner::RecalculateFor(GameLogic::PhysicsBody& body, CharacterInstance& character) {
+    if (CharacterInstance* target = character.TargetCharacter(); target && target->PhysicsBody()) {
+        Request(body, &character, target->BodyPosition());
+    } else if (character.ManualTargetPos() != engine::Vector3::Zero()) {
+        Request(body, &character, character.ManualTargetPos());
     }
 }
 
 void PathPlanner::recalculatePath(engine::Vector3 targetWorldPt) {
     GameLogic::PhysicsBody* body = m_physicsBody.Get();
     CharacterInstance* character = body ? body->AttachedCharacter() : nullptr;
+    if (body) {
+        Request(*body, character, targetWorldPt);
+    } else {
+        m_nextRepath = engine::Time::fixedTime() + platform::Random::Global().Range(kMonsterRepathMin, kMonsterRepathMax);
+    }
+}
+
+void PathPlanner::Request(GameLogic::PhysicsBody& body, CharacterInstance* character, engine::Vector3 targetWorldPt) {
     const bool player = character && character->IsPlayerCharacter();
     m_nextRepath = engine::Time::fixedTime() + (player ? platform::Random::Global().Range(kPlayerRepathMin, kPlayerRepathMax)
                                                        : platform::Random::Global().Range(kMonsterRepathMin, kMonsterRepathMax));
-    engine::PathRequester* requester = body ? body->PathRequester() : nullptr;
-    engine::Transform* tm = body ? body->Transform() : nullptr;
+    engine::PathRequester* requester = body.PathRequester();
+    engine::Transform* tm = body.Transform();
     if (!requester || !tm) return;
     // The requester drops its pending request when it is disabled or destroyed, and with it
     // this callback; the handle covers the planner going first.

@@ -8,6 +8,7 @@
 
 namespace GameLogic {
 
+class CharacterInstance;
 class PhysicsBody;
 
 // Follows paths for one character body: asks the body's path requester for a path to the
@@ -48,6 +49,10 @@ protected:
     void OnDisable() override;
 
 private:
+    // recalculatePath() for a body with a character.
+    void RecalculateFor(GameLogic::PhysicsBody& body, CharacterInstance& character);
+    // recalculatePath(point) for a body; the character may be gone.
+    void Request(GameLogic::PhysicsBody& body, CharacterInstance* character, engine::Vector3 targetWorldPt);
     void ReleaseActivePath();
     void CatchUp(const engine::Path& path);
 

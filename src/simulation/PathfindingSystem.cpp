@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/Transform.h"
 #include "engine/pathfinding/GridGraph.h"
@@ -125,15 +126,23 @@ void PathfindingSystem::FixedUpdate() {
     }
     engine::GridGraph& grid = graph->Graph();
     // The nearest node under the default constraint ignores tags, so it may be found before last
-    // step's marks are cleared.
+    // step's marks are cleared. It is the walkable node under the character, as a rule: only
+    // walkability is asked of it, and a search of the rings only when that fails.
+    static_assert(engine::NearestNodeConstraint::Default().walkableOnly &&
+                  engine::NearestNodeConstraint::Default().tagMask == engine::kAllTags &&
+                  engine::NearestNodeConstraint::Default().maxDistance == std::numeric_limits<float>::infinity());
     m_standings.clear();
+    const int width = grid.Width();
     for (const auto& entry : room->ActiveCharacters()) {
         auto* character = AsFinal<CharacterInstance>(entry.get());
         if (!character || character->IsDead()) continue;
         PhysicsBody* body = character->PhysicsBody();
         engine::Transform* tm = body ? body->Transform() : nullptr;
         if (!tm) continue;
-        const engine::NodeIndex nearest = grid.NearestIndex(tm->position(), m_defaultGraphConstraint);
+        const engine::Vector3 at = tm->position();
+        int x = 0, z = 0;
+        engine::NodeIndex nearest = grid.CellOf(at, x, z) ? x + z * width : engine::kNoNode;
+        if (nearest == engine::kNoNode || !grid.Walkable(nearest)) nearest = grid.GetNearest(at, m_defaultGraphConstraint).node;
         if (nearest != engine::kNoNode) m_standings.push_back({nearest, character->IsPlayerCharacter()});
     }
     const bool untouched = m_taggedGraph.Get() == graph && grid.Writes() == m_writesAfterMarking;
@@ -186,7 +195,6 @@ void PathfindingSystem::FixedUpdate() {
     // A monster's eight neighbours in direction order, each without a loop branch; a direction
     // without a link stands for the node itself, which its own planning just settled, so that
     // planning it again changes nothing.
-    const int width = grid.Width();
     std::array<engine::NodeIndex, engine::GridGraph::kDirections> steps{};
     for (int d = 0; d < engine::GridGraph::kDirections; ++d)
         steps[d] = engine::GridGraph::kDx[d] + engine::GridGraph::kDz[d] * width;

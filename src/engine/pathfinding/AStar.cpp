@@ -127,26 +127,23 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
     const uint16_t open = static_cast<uint16_t>(m_stamp), closed = static_cast<uint16_t>(m_stamp + 1);
     const int width = graph.Width();
     const int endX = graph.XOf(end), endZ = graph.ZOf(end);
-    // Per direction: the step in node indices, its cost and its step in x and z, side by side.
-    // The opposite of direction d is d ^ 2 (+x and -x, +x+z and -x-z...), the way back.
-    struct Step {
-        int offset;
-        uint32_t cost;
-        int dx, dz;
-        uint8_t back;
-    };
-    std::array<Step, GridGraph::kDirections> steps{};
-    // The expansion below reads the neighbours at these steps without the table.
+    // The expansion below reads the neighbours at the steps without the table.
     static_assert(GridGraph::kDx == std::array<int, 8>{1, 0, -1, 0, 1, -1, -1, 1} &&
                   GridGraph::kDz == std::array<int, 8>{0, 1, 0, -1, 1, 1, -1, -1});
     const ptrdiff_t row = width;
-    for (int d = 0; d < GridGraph::kDirections; ++d)
-        steps[d] = {GridGraph::kDx[d] + GridGraph::kDz[d] * width, d < 4 ? kStraightCost : kDiagonalCost,
-                    GridGraph::kDx[d], GridGraph::kDz[d], static_cast<uint8_t>(d ^ 2)};
-    // z = n / width as (n * rowMagic) >> 33, exact for every node index below 2^21 and width up
-    // to 2^12: the rounding error of the reciprocal, times n, stays below 2^33.
-    static_assert(GridGraph::kMaxNodes <= int64_t{1} << 21 && GridGraph::kMaxSide <= 1 << 12);
-    const uint64_t rowMagic = ((uint64_t{1} << 33) + static_cast<uint64_t>(width) - 1) / static_cast<uint64_t>(width);
+    if (m_stepsWidth != width) {
+        for (int d = 0; d < GridGraph::kDirections; ++d)
+            m_steps[d] = {GridGraph::kDx[d] + GridGraph::kDz[d] * width, d < 4 ? kStraightCost : kDiagonalCost,
+                          GridGraph::kDx[d], GridGraph::kDz[d], static_cast<uint8_t>(d ^ 2)};
+        // z = n / width as (n * rowMagic) >> 33, exact for every node index below 2^21 and width
+        // up to 2^12: the rounding error of the reciprocal, times n, stays below 2^33.
+        static_assert(GridGraph::kMaxNodes <= int64_t{1} << 21 && GridGraph::kMaxSide <= 1 << 12);
+        m_rowMagic = ((uint64_t{1} << 33) + static_cast<uint64_t>(width) - 1) / static_cast<uint64_t>(width);
+        m_stepsWidth = width;
+    }
+    // A copy on the stack, which the stores into the node states cannot alias.
+    const std::array<Step, GridGraph::kDirections> steps = m_steps;
+    const uint64_t rowMagic = m_rowMagic;
 
     const uint32_t h0 = Octile(graph.XOf(start) - endX, graph.ZOf(start) - endZ);
     // Along any path h stays below the start's h plus the costs walked; the tie-break only

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -56,9 +57,22 @@ private:
         uint64_t m_bits = kNoDirection;
     };
 
+    // Per direction: the step in node indices, its cost and its step in x and z, side by side.
+    // The opposite of direction d is d ^ 2 (+x and -x, +x+z and -x-z...), the way back.
+    struct Step {
+        int offset;
+        uint32_t cost;
+        int dx, dz;
+        uint8_t back;
+    };
+
     // True when every node linked to end, within limit nodes, is found and start is not one.
     bool EndEnclosed(const GridGraph& graph, NodeIndex start, NodeIndex end, uint32_t tagMask, int limit);
 
+    // The steps and the row reciprocal for grids of the width they were made for (0: none yet).
+    std::array<Step, GridGraph::kDirections> m_steps{};
+    uint64_t m_rowMagic = 0;
+    int m_stepsWidth = 0;
     std::vector<NodeState> m_nodes;
     // Storage of the open list (a binary heap of packed keys) and of the nodes expanded next.
     std::vector<uint64_t> m_open, m_direct;

@@ -85,22 +85,6 @@ void GridGraph::WriteWalkable(NodeIndex n, bool walkable) {
     word = walkable ? word | bit : word & ~bit;
 }
 
-void GridGraph::WriteTag(NodeIndex n, uint8_t tag) {
-    ++m_writes;
-    const uint8_t old = m_tag[n];
-    if (old == tag) return;
-    m_tag[n] = tag;
-    const size_t w = static_cast<size_t>(n) / 64;
-    const uint64_t bit = uint64_t{1} << (n % 64);
-    m_tagBits[old][w] &= ~bit;
-    if (--m_tagNodes[old] == 0) m_usedTags &= ~(1u << old);
-    auto& bits = m_tagBits[tag];
-    if (bits.empty()) bits.assign(m_walkableBits.size(), 0);
-    bits[w] |= bit;
-    ++m_tagNodes[tag];
-    m_usedTags |= 1u << tag;
-}
-
 void GridGraph::PassableBits(uint32_t tagMask, std::vector<uint64_t>& out) const {
     const uint64_t* const map = PassableMap(tagMask);
     out.assign(map, map + m_walkableBits.size());
@@ -129,13 +113,9 @@ void GridGraph::SetWalkable(NodeIndex n, bool walkable) {
     RecomputeConnections({x - 1, z - 1, x + 1, z + 1});
 }
 
-bool GridGraph::SetTag(NodeIndex n, uint32_t tag) {
-    if (tag >= kTagCount) {
-        Log::Error("Node tag " + std::to_string(tag) + " refused: tags are 0..31");
-        return false;
-    }
-    WriteTag(n, static_cast<uint8_t>(tag));
-    return true;
+bool GridGraph::RefuseTag(uint32_t tag) {
+    Log::Error("Node tag " + std::to_string(tag) + " refused: tags are 0..31");
+    return false;
 }
 
 uint8_t GridGraph::ComputeConnections(int x, int z) const {
@@ -321,7 +301,7 @@ int GridGraph::Update(const Bounds& bounds, const GridNodeSource& source) {
 
 int GridGraph::SetTagsInBounds(const Bounds& bounds, uint32_t tag) {
     if (tag >= kTagCount) {
-        Log::Error("Node tag " + std::to_string(tag) + " refused: tags are 0..31");
+        RefuseTag(tag);
         return 0;
     }
     const Range r = CentresWithin(bounds);

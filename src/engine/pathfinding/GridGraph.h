@@ -55,7 +55,11 @@ public:
     void SetHeight(NodeIndex n, float height) { m_height[n] = height; }
     uint32_t Tag(NodeIndex n) const { return m_tag[n]; }
     // Tags above 31 are refused with a log line.
-    bool SetTag(NodeIndex n, uint32_t tag);
+    bool SetTag(NodeIndex n, uint32_t tag) {
+        if (tag >= kTagCount) return RefuseTag(tag);
+        WriteTag(n, static_cast<uint8_t>(tag));
+        return true;
+    }
     // Nodes carrying the tag.
     int TagNodeCount(uint32_t tag) const { return tag < kTagCount ? m_tagNodes[tag] : 0; }
     // Counts every write of a node's walkability or tag (scans, updates and single writes alike),
@@ -156,9 +160,26 @@ private:
     void RecomputeConnections(Range range);
     uint8_t ComputeConnections(int x, int z) const;
     void Apply(NodeIndex n, const GridNodeSample& sample, bool keepTag, int& badSamples);
-    // The byte arrays and the bitmaps change together, only through these two.
+    // The byte arrays and the bitmaps change together, only through these two. A tag is written
+    // inline: the occupancy marks write a few each step.
     void WriteWalkable(NodeIndex n, bool walkable);
-    void WriteTag(NodeIndex n, uint8_t tag);
+    void WriteTag(NodeIndex n, uint8_t tag) {
+        ++m_writes;
+        const uint8_t old = m_tag[n];
+        if (old == tag) return;
+        m_tag[n] = tag;
+        const size_t w = static_cast<size_t>(n) / 64;
+        const uint64_t bit = uint64_t{1} << (n % 64);
+        m_tagBits[old][w] &= ~bit;
+        if (--m_tagNodes[old] == 0) m_usedTags &= ~(1u << old);
+        auto& bits = m_tagBits[tag];
+        if (bits.empty()) bits.assign(m_walkableBits.size(), 0);
+        bits[w] |= bit;
+        ++m_tagNodes[tag];
+        m_usedTags |= 1u << tag;
+    }
+    // Logs the refusal of a tag above 31; false.
+    static bool RefuseTag(uint32_t tag);
 
     GridGraphSettings m_settings;
     // Per direction, the step in node indices.

@@ -43,8 +43,8 @@ struct NearestNodeConstraint {
     // Largest distance on the ground plane from the point to the node's centre.
     float maxDistance = std::numeric_limits<float>::infinity();
 
-    static NearestNodeConstraint Default() { return {}; }
-    static NearestNodeConstraint ForTags(uint32_t mask) { return {true, mask, std::numeric_limits<float>::infinity()}; }
+    static constexpr NearestNodeConstraint Default() { return {}; }
+    static constexpr NearestNodeConstraint ForTags(uint32_t mask) { return {true, mask, std::numeric_limits<float>::infinity()}; }
 };
 
 struct NearestNode {

@@ -166,23 +166,26 @@ public:
 #endif
     }
 
-    // The whole test, for lines whose ends do not touch or may be closed.
-    [[gnu::noinline]] bool Clear(Vector3 a, int ka, Vector3 b, int kb) const {
+    // The whole test, for lines whose ends do not touch or may be closed. Diagonal neighbours,
+    // the usual case, are settled here from their keys; the rest go out of line, where the
+    // points are first needed.
+    bool Clear(Lanes a, int ka, Lanes b, int kb) const {
         if (ka < 0 || kb < 0) return false;
         if (Touch(ka, kb)) return true;
         const int ax = ka / kRowKeys, az = ka % kRowKeys, bx = kb / kRowKeys, bz = kb % kRowKeys;
         // The line never leaves the block of squares spanned by its ends; when all of them are
-        // passable the walk could only agree. Diagonal neighbours, the usual case, have two
-        // squares besides their own in that block.
-        if (std::abs(bx - ax) == 1 && std::abs(bz - az) == 1) {
-            if (Passable(ax, bz) && Passable(bx, az)) return true;
-        } else if (BlockPassable(std::min(ax, bx), std::min(az, bz), std::max(ax, bx), std::max(az, bz))) {
-            return true;
-        }
-        return m_graph->TraceSegment(a, b, ax, az, bx, bz, [this](int x, int z) { return Passable(x, z); });
+        // passable the walk could only agree. Diagonal neighbours have two squares besides their
+        // own in that block.
+        const bool diagonal = std::abs(bx - ax) == 1 && std::abs(bz - az) == 1;
+        if (diagonal && Passable(ax, bz) && Passable(bx, az)) return true;
+        return Walk(a.ToVector3(), b.ToVector3(), ax, az, bx, bz, diagonal);
     }
 
 private:
+    [[gnu::noinline]] bool Walk(Vector3 a, Vector3 b, int ax, int az, int bx, int bz, bool diagonal) const {
+        if (!diagonal && BlockPassable(std::min(ax, bx), std::min(az, bz), std::max(ax, bx), std::max(az, bz))) return true;
+        return m_graph->TraceSegment(a, b, ax, az, bx, bz, [this](int x, int z) { return Passable(x, z); });
+    }
     bool Passable(int x, int z) const { return Passable(static_cast<size_t>(z) * m_width + static_cast<size_t>(x)); }
     bool Passable(size_t n) const { return ((m_bits[n / 64] >> (n % 64)) & 1u) != 0; }
 
@@ -270,8 +273,8 @@ void Relax(Vector3* at, int* keys, Try* dirty, size_t count, int iterations, flo
             // The usual case first, tested as one: the new square open and touching both
             // neighbours' squares.
             const bool kept = ((ok >= 0) & Sight::Touch(pk, ok) & Sight::Touch(ok, nk)) ||
-                              (ok >= 0 && (Sight::Touch(pk, ok) || sight.Clear(p.ToVector3(), pk, o.ToVector3(), ok)) &&
-                               (Sight::Touch(ok, nk) || sight.Clear(o.ToVector3(), ok, n.ToVector3(), nk)));
+                              (ok >= 0 && (Sight::Touch(pk, ok) || sight.Clear(p, pk, o, ok)) &&
+                               (Sight::Touch(ok, nk) || sight.Clear(o, ok, n, nk)));
             if (kept) {
                 dirty[i - 1] = dirty[i] = dirty[i + 1] = Try::Due;
                 o.Store(at[i]);

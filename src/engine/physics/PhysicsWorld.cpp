@@ -198,7 +198,7 @@ void PhysicsWorld::Add(Collider& collider) {
     p.bounds = Filed(p.shape);
     collider.CaughtUp();
     p.order = collider.InstanceId();
-    m_hash.Insert(slot, p.bounds, TagOf(p));
+    m_hash.Insert(slot, p.bounds, TagOf(p), Settled(p));
     if (p.trigger) m_triggers.push_back(slot);
     collider.m_world = this;
     collider.m_slot = slot;
@@ -643,8 +643,13 @@ bool PhysicsWorld::HasBody(const GameObject* object) const {
 void PhysicsWorld::RefreshBodies(GameObject& object) {
     const bool has = HasBody(&object);
     for (const auto& c : object.components())
-        if (Collider* collider = As<Collider>(*c); collider && collider->m_world == this)
-            m_proxies[collider->m_slot].hasBody = has;
+        if (Collider* collider = As<Collider>(*c); collider && collider->m_world == this) {
+            Proxy& p = m_proxies[collider->m_slot];
+            if (p.hasBody == has) continue;
+            p.hasBody = has;
+            // Settled no more, or from now on.
+            m_hash.Insert(collider->m_slot, p.bounds, TagOf(p), Settled(p));
+        }
 }
 
 void PhysicsWorld::AddBody(Rigidbody& body) {

@@ -124,6 +124,9 @@ private:
         if (!m_dirty.empty()) SyncTransforms();
     }
     static uint32_t TagOf(const Proxy& p);
+    // Whether it is filed as staying put: neither a controller nor on an object with a body, the
+    // colliders that move.
+    static bool Settled(const Proxy& p) { return p.role != ColliderRole::Controller && !p.hasBody; }
     // SetPosition(world) then SetHeight(y) as one change of the transform.
     static void PlaceAt(Transform& t, Vector3 world, float y);
     // A query's filter as one word: bit (layer), and bit (32 + layer) when triggers count, so

@@ -202,7 +202,7 @@ void SpatialHash::Grow() {
     }
 }
 
-void SpatialHash::Insert(uint32_t id, const Bounds& b, uint32_t tag) {
+void SpatialHash::Insert(uint32_t id, const Bounds& b, uint32_t tag, bool settled) {
     if (id > kMaxId) {
         Log::Error("The spatial hash cannot file id " + std::to_string(id) + ": ids stop at " + std::to_string(kMaxId));
         return;
@@ -213,6 +213,7 @@ void SpatialHash::Insert(uint32_t id, const Bounds& b, uint32_t tag) {
     }
     Place& place = m_places[id];
     if (place.filing != Filing::None) Remove(id);
+    place.settled = settled;
     ++m_count;
     Entry entry{b, id, tag};
     if (!std::isfinite(b.min.x) || !std::isfinite(b.min.z) || !std::isfinite(b.max.x) || !std::isfinite(b.max.z)) {
@@ -222,7 +223,7 @@ void SpatialHash::Insert(uint32_t id, const Bounds& b, uint32_t tag) {
         return;
     }
     const float halfX = (b.max.x - b.min.x) * 0.5f, halfZ = (b.max.z - b.min.z) * 0.5f;
-    if (halfX <= m_cellSize * 0.5f && halfZ <= m_cellSize * 0.5f) {
+    if (!settled && halfX <= m_cellSize * 0.5f && halfZ <= m_cellSize * 0.5f) {
         // Filed by its middle; its reach is measured from that point as rounded here.
         const float mx = b.min.x + halfX, mz = b.min.z + halfZ;
         SetReach(std::max({m_reach, mx - b.min.x, b.max.x - mx, mz - b.min.z, b.max.z - mz}));

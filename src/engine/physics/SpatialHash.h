@@ -13,10 +13,11 @@
 namespace engine {
 
 // A uniform grid on the ground plane (x, z) that files ids so that a query looks at the ids near
-// it only. An id at most a cell wide (most of them: bodies, shots, pillars) is filed once, in the
-// cell holding the middle of its bounds; queries widen their area by the largest half width of
-// those, so they still meet it. Wider ids are filed in every cell their bounds cover and
-// reported once per query. Ids whose bounds cover very many cells (ground planes, long walls)
+// it only. An id at most a cell wide (most of them: bodies, shots) is filed once, in the cell
+// holding the middle of its bounds; queries widen their area by the largest half width of those,
+// so they still meet it. Wider ids, and those the caller calls settled (expected to stay put, so
+// that a pillar's width need not widen every query), are filed in every cell their bounds cover
+// and reported once per query. Ids whose bounds cover very many cells (ground planes, long walls)
 // or are not finite are kept in one list that every query looks at. Each cell keeps, with
 // every id, its bounds and a tag of the caller's, so that queries pass most ids by without
 // leaving the cell; the bounds are kept four entries to a block as well, side by side, so that a
@@ -44,9 +45,12 @@ public:
     bool SetCellSize(float size);
 
     // Ids above kMaxId are refused with a log line (their top bits carry the filing marks).
-    void Insert(uint32_t id, const Bounds& b, uint32_t tag = 0);
+    // A settled id is filed in every cell its bounds cover, however narrow. An id already filed
+    // is taken out of its old cells first.
+    void Insert(uint32_t id, const Bounds& b, uint32_t tag = 0, bool settled = false);
     void Remove(uint32_t id);
-    // Refiles an id whose bounds (or tag) changed; one that stays in its cell is updated in place.
+    // Refiles an id whose bounds (or tag) changed, settled as it was filed; one filed by its
+    // middle that stays in its cell is updated in place.
     void Update(uint32_t id, const Bounds& b, uint32_t tag = 0) {
         if (id < m_places.size()) {
             const Place& place = m_places[id];
@@ -80,7 +84,7 @@ public:
                 }
             }
         }
-        Insert(id, b, tag);  // takes it out of its old cells first
+        Insert(id, b, tag, id < m_places.size() && m_places[id].settled);  // takes it out of its old cells first
     }
     bool empty() const { return m_count == 0; }
     Filing FilingOf(uint32_t id) const { return id < m_places.size() ? m_places[id].filing : Filing::None; }
@@ -219,6 +223,7 @@ private:
     void GatherLargeTags();
     struct Place {
         Filing filing = Filing::None;
+        bool settled = false;
         uint32_t cell = 0;   // Single: its cell
         uint32_t index = 0;  // Single, Large: its place in the cell or list
         int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;  // Spread: the cells covered; Single: x0, z0 its cell

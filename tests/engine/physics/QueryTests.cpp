@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsScene.h"
+#include "engine/physics/Rigidbody.h"
 
 using namespace engine;
 using namespace physics_test;
@@ -301,6 +302,49 @@ TEST(PhysicsQueries, WideCollidersAreFoundByTheirLayersAsTheyChange) {
     GameObject::DestroyImmediate(plane->gameObject());
     EXPECT_EQ(seen(1 << 3), Names{}) << "the plane left";
     EXPECT_EQ(seen(kAllLayers), (Names{"wall"}));
+}
+
+// A collider is filed as staying put until its object has a body and as moving while it has
+// one; whichever way it is filed when it moves, gains or loses its body (also with a move not
+// yet caught up), every query finds it where it is and nowhere else.
+TEST(PhysicsQueries, AColliderGainingOrLosingABodyIsFoundWhereItIs) {
+    enum class Step { Nothing, AddBody, RemoveBody };
+    struct Case {
+        const char* name;
+        Vector3 to;  // where it is moved first
+        Step then;
+    };
+    const Case cases[] = {
+        {"filed as staying put", {1, 1, 1}, Step::Nothing},
+        {"given a body", {1, 1, 1}, Step::AddBody},
+        {"moved, then given a body", {3.5f, 1, -2}, Step::AddBody},
+        {"moved across cells with its body", {-7.9f, 1, 6.1f}, Step::Nothing},
+        {"moved, then its body taken away", {0.2f, 1, 12}, Step::RemoveBody},
+        {"moved without a body", {-3, 1, -3}, Step::Nothing},
+        {"moved onto a cell corner, then given a body", {0, 1, 0}, Step::AddBody},
+    };
+    Engine engine;
+    auto* sphere = MakeSphere("s", {1, 1, 1}, 0.5f);
+    GameObject* go = sphere->gameObject();
+    Vector3 was{1, 1, 1};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        go->transform()->SetPosition(c.to);
+        if (c.then == Step::AddBody) go->AddComponent<Rigidbody>()->SetUseGravity(false);
+        if (c.then == Step::RemoveBody) GameObject::DestroyImmediate(go->GetComponent<Rigidbody>());
+        EXPECT_EQ(Physics::OverlapSphere(c.to, 0.1f).size(), 1u);
+        EXPECT_TRUE(Physics::CheckSphere(c.to + Vector3{0.55f, 0, 0}, 0.1f));
+        if (!(was == c.to)) {
+            EXPECT_FALSE(Physics::CheckSphere(was, 0.1f)) << "gone from where it was";
+        }
+        for (Vector3 d : {Vector3{1, 0, 0}, Vector3{0, 0, -1}, Vector3{0, -1, 0}}) {
+            auto hit = Physics::Raycast(c.to - d * 5.0f, d, 10);
+            ASSERT_TRUE(hit);
+            EXPECT_NEAR(hit->distance, 4.5f, 1e-4f);
+            EXPECT_EQ(hit->collider.Get(), sphere);
+        }
+        was = c.to;
+    }
 }
 
 TEST(PhysicsQueries, BadArgumentsFindNothing) {

@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsScene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "support/LogCapture.h"
+#include "engine/physics/RayBoundsTest.h"
 #include "engine/physics/SpatialHash.h"
 
 using namespace engine;
@@ -347,6 +348,112 @@ TEST(SpatialHash, AMeetingWalkHandsOnWhatIntersectsTheBox) {
                 EXPECT_EQ(got, want);
             }
     }
+}
+
+// Ids filed as settled lie in every cell they cover, however narrow, and leave the reach to the
+// ids that move; every walk still meets each of them as it meets the same ids filed by their
+// middles. Refiles keep an id settled or not as it was filed.
+TEST(SpatialHash, SettledIdsAreMetAsIdsFiledByTheirMiddles) {
+    const std::vector<Bounds> small = {
+        {{0.6f, 0, 0.6f}, {1.4f, 2, 1.4f}},          // inside one cell
+        {{1.7f, 0, 0.5f}, {2.5f, 3, 1.0f}},          // across an x edge
+        {{3.6f, 0, 1.6f}, {4.3f, 1, 2.4f}},          // across a corner
+        {{-0.4f, 0, -0.9f}, {0.3f, 1, -0.2f}},       // across both axes at the origin
+        {{-0.0f, -0.0f, -0.0f}, {0.0f, 0.0f, 0.0f}}, // a point at negative zeros, on edges
+        {{-2.0f, 1, 3.0f}, {-1.0f, 1, 4.0f}},        // flat, its sides on edges
+    };
+    struct Query {
+        const char* name;
+        Bounds box;
+    };
+    const Query boxes[] = {
+        {"everything", {{-10, -10, -10}, {10, 10, 10}}},
+        {"a point on a cell edge", {{2, 0.5f, 0.75f}, {2, 0.5f, 0.75f}}},
+        {"touching a side", {{4.3f, 0, 2.0f}, {5.0f, 1, 2.2f}}},
+        {"negative zeros", {{-0.0f, -0.0f, -0.0f}, {-0.0f, -0.0f, -0.0f}}},
+        {"a thin slab across", {{-5, 1, 0.9f}, {5, 1, 0.9f}}},
+        {"clear of them all", {{6, 0, 6}, {7, 1, 7}}},
+    };
+    struct RayCase {
+        Vector3 origin, direction;
+        float distance;
+    };
+    const RayCase rays[] = {
+        {{-6, 0.5f, 0.8f}, {1, 0, 0}, 20},
+        {{-6, 0.5f, 0.8f}, {1, 0, 0}, 3.5f},
+        {{4, 0.5f, 6}, {0, 0, -1}, INFINITY},
+        {{-3, 2, -3}, {0.6f, -0.2f, 0.7746f}, 9},
+        {{0.1f, 5, 0.1f}, {0, -1, 0}, 10},
+    };
+    SpatialHash settled(2), middles(2);
+    auto file = [&](uint32_t id, const Bounds& b) {
+        settled.Insert(id, b, 0, true);
+        middles.Insert(id, b, 0, false);
+    };
+    for (uint32_t id = 0; id < small.size(); ++id) file(id, small[id]);
+    for (uint32_t id = 0; id < small.size(); ++id) {
+        EXPECT_EQ(settled.FilingOf(id), SpatialHash::Filing::Spread) << id;
+        EXPECT_EQ(middles.FilingOf(id), SpatialHash::Filing::Single) << id;
+    }
+    EXPECT_EQ(settled.singleReach(), 0.0f);
+    // One that moves, filed by its middle in both.
+    const Bounds mover{{2.8f, 0, 2.8f}, {3.1f, 2, 3.1f}};
+    settled.Insert(20, mover);
+    middles.Insert(20, mover);
+    EXPECT_NEAR(settled.singleReach(), 0.15f, 1e-6f);
+
+    auto compare = [&](const std::string& when) {
+        for (const Query& q : boxes) {
+            SCOPED_TRACE(when + ", " + q.name);
+            for (bool meeting : {false, true}) {
+                std::multiset<uint32_t> a, b;
+                auto into = [](std::multiset<uint32_t>& out) {
+                    return [&out](const SpatialHash::Entry& e) {
+                        out.insert(e.id());
+                        return true;
+                    };
+                };
+                if (meeting) {
+                    settled.ForEachMeetingBox(q.box, ~uint64_t{0}, into(a));
+                    middles.ForEachMeetingBox(q.box, ~uint64_t{0}, into(b));
+                } else {
+                    settled.ForEachInBox(q.box, into(a));
+                    middles.ForEachInBox(q.box, into(b));
+                }
+                EXPECT_EQ(a, b) << (meeting ? "meeting" : "in the box");
+            }
+        }
+        // A walk along a ray may hand on more than the ray can meet; what it can meet comes once.
+        for (size_t k = 0; k < std::size(rays); ++k) {
+            SCOPED_TRACE(when + ", ray " + std::to_string(k));
+            const RayCase& r = rays[k];
+            auto met = [&](const SpatialHash& hash) {
+                std::multiset<uint32_t> out;
+                hash.ForEachAlongRay(r.origin, r.direction, r.distance, [&](const SpatialHash::Entry& e, float) {
+                    if (RayBoundsTest::PassesInTurn(r.origin, r.direction, r.distance, e.bounds, r.distance))
+                        out.insert(e.id());
+                    return true;
+                });
+                return out;
+            };
+            EXPECT_EQ(met(settled), met(middles));
+        }
+    };
+    compare("as filed");
+    const Bounds moved{{5.5f, 0, -0.5f}, {6.5f, 1, 0.5f}};
+    settled.Update(2, moved);
+    middles.Update(2, moved);
+    EXPECT_EQ(settled.FilingOf(2), SpatialHash::Filing::Spread) << "still settled";
+    compare("one moved");
+    settled.Insert(3, small[3], 0, false);
+    EXPECT_EQ(settled.FilingOf(3), SpatialHash::Filing::Single);
+    settled.Update(3, moved);
+    EXPECT_EQ(settled.FilingOf(3), SpatialHash::Filing::Single) << "still moving";
+    settled.Update(3, small[3]);
+    compare("one filed again as moving");
+    settled.Remove(0);
+    middles.Remove(0);
+    compare("one taken out");
 }
 
 // Cells that hold nothing (never used, emptied, or not there at all) add nothing to a walk, not

@@ -1,6 +1,15 @@
 #include "engine/Math.h"
 
+#include "engine/QuaternionLanes.h"
+
 namespace engine {
+namespace {
+using QuaternionLanes::Floats;
+using QuaternionLanes::Sum;
+[[gnu::always_inline]] inline Quaternion NormalizedLanes(Floats q) {
+    return QuaternionLanes::ToQuaternion(QuaternionLanes::Normalized(q));
+}
+} // namespace
 
 Vector3 Quaternion::EulerAngles() const {
     // Inverse of Euler's z-x-y order.
@@ -66,21 +75,24 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
 
 ENGINE_SCALAR_MATH Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
-    float d = Dot(a, b);
-    if (d < 0) { b = {-b.x, -b.y, -b.z, -b.w}; d = -d; }
+    const Floats la = QuaternionLanes::Of(a);
+    Floats lb = QuaternionLanes::Of(b);
+    float d = Sum(la * lb);
+    if (d < 0) { lb = -lb; d = -d; }
     // Lerp's own test finds the ends no longer opposed.
-    if (d > 0.9995f)
-        return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}.Normalized();
+    if (d > 0.9995f) return NormalizedLanes(la + (lb - la) * t);
     float theta = std::acos(d);
     float s = std::sin(theta);
     float wa = std::sin((1 - t) * theta) / s, wb = std::sin(t * theta) / s;
-    return Quaternion{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}.Normalized();
+    return NormalizedLanes(la * wa + lb * wb);
 }
 
 ENGINE_SCALAR_MATH Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
-    if (Dot(a, b) < 0) b = {-b.x, -b.y, -b.z, -b.w};
-    return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}.Normalized();
+    const Floats la = QuaternionLanes::Of(a);
+    Floats lb = QuaternionLanes::Of(b);
+    if (Sum(la * lb) < 0) lb = -lb;
+    return NormalizedLanes(la + (lb - la) * t);
 }
 
 Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {

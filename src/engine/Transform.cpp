@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/QuaternionLanes.h"
 
 namespace engine {
 
@@ -136,19 +137,24 @@ Vector3 Transform::PositionSetTo(Vector3 world) const {
 
 ENGINE_SCALAR_MATH void Transform::SetRotation(Quaternion world) {
     if (m_parent) {
-        // The inverse of an identity rotation, (-0, -0, -0, 1), gives back a rotation with no
-        // infinite, NaN or negative zero part bit for bit: each product with a zero is a zero that
-        // the sums drop.
-        const Quaternion parent = m_parent->rotation();
-        const bool unturned = IsIdentity(parent);
-        const Quaternion local = (unturned && PassesUnrotated(world) ? world : parent.Inverse() * world).Normalized();
-        m_localRotation = local;
-        KeepPlain();
+        // The rotations are tested and normalised in one vector register each, read and kept
+        // whole (the parent's was written long before, as a rule). The inverse of an identity rotation, (-0, -0, -0, 1), gives back a rotation
+        // with no infinite, NaN or negative zero part bit for bit: each product with a zero is a
+        // zero that the sums drop.
+        const Quaternion& parent = m_parent->WorldRotation();
+        const bool unturned = IsIdentity(std::bit_cast<Lanes>(QuaternionLanes::Load(parent)));
+        const QuaternionLanes::Floats given = QuaternionLanes::Of(world);
+        const QuaternionLanes::Floats local = QuaternionLanes::Normalized(
+            unturned && PassesUnrotated(std::bit_cast<Lanes>(given)) ? given
+                                                                    : QuaternionLanes::Of(parent.Inverse() * world));
+        const Lanes localBits = std::bit_cast<Lanes>(local);
+        QuaternionLanes::Store(m_localRotation, local);
+        KeepPlain(localBits);
         Changed(kTurnedSelf, kTurnedBelow);
         // The world rotation the next read would work out is then the local one: it is kept.
         // (Watchers only take note, so the local rotation is still the one just set.)
-        if (unturned && PassesUnrotated(local)) {
-            m_worldRotation = local;
+        if (unturned && PassesUnrotated(localBits)) {
+            QuaternionLanes::Store(m_worldRotation, local);
             m_cached |= kCachedRotation;
             MarkCachedAbove();
         }

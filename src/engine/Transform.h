@@ -64,11 +64,7 @@ public:
     void SetPosition(Vector3 world);
     // The world position SetPosition(world) would leave, as the next read gives it back.
     Vector3 PositionSetTo(Vector3 world) const;
-    Quaternion rotation() const {
-        if (!m_parent) return m_localRotation;
-        if (!(m_cached & kCachedRotation)) CacheRotation();
-        return m_worldRotation;
-    }
+    Quaternion rotation() const { return WorldRotation(); }
     void SetRotation(Quaternion world);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
@@ -144,16 +140,17 @@ private:
                                              : m_localPosition + m_localRotation * Vector3::Scale(m_localScale, p);
     }
     [[gnu::always_inline]] bool Plain() const { return m_plain; }
-    // Compared as bits, which costs far less than the rotation (a negative zero in the rotation
-    // only sends the point the long way); worked out when the local rotation or scale is set.
-    void KeepPlain() {
-        const uint32_t one = std::bit_cast<uint32_t>(1.0f);
-        m_plain = IsIdentity(m_localRotation) &&
-                  SameLanes(LanesOf(m_localScale), Lanes{one, one, one, 0});
-    }
     // Every coordinate finite and none a negative zero, tested at once in the lanes of one vector
     // register.
     using Lanes = uint32_t __attribute__((vector_size(16)));
+    // Compared as bits, which costs far less than the rotation (a negative zero in the rotation
+    // only sends the point the long way); worked out when the local rotation or scale is set.
+    void KeepPlain() { KeepPlain(LanesOf(m_localRotation)); }
+    // With the bits of the local rotation at hand.
+    void KeepPlain(Lanes rotation) {
+        const uint32_t one = std::bit_cast<uint32_t>(1.0f);
+        m_plain = IsIdentity(rotation) && SameLanes(LanesOf(m_localScale), Lanes{one, one, one, 0});
+    }
     // The lanes are made from the coordinates one by one, where they stand (in registers, as a
     // rule): read whole from where they were just written in pieces, they would wait for the
     // pieces to land.
@@ -170,9 +167,10 @@ private:
         return (halves[0] | halves[1]) == 0;
     }
     [[gnu::always_inline]] static bool SameLanes(Lanes a, Lanes b) { return NoLane(a != b); }
-    [[gnu::always_inline]] static bool IsIdentity(const Quaternion& q) {
-        return SameLanes(LanesOf(q), Lanes{0, 0, 0, std::bit_cast<uint32_t>(1.0f)});
+    [[gnu::always_inline]] static bool IsIdentity(Lanes q) {
+        return SameLanes(q, Lanes{0, 0, 0, std::bit_cast<uint32_t>(1.0f)});
     }
+    [[gnu::always_inline]] static bool IsIdentity(const Quaternion& q) { return IsIdentity(LanesOf(q)); }
     [[gnu::always_inline]] static bool PassesUnrotated(Lanes b) {
         return NoLane(((b & 0x7f800000u) == 0x7f800000u) | (b == 0x80000000u));
     }
@@ -184,6 +182,12 @@ private:
     // Only objects under a parent keep one: a root's placement is its local values.
     void CachePosition() const;
     void CacheRotation() const;
+    // The world rotation where it is kept, worked out first if need be.
+    const Quaternion& WorldRotation() const {
+        if (!m_parent) return m_localRotation;
+        if (!(m_cached & kCachedRotation)) CacheRotation();
+        return m_worldRotation;
+    }
     void CacheScale() const;
     void MarkCachedAbove() const;
     // Drops the kept world values in self of this transform and those in below of every

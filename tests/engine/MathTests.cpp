@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/QuaternionLanes.h"
 
 using namespace engine;
 
@@ -97,6 +98,72 @@ TEST(MathTest, SlerpGivesTheWrittenOutArithmeticsBits) {
             << c.a.x << "," << c.a.y << "," << c.a.z << "," << c.a.w << " to " << c.b.x << "," << c.b.y << ","
             << c.b.z << "," << c.b.w << " at " << c.t;
     }
+}
+
+// The linear blend written out in full.
+Quaternion ReferenceLerp(Quaternion a, Quaternion b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    if (Quaternion::Dot(a, b) < 0) b = {-b.x, -b.y, -b.z, -b.w};
+    return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}.Normalized();
+}
+
+// Quaternion::Normalized written out in full, one division a part.
+Quaternion ReferenceNormalized(Quaternion q) {
+    const float m = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    if (m < kEpsilon) return Quaternion::Identity();
+    return {q.x / m, q.y / m, q.z / m, q.w / m};
+}
+
+// The rotations worked in the lanes of one register: signed zeros, lengths about the one below
+// which the identity stands in, lengths whose squares overflow or vanish, and NaN and infinite
+// parts.
+const std::vector<Quaternion>& AwkwardRotations() {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    static const std::vector<Quaternion> rotations = {
+        {0, 0, 0, 1},        {-0.0f, -0.0f, -0.0f, -1}, {0, 0, 0, 0},           {-0.0f, 0, -0.0f, 0},
+        {1e-6f, 0, 0, 0},    {0, 0, 0, kEpsilon},       {0, 0, 0, -kEpsilon},   {0, 0, 0, 1.0001f * kEpsilon},
+        {tiny, tiny, 0, 0},  {1e20f, 0, 0, 1},          {3e19f, 3e19f, 0, 0},   {0.1f, -0.2f, 0.3f, -0.9f},
+        {1, 2, 3, 4},        {nan, 0, 0, 1},            {0, 0, -nan, 0},        {inf, 0, 0, 1},
+        {0, -inf, 0, 0},     {inf, inf, 0, 0},          {nan, inf, -0.0f, 1},
+    };
+    return rotations;
+}
+
+TEST(MathTest, LaneNormalisationGivesTheWrittenOutArithmeticsBits) {
+    for (const Quaternion& q : AwkwardRotations()) {
+        const Quaternion lanes = QuaternionLanes::ToQuaternion(QuaternionLanes::Normalized(QuaternionLanes::Of(q)));
+        EXPECT_EQ(Bits(lanes), Bits(ReferenceNormalized(q))) << q.x << "," << q.y << "," << q.z << "," << q.w;
+        EXPECT_EQ(Bits(q.Normalized()), Bits(ReferenceNormalized(q))) << q.x << "," << q.y << "," << q.z << "," << q.w;
+        Quaternion stored;
+        QuaternionLanes::Store(stored, QuaternionLanes::Load(q));
+        EXPECT_EQ(Bits(stored), Bits(q));
+    }
+}
+
+// The bits, but any NaN as one: where two NaNs meet in a sum or a product, which one comes out is
+// the compiler's choice of operand order, in the written-out arithmetic as much as in any other.
+std::array<uint32_t, 4> BitsUpToNaN(const Quaternion& q) {
+    std::array<uint32_t, 4> out = Bits(q);
+    for (uint32_t& lane : out)
+        if ((lane & 0x7fffffffu) > 0x7f800000u) lane = 0x7fc00000u;
+    return out;
+}
+
+// Every pair of the awkward rotations, at times inside, on and outside [0, 1] and NaN.
+TEST(MathTest, LerpAndSlerpOfAwkwardEndsGiveTheWrittenOutArithmeticsBits) {
+    const float times[] = {0.0f, 0.3f, 1.0f, -2.0f, 5.0f, std::numeric_limits<float>::quiet_NaN()};
+    for (const Quaternion& a : AwkwardRotations())
+        for (const Quaternion& b : AwkwardRotations())
+            for (float t : times) {
+                EXPECT_EQ(BitsUpToNaN(Quaternion::Lerp(a, b, t)), BitsUpToNaN(ReferenceLerp(a, b, t)))
+                    << a.x << "," << a.y << "," << a.z << "," << a.w << " to " << b.x << "," << b.y << "," << b.z
+                    << "," << b.w << " at " << t;
+                EXPECT_EQ(BitsUpToNaN(Quaternion::Slerp(a, b, t)), BitsUpToNaN(ReferenceSlerp(a, b, t)))
+                    << a.x << "," << a.y << "," << a.z << "," << a.w << " to " << b.x << "," << b.y << "," << b.z
+                    << "," << b.w << " at " << t;
+            }
 }
 
 } // namespace

@@ -242,7 +242,9 @@ TEST(TransformTest, RotationsAndPointsUnderAParentKeepTheFullArithmeticsBits) {
                                          {Quaternion::Euler(10, -40, 5), {1, 0, 3}}};
     const std::vector<Quaternion> rotations = {{0, 0, 0, 1},       {-0.0f, 0, 0, 1},   {0, 0.70710677f, 0, 0.70710677f},
                                                {0.1f, -0.2f, 0.3f, -0.9f}, {0, 0, -0.0f, -1}, {inf, 0, 0, 1},
-                                               {nan, 0, 0, 1},     {1, 2, 3, 4},       {0, 0, 0, 0}};
+                                               {nan, 0, 0, 1},     {1, 2, 3, 4},       {0, 0, 0, 0},
+                                               {1e-6f, 0, 0, 0},   {0, 0, 0, kEpsilon}, {1e20f, 0, 0, 1},
+                                               {0, -inf, 0, 0},    {-0.0f, -0.0f, -0.0f, -0.0f}};
     const std::vector<Vector3> points = {{0, 0, 0}, {-0.0f, 0, 1}, {0.25f, -3, 8}, {inf, 1, 2}, {-5, 0, 0}};
     auto bits = [](auto v) {
         std::array<uint32_t, sizeof(v) / sizeof(float)> out;

@@ -31,10 +31,10 @@ constexpr uint64_t kNodeMask = (uint64_t{1} << kNodeBits) - 1;
 
 // A binary min-heap of keys in heap[0, size), on storage with room for a key more. The keys of
 // one search are all different (a node is queued again only with a lower g, so a lower f), so
-// any heap takes them out in the same order; this one moves the hole of a pop to the bottom
+// any heap takes them out in the same order; this one moves a hole at the root to the bottom
 // with branch-free child choices, which the random order of the keys would otherwise
 // mispredict at every level. SiftUp moves a hole at i up to where the key belongs and puts the
-// key there: all of a push, and the end of a pop.
+// key there: all of a push, and the end of the others.
 constexpr size_t kHeapSlack = 1;
 
 inline void SiftUp(uint64_t* heap, size_t i, uint64_t key) {
@@ -47,11 +47,8 @@ inline void SiftUp(uint64_t* heap, size_t i, uint64_t key) {
     heap[i] = key;
 }
 
-inline uint64_t HeapPop(uint64_t* heap, size_t& size) {
-    const uint64_t top = heap[0];
-    const size_t n = --size;
-    if (n == 0) return top;
-    const uint64_t last = heap[n];
+// Moves the hole at the root of heap[0, n) to a leaf, and gives its place.
+inline size_t HoleToLeaf(uint64_t* heap, size_t n) {
     // Past the last key the largest key there is: the child choice then needs no bounds test.
     heap[n] = ~uint64_t{0};
     size_t i = 0;
@@ -60,9 +57,20 @@ inline uint64_t HeapPop(uint64_t* heap, size_t& size) {
         heap[i] = heap[child];
         i = child;
     }
-    SiftUp(heap, i, last);
-    return top;
+    return i;
 }
+
+// The root's key is taken: the heap closes the hole with its last key.
+inline void FillRoot(uint64_t* heap, size_t& size) {
+    const size_t n = --size;
+    if (n == 0) return;
+    const uint64_t last = heap[n];
+    SiftUp(heap, HoleToLeaf(heap, n), last);
+}
+
+// The root's key is taken and another comes: it takes the hole's place, as a pop and a push
+// would leave the same keys, with one walk instead of two.
+inline void ReplaceRoot(uint64_t* heap, size_t size, uint64_t key) { SiftUp(heap, HoleToLeaf(heap, size), key); }
 
 // The links a search under a tag mask follows out of a node, by the passability of the 3 x 3
 // block of squares around it: bit 3 * (dz + 1) + (dx + 1) of the index for the square at
@@ -202,16 +210,22 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
         heap[heapSize++] = key(0, h0, start);
         uint32_t fNow = h0;
         int expanded = 0;
+        // The root's key was taken but its place not closed yet: the next push fills it.
+        bool vacant = false;
         for (;;) {
             NodeIndex n;
             if (directSize != 0) {
                 n = static_cast<NodeIndex>(direct[--directSize]);
-            } else if (heapSize != 0) {
-                const uint64_t top = HeapPop(heap, heapSize);
+            } else {
+                if (vacant) {
+                    FillRoot(heap, heapSize);
+                    vacant = false;
+                }
+                if (heapSize == 0) break;
+                const uint64_t top = heap[0];
+                vacant = true;
                 n = static_cast<NodeIndex>(top & kNodeMask);
                 fNow = static_cast<uint32_t>(top >> 32);
-            } else {
-                break;
             }
             NodeState& ns = states[n];
             if (ns.Stamp() == closed) continue;  // a stale entry: the node was reached more cheaply
@@ -281,6 +295,9 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
                 const uint32_t h = Octile(mx - endX, mz - endZ);
                 if (ng + h == fNow) {
                     direct[directSize++] = static_cast<uint64_t>(m);
+                } else if (vacant) {
+                    ReplaceRoot(heap, heapSize, key(ng, h, m));
+                    vacant = false;
                 } else {
                     SiftUp(heap, heapSize++, key(ng, h, m));
                 }

@@ -81,17 +81,19 @@ Bounds Filed(const Shape& shape) { return Padded(shape.GetBounds()); }
     return Padded({capsule.center - e, capsule.center + e});
 }
 
-// Sorts a list that is mostly a few entries long without the general sort's set-up.
+// Sorts a list of (key, value) pairs with keys all different by key, as a sort of the pairs
+// would, without the general sort's set-up: the lists are mostly a few entries long.
 template <class T>
-void SortShort(std::vector<T>& list) {
+void SortShortByKey(std::vector<T>& list) {
+    auto before = [](const T& a, const T& b) { return a.first < b.first; };
     if (list.size() > 16) {
-        std::sort(list.begin(), list.end());
+        std::sort(list.begin(), list.end(), before);
         return;
     }
     for (size_t i = 1; i < list.size(); ++i) {
         const T item = list[i];
         size_t j = i;
-        for (; j > 0 && item < list[j - 1]; --j) list[j] = list[j - 1];
+        for (; j > 0 && before(item, list[j - 1]); --j) list[j] = list[j - 1];
         list[j] = item;
     }
 }
@@ -291,7 +293,7 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
         // here, where a caster's own capsule costs no call.
         // Both tested, for one branch: a box's zero radius and segment keep the second harmless.
         if ((p.shape.kind != ShapeKind::Box) & p.shape.RoundContains(origin, 0.0)) return;
-        keep(e, p, p.shape.Cast(origin, direction, 0.0f, bestDistance, false));
+        keep(e, p, p.shape.RayCastFromOutside(origin, direction, bestDistance));
     };
     if (direction.x == 0 && direction.z == 0 && direction.y < 0) {
         // Straight down, as ground tests ask: one cell, and only bounds right below.
@@ -438,8 +440,8 @@ size_t PhysicsWorld::OverlapSphereNonAlloc(Vector3 center, float radius, std::ve
         if (p.shape.OverlapsSphere(center, radius)) m_overlaps.push_back({p.order, e.id()});
         return true;
     });
-    // In collider order, whatever the cells; the lists are short.
-    SortShort(m_overlaps);
+    // In collider order, whatever the cells (each collider comes once); the lists are short.
+    SortShortByKey(m_overlaps);
     const size_t count = m_overlaps.size();
     // Written over the list's old handles, left alone where it already holds the same one.
     for (size_t i = 0; i < count; ++i) {

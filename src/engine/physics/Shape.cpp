@@ -229,8 +229,12 @@ Vector3 Shape::ClosestPoint(Vector3 p) const {
     return p;
 }
 
-std::optional<Shape::CastHit> Shape::Cast(Vector3 origin, Vector3 direction, float grow, float maxDistance,
-                                          bool startInsideHits) const {
+// Cast, or with kFromOutside its part for a plain ray from outside a round shape: the same
+// arithmetic for both, the latter's tests known beforehand left out.
+template <bool kFromOutside>
+[[gnu::always_inline]] inline std::optional<Shape::CastHit> Shape::CastFrom(Vector3 origin, Vector3 direction,
+                                                                             float grow, float maxDistance,
+                                                                             bool startInsideHits) const {
     if (!(maxDistance >= 0) || !(grow >= 0)) return std::nullopt;
     const V d(direction);
     const double g = grow;
@@ -258,7 +262,7 @@ std::optional<Shape::CastHit> Shape::Cast(Vector3 origin, Vector3 direction, flo
         }
         const V up(0, halfSegment, 0);
         auto core = [&](V p) { return V(c.x, std::clamp(p.y, c.y - up.y, c.y + up.y), c.z); };
-        if (RoundContains(origin, g)) return inside();
+        if (!kFromOutside && RoundContains(origin, g)) return inside();
         auto t = kind == ShapeKind::Sphere ? RaySphere(o, d, c, r) : RayUprightCapsule(o, d, c, up.y, r);
         if (!t) return std::nullopt;
         V q = o + d * *t;
@@ -314,6 +318,15 @@ std::optional<Shape::CastHit> Shape::Cast(Vector3 origin, Vector3 direction, flo
     }
     }
     return std::nullopt;
+}
+
+std::optional<Shape::CastHit> Shape::Cast(Vector3 origin, Vector3 direction, float grow, float maxDistance,
+                                          bool startInsideHits) const {
+    return CastFrom<false>(origin, direction, grow, maxDistance, startInsideHits);
+}
+
+std::optional<Shape::CastHit> Shape::RayCastFromOutside(Vector3 origin, Vector3 direction, float maxDistance) const {
+    return CastFrom<true>(origin, direction, 0.0f, maxDistance, false);
 }
 
 bool Shape::Overlap(const Shape& first, const Shape& second) {

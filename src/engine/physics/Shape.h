@@ -60,6 +60,9 @@ struct Shape {
     // reversed direction as normal when startInsideHits is set, and nothing otherwise.
     std::optional<CastHit> Cast(Vector3 origin, Vector3 direction, float grow, float maxDistance,
                                 bool startInsideHits) const;
+    // Cast(origin, direction, 0, maxDistance, false) for a box, or for a sphere or capsule that
+    // does not hold the origin (RoundContains(origin, 0) is false), as rays ask once they know.
+    std::optional<CastHit> RayCastFromOutside(Vector3 origin, Vector3 direction, float maxDistance) const;
     // Whether p lies in this sphere or capsule grown by grow, as casts test where they start.
     bool RoundContains(Vector3 p, double grow) const {
         const double r = static_cast<double>(radius) + grow;
@@ -115,6 +118,9 @@ struct Shape {
         if (t > maxDistance) return std::nullopt;
         return CastHit{static_cast<float>(t), ToWorldDirection({0, 1, 0})};
     }
+    template <bool kFromOutside>
+    std::optional<CastHit> CastFrom(Vector3 origin, Vector3 direction, float grow, float maxDistance,
+                                    bool startInsideHits) const;
     // Box helpers: a world point or direction in the box's own frame and back.
     Vector3 ToLocal(Vector3 world) const {
         const Vector3 d = world - center;

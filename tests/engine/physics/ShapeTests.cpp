@@ -1,7 +1,9 @@
 // Exact shape tests with values worked out by hand.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/physics/Shape.h"
@@ -364,6 +366,49 @@ TEST(ShapeBounds, CoverTurnedAndEndlessShapes) {
     Bounds capsule = Body(0, 0).GetBounds();
     EXPECT_NEAR(capsule.min.y, 0.5f, 1e-6f);
     EXPECT_NEAR(capsule.max.y, 2.5f, 1e-6f);
+}
+
+// A ray known to start outside a round shape (or at any box) gets the plain cast's answer, bit
+// for bit: hit or not, distance and normal, with signed zeros, endless sides and limits, and
+// NaN limits.
+TEST(ShapeRayCastFromOutside, IsThePlainCastBitForBit) {
+    const std::vector<Shape> shapes = {
+        Shape::Sphere({1, 1, 1}, 0.5f),
+        Shape::Sphere({0, 0, 0}, 0.0f),
+        Body(0.5f, -0.5f),
+        Shape::Capsule({-0.0f, 1, -0.0f}, 0.3f, 0.0f),
+        Shape::Box({1, 2, 3}, {1, 0.5f, 2}),
+        Shape::Box({1, 2, 3}, {1, 0.5f, 2}, 0.6f, 0.8f),  // turned
+        Shape::Box({0, 0, 0}, {kInf, 0, kInf}),            // a ground plane
+        Shape::Box({0, 1, 0}, {kInf, 1, 1}),               // an endless strip
+        Shape::Box({-0.0f, 0, 0}, {0, 0, 0}),              // a point of a box
+    };
+    const std::vector<Vector3> origins = {{-5, 1, 1},   {1, 6, 1},   {0.5f, 1.5f, -4}, {1, 2, -3},    {0, 0, 0},
+                                          {-0.0f, 1, -0.0f}, {3, 0.3f, 9}, {0.8f, 1.2f, 1}, {2, 2.5f, 3}, {-9, -9, -9}};
+    const float r = std::sqrt(1.0f / 3.0f);
+    const std::vector<Vector3> directions = {{1, 0, 0},  {-1, 0, 0}, {0, 0, 1},   {-0.0f, -0.0f, 1}, {0, -1, 0},
+                                             {-0.0f, -1, 0.0f}, {0, 1, 0}, {r, r, r}, {0.6f, 0, -0.8f}, {-0.8f, 0.6f, -0.0f}};
+    const float limits[] = {kInf, 20.0f, 1.0f, 0.0f, -0.0f, -1.0f, NAN};
+    auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+    for (size_t s = 0; s < shapes.size(); ++s)
+        for (const Vector3& o : origins) {
+            const Shape& shape = shapes[s];
+            if (shape.kind != ShapeKind::Box && shape.RoundContains(o, 0.0)) continue;  // not a ray from outside
+            for (const Vector3& d : directions)
+                for (float limit : limits) {
+                    SCOPED_TRACE("shape " + std::to_string(s) + " from " + std::to_string(o.x) + "," +
+                                 std::to_string(o.y) + "," + std::to_string(o.z) + " along " + std::to_string(d.x) +
+                                 "," + std::to_string(d.y) + "," + std::to_string(d.z) + " to " + std::to_string(limit));
+                    const auto plain = shape.Cast(o, d, 0, limit, false);
+                    const auto outside = shape.RayCastFromOutside(o, d, limit);
+                    ASSERT_EQ(plain.has_value(), outside.has_value());
+                    if (!plain) continue;
+                    EXPECT_EQ(bits(plain->distance), bits(outside->distance));
+                    EXPECT_EQ(bits(plain->normal.x), bits(outside->normal.x));
+                    EXPECT_EQ(bits(plain->normal.y), bits(outside->normal.y));
+                    EXPECT_EQ(bits(plain->normal.z), bits(outside->normal.z));
+                }
+        }
 }
 
 TEST(ShapeDropDistance, AgreesWithTheStraightDownCast) {

@@ -50,8 +50,9 @@ public:
     void Insert(uint32_t id, const Bounds& b, uint32_t tag = 0, bool settled = false);
     void Remove(uint32_t id);
     // Refiles an id whose bounds (or tag) changed, settled as it was filed; one filed by its
-    // middle that stays in its cell is updated in place.
-    void Update(uint32_t id, const Bounds& b, uint32_t tag = 0) {
+    // middle that stays in its cell is updated in place. Inline: a controller's move refiles it
+    // each time, and a call would write its new bounds out only to read them back.
+    [[gnu::always_inline]] void Update(uint32_t id, const Bounds& b, uint32_t tag = 0) {
         if (id < m_places.size()) {
             const Place& place = m_places[id];
             if (place.filing == Filing::Single) {

@@ -591,8 +591,10 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
     const Vector3 displacement{pos.x - start.center.x, centerY - start.center.y, pos.y - start.center.z};
     Transform* t = controller.transform();
     // Its own shape is known: it is refiled below rather than queued for the next query (the
-    // world was in step when the move began, so nothing of it is queued yet).
+    // world was in step when the move began, so nothing of it is queued yet), and the note the
+    // placing would send it is taken as heard.
     m_proxies[self].dirty = true;
+    controller.TakeNextNote();
     if (transformY) PlaceAt(*t, t->position() + displacement, *transformY);
     else t->SetPosition(t->position() + displacement);
     // Only the position changed since the shape was last worked out.

@@ -238,6 +238,64 @@ TEST(CharacterControllerMove, AMoveWithNothingNearEndsWhereTheSlideWould) {
     }
 }
 
+// A move refiles the controller itself; whatever else watches the same placing (a sphere on the
+// same object, a box on a child object) still hears of it, and a later plain placing of the
+// object is heard by the controller again.
+TEST(CharacterControllerMove, OthersOnTheMovedObjectFollowAndLaterPlacingsAreHeard) {
+    struct Case {
+        const char* name;
+        bool sphereBeside, boxOnChild;
+        bool placedAfter;  // the object placed by its transform after the moves
+    };
+    const Case cases[] = {
+        {"alone, placed after", false, false, true},
+        {"with a sphere on the same object", true, false, false},
+        {"with a box on a child object", false, true, false},
+        {"with both, placed after", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        auto* body = MakeBody("body", {0, 0, 0});
+        GameObject* go = body->gameObject();
+        SphereCollider* sphere = nullptr;
+        if (c.sphereBeside) {
+            sphere = go->AddComponent<SphereCollider>();
+            sphere->SetRadius(0.2f);
+            sphere->SetCenter({0, 3, 0});
+        }
+        BoxCollider* box = nullptr;
+        if (c.boxOnChild) {
+            GameObject* child = Place("child", {0, 4, 0}, 0);
+            child->transform()->SetParent(go->transform(), false);
+            box = child->AddComponent<BoxCollider>();
+            box->SetSize({0.2f, 0.2f, 0.2f});
+        }
+        Vector3 at{0, 0, 0};
+        for (Vector3 step : {Vector3{1, 0, 0}, Vector3{0, 0, 0.5f}, Vector3{-0.25f, 0, 0}}) {
+            body->Move(step);
+            at += step;
+        }
+        if (c.placedAfter) {
+            at = {6, 0, -2};
+            go->transform()->SetPosition(at);
+        }
+        auto hitAt = [&](Vector3 p) {
+            auto hit = Physics::Raycast(p + Vector3{-3, 0, 0}, {1, 0, 0}, 10);
+            return hit ? hit->collider.Get() : nullptr;
+        };
+        EXPECT_EQ(hitAt(at + Vector3{0, 1, 0}), body);
+        EXPECT_FALSE(Physics::CheckSphere({0, 1, 0}, 0.1f)) << "nothing left behind";
+        EXPECT_FALSE(Physics::CheckSphere({0, 3, 0}, 0.1f)) << "nothing left behind";
+        if (sphere) {
+            EXPECT_EQ(hitAt(at + Vector3{0, 3, 0}), sphere);
+        }
+        if (box) {
+            EXPECT_EQ(hitAt(at + Vector3{0, 4, 0}), box);
+        }
+    }
+}
+
 TEST(CharacterControllerMove, TheMovedCapsuleIsSeenByQueriesAtOnce) {
     Engine engine;
     auto* body = MakeBody("body", {0, 0, 0});

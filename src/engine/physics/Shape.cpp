@@ -143,9 +143,9 @@ std::optional<double> RayCylinder(V o, V d, int axis, V p, double r) {
 }
 
 V AxisNormal(int axis, V d) {
-    V n;
-    if (axis >= 0) n[axis] = d[axis] > 0 ? -1.0 : 1.0;
-    return n;
+    // Each part picked in place rather than through an index: which axis it is varies.
+    auto part = [axis](int i, double di) { return axis == i ? (di > 0 ? -1.0 : 1.0) : 0.0; };
+    return {part(0, d.x), part(1, d.y), part(2, d.z)};
 }
 
 V ClampBox(V p, V h) {

@@ -20,6 +20,21 @@ void Path::Fail(std::string reason) {
     PointsChanged();
 }
 
+void Path::Reset(Vector3 start, Vector3 end, uint32_t tagMask) {
+    m_start = start;
+    m_end = end;
+    m_tagMask = tagMask;
+    m_state = PathState::Pending;
+    m_error = false;
+    m_errorText.clear();
+    m_nodes.clear();
+    m_points.clear();
+    m_startNode = m_endNode = kNoNode;
+    m_startSnapped = m_endSnapped = false;
+    m_length = 0;
+    m_lengthKnown = false;
+}
+
 void Path::Cancel() {
     if (m_state != PathState::Pending) return;
     Fail("cancelled");

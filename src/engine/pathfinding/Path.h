@@ -52,6 +52,8 @@ private:
 
     void Fail(std::string reason);
     void Cancel();
+    // As if made anew for the request, but with the room its lists had.
+    void Reset(Vector3 start, Vector3 end, uint32_t tagMask);
     // Whoever changes m_points calls this.
     void PointsChanged() { m_lengthKnown = false; }
 

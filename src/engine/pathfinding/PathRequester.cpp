@@ -7,9 +7,22 @@
 
 namespace engine {
 
+PathPtr PathRequester::NewPath(Vector3 start, Vector3 end) {
+    PathPtr path;
+    if (m_recent[0] && m_recent[0].use_count() == 1) {
+        path = std::move(m_recent[0]);
+        path->Reset(start, end, m_tags);
+    } else {
+        path = std::make_shared<Path>(start, end, m_tags);
+    }
+    m_recent[0] = std::move(m_recent[1]);
+    m_recent[1] = path;
+    return path;
+}
+
 PathPtr PathRequester::StartPath(Vector3 start, Vector3 end, Callback onComplete) {
     CancelPending();
-    auto path = std::make_shared<Path>(start, end, m_tags);
+    PathPtr path = NewPath(start, end);
     Engine* engine = OwnerEngine();
     if (!engine || !IsActiveAndEnabled()) {
         path->Cancel();

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -40,12 +41,17 @@ protected:
 private:
     // The object's smoother, looked up again only once the one found before is gone.
     PathSmoother* Smoother();
+    // A path for a new request: the older of the last two made, when nobody else holds it any
+    // more (its follower lets go once the next one arrives), else a new one.
+    PathPtr NewPath(Vector3 start, Vector3 end);
 
     uint32_t m_tags = kAllTags;
     PathPtr m_pending;
     Callback m_callback;
     int64_t m_requestFrame = 0;
     Ref<PathSmoother> m_smoother;
+    // The last two paths made, the older first.
+    std::array<PathPtr, 2> m_recent;
 };
 
 } // namespace engine

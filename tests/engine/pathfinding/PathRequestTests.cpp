@@ -197,6 +197,81 @@ TEST_F(PathRequests, UnreachableAndImpossibleRequestsFailWithTheErrorFlag) {
     EXPECT_EQ(NavigationGraph::Active(), graph);
 }
 
+// A requester makes its later paths in the room of earlier ones nobody holds any more: every
+// answer must read as a fresh requester's would, whatever came before it, and a path someone
+// still holds must never change under them.
+TEST_F(PathRequests, EachAnswerReadsAsAFreshRequestersAndHeldPathsStayAsTheyWere) {
+    Load({
+        "........",
+        "...###..",
+        "...#.#..",
+        "...###..",
+        "........",
+    });
+    struct Ask {
+        const char* name;
+        Vector3 from, to;
+        bool keep;  // the test holds on to the answer
+    };
+    const Ask asks[] = {
+        {"a long way round", GridText::Centre(0, 0), GridText::Centre(7, 4), false},
+        {"into the walled box", GridText::Centre(0, 0), GridText::Centre(4, 2), false},
+        {"both ends on walls", GridText::Centre(3, 1), GridText::Centre(5, 3), false},
+        {"a short hop, held", {0.3f, 0, 0.6f}, {1.7f, 0, 0.2f}, true},
+        {"into the box again", GridText::Centre(7, 0), GridText::Centre(4, 2), false},
+        {"far from the held one", GridText::Centre(7, 4), GridText::Centre(0, 4), false},
+        {"the start's own node", {2.2f, 0, 4.4f}, {2.6f, 0, 4.1f}, true},
+        {"back across", GridText::Centre(6, 1), GridText::Centre(0, 2), false},
+        {"into the box a third time", GridText::Centre(0, 4), GridText::Centre(4, 2), false},
+    };
+    auto same = [](const Path& a, const Path& b) {
+        EXPECT_EQ(a.State(), b.State());
+        EXPECT_EQ(a.Error(), b.Error());
+        EXPECT_EQ(a.ErrorText(), b.ErrorText());
+        EXPECT_EQ(a.Nodes(), b.Nodes());
+        ASSERT_EQ(a.VectorPath().size(), b.VectorPath().size());
+        for (size_t i = 0; i < a.VectorPath().size(); ++i) {
+            EXPECT_EQ(std::bit_cast<uint32_t>(a.VectorPath()[i].x), std::bit_cast<uint32_t>(b.VectorPath()[i].x)) << i;
+            EXPECT_EQ(std::bit_cast<uint32_t>(a.VectorPath()[i].z), std::bit_cast<uint32_t>(b.VectorPath()[i].z)) << i;
+        }
+        EXPECT_EQ(a.StartNode(), b.StartNode());
+        EXPECT_EQ(a.EndNode(), b.EndNode());
+        EXPECT_EQ(a.StartSnapped(), b.StartSnapped());
+        EXPECT_EQ(a.EndSnapped(), b.EndSnapped());
+        EXPECT_EQ(std::bit_cast<uint32_t>(a.TotalLength()), std::bit_cast<uint32_t>(b.TotalLength()));
+        EXPECT_EQ(a.StartPoint(), b.StartPoint());
+        EXPECT_EQ(a.EndPoint(), b.EndPoint());
+    };
+    auto* requester = Character(kAllTags, true);
+    std::vector<std::pair<PathPtr, PathPtr>> held;  // an answer and a fresh requester's for the same ask
+    for (const Ask& ask : asks) {
+        SCOPED_TRACE(ask.name);
+        PathPtr answer = Run(requester, ask.from, ask.to);
+        PathPtr fresh = Run(Character(kAllTags, true), ask.from, ask.to);
+        ASSERT_TRUE(answer && fresh);
+        same(*answer, *fresh);
+        if (ask.keep) held.emplace_back(answer, fresh);
+        for (const auto& [kept, reference] : held) same(*kept, *reference);
+    }
+    // A cancelled request's path is one nobody may be left holding either.
+    PathPtr cancelled = requester->StartPath(GridText::Centre(0, 0), GridText::Centre(7, 4), nullptr);
+    requester->CancelPending();
+    EXPECT_EQ(cancelled->State(), PathState::Cancelled);
+    PathPtr after = Run(requester, GridText::Centre(0, 4), GridText::Centre(7, 0));
+    EXPECT_EQ(cancelled->State(), PathState::Cancelled);
+    EXPECT_TRUE(cancelled->VectorPath().empty());
+    same(*after, *Run(Character(kAllTags, true), GridText::Centre(0, 4), GridText::Centre(7, 0)));
+    // Failures before the ends are looked at, made in the room of a path whose ends had snapped.
+    Run(requester, GridText::Centre(3, 1), GridText::Centre(5, 3));
+    Run(requester, GridText::Centre(0, 0), GridText::Centre(1, 0));
+    graph->SetEnabled(false);
+    for (int i = 0; i < 2; ++i) {
+        PathPtr answer = Run(requester, GridText::Centre(3, 1), GridText::Centre(5, 3));
+        same(*answer, *Run(Character(kAllTags, true), GridText::Centre(3, 1), GridText::Centre(5, 3)));
+    }
+    graph->SetEnabled(true);
+}
+
 TEST_F(PathRequests, PendingRequestsAreCancelledWithTheirRequester) {
     Load({"....."});
     int calls = 0;

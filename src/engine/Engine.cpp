@@ -148,6 +148,7 @@ void Engine::RemoveBehaviour(Component* c) {
     m_behaviours[static_cast<size_t>(c->m_updateSlot)] = nullptr;
     c->m_updateSlot = -1;
     --m_behaviourCount;
+    m_removedSinceCompact = true;
     for (int phase = 0; phase < 3; ++phase) {
         if (c->m_phaseSlot[phase] < 0) continue;
         m_phases[phase][static_cast<size_t>(c->m_phaseSlot[phase])] = nullptr;
@@ -183,7 +184,8 @@ void Compact(std::vector<Component*>& list, size_t live, Slot&& slot) {
 }
 } // namespace
 
-void Engine::CompactBehaviours() {
+void Engine::CompactLists() {
+    m_removedSinceCompact = false;
     if (m_behaviours.size() != m_behaviourCount)
         Compact(m_behaviours, m_behaviourCount, [](Component* c) -> int32_t& { return c->m_updateSlot; });
     for (int phase = 0; phase < 3; ++phase)
@@ -217,7 +219,7 @@ void Engine::ForEachInPhase(int phase, F&& f) {
         if (Component* c = list[i]) f(c);
 }
 
-void Engine::RunPendingStarts() {
+void Engine::RunQueuedStarts() {
     while (!m_pendingStart.empty()) {
         auto pending = std::move(m_pendingStart);
         m_pendingStart.clear();
@@ -230,7 +232,7 @@ void Engine::RunPendingStarts() {
     }
 }
 
-void Engine::RunDeferredDestroys() {
+void Engine::RunQueuedDestroys() {
     while (!m_pendingDestroy.empty()) {
         auto pending = std::move(m_pendingDestroy);
         m_pendingDestroy.clear();

@@ -100,9 +100,20 @@ private:
     static void RefreshCurrent();
     PhysicsWorld& MakePhysics();
     void RunFixedStepHooks();
-    void RunPendingStarts();
-    void RunDeferredDestroys();
-    void CompactBehaviours();
+    // The frame's bookkeeping passes, called only when there is something to do: most frames
+    // start, destroy and remove nothing.
+    void RunPendingStarts() {
+        if (!m_pendingStart.empty()) RunQueuedStarts();
+    }
+    void RunDeferredDestroys() {
+        if (!m_pendingDestroy.empty()) RunQueuedDestroys();
+    }
+    void CompactBehaviours() {
+        if (m_removedSinceCompact) CompactLists();
+    }
+    void RunQueuedStarts();
+    void RunQueuedDestroys();
+    void CompactLists();
     template <class F>
     void ForEachBehaviour(F&& f);
     template <class F>
@@ -128,6 +139,9 @@ private:
     // order), each in enable order like m_behaviours: a frame calls no empty hook.
     std::vector<Component*> m_phases[3];
     size_t m_phaseCount[3] = {0, 0, 0};
+    // A component left the lists since they were last compacted. Only a removal opens a hole, so
+    // until the next one a compaction would find what the last one left.
+    bool m_removedSinceCompact = false;
     std::vector<Ref<Component>> m_pendingStart;
     std::vector<std::shared_ptr<Object>> m_pendingDestroy;
     std::vector<std::shared_ptr<Object>> m_graveyard;

@@ -100,39 +100,15 @@ Transform* Transform::Find(std::string_view path) const {
     return t == this ? nullptr : const_cast<Transform*>(t);
 }
 
-void Transform::SetPosition(Vector3 world) {
-    if (!m_parent) {
-        m_localPosition = world;
-        Changed(kMovedSelf, kMovedBelow);
-        return;
-    }
-    const Transform& parent = *m_parent;
-    // Under a plain root the offset is the local position and gives back the world position
-    // KeepPositionUnderPlainRoot keeps, with one test of the offset for both ways.
-    if (!parent.m_parent && parent.Plain()) {
-        const Vector3 offset = world - parent.m_localPosition;
-        if (PassesUnrotated(offset)) {
-            m_localPosition = offset;
-            Changed(kMovedSelf, kMovedBelow);
-            m_worldPosition = parent.m_localPosition + offset;
-            m_cached |= kCachedPosition;
-            parent.m_cachedBelow = true;
-            return;
-        }
-    }
-    m_localPosition = parent.InverseTransformPointFully(world);
+void Transform::SetPositionFully(Vector3 world) {
+    m_localPosition = m_parent->InverseTransformPointFully(world);
     Changed(kMovedSelf, kMovedBelow);
     KeepPositionUnderPlainRoot();
 }
 
-Vector3 Transform::PositionSetTo(Vector3 world) const {
+Vector3 Transform::PositionSetToFully(Vector3 world) const {
     if (!m_parent) return world;
-    const Transform& parent = *m_parent;
-    if (!parent.m_parent && parent.Plain()) {
-        const Vector3 offset = world - parent.m_localPosition;
-        if (PassesUnrotated(offset)) return parent.m_localPosition + offset;
-    }
-    return parent.TransformPoint(parent.InverseTransformPointFully(world));
+    return m_parent->TransformPoint(m_parent->InverseTransformPointFully(world));
 }
 
 ENGINE_SCALAR_MATH void Transform::SetRotation(Quaternion world) {

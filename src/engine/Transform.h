@@ -61,9 +61,38 @@ public:
         if (!(m_cached & kCachedPosition)) CachePosition();
         return m_worldPosition;
     }
-    void SetPosition(Vector3 world);
+    // Inline for the common cases, a root's move and a move under a plain root (a room): a caller
+    // that asks where a set would leave the object and then sets it works out the offset once.
+    void SetPosition(Vector3 world) {
+        const Transform* parent = m_parent;
+        if (!parent) {
+            m_localPosition = world;
+            Changed(kMovedSelf, kMovedBelow);
+            return;
+        }
+        // Under a plain root the offset is the local position and gives back the world position
+        // KeepPositionUnderPlainRoot keeps, with one test of the offset for both ways.
+        if (!parent->m_parent && parent->Plain()) {
+            const Vector3 offset = world - parent->m_localPosition;
+            if (PassesUnrotated(offset)) {
+                m_localPosition = offset;
+                Changed(kMovedSelf, kMovedBelow);
+                m_worldPosition = parent->m_localPosition + offset;
+                m_cached |= kCachedPosition;
+                parent->m_cachedBelow = true;
+                return;
+            }
+        }
+        SetPositionFully(world);
+    }
     // The world position SetPosition(world) would leave, as the next read gives it back.
-    Vector3 PositionSetTo(Vector3 world) const;
+    Vector3 PositionSetTo(Vector3 world) const {
+        if (const Transform* parent = m_parent; parent && !parent->m_parent && parent->Plain()) {
+            const Vector3 offset = world - parent->m_localPosition;
+            if (PassesUnrotated(offset)) return parent->m_localPosition + offset;
+        }
+        return PositionSetToFully(world);
+    }
     Quaternion rotation() const { return WorldRotation(); }
     void SetRotation(Quaternion world);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
@@ -111,6 +140,9 @@ public:
 private:
     friend class GameObject;
     void DetachFromParent();
+    // SetPosition under a parent, and PositionSetTo, but the way under a plain root.
+    void SetPositionFully(Vector3 world);
+    Vector3 PositionSetToFully(Vector3 world) const;
     // self: the kept world values of this transform the change reaches; below: those of its
     // descendants (a move leaves every rotation and scale alone, a turn every scale, and a
     // change here never reaches this transform's own world position but through a parent).

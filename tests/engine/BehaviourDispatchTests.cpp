@@ -93,10 +93,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {"a", "b", "c", "d", "e"}, {"a", "b", "c", "d", "e", "f"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Pooled objects going in and out of play, many per frame and in a shifting pattern: every
-// pass keeps calling exactly the active components in the order they were enabled, however
-// the engine's lists are kept.
-TEST(BehaviourDispatch, PoolChurnKeepsEnableOrderInEveryPass) {
+// Pooled objects going in and out of play, many per frame and in a shifting pattern, or a few
+// now and then with quiet frames between (holes too few to close wait across frames while new
+// components join behind them): every pass keeps calling exactly the active components in the
+// order they were enabled, however the engine's lists are kept.
+struct ChurnCase {
+    const char* name;
+    std::function<unsigned(int frame, unsigned random)> changes;  // pool objects toggled before the frame
+};
+
+class PoolChurn : public ::testing::TestWithParam<ChurnCase> {};
+
+TEST_P(PoolChurn, KeepsEnableOrderInEveryPass) {
     Engine engine;
     Calls calls;
     constexpr int kPool = 80;
@@ -113,7 +121,7 @@ TEST(BehaviourDispatch, PoolChurnKeepsEnableOrderInEveryPass) {
         return (seed >> 16) & 0x7fff;
     };
     for (int frame = 0; frame < 60; ++frame) {
-        const unsigned changes = 1 + next() % 30;
+        const unsigned changes = GetParam().changes(frame, next());
         for (unsigned k = 0; k < changes; ++k) {
             Recorder* r = pool[next() % kPool];
             GameObject* go = r->gameObject();
@@ -134,6 +142,14 @@ TEST(BehaviourDispatch, PoolChurnKeepsEnableOrderInEveryPass) {
         ASSERT_EQ(engine.BehaviourCount(), active.size());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PoolChurn,
+    ::testing::Values(ChurnCase{"ManyEveryFrame", [](int, unsigned random) { return 1 + random % 30; }},
+                      ChurnCase{"ManyEveryFourthFrame",
+                                [](int frame, unsigned random) { return frame % 4 == 0 ? 1 + random % 30 : 0u; }},
+                      ChurnCase{"FewWithQuietFrames", [](int, unsigned random) { return random % 5 < 3 ? 0u : random % 3; }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct Handler : Component, ITriggerHandler {};
 struct Plain : Component {};

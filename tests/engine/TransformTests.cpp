@@ -335,8 +335,10 @@ TEST(TransformTest, WorldSetsAndLaterReadsKeepTheFullArithmeticsBits) {
             const std::string where = std::string(setup.name) + ", position " + std::to_string(p.x) + "," +
                                       std::to_string(p.y) + "," + std::to_string(p.z);
             (void)grandchild->position();
+            const Vector3 foreseen = child->PositionSetTo(p);
             child->SetPosition(p);
             EXPECT_EQ(Bits(child->position()), Bits(ReferencePosition(child))) << where;
+            EXPECT_EQ(Bits(foreseen), Bits(ReferencePosition(child))) << where << ", as foreseen";
             EXPECT_EQ(Bits(grandchild->position()), Bits(ReferencePosition(grandchild))) << where;
             // Moved locally afterwards: what the set kept is dropped.
             child->SetLocalPosition(child->localPosition() + Vector3{1, 0, 0});

@@ -202,7 +202,7 @@ void Engine::ForEachBehaviour(F&& f) {
 }
 
 template <class F>
-void Engine::ForEachInPhase(int phase, F&& f) {
+[[gnu::always_inline]] inline void Engine::ForEachInPhase(int phase, F&& f) {
     // As ForEachBehaviour: those enabled during the pass join from the next pass.
     const std::vector<Component*>& list = m_phases[phase];
     const size_t n = list.size();
@@ -261,9 +261,14 @@ void Engine::RunFixedStepHooks() {
 }
 
 // GCC would test every hook against Component's own empty one before calling it; the lists
-// hold only classes with their own hook, so the test never saves a call.
+// hold only classes with their own hook, so the test never saves a call. The passes and their
+// calls are inlined at once, before the guesses are made, so that they are made (and left out)
+// with the frame's own options.
 #if defined(__GNUC__) && !defined(__clang__)
+#define ENGINE_INLINE_LAMBDA __attribute__((always_inline))
 [[gnu::optimize("no-devirtualize-speculatively")]]
+#else
+#define ENGINE_INLINE_LAMBDA
 #endif
 void Engine::Step(double realDelta) {
     CurrentScope scope(this);
@@ -291,7 +296,7 @@ void Engine::Step(double realDelta) {
         ++m_time.fixedStepCount;
         m_time.fixedTime = m_fixedBaseTime + static_cast<double>(m_fixedStepsSinceBase) * m_time.fixedDeltaTime;
         m_time.inFixedStep = true;
-        ForEachInPhase(kFixedPhase, [](Component* c) { c->FixedUpdate(); });
+        ForEachInPhase(kFixedPhase, [](Component* c) ENGINE_INLINE_LAMBDA { c->FixedUpdate(); });
         if (m_physics) m_physics->Step(m_time.fixedDeltaTime);
         RunFixedStepHooks();
         m_scheduler->ResumeFixedStep();
@@ -300,11 +305,11 @@ void Engine::Step(double realDelta) {
     }
 
     m_scheduler->BeginUpdatePass();
-    ForEachInPhase(kUpdatePhase, [](Component* c) {
+    ForEachInPhase(kUpdatePhase, [](Component* c) ENGINE_INLINE_LAMBDA {
         if (c->m_started) c->Update();
     });
     m_scheduler->ResumeFrame(m_time.time, m_time.realtimeSinceStartup);
-    ForEachInPhase(kLatePhase, [](Component* c) {
+    ForEachInPhase(kLatePhase, [](Component* c) ENGINE_INLINE_LAMBDA {
         if (c->m_started) c->LateUpdate();
     });
     if (m_draw) m_draw();

@@ -39,7 +39,7 @@ using Pair = float __attribute__((vector_size(8)));
 // the first operand of each addition, as in the scalar code: where two NaNs meet, the one it
 // gives back is the same (a plain sum of the lanes leaves the order to the compiler).
 [[gnu::always_inline]] inline float Sum(Floats p) {
-    __m128 s = _mm_add_ss(p, _mm_movehdup_ps(p));
+    __m128 s = _mm_add_ss(p, _mm_shuffle_ps(p, p, 0x55));
     s = _mm_add_ss(s, _mm_movehl_ps(p, p));
     s = _mm_add_ss(s, _mm_shuffle_ps(p, p, 0xff));
     return _mm_cvtss_f32(s);

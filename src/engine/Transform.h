@@ -149,7 +149,12 @@ private:
     void Changed(uint8_t self = kCachedAll, uint8_t below = kCachedAll) {
         if (m_cachedBelow) ForgetPlacement(self, below);
         else m_cached &= static_cast<uint8_t>(~self);
-        if (m_watchedInSubtree) NotifyWatchers();
+        if (m_watchedInSubtree && !OnlyWatcherTold()) NotifyWatchers();
+    }
+    // The subtree's one watcher is this transform's own and has heard since it last caught up:
+    // the common case of a moving character, whose collider holds its notes, settled inline.
+    bool OnlyWatcherTold() const {
+        return m_watchedInSubtree == 1 && m_watchers.size() == 1 && m_watchers.front()->m_told;
     }
     void NotifyWatchers();
     // Under a root that neither turns nor scales (a room), the world position the next read

@@ -168,6 +168,49 @@ TEST(TransformTest, HeldWatcherHearsOncePerCatchUp) {
     c->RemoveWatcher(&every);
 }
 
+// Held and unheld watchers alone or with others in the subtree, through changes and catch-ups:
+// a watcher that has heard keeps no other watcher below from hearing, and one that caught up
+// hears the next change.
+TEST(TransformTest, WatchersHearAsTheyHoldNotesWhateverWatchesBesideThem) {
+    struct Step {
+        char changed;
+        std::string catchUp;     // watchers that catch up after the change
+        std::vector<int> heard;  // what each has heard by then
+    };
+    struct Case {
+        const char* name;
+        std::string watched;
+        std::string held;  // those of them that hold their notes
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {"held alone", "c", "c", {{'c', "", {1}}, {'c', "c", {1}}, {'b', "", {2}}, {'c', "", {2}}}},
+        {"held on a parent and a child", "bc", "bc", {{'b', "c", {1, 1}}, {'b', "", {1, 2}}, {'c', "b", {1, 2}}, {'b', "", {2, 2}}}},
+        {"held below an unheld one", "bc", "c", {{'b', "", {1, 1}}, {'b', "c", {2, 1}}, {'b', "", {3, 2}}}},
+        {"unheld alone", "c", "", {{'c', "", {1}}, {'c', "", {2}}, {'a', "", {3}}}},
+        {"held below an unwatched parent", "c", "c", {{'b', "c", {1}}, {'a', "", {2}}, {'b', "", {2}}}},
+    };
+    for (const Case& c : cases) {
+        Forest forest;
+        std::vector<std::unique_ptr<CountingWatcher>> watchers;
+        for (char name : c.watched) {
+            watchers.push_back(std::make_unique<CountingWatcher>(c.held.find(name) != std::string::npos));
+            forest[name]->AddWatcher(watchers.back().get());
+        }
+        for (size_t s = 0; s < c.steps.size(); ++s) {
+            const Step& step = c.steps[s];
+            forest[step.changed]->SetLocalPosition(forest[step.changed]->localPosition() + Vector3{1, 0, 0});
+            std::vector<int> heard;
+            for (size_t i = 0; i < watchers.size(); ++i) {
+                heard.push_back(watchers[i]->heard);
+                if (step.catchUp.find(c.watched[i]) != std::string::npos) watchers[i]->CatchUp();
+            }
+            EXPECT_EQ(heard, step.heard) << c.name << ", step " << s;
+        }
+        for (size_t i = 0; i < watchers.size(); ++i) forest[c.watched[i]]->RemoveWatcher(watchers[i].get());
+    }
+}
+
 // Every watcher hears a change of its own transform or of any ancestor and of nothing else,
 // whether the changed transform has watchers of its own, watched descendants, or both.
 TEST(TransformTest, WatchersHearEveryChangeAboveThem) {

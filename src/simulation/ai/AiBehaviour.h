@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "foundation/state_and_time/ManualTimer.h"
+
 namespace GameLogic {
 class CharacterInstance;
 }
@@ -8,8 +10,7 @@ class CharacterInstance;
 namespace AiView {
 
 // The base of the behaviours that drive one character. Behaviours only read the simulation and
-// change it through the gameplay commands; their owner ticks them on the update interval, with
-// a timer of its own for each.
+// change it through the gameplay commands; their owner ticks them on the update interval.
 class AiBehaviour {
 public:
     explicit AiBehaviour(GameLogic::CharacterInstance* character);
@@ -20,6 +21,8 @@ public:
     // The driven character; null once its object is gone. Asked several times per think: a
     // liveness test instead of taking a reference.
     GameLogic::CharacterInstance* Character() const { return m_character.expired() ? nullptr : m_characterObject; }
+    // Runs for the update interval, so a behaviour thinks on its own rhythm.
+    ManualTimer& UpdateTimer() { return m_updateTimer; }
 
     virtual void cleanup() {}
     virtual void preUpdate(float /*dt*/) {}
@@ -28,6 +31,7 @@ public:
 private:
     std::weak_ptr<GameLogic::CharacterInstance> m_character;
     GameLogic::CharacterInstance* m_characterObject = nullptr;
+    ManualTimer m_updateTimer;
 };
 
 } // namespace AiView

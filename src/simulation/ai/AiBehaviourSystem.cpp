@@ -60,11 +60,9 @@ void AiBehaviourSystem::addAiBehaviour(GameLogic::CharacterInstance* character) 
     std::shared_ptr<AiBehaviour> behaviour = MakeBehaviour(character);
     if (!behaviour) return;
     const float interval = ConfigGameplay::AI_UPDATE_INTERVAL;
-    ManualTimer timer(interval);
-    timer.tick(platform::Random::Global().Range(kFirstUpdateMin * interval, kFirstUpdateMax * interval));
+    behaviour->UpdateTimer().tick(platform::Random::Global().Range(kFirstUpdateMin * interval, kFirstUpdateMax * interval));
     m_characterToAiBehaviourMapping[character] = behaviour;
     m_aiBehaviours.push_back(std::move(behaviour));
-    m_timers.push_back(timer);
 }
 
 void AiBehaviourSystem::removeAiBehaviour(GameLogic::ICharacterInstance* character) {
@@ -79,7 +77,6 @@ void AiBehaviourSystem::removeAiBehaviour(GameLogic::ICharacterInstance* charact
     // A think in the loop may be running it: it lives until the loop is over.
     if (m_ticking) m_removedWhileTicking.push_back(std::move(*at));
     m_aiBehaviours.erase(at);
-    m_timers.erase(m_timers.begin() + static_cast<std::ptrdiff_t>(index));
     // The one ticking now included: the next shifts into its slot and must not be skipped. At 0
     // the index wraps and the loop's increment brings it back (unsigned arithmetic).
     if (index <= m_tickIndex) --m_tickIndex;
@@ -90,16 +87,18 @@ void AiBehaviourSystem::FixedUpdate() {
     // An update may remove its own behaviour, or others: those removed are held until the loop
     // is over, instead of a reference taken for every think.
     m_ticking = true;
-    for (m_tickIndex = 0; m_tickIndex < m_timers.size(); ++m_tickIndex) {
+    for (m_tickIndex = 0; m_tickIndex < m_aiBehaviours.size(); ++m_tickIndex) {
+        AiBehaviour& behaviour = *m_aiBehaviours[m_tickIndex];
         // Most steps only count a behaviour's timer down, which runs nothing else.
-        if (!m_timers[m_tickIndex].tick(step)) continue;
-        Think(*m_aiBehaviours[m_tickIndex], m_timers[m_tickIndex]);
+        if (!behaviour.UpdateTimer().tick(step)) continue;
+        Think(behaviour);
     }
     m_ticking = false;
     m_removedWhileTicking.clear();
 }
 
-void AiBehaviourSystem::Think(AiBehaviour& behaviour, ManualTimer& timer) {
+void AiBehaviourSystem::Think(AiBehaviour& behaviour) {
+    ManualTimer& timer = behaviour.UpdateTimer();
     const float dt = timer.timeElapsed();
     timer.reset();
     behaviour.preUpdate(dt);

@@ -6,7 +6,6 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "foundation/state_and_time/ManualTimer.h"
 #include "simulation/ai/IAiBehaviourSystem.h"
 
 namespace GameLogic {
@@ -51,14 +50,10 @@ protected:
     void FixedUpdate() override;
 
 private:
-    // A behaviour whose timer has just run out: its think, with the timer started again first
-    // (the think may add or remove behaviours, and their timers with them).
-    void Think(AiBehaviour& behaviour, ManualTimer& timer);
+    // A behaviour whose timer has just run out: its think, with the timer started again.
+    void Think(AiBehaviour& behaviour);
 
     AiBehaviours m_aiBehaviours;
-    // Each behaviour's update interval, at the behaviour's index: most steps only count them
-    // down, which reads this list alone.
-    std::vector<ManualTimer> m_timers;
     CharacterToAiBehaviourMapping m_characterToAiBehaviourMapping;
     // Index of the behaviour being ticked, kept right when an update removes behaviours.
     size_t m_tickIndex = 0;

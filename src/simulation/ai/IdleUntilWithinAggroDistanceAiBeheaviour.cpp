@@ -1,7 +1,5 @@
 #include "simulation/ai/IdleUntilWithinAggroDistanceAiBeheaviour.h"
 
-#include <type_traits>
-
 #include "app/config/ConfigGameplay.h"
 #include "engine/Log.h"
 #include "foundation/collections/ListPool.h"
@@ -27,10 +25,9 @@ IdleUntilWithinAggroDistanceAiBeheaviour::IdleUntilWithinAggroDistanceAiBeheavio
     }
 }
 
-// The primary AI's pre-update would be handed on here, but neither kind has one of its own
-// (the base's does nothing), so the think leaves the primary AI alone until it updates.
-static_assert(std::is_same_v<decltype(&MonsterMeleeAiBehaviour::preUpdate), void (AiBehaviour::*)(float)>);
-static_assert(std::is_same_v<decltype(&MonsterRangedAiBehaviour::preUpdate), void (AiBehaviour::*)(float)>);
+void IdleUntilWithinAggroDistanceAiBeheaviour::preUpdate(float dt) {
+    if (m_primaryAi) m_primaryAi->preUpdate(dt);
+}
 
 void IdleUntilWithinAggroDistanceAiBeheaviour::update(float dt) {
     if (!m_primaryAi) return;

@@ -11,6 +11,7 @@ class IdleUntilWithinAggroDistanceAiBeheaviour final : public AiBehaviour {
 public:
     explicit IdleUntilWithinAggroDistanceAiBeheaviour(GameLogic::CharacterInstance* character);
 
+    void preUpdate(float dt) override;
     void update(float dt) override;
 
     bool Provoked() const { return m_provoked; }

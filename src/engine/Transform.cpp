@@ -114,9 +114,9 @@ Vector3 Transform::PositionSetToFully(Vector3 world) const {
 ENGINE_SCALAR_MATH void Transform::SetRotation(Quaternion world) {
     if (m_parent) {
         // The rotations are tested and normalised in one vector register each, read and kept
-        // whole (the parent's was written long before, as a rule). The inverse of an identity rotation, (-0, -0, -0, 1), gives back a rotation
-        // with no infinite, NaN or negative zero part bit for bit: each product with a zero is a
-        // zero that the sums drop.
+        // whole (the parent's was written long before, as a rule). The inverse of an identity
+        // rotation, (-0, -0, -0, 1), gives back a rotation with no infinite, NaN or negative zero
+        // part bit for bit: each product with a zero is a zero that the sums drop.
         const Quaternion& parent = m_parent->WorldRotation();
         const bool unturned = IsIdentity(std::bit_cast<Lanes>(QuaternionLanes::Load(parent)));
         const QuaternionLanes::Floats given = QuaternionLanes::Of(world);

@@ -29,23 +29,17 @@ float FlatDistance(engine::Vector3 a, engine::Vector3 b) {
 void PathPlanner::FixedUpdate() {
     // The clock first: most steps are not due, and resolving the body's handle is not free.
     if (engine::Time::fixedTime() < m_nextRepath) return;
-    GameLogic::PhysicsBody* body = m_physicsBody.Get();
-    CharacterInstance* character = body ? body->AttachedCharacter() : nullptr;
-    // Due but without a goal, as a monster that has not seen the hero yet is every step.
-    if (character) RecalculateFor(*body, *character);
+    recalculatePath();
 }
 
 void PathPlanner::recalculatePath() {
     GameLogic::PhysicsBody* body = m_physicsBody.Get();
     CharacterInstance* character = body ? body->AttachedCharacter() : nullptr;
-    if (character) RecalculateFor(*body, *character);
-}
-
-void PathPlanner::RecalculateFor(GameLogic::PhysicsBody& body, CharacterInstance& character) {
-    if (CharacterInstance* target = character.TargetCharacter(); target && target->PhysicsBody()) {
-        Request(body, &character, target->BodyPosition());
-    } else if (character.ManualTargetPos() != engine::Vector3::Zero()) {
-        Request(body, &character, character.ManualTargetPos());
+    if (!character) return;
+    if (CharacterInstance* target = character->TargetCharacter(); target && target->PhysicsBody()) {
+        Request(*body, character, target->BodyPosition());
+    } else if (character->ManualTargetPos() != engine::Vector3::Zero()) {
+        Request(*body, character, character->ManualTargetPos());
     }
 }
 

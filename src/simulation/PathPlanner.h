@@ -49,8 +49,6 @@ protected:
     void OnDisable() override;
 
 private:
-    // recalculatePath() for a body with a character.
-    void RecalculateFor(GameLogic::PhysicsBody& body, CharacterInstance& character);
     // recalculatePath(point) for a body; the character may be gone.
     void Request(GameLogic::PhysicsBody& body, CharacterInstance* character, engine::Vector3 targetWorldPt);
     void ReleaseActivePath();

@@ -523,46 +523,46 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
             return true;
         });
     }
-    // Nothing near to slide along: the first slide's answer, without setting it up.
-    if (m_near.empty()) {
-        if (!(rest.Magnitude() < 1e-6f)) pos += rest;
-    } else {
-        for (int i = 0; i < kSlideIterations; ++i) {
-            const float length = rest.Magnitude();
-            if (length < 1e-6f) break;
-            const Vector2 u = rest / length;
-            Shape moving = start;
-            moving.center.x = pos.x;
-            moving.center.z = pos.y;
-            const float minX = std::min(pos.x, pos.x + rest.x) - reach, maxX = std::max(pos.x, pos.x + rest.x) + reach;
-            const float minZ = std::min(pos.y, pos.y + rest.y) - reach, maxZ = std::max(pos.y, pos.y + rest.y) + reach;
-            float best = length;
-            Vector2 normal;
-            bool hit = false;
-            uint64_t bestOrder = 0;
-            for (const SpatialHash::Entry* near : m_near) {
-                const SpatialHash::Entry& e = *near;
-                const Bounds& b = e.bounds;
-                if ((b.min.x > maxX) | (b.max.x < minX) | (b.min.z > maxZ) | (b.max.z < minZ)) continue;
-                const Proxy& p = m_proxies[e.id()];
-                auto h = p.shape.SweepCapsule(moving, u, best, kSkin);
-                if (h && (h->distance < best || (h->distance == best && (!hit || p.order < bestOrder)))) {
-                    best = h->distance;
-                    normal = h->normal;
-                    hit = true;
-                    bestOrder = p.order;
-                }
-            }
-            if (!hit) {
-                pos += rest;
-                break;
-            }
-            flags |= CollisionFlags::Sides;
-            pos += u * best;
-            rest = u * (length - best);
-            const float into = Vector2::Dot(rest, normal);
-            if (into < 0) rest -= normal * into;
+    for (int i = 0; i < kSlideIterations; ++i) {
+        const float length = rest.Magnitude();
+        if (length < 1e-6f) break;
+        // Nothing near to slide along: the whole motion, without setting the slide up.
+        if (m_near.empty()) {
+            pos += rest;
+            break;
         }
+        const Vector2 u = rest / length;
+        Shape moving = start;
+        moving.center.x = pos.x;
+        moving.center.z = pos.y;
+        const float minX = std::min(pos.x, pos.x + rest.x) - reach, maxX = std::max(pos.x, pos.x + rest.x) + reach;
+        const float minZ = std::min(pos.y, pos.y + rest.y) - reach, maxZ = std::max(pos.y, pos.y + rest.y) + reach;
+        float best = length;
+        Vector2 normal;
+        bool hit = false;
+        uint64_t bestOrder = 0;
+        for (const SpatialHash::Entry* near : m_near) {
+            const SpatialHash::Entry& e = *near;
+            const Bounds& b = e.bounds;
+            if ((b.min.x > maxX) | (b.max.x < minX) | (b.min.z > maxZ) | (b.max.z < minZ)) continue;
+            const Proxy& p = m_proxies[e.id()];
+            auto h = p.shape.SweepCapsule(moving, u, best, kSkin);
+            if (h && (h->distance < best || (h->distance == best && (!hit || p.order < bestOrder)))) {
+                best = h->distance;
+                normal = h->normal;
+                hit = true;
+                bestOrder = p.order;
+            }
+        }
+        if (!hit) {
+            pos += rest;
+            break;
+        }
+        flags |= CollisionFlags::Sides;
+        pos += u * best;
+        rest = u * (length - best);
+        const float into = Vector2::Dot(rest, normal);
+        if (into < 0) rest -= normal * into;
     }
 
     // Settle on the highest support below the axis, from at most a step above the foot.

@@ -65,6 +65,10 @@ bool PhysicsBody::CapsuleEnabled() const {
     return capsule && capsule->enabled();
 }
 
+[[gnu::always_inline]] inline bool PhysicsBody::RotatedEnoughToward(const engine::Transform& tm, const engine::Quaternion& wanted) {
+    return std::fabs(engine::Quaternion::Dot(tm.rotation(), wanted)) >= App::ConfigGameplay::ROTATION_STEERING_THRESHOLD;
+}
+
 bool PhysicsBody::rotatedEnoughForMovement() const {
     CharacterInstance* character = AttachedCharacter();
     engine::Transform* tm = Transform();
@@ -74,11 +78,8 @@ bool PhysicsBody::rotatedEnoughForMovement() const {
     return RotatedEnoughToward(*tm, engine::Quaternion::LookRotation(facing, engine::Vector3::Up()));
 }
 
-bool PhysicsBody::RotatedEnoughToward(const engine::Transform& tm, const engine::Quaternion& wanted) {
-    return std::fabs(engine::Quaternion::Dot(tm.rotation(), wanted)) >= App::ConfigGameplay::ROTATION_STEERING_THRESHOLD;
-}
-
-void PhysicsBody::Turn(CharacterInstance& character, const engine::Quaternion& target, float dt) {
+// Called once a frame per character, from the frame's update alone: inlined there.
+[[gnu::always_inline]] inline void PhysicsBody::Turn(CharacterInstance& character, const engine::Quaternion& target, float dt) {
     engine::Transform* tm = Transform();
     const engine::Quaternion current = tm->rotation();
     // Already facing it: the turn would not move the rotation, so the slerp is saved.
@@ -95,7 +96,8 @@ void PhysicsBody::Turn(CharacterInstance& character, const engine::Quaternion& t
 void PhysicsBody::Update() {
     CharacterInstance* character = AttachedCharacter();
     engine::Transform* tm = Transform();
-    if (!character || !tm || !CapsuleEnabled()) return;
+    engine::CharacterController* capsule = character && tm ? CharacterController() : nullptr;
+    if (!capsule || !capsule->enabled()) return;
     const float dt = engine::Time::deltaTime();
     const engine::Vector3 facing = character->Facing();
     const bool hasFacing = facing != engine::Vector3::Zero();
@@ -123,10 +125,11 @@ void PhysicsBody::Update() {
     // so a capsule shorter than 2 leaves the body below the room's ground height (by 0.5 at the
     // usual height of 1) and the move puts it back there, filing the capsule once at its final
     // place. A height of 2 needs nothing.
+    // Neither the turn nor the ground test takes the capsule away.
     if (room)
-        CharacterController()->Move(step, room->WorldGroundPosY());
+        capsule->Move(step, room->WorldGroundPosY());
     else
-        CharacterController()->Move(step);
+        capsule->Move(step);
 }
 
 void PhysicsBody::FixedUpdate() {

@@ -197,16 +197,36 @@ CharacterInstance* Room::getClosestEnemyCharacter(const CharacterInstance* refer
     const engine::Transform* from = reference ? BodyTransform(*reference) : nullptr;
     if (!from) return nullptr;
     const engine::Vector3 origin = from->position();
-    CharacterInstance* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::infinity();
+    constexpr float kNone = std::numeric_limits<float>::infinity();
+    if (!lineOfSight) {
+        CharacterInstance* best = nullptr;
+        float bestDistance = kNone;
+        ForEachLiving(reference, [&](CharacterInstance& c, engine::Vector3 at) {
+            const float d = engine::Vector3::Distance(origin, at) - c.Radius();
+            if (d < bestDistance) {
+                best = &c;
+                bestDistance = d;
+            }
+        });
+        return best;
+    }
+    // The nearest one in sight, the earlier of equals: the candidates are tried nearest first,
+    // so the rays stop at the first one seen instead of testing every nearer one met on the way.
+    std::vector<SightCandidate>& candidates = m_sightCandidates;
+    candidates.clear();
     ForEachLiving(reference, [&](CharacterInstance& c, engine::Vector3 at) {
         const float d = engine::Vector3::Distance(origin, at) - c.Radius();
-        if (d < bestDistance && (!lineOfSight || lineOfSightCharacterToCharacter(reference, &c))) {
-            best = &c;
-            bestDistance = d;
-        }
+        if (d < kNone) candidates.push_back({&c, d});
     });
-    return best;
+    while (!candidates.empty()) {
+        size_t nearest = 0;
+        for (size_t i = 1; i < candidates.size(); ++i)
+            if (candidates[i].distance < candidates[nearest].distance) nearest = i;
+        CharacterInstance* c = candidates[nearest].character;
+        if (lineOfSightCharacterToCharacter(reference, c)) return c;
+        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(nearest));
+    }
+    return nullptr;
 }
 
 CharacterInstance* Room::getClosestMatchingPlayerCharacter(const CharacterInstance* reference, bool lineOfSight) const {

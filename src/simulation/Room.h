@@ -189,6 +189,12 @@ private:
     mutable std::vector<std::array<uintptr_t, 2>> m_playersOf;
     mutable uint64_t m_playersFlags = 0;
     mutable bool m_playersKept = false;
+    // The closest-in-sight search's candidates, kept for their storage.
+    struct SightCandidate {
+        CharacterInstance* character;
+        float distance;
+    };
+    mutable std::vector<SightCandidate> m_sightCandidates;
     std::vector<ProjectileInstance*> m_activeProjectiles;
     std::vector<DungeonBoost*> m_activeDungeonBoosts;
     RoomEndCondition m_endCondition = RoomEndCondition::FAIL;

@@ -151,6 +151,25 @@ TEST(RoomQueries, LineOfSightIsBlockedByObstacles) {
     EXPECT_EQ(world.room->getClosestEnemyCharacter(hero.get(), true), behindWall.get());
 }
 
+// In sight, the nearest is taken and the earlier of two as near; nearer ones behind a wall are
+// passed over, and with nobody in sight there is none.
+TEST(RoomQueries, ClosestInSightPassesOverNearerOnesBehindWalls) {
+    QueryWorld world;
+    auto hero = world.Spawn({0, 0, 0}, true);
+    auto behindNear = world.Spawn({7.5f, 0, 0});
+    auto openFirst = world.Spawn({0, 0, 9});
+    auto openSecond = world.Spawn({0, 0, -9});
+    auto behindFar = world.Spawn({12, 0, 1});
+    EXPECT_EQ(world.room->getClosestEnemyCharacter(hero.get(), false), behindNear.get());
+    EXPECT_EQ(world.room->getClosestEnemyCharacter(hero.get(), true), openFirst.get());
+    openFirst->SetIsDead(true);
+    EXPECT_EQ(world.room->getClosestEnemyCharacter(hero.get(), true), openSecond.get());
+    openSecond->SetIsDead(true);
+    EXPECT_EQ(world.room->getClosestEnemyCharacter(hero.get(), true), nullptr) << "only ones behind the wall";
+    behindFar->PhysicsBody()->Transform()->SetPosition({0, 0, 12});
+    EXPECT_EQ(world.room->getClosestEnemyCharacter(hero.get(), true), behindFar.get());
+}
+
 // The attack distance runs from the attacker's position to the target's with the target's
 // height set to 0: on ground at height 0 it is the planar distance, and an attacker above the
 // ground has its own height counted.

@@ -77,7 +77,9 @@ void DeathSystem::killCharacter(ICharacterInstance* target, ICharacterInstance* 
         if (const float scale = engine::Time::timeScale(); scale > 1) delay *= scale;
     }
     m_characterDestructionQueue.push_back(target);
-    m_characterDestructionTimers[target] = delay;
+    float& timer = m_characterDestructionTimers[target];
+    timer = delay;
+    m_queuedTimers.push_back(&timer);
 }
 
 void DeathSystem::killAllNonPersistentCharacters(bool instantDestruction) {
@@ -113,7 +115,15 @@ void DeathSystem::OnCharacterPreDestroyed(ICharacterInstance* character) { Forge
 
 void DeathSystem::Forget(const ICharacterInstance* character) {
     if (m_characterDestructionTimers.erase(character) == 0) return;
-    std::erase(m_characterDestructionQueue, character);
+    size_t kept = 0;
+    for (size_t i = 0; i < m_characterDestructionQueue.size(); ++i) {
+        if (m_characterDestructionQueue[i] == character) continue;
+        m_characterDestructionQueue[kept] = m_characterDestructionQueue[i];
+        m_queuedTimers[kept] = m_queuedTimers[i];
+        ++kept;
+    }
+    m_characterDestructionQueue.resize(kept);
+    m_queuedTimers.resize(kept);
 }
 
 void DeathSystem::FixedUpdate() {
@@ -139,7 +149,10 @@ void DeathSystem::FixedUpdate() {
     // it is; from the first that goes on, over a copy of what is left: destroying raises events
     // whose handlers may kill or destroy others.
     for (size_t i = m_characterDestructionQueue.size(); i-- > 0;) {
-        if (!expires(m_characterDestructionQueue[i])) continue;
+        // Every queued character has its timer (they come and go together).
+        float& timer = *m_queuedTimers[i];
+        timer -= step;
+        if (timer > 0) continue;
         const std::vector<ICharacterInstance*> rest(m_characterDestructionQueue.begin(), m_characterDestructionQueue.begin() + i);
         destroy(m_characterDestructionQueue[i]);
         for (auto it = rest.rbegin(); it != rest.rend(); ++it)

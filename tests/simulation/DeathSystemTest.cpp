@@ -10,6 +10,7 @@
 #include "app/storage/PreferenceKeys.h"
 #include "engine/Time.h"
 #include "gameplay/commands/CmdChangeGameplayState.h"
+#include "gameplay/commands/CmdDestroyCharacter.h"
 #include "gameplay/commands/ICommandProcessor.h"
 #include "simulation/LifeSystemsWorld.h"
 
@@ -102,6 +103,37 @@ TEST(Death, InstantKillsAndKillsOfTheAlreadyDead) {
     EXPECT_FALSE(world.hero->IsDead());
     EXPECT_EQ(world.room->ActiveCharacters().size(), 1u);
     EXPECT_TRUE(world.InRoom(world.hero));
+}
+
+// A queued monster destroyed by someone else leaves the queue, wherever it stood in it; those
+// queued before and after it still go when their own death times run out.
+TEST(Death, AMonsterDestroyedElsewhereLeavesTheOthersDeathTimesAlone) {
+    for (const size_t destroyedSlot : {0u, 1u, 2u}) {
+        SCOPED_TRACE(destroyedSlot);
+        DeathWorld world;
+        auto third = world.Spawn({0, 0, 8});
+        const std::vector<const decltype(third)*> queued{&world.monster, &world.other, &third};
+        for (const auto* c : queued) world.FatalHit(world.hero, *c);
+        std::vector<float> delays;
+        for (const auto* c : queued) delays.push_back(*world.death->DestructionTimeLeft(c->get()));
+        CmdDestroyCharacter::ExecuteStatic(queued[destroyedSlot]->get());
+        EXPECT_FALSE(world.death->DestructionTimeLeft(queued[destroyedSlot]->get()));
+        EXPECT_FALSE(world.InRoom(*queued[destroyedSlot]));
+
+        const int64_t start = world.engine.Time().fixedStepCount;
+        std::vector<int64_t> destroyedAt(queued.size(), -1);
+        for (int frame = 0; frame < 400 && !world.death->allQueuedCharactersDestroyed(); ++frame) {
+            world.engine.Step(kStep);
+            for (size_t slot = 0; slot < queued.size(); ++slot)
+                if (destroyedAt[slot] < 0 && !world.InRoom(*queued[slot]))
+                    destroyedAt[slot] = world.engine.Time().fixedStepCount - start;
+        }
+        for (size_t slot = 0; slot < queued.size(); ++slot) {
+            if (slot == destroyedSlot) continue;
+            EXPECT_NEAR(static_cast<double>(destroyedAt[slot]), std::ceil(delays[slot] / 0.04), 1.0) << slot;
+        }
+        EXPECT_TRUE(world.death->allQueuedCharactersDestroyed());
+    }
 }
 
 // The hero's death kills every other persistent character, without a killer; none of them is

@@ -9,9 +9,9 @@ namespace engine {
 SpatialHash::SpatialHash(float cellSize) : m_cellSize(cellSize), m_inverseCell(1.0f / cellSize) {
     std::fill_n(m_inverseCell4, 4, m_inverseCell);
     m_table.assign(64, Slot{0, kEmpty});
-    m_entries.resize(4);
+    m_entries.resize(kBlockLanes);
     m_blocks.resize(1);
-    m_found.resize(m_entries.size() + 4);
+    m_found.resize(m_entries.size() + kBlockLanes);
 }
 
 bool SpatialHash::SetCellSize(float size) {
@@ -24,9 +24,9 @@ bool SpatialHash::SetCellSize(float size) {
     m_cells.clear();
     m_large = Cell{};
     m_largeTags = 0;
-    m_entries.assign(4, Entry{});
+    m_entries.assign(kBlockLanes, Entry{});
     m_blocks.assign(1, Block{});
-    m_found.assign(m_entries.size() + 4, 0);
+    m_found.assign(m_entries.size() + kBlockLanes, 0);
     m_cellSeen.clear();
     m_usedX0 = m_usedZ0 = 0;
     m_usedX1 = m_usedZ1 = -1;
@@ -101,6 +101,24 @@ uint32_t SpatialHash::GatherMeeting(const Bounds& box, bool large) const {
     const Box4 q = Spread4(box);
     const uint32_t n = GatherCells<true>(box, q, 0);
     return large ? Gather<true>(RunOf(m_large), q, 0, m_found.data(), n) : n;
+}
+
+uint32_t SpatialHash::GatherLarge(const Bounds& box, uint32_t n) const {
+    return Gather(RunOf(m_large), Spread4(box), 0, m_found.data(), n);
+}
+
+uint32_t SpatialHash::GatherUnvisited(int32_t x0, int32_t z0, int32_t x1, int32_t z1, const Bounds& around,
+                                      uint32_t stamp) const {
+    const Box4 q = Spread4(around);
+    uint32_t n = 0;
+    for (int32_t x = x0; x <= x1; ++x)
+        for (int32_t z = z0; z <= z1; ++z) {
+            const uint32_t cell = CellIndex(x, z);
+            if (cell == kEmpty || m_cellSeen[cell] == stamp) continue;
+            m_cellSeen[cell] = stamp;
+            n = Gather(RunOf(m_cells[cell]), q, 0, m_found.data(), n);
+        }
+    return n;
 }
 
 uint32_t SpatialHash::NextStamp() const {
@@ -270,15 +288,16 @@ uint32_t SpatialHash::Append(Cell& c, const Entry& entry) {
     if (c.count == c.capacity) {
         // The old run is left unused: a cell's room only grows, so what is left behind stays
         // within what the cells hold at their fullest.
-        const uint32_t capacity = std::max(4u, c.capacity * 2);
+        const uint32_t capacity = std::max(kBlockLanes, c.capacity * 2);
         const uint32_t start = static_cast<uint32_t>(m_entries.size());
         m_entries.resize(start + capacity);
-        m_blocks.resize((start + capacity) / 4);
+        m_blocks.resize((start + capacity) / kBlockLanes);
         std::copy_n(m_entries.begin() + c.start, c.count, m_entries.begin() + start);
-        std::copy_n(m_blocks.begin() + c.start / 4, c.count / 4, m_blocks.begin() + start / 4);
+        std::copy_n(m_blocks.begin() + c.start / kBlockLanes, c.count / kBlockLanes,
+                    m_blocks.begin() + start / kBlockLanes);
         c.start = start;
         c.capacity = capacity;
-        m_found.resize(m_entries.size() + 4);
+        m_found.resize(m_entries.size() + kBlockLanes);
     }
     Write(c.start + c.count, entry);
     const uint32_t index = c.count++;
@@ -293,7 +312,7 @@ void SpatialHash::TakeOut(Cell& c, uint32_t index) {
         Write(c.start + index, moved);
         if (!(moved.key & kSpreadBit)) m_places[moved.key].index = index;
     }
-    m_blocks[(c.start + last) / 4].lacks[last % 4] = kUnused;
+    m_blocks[(c.start + last) / kBlockLanes].lacks[last % kBlockLanes] = kUnused;
     --c.count;
     Mirror(c);
 }

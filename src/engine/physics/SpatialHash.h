@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#if defined(__SSE2__)
+#if defined(__AVX2__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -20,8 +22,8 @@ namespace engine {
 // and reported once per query. Ids whose bounds cover very many cells (ground planes, long walls)
 // or are not finite are kept in one list that every query looks at. Each cell keeps, with
 // every id, its bounds and a tag of the caller's, so that queries pass most ids by without
-// leaving the cell; the bounds are kept four entries to a block as well, side by side, so that a
-// query tests four at once without a branch per entry. The order ids come in depends on the
+// leaving the cell; the bounds are kept eight entries to a block as well, side by side, so that a
+// query tests a block at once without a branch per entry. The order ids come in depends on the
 // filing history: callers that need a fixed order sort by an id of their own. Walks are not
 // reentrant: a callback does not query the same hash.
 class SpatialHash {
@@ -37,7 +39,7 @@ public:
     };
 
     // Cells a little wider than a character's queries reach: a query meets few cells, and the
-    // more entries in each cost little, tested four at once.
+    // more entries in each cost little, tested eight at once.
     explicit SpatialHash(float cellSize = 6.0f);
 
     float cellSize() const { return m_cellSize; }
@@ -161,7 +163,7 @@ private:
         int64_t key;
         uint32_t cell;  // index into m_cells, or kEmpty
     };
-    // A cell's entries: a run of m_entries starting at a multiple of four, with room for
+    // A cell's entries: a run of m_entries starting at a block's first entry, with room for
     // capacity; a cell that outgrows it moves to the end with twice the room. Runs without room
     // start at 0, where a block that never holds an entry is kept.
     struct Cell {
@@ -172,24 +174,34 @@ private:
     struct Run {
         uint32_t start = 0, count = 0;
     };
-    // Four entries' bounds side by side, and for the copies of spread ids which of the marks
-    // "first column" (kLacksColumn) and "first row" (kLacksRow) they lack.
-    // Lanes past a run's count lack kUnused, which every query needs.
-    struct alignas(16) Block {
-        float minX[4], maxX[4], minZ[4], maxZ[4], minY[4], maxY[4];
-        uint32_t lacks[4] = {kUnused, kUnused, kUnused, kUnused};
-    };
+    // A block's entries. Most cells hold fewer than eight, so one test mostly covers a cell
+    // and its loop always leaves at the same place; with 256-bit vectors one block costs about
+    // what four entries did, and without them it is tested in two halves.
+    static constexpr uint32_t kBlockLanes = 8;
     static constexpr uint32_t kLacksColumn = 1, kLacksRow = 2, kUnused = 4;
-    // A query box, each side four times over.
+    // A block's entries' bounds side by side, and for the copies of spread ids which of the
+    // marks "first column" (kLacksColumn) and "first row" (kLacksRow) they lack.
+    // Lanes past a run's count lack kUnused, which every query needs.
+    struct alignas(32) Block {
+        float minX[kBlockLanes], maxX[kBlockLanes], minZ[kBlockLanes], maxZ[kBlockLanes], minY[kBlockLanes],
+            maxY[kBlockLanes];
+        uint32_t lacks[kBlockLanes] = {kUnused, kUnused, kUnused, kUnused, kUnused, kUnused, kUnused, kUnused};
+    };
+    // A query box, each side once for every lane a test takes.
     struct Box4 {
-#if defined(__SSE2__)
+#if defined(__AVX2__)
+        __m256 minX, maxX, minZ, maxZ, minY, maxY;
+#elif defined(__SSE2__)
         __m128 minX, maxX, minZ, maxZ, minY, maxY;
 #else
         Bounds box;
 #endif
     };
     static Box4 Spread4(const Bounds& box) {
-#if defined(__SSE2__)
+#if defined(__AVX2__)
+        return {_mm256_set1_ps(box.min.x), _mm256_set1_ps(box.max.x), _mm256_set1_ps(box.min.z),
+                _mm256_set1_ps(box.max.z), _mm256_set1_ps(box.min.y), _mm256_set1_ps(box.max.y)};
+#elif defined(__SSE2__)
         return {_mm_set1_ps(box.min.x), _mm_set1_ps(box.max.x), _mm_set1_ps(box.min.z),
                 _mm_set1_ps(box.max.z), _mm_set1_ps(box.min.y), _mm_set1_ps(box.max.y)};
 #else
@@ -198,8 +210,8 @@ private:
     }
     // Appends to out, from n on, the indices into m_entries of the cell's entries whose bounds
     // are not clear of the box (with kMeeting, that meet it as Bounds::Intersects finds it),
-    // but for copies that lack a mark in `need`; returns the new count. It writes four places
-    // past the count it returns.
+    // but for copies that lack a mark in `need`; returns the new count. It writes a block's
+    // lanes' worth of places past the count it returns.
     template <bool kMeeting = false>
     uint32_t Gather(Run run, const Box4& q, uint32_t need, uint32_t* out, uint32_t n) const;
     static Run RunOf(const Cell& c) { return {c.start, c.count}; }
@@ -214,9 +226,14 @@ private:
     uint32_t GatherBox(const Bounds& box) const;
     // GatherCells and GatherBox as kMeeting gathers, from 0.
     uint32_t GatherMeeting(const Bounds& box, bool large) const;
+    // Gather for the cells of the range x0..x1, z0..z1 that this ray walk (stamp) has not
+    // visited yet, marking them visited, into m_found from 0. Out of line, so that the box
+    // spread over the vector lanes stays out of the callers' frames.
+    uint32_t GatherUnvisited(int32_t x0, int32_t z0, int32_t x1, int32_t z1, const Bounds& around,
+                             uint32_t stamp) const;
     // The cells a range reaches with the single-cell reach: x0, z0, x1, z1, unclamped.
     void ReachedCells(float minX, float minZ, float maxX, float maxZ, int32_t (&cells)[4]) const;
-    uint32_t GatherLarge(const Bounds& box, uint32_t n) const { return Gather(RunOf(m_large), Spread4(box), 0, m_found.data(), n); }
+    uint32_t GatherLarge(const Bounds& box, uint32_t n) const;
     // Whether a large id's tag may pick a set bit of largeTags.
     bool LargeMayPass(uint64_t largeTags) const { return (m_largeTags & largeTags) != 0; }
     static uint64_t TagBit(uint32_t tag) { return uint64_t{1} << (tag & 63u); }
@@ -310,10 +327,10 @@ private:
     int m_shift = 58;           // 64 - log2 of its length
     std::vector<Cell> m_cells;
     std::vector<Entry> m_entries;  // the cells' runs
-    std::vector<Block> m_blocks;   // one for each four of m_entries
+    std::vector<Block> m_blocks;   // one for each kBlockLanes of m_entries
     Cell m_large;  // a run of m_entries too
     uint64_t m_largeTags = 0;  // TagBit of each of its ids' tags
-    // Room for the indices a walk gathers: each entry at most once, and four to spare.
+    // Room for the indices a walk gathers: each entry at most once, and a block to spare.
     mutable std::vector<uint32_t> m_found;
     std::vector<Place> m_places;  // by id
     size_t m_count = 0;
@@ -345,8 +362,8 @@ private:
 
 inline void SpatialHash::Write(uint32_t at, const Entry& entry) {
     m_entries[at] = entry;
-    Block& b = m_blocks[at / 4];
-    const uint32_t lane = at % 4;
+    Block& b = m_blocks[at / kBlockLanes];
+    const uint32_t lane = at % kBlockLanes;
     b.minX[lane] = entry.bounds.min.x;
     b.maxX[lane] = entry.bounds.max.x;
     b.minZ[lane] = entry.bounds.min.z;
@@ -361,59 +378,105 @@ inline void SpatialHash::Write(uint32_t at, const Entry& entry) {
 template <bool kMeeting>
 [[gnu::always_inline]] inline uint32_t SpatialHash::Gather(Run cell, const Box4& q, uint32_t need,
                                                            uint32_t* out, uint32_t n) const {
-    // The lanes of each four-bit mask in order, and how many: the passing indices are written
-    // whatever passed, and the count moves on by as many.
+    // The passing indices are written whatever passed, and the count moves on by as many.
+    const Block* b = m_blocks.data() + cell.start / kBlockLanes;
+    // The first block is tested whatever the count, since an empty run's holds no entry: most
+    // runs fill one block, and the loop's exit is then always taken at the same place.
+    uint32_t k = 0;
+#if defined(__AVX2__)
+    // The lanes of each eight-bit mask in order, a byte each.
+    struct LaneTable {
+        alignas(8) uint8_t lanes[256][8] = {};
+        constexpr LaneTable() {
+            for (uint32_t bits = 0; bits < 256; ++bits)
+                for (uint32_t lane = 0, at = 0; lane < 8; ++lane)
+                    if (bits & (1u << lane)) lanes[bits][at++] = static_cast<uint8_t>(lane);
+        }
+    };
+    static constexpr LaneTable kLanes8{};
+    const __m256i needs = _mm256_set1_epi32(static_cast<int>(need | kUnused)), zero = _mm256_setzero_si256();
+    const __m256i eight = _mm256_set1_epi32(8);
+    __m256i first = _mm256_set1_epi32(static_cast<int>(cell.start));
+    do {
+        // Clear of the box on a side: below its low side or above its high one, or, for a
+        // meeting, not found on the box's side of either (which a NaN never is).
+        auto below = [](__m256 v, __m256 low) __attribute__((always_inline)) {
+            return kMeeting ? _mm256_cmp_ps(v, low, _CMP_NGE_UQ) : _mm256_cmp_ps(v, low, _CMP_LT_OQ);
+        };
+        auto above = [](__m256 v, __m256 high) __attribute__((always_inline)) {
+            return kMeeting ? _mm256_cmp_ps(v, high, _CMP_NLE_UQ) : _mm256_cmp_ps(v, high, _CMP_GT_OQ);
+        };
+        __m256 miss = _mm256_or_ps(below(_mm256_load_ps(b->maxX), q.minX), above(_mm256_load_ps(b->minX), q.maxX));
+        miss = _mm256_or_ps(miss,
+                            _mm256_or_ps(below(_mm256_load_ps(b->maxZ), q.minZ), above(_mm256_load_ps(b->minZ), q.maxZ)));
+        miss = _mm256_or_ps(miss,
+                            _mm256_or_ps(below(_mm256_load_ps(b->maxY), q.minY), above(_mm256_load_ps(b->minY), q.maxY)));
+        const __m256i lacking = _mm256_and_si256(_mm256_load_si256(reinterpret_cast<const __m256i*>(b->lacks)), needs);
+        const __m256 kept = _mm256_andnot_ps(miss, _mm256_castsi256_ps(_mm256_cmpeq_epi32(lacking, zero)));
+        const uint32_t bits = static_cast<uint32_t>(_mm256_movemask_ps(kept));
+        const __m256i lanes =
+            _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(kLanes8.lanes[bits])));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + n), _mm256_add_epi32(first, lanes));
+        n += static_cast<uint32_t>(__builtin_popcount(bits));
+        k += kBlockLanes;
+        ++b;
+        first = _mm256_add_epi32(first, eight);
+    } while (k < cell.count);
+#else
+    // The lanes of each four-bit mask in order, and how many: a block is tested in halves.
     alignas(16) static constexpr uint32_t kLanes[16][4] = {
         {0, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}, {2, 0, 0, 0}, {0, 2, 0, 0},
         {1, 2, 0, 0}, {0, 1, 2, 0}, {3, 0, 0, 0}, {0, 3, 0, 0}, {1, 3, 0, 0}, {0, 1, 3, 0},
         {2, 3, 0, 0}, {0, 2, 3, 0}, {1, 2, 3, 0}, {0, 1, 2, 3}};
     static constexpr uint8_t kCount[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
-    const Block* b = m_blocks.data() + cell.start / 4;
 #if defined(__SSE2__)
     const __m128i needs = _mm_set1_epi32(static_cast<int>(need | kUnused)), zero = _mm_setzero_si128();
     const __m128i four = _mm_set1_epi32(4);
     __m128i first = _mm_set1_epi32(static_cast<int>(cell.start));
-    // The first block is tested whatever the count, since an empty run's holds no entry: most
-    // runs fill one block, and the loop's exit is then always taken at the same place.
-    uint32_t k = 0;
     do {
-        // Clear of the box on a side: below its low side or above its high one, or, for a
-        // meeting, not found on the box's side of either (which a NaN never is).
         auto below = [](__m128 v, __m128 low) __attribute__((always_inline)) {
             return kMeeting ? _mm_cmpnge_ps(v, low) : _mm_cmplt_ps(v, low);
         };
         auto above = [](__m128 v, __m128 high) __attribute__((always_inline)) {
             return kMeeting ? _mm_cmpnle_ps(v, high) : _mm_cmpgt_ps(v, high);
         };
-        __m128 miss = _mm_or_ps(below(_mm_load_ps(b->maxX), q.minX), above(_mm_load_ps(b->minX), q.maxX));
-        miss = _mm_or_ps(miss, _mm_or_ps(below(_mm_load_ps(b->maxZ), q.minZ), above(_mm_load_ps(b->minZ), q.maxZ)));
-        miss = _mm_or_ps(miss, _mm_or_ps(below(_mm_load_ps(b->maxY), q.minY), above(_mm_load_ps(b->minY), q.maxY)));
-        const __m128i lacking = _mm_and_si128(_mm_load_si128(reinterpret_cast<const __m128i*>(b->lacks)), needs);
-        const __m128 kept = _mm_andnot_ps(miss, _mm_castsi128_ps(_mm_cmpeq_epi32(lacking, zero)));
-        const uint32_t bits = static_cast<uint32_t>(_mm_movemask_ps(kept));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n),
-                         _mm_add_epi32(first, _mm_load_si128(reinterpret_cast<const __m128i*>(kLanes[bits]))));
-        n += kCount[bits];
-        k += 4;
+        for (uint32_t half = 0; half < kBlockLanes; half += 4) {
+            __m128 miss = _mm_or_ps(below(_mm_load_ps(b->maxX + half), q.minX), above(_mm_load_ps(b->minX + half), q.maxX));
+            miss = _mm_or_ps(miss, _mm_or_ps(below(_mm_load_ps(b->maxZ + half), q.minZ),
+                                             above(_mm_load_ps(b->minZ + half), q.maxZ)));
+            miss = _mm_or_ps(miss, _mm_or_ps(below(_mm_load_ps(b->maxY + half), q.minY),
+                                             above(_mm_load_ps(b->minY + half), q.maxY)));
+            const __m128i lacking =
+                _mm_and_si128(_mm_load_si128(reinterpret_cast<const __m128i*>(b->lacks + half)), needs);
+            const __m128 kept = _mm_andnot_ps(miss, _mm_castsi128_ps(_mm_cmpeq_epi32(lacking, zero)));
+            const uint32_t bits = static_cast<uint32_t>(_mm_movemask_ps(kept));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n),
+                             _mm_add_epi32(first, _mm_load_si128(reinterpret_cast<const __m128i*>(kLanes[bits]))));
+            n += kCount[bits];
+            first = _mm_add_epi32(first, four);
+        }
+        k += kBlockLanes;
         ++b;
-        first = _mm_add_epi32(first, four);
     } while (k < cell.count);
 #else
     const Bounds& box = q.box;
-    uint32_t k = 0;
     do {
-        uint32_t bits = 0;
-        for (uint32_t lane = 0; lane < 4; ++lane) {
-            const Bounds lanes{{b->minX[lane], b->minY[lane], b->minZ[lane]}, {b->maxX[lane], b->maxY[lane], b->maxZ[lane]}};
-            const bool kept = (kMeeting ? lanes.Intersects(box) : Meets(lanes, box)) &
-                              ((b->lacks[lane] & (need | kUnused)) == 0);
-            bits |= static_cast<uint32_t>(kept) << lane;
+        for (uint32_t half = 0; half < kBlockLanes; half += 4) {
+            uint32_t bits = 0;
+            for (uint32_t lane = half; lane < half + 4; ++lane) {
+                const Bounds lanes{{b->minX[lane], b->minY[lane], b->minZ[lane]},
+                                   {b->maxX[lane], b->maxY[lane], b->maxZ[lane]}};
+                const bool kept = (kMeeting ? lanes.Intersects(box) : Meets(lanes, box)) &
+                                  ((b->lacks[lane] & (need | kUnused)) == 0);
+                bits |= static_cast<uint32_t>(kept) << (lane - half);
+            }
+            for (uint32_t lane = 0; lane < 4; ++lane) out[n + lane] = cell.start + k + half + kLanes[bits][lane];
+            n += kCount[bits];
         }
-        for (uint32_t lane = 0; lane < 4; ++lane) out[n + lane] = cell.start + k + kLanes[bits][lane];
-        n += kCount[bits];
-        k += 4;
+        k += kBlockLanes;
         ++b;
     } while (k < cell.count);
+#endif
 #endif
     return n;
 }
@@ -484,8 +547,7 @@ template <class F>
         return;
     }
     const uint32_t stamp = NextStamp();
-    const Box4 q = Spread4(around);
-    uint32_t* const found = m_found.data();
+    const uint32_t* const found = m_found.data();
     // The cells within the single-cell reach of the track's piece from ta to tb, not visited
     // before in this walk; hits there come no sooner than ta.
     auto piece = [&](double ta, double tb) __attribute__((always_inline)) {
@@ -496,14 +558,7 @@ template <class F>
         const int32_t z0 = std::max(CellOf(Lower(std::min(az, bz))), m_usedZ0);
         const int32_t z1 = std::min(CellOf(Upper(std::max(az, bz))), m_usedZ1);
         const float enter = static_cast<float>(ta);
-        uint32_t n = 0;
-        for (int32_t x = x0; x <= x1; ++x)
-            for (int32_t z = z0; z <= z1; ++z) {
-                const uint32_t cell = CellIndex(x, z);
-                if (cell == kEmpty || m_cellSeen[cell] == stamp) continue;
-                m_cellSeen[cell] = stamp;
-                n = Gather(RunOf(m_cells[cell]), q, 0, found, n);
-            }
+        const uint32_t n = GatherUnvisited(x0, z0, x1, z1, around, stamp);
         for (uint32_t i = 0; i < n; ++i)
             if (const Entry& e = m_entries[found[i]]; FirstVisit(e, stamp) && !f(e, enter)) return false;
         return true;

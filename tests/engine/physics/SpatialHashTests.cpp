@@ -526,4 +526,92 @@ TEST(SpatialHash, EmptyCellsAddNothingToAnyWalk) {
     }
 }
 
+// One cell holding from none to many ids, filled and emptied in different orders: every walk
+// hands on exactly the ids whose bounds meet its box, each once, in the order they sit in the
+// cell, however many there are and wherever among them the ones that meet it are.
+TEST(SpatialHash, ACrowdedCellHandsOnWhatMeetsTheBoxInItsOrder) {
+    struct Case {
+        const char* name;
+        uint32_t count;   // ids filed in the cell
+        uint32_t stride;  // every stride-th of them (from the first) sits where the box meets it
+        bool backwards;   // taken out last first rather than first first
+    };
+    const Case cases[] = {
+        {"one", 1, 1, false},
+        {"a few, all met", 5, 1, false},
+        {"a block's worth, every other met", 8, 2, true},
+        {"one past a block", 9, 3, false},
+        {"two blocks and a bit, every third met", 19, 3, true},
+        {"many, every fifth met", 40, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpatialHash hash(4);
+        // All in cell (0, 0); the met ones low (y 0..1), the others high (y 5..6), so that only
+        // the height tells them apart.
+        std::vector<Bounds> filed(c.count);
+        for (uint32_t id = 0; id < c.count; ++id) {
+            const float x = 0.5f + 0.07f * static_cast<float>(id), y = id % c.stride == 0 ? 0.0f : 5.0f;
+            filed[id] = {{x, y, 1.0f}, {x + 0.5f, y + 1, 1.5f}};
+            hash.Insert(id, filed[id], id);
+        }
+        const Bounds box{{0, -1, 0}, {4, 2, 4}};
+        std::vector<bool> in(c.count, true);
+        auto check = [&](const std::string& when) {
+            std::vector<uint32_t> want, all;
+            for (uint32_t id = 0; id < c.count; ++id) {
+                if (in[id] && id % c.stride == 0) want.push_back(id);
+                if (in[id]) all.push_back(id);
+            }
+            std::vector<uint32_t> inBox, meeting, everything;
+            hash.ForEachInBox(box, [&](const SpatialHash::Entry& e) {
+                inBox.push_back(e.id());
+                EXPECT_EQ(e.tag, e.id()) << when;
+                EXPECT_EQ(e.bounds.min.x, filed[e.id()].min.x) << when;
+                return true;
+            });
+            hash.ForEachMeetingBox(box, ~uint64_t{0}, [&](const SpatialHash::Entry& e) {
+                meeting.push_back(e.id());
+                return true;
+            });
+            hash.ForEachInRect(-100, -100, 100, 100, [&](const SpatialHash::Entry& e) {
+                everything.push_back(e.id());
+                return true;
+            });
+            EXPECT_EQ(meeting, inBox) << when << ": both walks in the cell's order";
+            std::vector<uint32_t> kept;
+            for (uint32_t id : everything)
+                if (id % c.stride == 0) kept.push_back(id);
+            EXPECT_EQ(inBox, kept) << when << ": the met ones in the order the whole cell has them";
+            std::sort(inBox.begin(), inBox.end());
+            std::sort(everything.begin(), everything.end());
+            EXPECT_EQ(inBox, want) << when << ": each met one once";
+            EXPECT_EQ(everything, all) << when << ": each filed one once";
+        };
+        check("filled");
+        for (uint32_t k = 0; k < c.count; ++k) {
+            const uint32_t id = c.backwards ? c.count - 1 - k : k;
+            hash.Remove(id);
+            in[id] = false;
+            check("after taking out " + std::to_string(id));
+            if (k == c.count / 2) {
+                // Those taken out so far put back, into the room the removals left, and out again.
+                for (uint32_t back = 0; back <= k; ++back) {
+                    const uint32_t again = c.backwards ? c.count - 1 - back : back;
+                    hash.Insert(again, filed[again], again);
+                    in[again] = true;
+                }
+                check("half put back");
+                for (uint32_t back = 0; back <= k; ++back) {
+                    const uint32_t again = c.backwards ? c.count - 1 - back : back;
+                    hash.Remove(again);
+                    in[again] = false;
+                }
+                check("taken out again");
+            }
+        }
+        EXPECT_TRUE(hash.empty());
+    }
+}
+
 } // namespace

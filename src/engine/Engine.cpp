@@ -193,6 +193,19 @@ void Engine::CompactLists() {
             Compact(m_phases[phase], m_phaseCount[phase], [phase](Component* c) -> int32_t& { return c->m_phaseSlot[phase]; });
 }
 
+namespace {
+// A hint only: an empty slot, or a component gone by the time it is reached, is no fault.
+[[gnu::always_inline]] inline void Prefetch(const Component* c) {
+#if defined(__GNUC__) || defined(__clang__)
+    const uintptr_t at = reinterpret_cast<uintptr_t>(c);
+    __builtin_prefetch(reinterpret_cast<const void*>(at));
+    __builtin_prefetch(reinterpret_cast<const void*>(at + 64));
+#else
+    (void)c;
+#endif
+}
+} // namespace
+
 template <class F>
 void Engine::ForEachBehaviour(F&& f) {
     // Components enabled during the pass join from the next pass.
@@ -212,6 +225,12 @@ template <class F>
     // the processor would guess the target wrong nearly every time.
     size_t i = 0;
     for (; i + 1 < n; i += 2) {
+        // The next pair is fetched while this one runs: a component is cold since the last pass,
+        // and its class, its start flag and the first members its hook reads come first.
+        if (i + 3 < n) {
+            Prefetch(list[i + 2]);
+            Prefetch(list[i + 3]);
+        }
         if (Component* c = list[i]) f(c);
         if (Component* c = list[i + 1]) f(c);
     }

@@ -71,9 +71,18 @@ int NavigationGraph::UpdateGraph(const Bounds& bounds) {
 }
 
 NodeIndex NavigationGraph::Endpoint(Vector3 point, uint32_t tagMask, bool& snapped) const {
-    const NodeIndex nearest = m_graph.NearestIndex(point, NearestNodeConstraint::ForTags(tagMask));
-    snapped = nearest == kNoNode || nearest != m_graph.NodeAt(point);
-    return nearest;
+    // The point's own node, found once: it is the answer when the mask may use it, and the
+    // nearest node found otherwise is never it.
+    int x = 0, z = 0;
+    if (m_graph.CellOf(point, x, z)) {
+        const NodeIndex own = x + z * m_graph.Width();
+        if (m_graph.Passable(own, tagMask)) {
+            snapped = false;
+            return own;
+        }
+    }
+    snapped = true;
+    return m_graph.GetNearest(point, NearestNodeConstraint::ForTags(tagMask)).node;
 }
 
 bool NavigationGraph::Route(NodeIndex start, NodeIndex end, uint32_t tagMask, std::vector<NodeIndex>& nodes) {

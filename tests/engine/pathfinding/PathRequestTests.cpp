@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <random>
 
@@ -197,6 +198,59 @@ TEST_F(PathRequests, UnreachableAndImpossibleRequestsFailWithTheErrorFlag) {
     EXPECT_TRUE(noGraph->Error());
     graph->SetEnabled(true);
     EXPECT_EQ(NavigationGraph::Active(), graph);
+}
+
+TEST_F(PathRequests, AnEndStaysOnItsOwnNodeWhenTheMaskMayUseItAndElseSnapsToTheNearest) {
+    Load({
+        "..E...",
+        ".#E...",
+        "...P..",
+    });
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    struct EndCase {
+        const char* what;
+        Vector3 point;
+        uint32_t mask;
+        int x, z;  // the node expected; x < 0: none
+        bool snapped;
+    };
+    const EndCase cases[] = {
+        {"own free node", {0.3f, 0, 0.7f}, kMonsterMask, 0, 0, false},
+        {"own hero node", GridText::Centre(3, 2), kMonsterMask, 3, 2, false},
+        {"own monster node, hero", GridText::Centre(2, 1), kHeroMask, 2, 1, false},
+        {"own monster node, monster", {2.4f, 0, 1.5f}, kMonsterMask, 2, 2, true},
+        {"wall", GridText::Centre(1, 1), kMonsterMask, 1, 0, true},
+        {"left of the grid", {-3.0f, 0, 2.5f}, kMonsterMask, 0, 2, true},
+        {"beyond the far corner", {9.0f, 0, 9.0f}, kHeroMask, 5, 2, true},
+        {"no node of the mask", GridText::Centre(0, 0), TagBit(12), -1, 0, true},
+        {"not a number", {nan, 0, 0.5f}, kMonsterMask, -1, 0, true},
+        {"infinitely far", {inf, 0, 0.5f}, kMonsterMask, -1, 0, true},
+    };
+    const GridGraph& grid = graph->Graph();
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const NodeIndex expected = c.x < 0 ? kNoNode : grid.IndexOf(c.x, c.z);
+        // As the end, from a start on a free node; and as the start, toward that node.
+        Path asEnd(GridText::Centre(0, 2), c.point, c.mask);
+        graph->ComputePath(asEnd);
+        if (expected == kNoNode) {
+            EXPECT_TRUE(asEnd.Error());
+            EXPECT_EQ(asEnd.EndNode(), kNoNode);
+            continue;
+        }
+        EXPECT_EQ(asEnd.EndNode(), expected);
+        EXPECT_EQ(asEnd.EndSnapped(), c.snapped);
+        Path asStart(c.point, GridText::Centre(0, 2), c.mask);
+        graph->ComputePath(asStart);
+        EXPECT_EQ(asStart.StartNode(), expected);
+        EXPECT_EQ(asStart.StartSnapped(), c.snapped);
+        ASSERT_FALSE(asStart.VectorPath().empty());
+        // A snapped end stands at its node's centre, an own one where it was asked.
+        const Vector3 first = asStart.VectorPath().front();
+        const Vector3 want = c.snapped ? grid.NodePosition(expected) : c.point;
+        EXPECT_EQ(first.x, want.x);
+        EXPECT_EQ(first.z, want.z);
+    }
 }
 
 // A requester makes its later paths in the room of earlier ones nobody holds any more: every

@@ -166,4 +166,52 @@ TEST(MathTest, LerpAndSlerpOfAwkwardEndsGiveTheWrittenOutArithmeticsBits) {
             }
 }
 
+// LookRotation written out in full, one division a part.
+Quaternion ReferenceLookRotation(Vector3 forward, Vector3 up) {
+    const float fm = std::sqrt(forward.x * forward.x + forward.y * forward.y + forward.z * forward.z);
+    const Vector3 f = fm > kEpsilon ? Vector3{forward.x / fm, forward.y / fm, forward.z / fm} : Vector3{};
+    if (f.x * f.x + f.y * f.y + f.z * f.z < kEpsilon) return Quaternion::Identity();
+    Vector3 r = {up.y * f.z - up.z * f.y, up.z * f.x - up.x * f.z, up.x * f.y - up.y * f.x};
+    if (r.x * r.x + r.y * r.y + r.z * r.z < 1e-12f) return Quaternion::FromToRotation({0, 0, 1}, f);
+    const float rm = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
+    r = rm > kEpsilon ? Vector3{r.x / rm, r.y / rm, r.z / rm} : Vector3{};
+    const Vector3 u = {f.y * r.z - f.z * r.y, f.z * r.x - f.x * r.z, f.x * r.y - f.y * r.x};
+    const float trace = r.x + u.y + f.z;
+    Quaternion q;
+    if (trace > 0) {
+        const float s = std::sqrt(trace + 1.0f) * 2.0f;
+        q = {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, 0.25f * s};
+    } else if (r.x > u.y && r.x > f.z) {
+        const float s = std::sqrt(1.0f + r.x - u.y - f.z) * 2.0f;
+        q = {0.25f * s, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
+    } else if (u.y > f.z) {
+        const float s = std::sqrt(1.0f + u.y - r.x - f.z) * 2.0f;
+        q = {(u.x + r.y) / s, 0.25f * s, (f.y + u.z) / s, (f.x - r.z) / s};
+    } else {
+        const float s = std::sqrt(1.0f + f.z - r.x - u.y) * 2.0f;
+        q = {(f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s, (r.y - u.x) / s};
+    }
+    return ReferenceNormalized(q);
+}
+
+// Every way through: the matrix's trace positive, or its largest diagonal part the first, second
+// or third; a forward too short to turn to, one along the up direction, unnormalised and tilted
+// ups, signed zeros, and NaN and infinite parts (any NaN counted as one, as above).
+TEST(MathTest, LookRotationGivesTheWrittenOutArithmeticsBits) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<Vector3> forwards = {
+        {0, 0, 1},       {0, 0, -1},      {1, 0, 0},         {-1, 0, 0},     {1, 0, 1},     {-3, 0, -0.5f},
+        {0.2f, 0, -5},   {-0.0f, 0, -1},  {0.7f, -0.7f, 0},  {0, 1, 0},      {0, -2, 0},    {0.3f, 0.9f, -0.2f},
+        {-0.9f, 0.1f, -0.3f},             {1e-6f, 0, 0},     {0, 0, 0},      {1e20f, 0, 1}, {nan, 0, 1},
+        {inf, 0, 1},     {0, 0, -inf},
+    };
+    const std::vector<Vector3> ups = {{0, 1, 0},  {0, 3, 0},  {0.1f, 1, -0.2f}, {0, -1, 0},
+                                      {0.2f, -1, 0.3f}, {1, 0, 0}, {0, 0, -1}, {-0.0f, 1, -0.0f}};
+    for (const Vector3& f : forwards)
+        for (const Vector3& up : ups)
+            EXPECT_EQ(BitsUpToNaN(Quaternion::LookRotation(f, up)), BitsUpToNaN(ReferenceLookRotation(f, up)))
+                << f.x << "," << f.y << "," << f.z << " up " << up.x << "," << up.y << "," << up.z;
+}
+
 } // namespace

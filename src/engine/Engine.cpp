@@ -223,16 +223,19 @@ template <class F>
     // components of different classes that hook the same pass, side by side in the list: each
     // site then goes on calling one class, where a single site would switch at every call and
     // the processor would guess the target wrong nearly every time.
+    // While another pair follows, it is fetched as this one runs: a component is cold since the
+    // last pass, and its class, its start flag and the first members its hook reads come first.
     size_t i = 0;
-    for (; i + 1 < n; i += 2) {
-        // The next pair is fetched while this one runs: a component is cold since the last pass,
-        // and its class, its start flag and the first members its hook reads come first.
-        if (i + 3 < n) {
-            Prefetch(list[i + 2]);
-            Prefetch(list[i + 3]);
-        }
+    for (; i + 3 < n; i += 2) {
+        Prefetch(list[i + 2]);
+        Prefetch(list[i + 3]);
         if (Component* c = list[i]) f(c);
         if (Component* c = list[i + 1]) f(c);
+    }
+    if (i + 1 < n) {
+        if (Component* c = list[i]) f(c);
+        if (Component* c = list[i + 1]) f(c);
+        i += 2;
     }
     if (i < n)
         if (Component* c = list[i]) f(c);

@@ -38,9 +38,9 @@ public:
         uint32_t id() const { return key & ~kKeyFlags; }
     };
 
-    // Cells a little wider than a character's queries reach: a query meets few cells, and the
-    // more entries in each cost little, tested eight at once.
-    explicit SpatialHash(float cellSize = 6.0f);
+    // Cells well wider than a character's queries reach: a query meets few cells, and the more
+    // entries in each cost little, tested eight at once.
+    explicit SpatialHash(float cellSize = 8.0f);
 
     float cellSize() const { return m_cellSize; }
     // Only while empty.
@@ -181,8 +181,9 @@ private:
     static constexpr uint32_t kLacksColumn = 1, kLacksRow = 2, kUnused = 4;
     // A block's entries' bounds side by side, and for the copies of spread ids which of the
     // marks "first column" (kLacksColumn) and "first row" (kLacksRow) they lack.
-    // Lanes past a run's count lack kUnused, which every query needs.
-    struct alignas(32) Block {
+    // Lanes past a run's count lack kUnused, which every query needs. Whole cache lines: a
+    // test reads four, never a fifth, and a run's block is found by a shift.
+    struct alignas(64) Block {
         float minX[kBlockLanes], maxX[kBlockLanes], minZ[kBlockLanes], maxZ[kBlockLanes], minY[kBlockLanes],
             maxY[kBlockLanes];
         uint32_t lacks[kBlockLanes] = {kUnused, kUnused, kUnused, kUnused, kUnused, kUnused, kUnused, kUnused};

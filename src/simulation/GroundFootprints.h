@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "engine/ITransformWatcher.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/physics/GroundCollider.h"
 #include "engine/physics/Shape.h"
 
 namespace engine {
@@ -45,5 +47,25 @@ private:
     mutable std::vector<Entry> m_entries;
     mutable bool m_stale = true;
 };
+
+// Inline: asked before every step of every monster.
+inline bool GroundFootprints::SurelyAbove(engine::Vector3 point, int32_t layerMask) const {
+    // Kept clear of the edges and of the surface, where the world's filed bounds (rounded apart
+    // from the shape) decide, so that a yes is one the ray gives as well.
+    constexpr float kMargin = 1e-3f;
+    if (m_stale) ReadShapes();
+    for (const Entry& entry : m_entries) {
+        const engine::GroundCollider* ground = entry.collider.Get();
+        if (!ground || !ground->inWorld() || ground->isTrigger() || !((layerMask >> (ground->layer() & 31)) & 1)) continue;
+        // The straight-down ray's test on a box: within its footprint, from above its top.
+        const engine::Shape& s = entry.shape;
+        if (s.kind != engine::ShapeKind::Box) continue;
+        const engine::Vector3 local = s.ToLocal(point);
+        if (std::fabs(local.x) <= s.halfExtents.x - kMargin && std::fabs(local.z) <= s.halfExtents.z - kMargin &&
+            local.y - s.halfExtents.y >= kMargin)
+            return true;
+    }
+    return false;
+}
 
 } // namespace GameLogic

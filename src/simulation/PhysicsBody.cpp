@@ -28,7 +28,7 @@ namespace {
 // Nothing of the ground below the point, however far down. Only whether there is a hit
 // matters: the yes/no test stops at the first and builds no hit record. Over the middle of the
 // room's ground the ray's answer is known without casting it.
-bool NoGroundBelow(const Room* room, engine::Vector3 from) {
+[[gnu::always_inline]] inline bool NoGroundBelow(const Room* room, engine::Vector3 from) {
     if (room && room->SurelyAboveGround(from, App::Layers::GroundLayerMask)) return false;
     return !engine::Physics::CheckRay(from, engine::Vector3::Down(), engine::Physics::kInfinity,
                                       App::Layers::GroundLayerMask);

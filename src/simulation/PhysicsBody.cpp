@@ -19,6 +19,7 @@
 #include "simulation/ActiveDungeon.h"
 #include "simulation/CharacterInstance.h"
 #include "simulation/PathPlanner.h"
+#include "simulation/PhysicsUtil.h"
 #include "simulation/Room.h"
 #include "simulation/RunLookup.h"
 
@@ -100,7 +101,7 @@ void PhysicsBody::Update() {
     if (!capsule || !capsule->enabled()) return;
     const float dt = engine::Time::deltaTime();
     const engine::Vector3 facing = character->Facing();
-    const bool hasFacing = facing != engine::Vector3::Zero();
+    const bool hasFacing = !PhysicsUtil::IsZero(facing);
     // One look rotation serves the turn and the steering test; the facing changes only when the
     // character thinks, so it is kept between frames.
     if (hasFacing && !SameBits(facing, m_wantedFacing)) {
@@ -111,8 +112,8 @@ void PhysicsBody::Update() {
     if (hasFacing) Turn(*character, wanted, dt);
 
     const engine::Vector3 velocity = character->Velocity();
-    if (velocity == engine::Vector3::Zero()) return;
-    if ((facing.x != 0.0f || facing.y != 0.0f) && !RotatedEnoughToward(*tm, wanted)) return;
+    if (PhysicsUtil::IsZero(velocity)) return;
+    if (PhysicsUtil::HasXOrY(facing) && !RotatedEnoughToward(*tm, wanted)) return;
     const engine::Vector3 step = velocity * dt;
     Room* room = RunLookup::ActiveRoom();
     // Monsters, and anyone moved from outside, keep to the ground; the hero walking on its own

@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cstdint>
 
 #include "engine/Math.h"
@@ -30,6 +31,17 @@ public:
                             int32_t layerMask);
     // Shortens the velocity by length x drag x step, not below 0; the direction stays.
     static void ApplyDrag(engine::Vector3& velocity, float dragPerSecond, float timeStep);
+    // v == Vector3::Zero() and (v.x != 0 || v.y != 0), told from the bits for the bodies' every
+    // frame: a part equals 0 exactly when all its bits but the sign are clear (a NaN never does).
+    static bool IsZero(engine::Vector3 v) {
+        return ((std::bit_cast<uint32_t>(v.x) | std::bit_cast<uint32_t>(v.y) | std::bit_cast<uint32_t>(v.z)) & kMagnitudeBits) == 0;
+    }
+    static bool HasXOrY(engine::Vector3 v) {
+        return ((std::bit_cast<uint32_t>(v.x) | std::bit_cast<uint32_t>(v.y)) & kMagnitudeBits) != 0;
+    }
+
+private:
+    static constexpr uint32_t kMagnitudeBits = 0x7fffffffu;
 };
 
 } // namespace GameLogic

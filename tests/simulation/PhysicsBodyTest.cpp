@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,22 @@ TEST(PhysicsBodySpin, TheSpinSetsTheFacingFromTheEasedProgressOfEachFrame) {
         EXPECT_NEAR(engine::Vector3::Distance(facings[i], want), 0.0f, 1e-3f) << "frame " << i;
     }
     EXPECT_EQ(facings.back(), facings[expectedAngles.size() - 1]);
+}
+
+// The bit tests answer as the float comparisons with zero for every mix of parts: both zeros,
+// the smallest subnormals, ordinary values, infinities and NaNs of either sign.
+TEST(PhysicsUtilHelpers, ZeroTestsMatchTheFloatComparisons) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float values[] = {0.0f, -0.0f, std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::denorm_min(),
+                            1.0f, -2.5f, std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                            nan, -nan};
+    for (const float x : values)
+        for (const float y : values)
+            for (const float z : values) {
+                const engine::Vector3 v{x, y, z};
+                EXPECT_EQ(PhysicsUtil::IsZero(v), v == engine::Vector3::Zero()) << x << " " << y << " " << z;
+                EXPECT_EQ(PhysicsUtil::HasXOrY(v), v.x != 0.0f || v.y != 0.0f) << x << " " << y << " " << z;
+            }
 }
 
 TEST(PhysicsUtilHelpers, DistancesSurfacesAndDrag) {

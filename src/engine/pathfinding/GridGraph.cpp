@@ -30,7 +30,6 @@ bool GridGraph::Configure(const GridGraphSettings& settings) {
     m_settings = {};
     m_steps = {};
     ++m_writes;
-    ++m_walkableWrites;
     m_walkable.clear();
     m_tag.clear();
     m_connections.clear();
@@ -80,7 +79,6 @@ NodeIndex GridGraph::NodeAt(Vector3 point) const {
 
 void GridGraph::WriteWalkable(NodeIndex n, bool walkable) {
     ++m_writes;
-    ++m_walkableWrites;
     m_walkable[n] = walkable ? 1 : 0;
     uint64_t& word = m_walkableBits[static_cast<size_t>(n) / 64];
     const uint64_t bit = uint64_t{1} << (n % 64);

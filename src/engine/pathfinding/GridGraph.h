@@ -65,9 +65,6 @@ public:
     // Counts every write of a node's walkability or tag (scans, updates and single writes alike),
     // so a caller can tell that nobody touched the grid since it last looked.
     uint64_t Writes() const { return m_writes; }
-    // Counts the writes of walkability alone (and each Configure): while it stays, so do the
-    // grid's size and links.
-    uint64_t WalkableWrites() const { return m_walkableWrites; }
     // Bit t set: some node carries tag t.
     uint32_t UsedTags() const { return m_usedTags; }
     // Walkable and carrying a tag of the mask.
@@ -201,7 +198,6 @@ private:
     // Bit t set while m_tagNodes[t] is above zero: every search asks.
     uint32_t m_usedTags = 0;
     uint64_t m_writes = 0;
-    uint64_t m_walkableWrites = 0;
     // PassableMap's bitmap with its padding, and the mask and write count it was made for.
     mutable std::vector<uint64_t> m_map;
     mutable uint32_t m_mapMask = 0;

@@ -85,37 +85,6 @@ NodeIndex NavigationGraph::Endpoint(Vector3 point, uint32_t tagMask, bool& snapp
     return m_graph.GetNearest(point, NearestNodeConstraint::ForTags(tagMask)).node;
 }
 
-bool NavigationGraph::Route(NodeIndex start, NodeIndex end, uint32_t tagMask, std::vector<NodeIndex>& nodes) {
-    // A search reads nothing but its ends, the links and the passable nodes, so the same ones
-    // give the same nodes to the last.
-    const uint64_t ends = (static_cast<uint64_t>(start + 1) << 32) | static_cast<uint32_t>(end + 1);
-    const uint64_t* const passable = m_graph.PassableMap(tagMask);
-    const size_t words = (static_cast<size_t>(m_graph.NodeCount()) + 63) / 64;
-    const uint64_t walkableWrites = m_graph.WalkableWrites();
-    for (size_t k = 0; k < kAnswers; ++k) {
-        if (m_answerEnds[k] != ends) continue;
-        const Answer& answer = m_answers[k];
-        if (answer.walkableWrites == walkableWrites &&
-            std::equal(passable, passable + words, answer.passable.begin(), answer.passable.end())) {
-            nodes.assign(answer.nodes.rbegin(), answer.nodes.rend());
-            return answer.reached;
-        }
-    }
-    const size_t slot = m_nextAnswer;
-    m_nextAnswer = (slot + 1) % kAnswers;
-    m_answerEnds[slot] = ends;
-    Answer& answer = m_answers[slot];
-    answer.walkableWrites = walkableWrites;
-    answer.passable.assign(passable, passable + words);
-    // Searched from the end: a goal walled in by other characters' tags, the common way a path
-    // fails in a crowd, then fails after its small pocket instead of after the whole room. The
-    // links are symmetric, so the reversed result is a cheapest path from the start.
-    m_search.SetPocketCheck(kPocketCheckAfter);
-    answer.reached = m_search.Search(m_graph, end, start, tagMask, answer.nodes);
-    nodes.assign(answer.nodes.rbegin(), answer.nodes.rend());
-    return answer.reached;
-}
-
 void NavigationGraph::ComputePath(Path& path) {
     if (path.IsDone()) return;
     const uint32_t mask = path.TagMask();
@@ -125,7 +94,13 @@ void NavigationGraph::ComputePath(Path& path) {
     if (end == kNoNode) return path.Fail("no node near the end that the requester may use");
     path.m_startNode = start;
     path.m_endNode = end;
-    if (!Route(start, end, mask, path.m_nodes)) return path.Fail("the end cannot be reached from the start");
+    // Searched from the end: a goal walled in by other characters' tags, the common way a path
+    // fails in a crowd, then fails after its small pocket instead of after the whole room. The
+    // links are symmetric, so the reversed result is a cheapest path from the start.
+    m_search.SetPocketCheck(kPocketCheckAfter);
+    if (!m_search.Search(m_graph, end, start, mask, path.m_nodes))
+        return path.Fail("the end cannot be reached from the start");
+    std::reverse(path.m_nodes.begin(), path.m_nodes.end());
 
     // A requested point inside its own node stands in for that node's centre; the straight
     // line to it stays on passable nodes.

@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <vector>
 
 #include "engine/physics/Bounds.h"
@@ -55,30 +54,10 @@ protected:
 private:
     // Nearest node the mask may use; snapped tells whether it is not the point's own node.
     NodeIndex Endpoint(Vector3 point, uint32_t tagMask, bool& snapped) const;
-    // The nodes of a cheapest path from start to end under the mask into nodes; false, with
-    // nodes empty, when there is none.
-    bool Route(NodeIndex start, NodeIndex end, uint32_t tagMask, std::vector<NodeIndex>& nodes);
-
-    // A search's answer with all that it follows from besides its ends: the grid's size and
-    // links (one walkability write count) and the nodes it may stand on. Characters that stand
-    // still ask the same again and again while the occupancy marks come and go.
-    struct Answer {
-        uint64_t walkableWrites = 0;
-        std::vector<uint64_t> passable;
-        bool reached = false;
-        // From the end to the start, as the search gives them.
-        std::vector<NodeIndex> nodes;
-    };
-    static constexpr size_t kAnswers = 8;
 
     GridGraph m_graph;
     GridNodeSource m_source;
     AStar m_search;
-    // The last few searches' answers, the oldest replaced first, and side by side their ends
-    // as (start + 1) << 32 | (end + 1) (0: none yet), so that a look-up reads one array.
-    std::array<uint64_t, kAnswers> m_answerEnds{};
-    std::array<Answer, kAnswers> m_answers;
-    size_t m_nextAnswer = 0;
     double m_lastScanTime = 0;
 };
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -10,7 +9,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "engine/pathfinding/AStar.h"
 #include "engine/pathfinding/GridText.h"
 #include "engine/pathfinding/NavigationGraph.h"
 #include "engine/pathfinding/PathRequester.h"
@@ -413,47 +411,6 @@ TEST_F(PathRequests, UpdatesAndRescansChangeLaterPaths) {
     // The rescan closes the whole wall.
     ASSERT_TRUE(graph->Scan());
     EXPECT_TRUE(Run(requester, GridText::Centre(0, 1), GridText::Centre(4, 1))->Error());
-}
-
-TEST_F(PathRequests, RepeatedRequestsAnswerAsAFreshSearchAcrossTagWallAndShapeChanges) {
-    Load({"......", "......", "......", "......"});
-    // Few ends and few nodes written, from a small set of values, so that the same request
-    // meets the same grid again and again, and a nearly same one too. The grid is switched
-    // between 6 x 4 and 4 x 6: the same node indices and an all-open map, but other places.
-    const NodeIndex ends[] = {0, 23, 5, 18, 11, 14};
-    const NodeIndex written[] = {7, 8, 9, 10, 13, 15, 16};
-    const uint32_t tags[] = {0, kEnemyTag, kPlayerTag};
-    std::mt19937 rng(7);
-    auto pick = [&rng](auto& list) { return list[rng() % std::size(list)]; };
-    bool wide = true;
-    int answers = 0;
-    for (int step = 0; step < 3000; ++step) {
-        GridGraph& grid = graph->Graph();
-        const unsigned op = rng() % 10;
-        if (op < 6) {
-            const NodeIndex a = pick(ends), b = pick(ends);
-            const uint32_t mask = rng() % 2 ? kMonsterMask : kHeroMask;
-            Path path(grid.NodePosition(a), grid.NodePosition(b), mask);
-            graph->ComputePath(path);
-            if (path.StartNode() == kNoNode || path.EndNode() == kNoNode) continue;
-            AStar fresh;
-            std::vector<NodeIndex> expected;
-            const bool reached = fresh.Search(grid, path.EndNode(), path.StartNode(), mask, expected);
-            std::reverse(expected.begin(), expected.end());
-            ASSERT_EQ(!path.Error(), reached) << "step " << step;
-            ASSERT_EQ(path.Nodes(), expected) << "step " << step;
-            ++answers;
-        } else if (op < 8) {
-            grid.SetTag(pick(written), pick(tags));
-        } else if (op < 9) {
-            const NodeIndex n = pick(written);
-            grid.SetWalkable(n, !grid.Walkable(n));
-        } else {
-            wide = !wide;
-            ASSERT_TRUE(graph->Configure({wide ? 6 : 4, wide ? 4 : 6, 1.0f, {}}));
-        }
-    }
-    EXPECT_GT(answers, 1000);
 }
 
 TEST(NavigationGraphScan, ScanTimeAndRefusalsWithoutSourceOrGrid) {

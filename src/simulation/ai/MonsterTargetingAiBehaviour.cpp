@@ -2,6 +2,7 @@
 
 #include "gameplay/commands/CmdSetCharacterTarget.h"
 #include "simulation/CharacterInstance.h"
+#include "simulation/PhysicsUtil.h"
 #include "simulation/Room.h"
 #include "simulation/RunLookup.h"
 
@@ -14,7 +15,7 @@ void MonsterTargetingAiBehaviour::update(float) {
     GameLogic::CharacterInstance* target = room ? room->getClosestMatchingPlayerCharacter(monster, false) : nullptr;
     if (target && target->IsDead()) target = nullptr;
     // Most thinks keep the target and no point: the command would find nothing to change.
-    if (monster->TargetCharacter() == target && monster->ManualTargetPos() == engine::Vector3::Zero()) return;
+    if (monster->TargetCharacter() == target && GameLogic::PhysicsUtil::IsZero(monster->ManualTargetPos())) return;
     GameLogic::CmdSetCharacterTarget::ExecuteStatic(monster, target, engine::Vector3::Zero());
 }
 

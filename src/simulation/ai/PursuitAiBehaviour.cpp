@@ -12,6 +12,7 @@
 #include "simulation/CharacterInstance.h"
 #include "simulation/PathPlanner.h"
 #include "simulation/PhysicsBody.h"
+#include "simulation/PhysicsUtil.h"
 #include "simulation/Room.h"
 #include "simulation/RunLookup.h"
 
@@ -104,7 +105,7 @@ void PursuitAiBehaviour::update(float) {
         }
     }
 
-    if (velocity != engine::Vector3::Zero())
+    if (!GameLogic::PhysicsUtil::IsZero(velocity))
         velocity *= Easing::Apply(character->RunAccelerationTimer().normalizedProgress(),
                                   ConfigGameplay::CHARACTER_FULLSPEED_ACCELERATION_EASING);
     GameLogic::CmdSetCharacterVelocityAndFacing::ExecuteStatic(character, velocity, facing);

@@ -82,22 +82,8 @@ void AiBehaviourSystem::removeAiBehaviour(GameLogic::ICharacterInstance* charact
     if (index <= m_tickIndex) --m_tickIndex;
 }
 
-void AiBehaviourSystem::FixedUpdate() {
-    const float step = engine::Time::fixedDeltaTime() * engine::Time::timeScale();
-    // An update may remove its own behaviour, or others: those removed are held until the loop
-    // is over, instead of a reference taken for every think.
-    m_ticking = true;
-    for (m_tickIndex = 0; m_tickIndex < m_aiBehaviours.size(); ++m_tickIndex) {
-        AiBehaviour& behaviour = *m_aiBehaviours[m_tickIndex];
-        // Most steps only count a behaviour's timer down, which runs nothing else.
-        if (!behaviour.UpdateTimer().tick(step)) continue;
-        Think(behaviour);
-    }
-    m_ticking = false;
-    m_removedWhileTicking.clear();
-}
-
-void AiBehaviourSystem::Think(AiBehaviour& behaviour) {
+// Runs for the thinking behaviours of every step, from the step's loop alone: inlined there.
+[[gnu::always_inline]] inline void AiBehaviourSystem::Think(AiBehaviour& behaviour) {
     ManualTimer& timer = behaviour.UpdateTimer();
     const float dt = timer.timeElapsed();
     timer.reset();
@@ -117,6 +103,21 @@ void AiBehaviourSystem::Think(AiBehaviour& behaviour) {
         return;
     }
     GameLogic::CmdSetCharacterVelocityAndFacing::ExecuteStatic(character, engine::Vector3::Zero(), character->GetForward());
+}
+
+void AiBehaviourSystem::FixedUpdate() {
+    const float step = engine::Time::fixedDeltaTime() * engine::Time::timeScale();
+    // An update may remove its own behaviour, or others: those removed are held until the loop
+    // is over, instead of a reference taken for every think.
+    m_ticking = true;
+    for (m_tickIndex = 0; m_tickIndex < m_aiBehaviours.size(); ++m_tickIndex) {
+        AiBehaviour& behaviour = *m_aiBehaviours[m_tickIndex];
+        // Most steps only count a behaviour's timer down, which runs nothing else.
+        if (!behaviour.UpdateTimer().tick(step)) continue;
+        Think(behaviour);
+    }
+    m_ticking = false;
+    m_removedWhileTicking.clear();
 }
 
 void AiBehaviourSystem::onGameplayStarted(GameLogic::IActiveDungeon*) {

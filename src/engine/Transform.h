@@ -4,6 +4,9 @@
 #include <cstring>
 #include <string_view>
 #include <vector>
+#if defined(__SSE4_1__)
+#include <smmintrin.h>
+#endif
 
 #include "engine/Component.h"
 #include "engine/ITransformWatcher.h"
@@ -199,9 +202,15 @@ private:
                      std::bit_cast<uint32_t>(q.w)};
     }
     [[gnu::always_inline]] static bool NoLane(Lanes mask) {
+#if defined(__SSE4_1__)
+        // One test of the whole register, where the halves would each be moved out and joined.
+        const __m128i whole = std::bit_cast<__m128i>(mask);
+        return _mm_testz_si128(whole, whole) != 0;
+#else
         uint64_t halves[2];
         std::memcpy(halves, &mask, sizeof(halves));
         return (halves[0] | halves[1]) == 0;
+#endif
     }
     [[gnu::always_inline]] static bool SameLanes(Lanes a, Lanes b) { return NoLane(a != b); }
     [[gnu::always_inline]] static bool IsIdentity(Lanes q) {

@@ -39,8 +39,13 @@ public:
     };
 
     // Cells well wider than a character's queries reach: a query meets few cells, and the more
-    // entries in each cost little, tested eight at once.
-    explicit SpatialHash(float cellSize = 8.0f);
+    // entries in each cost little, tested a block at once; narrower where a block holds four.
+#if defined(__AVX2__)
+    static constexpr float kDefaultCellSize = 8.0f;
+#else
+    static constexpr float kDefaultCellSize = 6.0f;
+#endif
+    explicit SpatialHash(float cellSize = kDefaultCellSize);
 
     float cellSize() const { return m_cellSize; }
     // Only while empty.
@@ -174,19 +179,27 @@ private:
     struct Run {
         uint32_t start = 0, count = 0;
     };
-    // A block's entries. Most cells hold fewer than eight, so one test mostly covers a cell
-    // and its loop always leaves at the same place; with 256-bit vectors one block costs about
-    // what four entries did, and without them it is tested in two halves.
+    // A block's entries: eight with 256-bit vectors, where a block costs about what four
+    // entries do otherwise. Most cells hold fewer, so one test mostly covers a cell and its
+    // loop always leaves at the same place.
+#if defined(__AVX2__)
     static constexpr uint32_t kBlockLanes = 8;
+#else
+    static constexpr uint32_t kBlockLanes = 4;
+#endif
     static constexpr uint32_t kLacksColumn = 1, kLacksRow = 2, kUnused = 4;
     // A block's entries' bounds side by side, and for the copies of spread ids which of the
     // marks "first column" (kLacksColumn) and "first row" (kLacksRow) they lack.
-    // Lanes past a run's count lack kUnused, which every query needs. Whole cache lines: a
-    // test reads four, never a fifth, and a run's block is found by a shift.
+    // Lanes past a run's count lack kUnused, which every query needs. Whole cache lines, so
+    // that a test reads its block's lines alone, and a run's block is found by a shift.
     struct alignas(64) Block {
         float minX[kBlockLanes], maxX[kBlockLanes], minZ[kBlockLanes], maxZ[kBlockLanes], minY[kBlockLanes],
             maxY[kBlockLanes];
+#if defined(__AVX2__)
         uint32_t lacks[kBlockLanes] = {kUnused, kUnused, kUnused, kUnused, kUnused, kUnused, kUnused, kUnused};
+#else
+        uint32_t lacks[kBlockLanes] = {kUnused, kUnused, kUnused, kUnused};
+#endif
     };
     // A query box, each side once for every lane a test takes.
     struct Box4 {
@@ -424,7 +437,7 @@ template <bool kMeeting>
         first = _mm256_add_epi32(first, eight);
     } while (k < cell.count);
 #else
-    // The lanes of each four-bit mask in order, and how many: a block is tested in halves.
+    // The lanes of each four-bit mask in order, and how many: a block is tested four at a time.
     alignas(16) static constexpr uint32_t kLanes[16][4] = {
         {0, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}, {2, 0, 0, 0}, {0, 2, 0, 0},
         {1, 2, 0, 0}, {0, 1, 2, 0}, {3, 0, 0, 0}, {0, 3, 0, 0}, {1, 3, 0, 0}, {0, 1, 3, 0},
@@ -538,12 +551,24 @@ template <class F>
     }
     if (std::sqrt(d[0] * d[0] + d[1] * d[1]) * (t1 - t0) <= 2.0 * m_cellSize) {
         // A short track: the cells around it at once, no sooner than where it starts.
-        const float ax = static_cast<float>(o[0] + d[0] * t0), bx = static_cast<float>(o[0] + d[0] * t1);
-        const float az = static_cast<float>(o[1] + d[1] * t0), bz = static_cast<float>(o[1] + d[1] * t1);
         const float enter = static_cast<float>(t0);
         // Both the track's rectangle and the box.
+#if defined(__SSE2__)
+        // x and z side by side, the same arithmetic; each min and max keeps the operand order
+        // of the std::min or std::max it stands for, so a NaN comes out the same way.
+        const __m128d od = _mm_setr_pd(o[0], o[1]), dd = _mm_setr_pd(d[0], d[1]);
+        const __m128 a = _mm_cvtpd_ps(_mm_add_pd(od, _mm_mul_pd(dd, _mm_set1_pd(t0))));
+        const __m128 b = _mm_cvtpd_ps(_mm_add_pd(od, _mm_mul_pd(dd, _mm_set1_pd(t1))));
+        alignas(16) float lo[4], hi[4];
+        _mm_store_ps(lo, _mm_max_ps(_mm_setr_ps(around.min.x, around.min.z, 0, 0), _mm_min_ps(b, a)));
+        _mm_store_ps(hi, _mm_min_ps(_mm_setr_ps(around.max.x, around.max.z, 0, 0), _mm_max_ps(b, a)));
+        const Bounds box{{lo[0], around.min.y, lo[1]}, {hi[0], around.max.y, hi[1]}};
+#else
+        const float ax = static_cast<float>(o[0] + d[0] * t0), bx = static_cast<float>(o[0] + d[0] * t1);
+        const float az = static_cast<float>(o[1] + d[1] * t0), bz = static_cast<float>(o[1] + d[1] * t1);
         const Bounds box{{std::max(std::min(ax, bx), around.min.x), around.min.y, std::max(std::min(az, bz), around.min.z)},
                          {std::min(std::max(ax, bx), around.max.x), around.max.y, std::min(std::max(az, bz), around.max.z)}};
+#endif
         ForEachInCells(box, [&](const Entry& e) __attribute__((always_inline)) { return f(e, enter); });
         return;
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <limits>
 
 #include "engine/Transform.h"
 #include "engine/pathfinding/GridGraph.h"
@@ -21,6 +20,8 @@ constexpr size_t OCCUPIED_NODES_CAPACITY = 64;
 // With more standings changed than this in one step, all are planned afresh: telling which of
 // the others stand near one of them would cost more than it saves.
 constexpr size_t kMostChangedKept = 4;
+// Where standing i's share of a list starts, given where each share ends.
+uint32_t ShareStart(const std::vector<uint32_t>& ends, size_t i) { return i == 0 ? 0 : ends[i - 1]; }
 } // namespace
 
 PathfindingSystem::PathfindingSystem() {
@@ -96,7 +97,7 @@ void PathfindingSystem::Mark(engine::GridGraph& grid) {
     };
     if (m_markedEnds.size() == count) {
         for (size_t i = 0; i < count; ++i)
-            if (m_plans[i] == Plan::Replan) release(i == 0 ? 0 : m_markedEnds[i - 1], m_markedEnds[i]);
+            if (m_plans[i] == Plan::Replan) release(ShareStart(m_markedEnds, i), m_markedEnds[i]);
     } else {
         release(0, m_temporarilyOccupiedNodes.size());
     }
@@ -104,7 +105,7 @@ void PathfindingSystem::Mark(engine::GridGraph& grid) {
     for (size_t i = 0; i < count; ++i) {
         if (m_plans[i] != Plan::Replan) continue;
         const uint32_t tag = m_standings[i].player ? TAG_PLAYER : TAG_ENEMY;
-        for (size_t k = i == 0 ? 0 : m_plannedEnds[i - 1]; k < m_plannedEnds[i]; ++k) {
+        for (size_t k = ShareStart(m_plannedEnds, i); k < m_plannedEnds[i]; ++k) {
             const engine::NodeIndex node = planned[k];
             if (grid.Tag(node) != tag) grid.SetTag(node, tag);
             marked[node] = static_cast<NodeMark>(tag);
@@ -126,23 +127,15 @@ void PathfindingSystem::FixedUpdate() {
     }
     engine::GridGraph& grid = graph->Graph();
     // The nearest node under the default constraint ignores tags, so it may be found before last
-    // step's marks are cleared. It is the walkable node under the character, as a rule: only
-    // walkability is asked of it, and a search of the rings only when that fails.
-    static_assert(engine::NearestNodeConstraint::Default().walkableOnly &&
-                  engine::NearestNodeConstraint::Default().tagMask == engine::kAllTags &&
-                  engine::NearestNodeConstraint::Default().maxDistance == std::numeric_limits<float>::infinity());
+    // step's marks are cleared.
     m_standings.clear();
-    const int width = grid.Width();
     for (const auto& entry : room->ActiveCharacters()) {
         auto* character = AsFinal<CharacterInstance>(entry.get());
         if (!character || character->IsDead()) continue;
         PhysicsBody* body = character->PhysicsBody();
         engine::Transform* tm = body ? body->Transform() : nullptr;
         if (!tm) continue;
-        const engine::Vector3 at = tm->position();
-        int x = 0, z = 0;
-        engine::NodeIndex nearest = grid.CellOf(at, x, z) ? x + z * width : engine::kNoNode;
-        if (nearest == engine::kNoNode || !grid.Walkable(nearest)) nearest = grid.GetNearest(at, m_defaultGraphConstraint).node;
+        const engine::NodeIndex nearest = grid.NearestIndex(tm->position(), m_defaultGraphConstraint);
         if (nearest != engine::kNoNode) m_standings.push_back({nearest, character->IsPlayerCharacter()});
     }
     const bool untouched = m_taggedGraph.Get() == graph && grid.Writes() == m_writesAfterMarking;
@@ -169,7 +162,7 @@ void PathfindingSystem::FixedUpdate() {
     if (keepUnchanged) {
         for (size_t i = 0; i < count; ++i)
             if (m_plans[i] == Plan::Replan)
-                for (uint32_t k = i == 0 ? 0 : m_markedEnds[i - 1]; k < m_markedEnds[i]; ++k) owner[old[k]] = 0;
+                for (uint32_t k = ShareStart(m_markedEnds, i); k < m_markedEnds[i]; ++k) owner[old[k]] = 0;
     } else {
         for (engine::NodeIndex node : m_temporarilyOccupiedNodes) owner[node] = 0;
     }
@@ -195,6 +188,7 @@ void PathfindingSystem::FixedUpdate() {
     // A monster's eight neighbours in direction order, each without a loop branch; a direction
     // without a link stands for the node itself, which its own planning just settled, so that
     // planning it again changes nothing.
+    const int width = grid.Width();
     std::array<engine::NodeIndex, engine::GridGraph::kDirections> steps{};
     for (int d = 0; d < engine::GridGraph::kDirections; ++d)
         steps[d] = engine::GridGraph::kDx[d] + engine::GridGraph::kDz[d] * width;
@@ -203,7 +197,7 @@ void PathfindingSystem::FixedUpdate() {
         const Standing& s = m_standings[i];
         who = static_cast<uint32_t>(i + 1);
         if (m_plans[i] == Plan::Keep) {
-            const uint32_t from = i == 0 ? 0 : m_markedEnds[i - 1], to = m_markedEnds[i];
+            const uint32_t from = ShareStart(m_markedEnds, i), to = m_markedEnds[i];
             std::copy(old + from, old + to, list + size);
             size += to - from;
         } else if (s.player) {

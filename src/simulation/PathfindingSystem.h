@@ -63,7 +63,7 @@ private:
     std::vector<uint32_t> m_markedEnds, m_plannedEnds;
     enum class Plan : uint8_t { Keep, Replan };
     std::vector<Plan> m_plans;
-    engine::NearestNodeConstraint m_defaultGraphConstraint = engine::NearestNodeConstraint::Default();
+    static constexpr engine::NearestNodeConstraint m_defaultGraphConstraint = engine::NearestNodeConstraint::Default();
     // The graph the marks were made on: a new room's graph never gets the old one's clean-up.
     engine::Ref<engine::NavigationGraph> m_taggedGraph;
     // Who stood where when the marks were made, and the grid's write count right after: when

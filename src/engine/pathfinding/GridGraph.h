@@ -100,7 +100,8 @@ public:
         // Within its own square a point is nearer that centre than the unlimited distance.
         if (constraint.maxDistance == std::numeric_limits<float>::infinity() && CellOf(point, x, z)) {
             const NodeIndex own = x + z * Width();
-            if ((!constraint.walkableOnly || m_walkable[own] != 0) && ((constraint.tagMask >> m_tag[own]) & 1u) != 0)
+            if ((!constraint.walkableOnly || m_walkable[own] != 0) &&
+                (constraint.tagMask == kAllTags || ((constraint.tagMask >> m_tag[own]) & 1u) != 0))
                 return own;
         }
         return GetNearest(point, constraint).node;

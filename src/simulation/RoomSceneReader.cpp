@@ -1,6 +1,7 @@
 #include "simulation/RoomSceneReader.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <string>
 
@@ -87,16 +88,20 @@ bool Overlap(const engine::Bounds& a, const engine::Bounds& b) {
            a.max.z > b.min.z;
 }
 
-// The ground-plane bounds of every region, at the first region's height.
+// A region's ground-plane bounds, at its own height; a turned region's, around its corners.
+engine::Bounds RegionBounds(const Data::Ground& g) {
+    const float r = std::sqrt(g.Size.x * g.Size.x + g.Size.y * g.Size.y) * 0.5f;
+    const bool axisAligned = std::fmod(std::fabs(g.RotationY), 180.0f) == 0.0f;
+    const engine::Vector3 half = axisAligned ? engine::Vector3{g.Size.x * 0.5f, 0, g.Size.y * 0.5f} : engine::Vector3{r, 0, r};
+    return {g.Center - half, g.Center + half};
+}
+
+// The ground-plane bounds of every region.
 engine::Bounds GroundBounds(const Data& d) {
     engine::Bounds all{};
     bool first = true;
     for (const Data::Ground& g : d.Grounds) {
-        const float r = std::sqrt(g.Size.x * g.Size.x + g.Size.y * g.Size.y) * 0.5f;
-        const bool axisAligned = std::fmod(std::fabs(g.RotationY), 180.0f) == 0.0f;
-        const engine::Vector3 half = axisAligned ? engine::Vector3{g.Size.x * 0.5f, 0, g.Size.y * 0.5f}
-                                                 : engine::Vector3{r, 0, r};
-        const engine::Bounds b{g.Center - half, g.Center + half};
+        const engine::Bounds b = RegionBounds(g);
         if (first) all = b;
         else all.Encapsulate(b);
         first = false;
@@ -113,9 +118,13 @@ bool GridUsable(const Data::Navigation& n) {
 // A grid over the ground's bounds: nodes of one unit, larger when the ground is too wide.
 Data::Navigation GridOver(const Data& d) {
     const engine::Bounds b = GroundBounds(d);
-    const float sizeX = std::max(b.max.x - b.min.x, 1.0f), sizeZ = std::max(b.max.z - b.min.z, 1.0f);
+    // Regions far apart can span more than a float holds; the grid then covers what it can.
+    auto span = [](float lo, float hi) { return std::isfinite(hi - lo) ? std::max(hi - lo, 1.0f) : FLT_MAX; };
+    const float sizeX = span(b.min.x, b.max.x), sizeZ = span(b.min.z, b.max.z);
     float node = 1.0f;
-    auto count = [&](float size) { return static_cast<int64_t>(std::ceil(size / node)); };
+    // Counted as doubles: a huge ground's count of unit nodes does not fit an integer (a power
+    // of two divides alike in either).
+    auto count = [&](float size) { return std::ceil(static_cast<double>(size) / node); };
     while (count(sizeX) > engine::GridGraph::kMaxSide || count(sizeZ) > engine::GridGraph::kMaxSide ||
            count(sizeX) * count(sizeZ) > engine::GridGraph::kMaxNodes)
         node *= 2.0f;
@@ -159,6 +168,8 @@ bool RoomSceneReader::Validate(RoomSceneData& d, std::string_view sceneName) {
     check.Drop(d.Grounds, "Grounds", [](const Data::Ground& g) -> std::string {
         if (!Finite(g.Center) || !Finite(g.Size) || !Finite(g.RotationY)) return "a number is out of range";
         if (!(g.Size.x > 0.0f) || !(g.Size.y > 0.0f)) return "its size is not positive";
+        const engine::Bounds b = RegionBounds(g);
+        if (!Finite(b.min) || !Finite(b.max)) return "it reaches out of range";
         return {};
     });
     check.Drop(d.Obstacles, "Obstacles", [](const Data::Obstacle& o) -> std::string {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -297,6 +298,24 @@ TEST(JsonUtils, DoublesReadExactlyAndRoundTrip) {
     EXPECT_FALSE(JsonUtils::Parse("[1,", &error));
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(JsonUtils::Parse("\xEF\xBB\xBF{}")) << "a byte-order mark is skipped";
+}
+
+// Written as "-0", a negative zero would read back as the integer 0 and lose its sign.
+TEST(JsonUtils, NegativeZeroKeepsItsSign) {
+    Row row;
+    row.Rate = -0.0;
+    row.Speed = -0.0f;
+    const std::string text = JsonUtils::Serialize(row);
+    EXPECT_NE(text.find(R"("Rate":-0.0,"Speed":-0.0)"), std::string::npos) << text;
+    const auto back = JsonUtils::Deserialize<Row>(text);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(std::signbit(back->Rate));
+    EXPECT_TRUE(std::signbit(back->Speed));
+    EXPECT_EQ(JsonUtils::Serialize(*back), text);
+    const auto narrow = JsonUtils::Deserialize<Narrow>(R"({"I32":-0.0,"F":-0E55})");
+    ASSERT_TRUE(narrow) << "an integer field takes a zero of either sign";
+    EXPECT_EQ(narrow->I32, 0);
+    EXPECT_TRUE(std::signbit(narrow->F));
 }
 
 TEST(JsonUtils, NullLeavesFieldsAndResetsOptionals) {

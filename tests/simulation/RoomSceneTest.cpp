@@ -206,6 +206,14 @@ TEST(RoomSceneReading, BadLevelDataIsMendedOrRefused) {
             "Obstacles": [{"Center": {"x": 0, "y": 1, "z": 0}, "Size": {"x": 2, "y": 0, "z": 2}}]})", true, "size is not positive"},
         {"huge grid", R"({"Grounds": [{"Center": {"x": 0, "y": 0, "z": 0}, "Size": {"x": 10, "y": 10}}],
             "NavigationGrid": {"Width": 100000, "Depth": 100000}})", true, "navigation grid is unusable"},
+        // Grounds too large for a grid of unit nodes: the grid's nodes grow to cover them.
+        {"huge ground", R"({"Grounds": [{"Center": {"x": 0, "y": 0, "z": 0}, "Size": {"x": 16, "y": 1.7e30}}]})", true,
+         "no navigation grid"},
+        {"ground out of range", R"({"Grounds": [{"Center": {"x": 0, "y": 0, "z": 0}, "Size": {"x": 10, "y": 10}},
+            {"Center": {"x": 3e38, "y": 0, "z": 0}, "Size": {"x": 3e38, "y": 1}, "RotationY": 30}]})", true,
+         "reaches out of range"},
+        {"grounds far apart", R"({"Grounds": [{"Center": {"x": -3e38, "y": 0, "z": 0}, "Size": {"x": 1, "y": 1}},
+            {"Center": {"x": 3e38, "y": 0, "z": 0}, "Size": {"x": 1, "y": 1}}]})", true, "no navigation grid"},
         {"unknown deco category", R"({"Grounds": [{"Center": {"x": 0, "y": 0, "z": 0}, "Size": {"x": 10, "y": 10}}],
             "Decos": [{"Position": {"x": 0, "y": 0, "z": 0}, "Category": 99}]})", true, "category 99 is unknown"},
     };

@@ -1,9 +1,11 @@
 #include "game_server/AccountJson.h"
 
-#include <boost/json/parse.hpp>
+#include <boost/json/value.hpp>
 
 #include <algorithm>
 #include <charconv>
+
+#include "foundation/json_and_resources/JsonUtils.h"
 
 namespace game_server {
 
@@ -61,10 +63,9 @@ boost::json::object* AccountJson::FindRow(boost::json::array& rows, std::string_
 boost::json::array AccountJson::MasterRows(const GameAccount& account, const std::string& name) {
     auto it = account.MasterTables.find(name);
     if (it == account.MasterTables.end()) return {};
-    boost::system::error_code ec;
-    boost::json::value parsed = boost::json::parse(it->second, ec);
-    if (ec || !parsed.is_array()) return {};
-    return std::move(parsed.as_array());
+    auto parsed = App::JsonUtils::Parse(it->second);
+    if (!parsed || !parsed->is_array()) return {};
+    return std::move(parsed->as_array());
 }
 
 int64_t AccountJson::NextId(const boost::json::array& rows, std::string_view key) {

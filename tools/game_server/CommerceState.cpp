@@ -3,6 +3,7 @@
 #include <boost/json/parse.hpp>
 
 #include "engine/Log.h"
+#include "foundation/json_and_resources/JsonUtils.h"
 #include "game_server/AccountJson.h"
 #include "platform/Files.h"
 
@@ -16,13 +17,12 @@ boost::json::object ReadObject(const std::filesystem::path& file) {
         engine::Log::Warning("game server: " + file.filename().string() + " is missing, its lineups are empty");
         return {};
     }
-    boost::system::error_code ec;
-    boost::json::value parsed = boost::json::parse(*text, ec);
-    if (ec || !parsed.is_object()) {
+    auto parsed = App::JsonUtils::Parse(*text);
+    if (!parsed || !parsed->is_object()) {
         engine::Log::Error("game server: " + file.filename().string() + " is not a JSON object, its lineups are empty");
         return {};
     }
-    return std::move(parsed.as_object());
+    return std::move(parsed->as_object());
 }
 
 boost::json::array ArrayOf(const boost::json::object& o, std::string_view key) {

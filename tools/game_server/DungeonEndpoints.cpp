@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/json_and_resources/JsonUtils.h"
 #include "game_server/GameServer.h"
 
 namespace game_server {
@@ -57,9 +58,8 @@ void DungeonEndpoints::Register(GameServer& server) {
     server.SetEndpoint("GET", "Dungeon", [](const GameServer::Request&, GameAccount& account) {
         boost::json::value dungeons = boost::json::array{};
         if (auto it = account.MasterTables.find("Dungeons"); it != account.MasterTables.end()) {
-            boost::system::error_code ec;
-            boost::json::value parsed = boost::json::parse(it->second, ec);
-            if (!ec && parsed.is_array()) dungeons = std::move(parsed);
+            auto parsed = App::JsonUtils::Parse(it->second);
+            if (parsed && parsed->is_array()) dungeons = std::move(*parsed);
         }
         boost::json::object user{{"Dungeons", ListOf(account, "Dungeons")}};
         return GameServer::Reply{200, "", boost::json::object{{"User", std::move(user)}, {"Dungeon", std::move(dungeons)}}};

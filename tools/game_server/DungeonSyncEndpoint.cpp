@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/storage/CryptoUtil.h"
+#include "foundation/json_and_resources/JsonUtils.h"
 #include "game_server/AccountJson.h"
 #include "game_server/GameServer.h"
 
@@ -104,10 +105,9 @@ Shape MissionHistory() {
 }
 
 std::string CheckText(std::string_view text, const Shape& shape, const std::string& name) {
-    boost::system::error_code ec;
-    const boost::json::value value = boost::json::parse(text, ec);
-    if (ec) return name + " is not JSON";
-    return Mismatch(value, shape, name);
+    const auto value = App::JsonUtils::Parse(text);
+    if (!value) return name + " is not JSON";
+    return Mismatch(*value, shape, name);
 }
 
 // Drops travel whole and are numbered by their serial: a resent drop replaces its row.
@@ -199,7 +199,8 @@ void DungeonSyncEndpoint::Register(GameServer& server) {
         const std::string digest = CryptoUtil::Md5Sum(std::to_string(data->size()) + ":" + *data + std::to_string(check->size()) +
                                                       ":" + *check + *mission);
         const bool firstTime = taken->Take(req.Header("Nonce"), digest);
-        Apply(account, boost::json::parse(*data).as_object(), boost::json::parse(*check).as_object(), firstTime);
+        // Both passed CheckText above.
+        Apply(account, App::JsonUtils::Parse(*data)->as_object(), App::JsonUtils::Parse(*check)->as_object(), firstTime);
         boost::json::object user;
         if (auto found = account.Tables.find("Mysets"); found != account.Tables.end()) user["Mysets"] = found->second;
         boost::json::object reply{{"User", std::move(user)}};

@@ -5,6 +5,7 @@
 #include <boost/json/serialize.hpp>
 
 #include "app/storage/CryptoUtil.h"
+#include "foundation/json_and_resources/JsonUtils.h"
 
 namespace game_server {
 
@@ -39,9 +40,8 @@ FakeStore::Check FakeStore::Verify(std::string_view receipt) {
     }
     if (scripted == Verdict::Fail) return Check{Verdict::Fail, {}, {}};
 
-    boost::system::error_code ec;
-    const boost::json::value parsed = boost::json::parse(receipt, ec);
-    const auto* o = ec ? nullptr : parsed.if_object();
+    const auto parsed = App::JsonUtils::Parse(receipt);
+    const auto* o = parsed ? parsed->if_object() : nullptr;
     auto field = [&](std::string_view key) -> std::string {
         const auto* v = o ? o->if_contains(key) : nullptr;
         return v && v->is_string() ? std::string(v->get_string()) : std::string();

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/Log.h"
+#include "foundation/json_and_resources/JsonUtils.h"
 #include "platform/Files.h"
 
 namespace game_server {
@@ -127,12 +128,10 @@ void GameAccount::Seed(const std::filesystem::path& dataDir) {
             skipped(file);
     });
     jsonFiles(dataDir / "user", [&](const fs::path& file, const std::string& text) {
-        boost::system::error_code ec;
-        boost::json::value parsed = boost::json::parse(text, ec);
-        if (ec)
-            skipped(file);
+        if (auto parsed = App::JsonUtils::Parse(text))
+            Tables[file.stem().string()] = std::move(*parsed);
         else
-            Tables[file.stem().string()] = std::move(parsed);
+            skipped(file);
     });
     Commerce.Seed(dataDir / "commerce");
     if (!Tables.count("Profile"))

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "foundation/json_and_resources/JsonUtils.h"
 #include "game_server/GameServer.h"
 
 namespace game_server {
@@ -56,11 +57,10 @@ void MysetEndpoints::Register(GameServer& server) {
         for (const auto& [key, value] : req.fields) {
             if (!key.starts_with("Myset") || value.empty()) continue;
             const auto id = Number(std::string_view(key).substr(5));
-            boost::system::error_code ec;
-            boost::json::value row = boost::json::parse(value, ec);
-            if (!id || ec || !row.is_object() || MysetIdOf(row) != *id)
+            auto row = App::JsonUtils::Parse(value);
+            if (!id || !row || !row->is_object() || MysetIdOf(*row) != *id)
                 return GameServer::Reply{106002, "Myset field does not hold its Myset", std::nullopt};
-            uploads.emplace_back(*id, std::move(row.as_object()));
+            uploads.emplace_back(*id, std::move(row->as_object()));
         }
         boost::json::array& rows = Mysets(account);
         for (auto& [id, upload] : uploads) {

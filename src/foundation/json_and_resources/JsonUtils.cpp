@@ -325,6 +325,11 @@ void AppendNumber(std::string& out, F v) {
         out.append("null");
         return;
     }
+    // "-0" would read back as the integer 0: a negative zero keeps its sign as a fraction.
+    if (v == 0 && std::signbit(v)) {
+        out.append("-0.0");
+        return;
+    }
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     out.append(buf, r.ptr);

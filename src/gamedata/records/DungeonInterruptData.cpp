@@ -232,14 +232,15 @@ void DungeonInterruptData::AppendRest(std::string& out) const {
 }
 
 std::optional<DungeonInterruptData> DungeonInterruptData::FromJson(std::string_view text) {
-    boost::json::error_code ec;
-    const boost::json::value root = boost::json::parse(text, ec);
-    if (ec || !root.is_object()) {
+    // Doubles read exactly: a snapshot saved again after a resume keeps the player's values.
+    std::string error;
+    const std::optional<boost::json::value> root = App::JsonUtils::Parse(text, &error);
+    if (!root || !root->is_object()) {
         engine::Log::Error(std::string(CONTEXT) + ": the snapshot is not a JSON object" +
-                           (ec ? " (" + ec.message() + ")" : std::string()));
+                           (root ? std::string() : " (" + error + ")"));
         return std::nullopt;
     }
-    const auto& object = root.as_object();
+    const auto& object = root->as_object();
     DungeonInterruptData data;
     if (const auto* user = object.if_contains("UserData")) {
         data.UserData.Read(*user);

@@ -18,15 +18,15 @@ std::string RunRecordJson::Write(const RECORD& record) {
 
 template <class RECORD>
 std::optional<RECORD> RunRecordJson::Read(std::string_view text) {
-    boost::json::error_code ec;
-    const boost::json::value root = boost::json::parse(text, ec);
-    if (ec || !root.is_object()) {
+    // Doubles read exactly, so that a record written and read again is the same record.
+    const std::optional<boost::json::value> root = App::JsonUtils::Parse(text);
+    if (!root || !root->is_object()) {
         engine::Log::Error("RunRecordJson: the record text is not a JSON object");
         return std::nullopt;
     }
     RECORD record;
     detail::RecordReader reader("RunRecordJson");
-    reader.Read(root, record, "");
+    reader.Read(*root, record, "");
     return record;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -112,7 +113,11 @@ TEST_F(Snapshot, WrittenAsTheSaveFilesFormat) {
 }
 
 TEST_F(Snapshot, ReadBackRestoresTheTablesTheBuffersAndTheRewardQueue) {
-    const std::string text = Saved().ToJson();
+    DungeonInterruptData saved = Saved();
+    // A double the JSON library alone would read as its neighbour.
+    const double coin = std::strtod("1.9000000000000002e+200", nullptr);
+    saved.ActionHistorySystemDataList[0].DungeonHistoryData.Coin = coin;
+    const std::string text = saved.ToJson();
     // The run goes on, then the app is closed: the live tables move away from the snapshot.
     EXPECT_TRUE(Import<UserWallet>(R"({"Coin":99,"FreeDiamond":0,"PaidDiamond":0,"GoldTicket":0})"));
     EXPECT_TRUE(Import<UserUnit>(
@@ -136,6 +141,7 @@ TEST_F(Snapshot, ReadBackRestoresTheTablesTheBuffersAndTheRewardQueue) {
     ASSERT_EQ(back->ActionHistorySystemDataList.size(), 2u);
     EXPECT_EQ(back->ActionHistorySystemDataList[0].ActionCount, 3);
     EXPECT_TRUE(back->ActionHistorySystemDataList[0].DungeonHistoryData.HaveData());
+    EXPECT_EQ(back->ActionHistorySystemDataList[0].DungeonHistoryData.Coin, coin);
     EXPECT_EQ(back->ActionHistorySystemDataList[0].ActionHistoryData.KillCountData.FloorCountDatas[0].EnemyCount, 6);
 
     // Written again from the restored tables, the snapshot is the same text.

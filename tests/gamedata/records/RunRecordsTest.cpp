@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -175,6 +176,20 @@ TEST(RunRecords, ReadingLeavesABadFieldElementOrRowOutOnItsOwn) {
 
     EXPECT_FALSE(RunRecordJson::Read<ActionHistoryData>("[1,2]"));
     EXPECT_FALSE(RunRecordJson::Read<ActionHistoryData>(R"({"KillCountData":)"));
+}
+
+// Doubles the JSON library alone reads as a neighbour (its fast path is not exact): a record
+// written and read again keeps every value.
+TEST(RunRecords, DoublesReadBackExactly) {
+    for (const char* number : {"1.9000000000000002e+200", "19e199", "5.409760742964738e+124", "0.30000000000000004"}) {
+        const double exact = std::strtod(number, nullptr);
+        const auto record = RunRecordJson::Read<DungeonHistoryData>(std::string(R"({"Coin":)") + number + R"(,"UnitExp":1})");
+        ASSERT_TRUE(record) << number;
+        EXPECT_EQ(record->Coin, exact) << number;
+        const auto again = RunRecordJson::Read<DungeonHistoryData>(RunRecordJson::Write(*record));
+        ASSERT_TRUE(again) << number;
+        EXPECT_EQ(again->Coin, exact) << number;
+    }
 }
 
 TEST(RunRecords, MissionMergeAddsCountsPerKeyAndKeepsTheLargerFloorAndCoins) {

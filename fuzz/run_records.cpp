@@ -25,6 +25,7 @@ std::vector<std::string> FuzzSeeds() {
         R"("OtherData":{"Floor":1,"Coin":1.5}})",
         R"({"Drop":{"Weapon":[)" + weapon + R"(,7],"EquipmentDropCount":{"Id":0,"Weapon":1,"Armor":2}},"Lost":{"Item":[]},)"
         R"("DungeonEquipment":null,"Coin":1e3,"UnitExp":1e999,"Floor":3})",
+        R"({"Coin":19e199,"UnitExp":-0E55,"Floor":3})",
         R"({"UserData":{"UserUnits":{"m_list":[{"Id":1,"UnitId":1,"Level":1,"Exp":0,"UsingSkillPoint":0,"ActiveSkills":[],)"
         R"("SkillTrees":[]}]},"UserWallets":{"m_list":"x"}},"UserWeaponDataList":[{"ActionCount":0,"UserWeaponData":)" +
             weapon + R"(}],"ActionHistorySystemDataList":[{"ActionCount":2,"DungeonHistoryData":{"Floor":4}}]})",

@@ -72,6 +72,7 @@ std::vector<std::string> FuzzSeeds() {
         std::string(1, '\0') + json,
         std::string(1, '\0') + R"({"Text":"a\"b","Exit":null,"At":null,"Kills":[]})",
         std::string(1, '\0') + "\xEF\xBB\xBF{\"Floor\":1}",
+        std::string(1, '\0') + R"({"At":{"X":-0E55,"Z":2}})",
         std::string(1, static_cast<char>(kCipherText)) + Encrypted(json),
     };
 }

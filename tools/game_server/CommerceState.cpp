@@ -1,6 +1,6 @@
 #include "game_server/CommerceState.h"
 
-#include <boost/json/parse.hpp>
+#include <boost/json/value.hpp>
 
 #include "engine/Log.h"
 #include "foundation/json_and_resources/JsonUtils.h"

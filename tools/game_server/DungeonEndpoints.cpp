@@ -1,7 +1,7 @@
 #include "game_server/DungeonEndpoints.h"
 
 #include <algorithm>
-#include <boost/json/parse.hpp>
+#include <boost/json/value.hpp>
 #include <charconv>
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "game_server/FakeStore.h"
 
 #include <boost/json/object.hpp>
-#include <boost/json/parse.hpp>
+#include <boost/json/value.hpp>
 #include <boost/json/serialize.hpp>
 
 #include "app/storage/CryptoUtil.h"

@@ -1,7 +1,7 @@
 #include "game_server/GameAccount.h"
 
 #include <boost/json/basic_parser_impl.hpp>
-#include <boost/json/parse.hpp>
+#include <boost/json/value.hpp>
 
 #include <charconv>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "game_server/MysetEndpoints.h"
 
 #include <boost/json/array.hpp>
-#include <boost/json/parse.hpp>
+#include <boost/json/value.hpp>
 #include <charconv>
 #include <string_view>
 

@@ -94,17 +94,22 @@ public:
     // The node nearest to the point on the ground plane that meets the constraint; ties go to
     // the node found first, searching rings outward from the point's square.
     NearestNode GetNearest(Vector3 point, const NearestNodeConstraint& constraint) const;
-    // GetNearest's node alone. A point on a node that qualifies, the usual case, costs a look-up.
-    NodeIndex NearestIndex(Vector3 point, const NearestNodeConstraint& constraint) const {
+    // The node of the point's own square when it meets the constraint, which makes it
+    // GetNearest's answer at a look-up's cost; kNoNode otherwise (GetNearest may still find one).
+    NodeIndex OwnNode(Vector3 point, const NearestNodeConstraint& constraint) const {
         int x = 0, z = 0;
         // Within its own square a point is nearer that centre than the unlimited distance.
-        if (constraint.maxDistance == std::numeric_limits<float>::infinity() && CellOf(point, x, z)) {
-            const NodeIndex own = x + z * Width();
-            if ((!constraint.walkableOnly || m_walkable[own] != 0) &&
-                (constraint.tagMask == kAllTags || ((constraint.tagMask >> m_tag[own]) & 1u) != 0))
-                return own;
-        }
-        return GetNearest(point, constraint).node;
+        if (constraint.maxDistance != std::numeric_limits<float>::infinity() || !CellOf(point, x, z)) return kNoNode;
+        const NodeIndex own = x + z * Width();
+        return (!constraint.walkableOnly || m_walkable[own] != 0) &&
+                       (constraint.tagMask == kAllTags || ((constraint.tagMask >> m_tag[own]) & 1u) != 0)
+                   ? own
+                   : kNoNode;
+    }
+    // GetNearest's node alone. A point on a node that qualifies, the usual case, costs a look-up.
+    NodeIndex NearestIndex(Vector3 point, const NearestNodeConstraint& constraint) const {
+        const NodeIndex own = OwnNode(point, constraint);
+        return own != kNoNode ? own : GetNearest(point, constraint).node;
     }
     // True when the straight line from a to b on the ground plane crosses only nodes passable
     // with the mask; passing exactly through a corner needs both nodes beside it passable.

@@ -73,16 +73,10 @@ int NavigationGraph::UpdateGraph(const Bounds& bounds) {
 NodeIndex NavigationGraph::Endpoint(Vector3 point, uint32_t tagMask, bool& snapped) const {
     // The point's own node, found once: it is the answer when the mask may use it, and the
     // nearest node found otherwise is never it.
-    int x = 0, z = 0;
-    if (m_graph.CellOf(point, x, z)) {
-        const NodeIndex own = x + z * m_graph.Width();
-        if (m_graph.Passable(own, tagMask)) {
-            snapped = false;
-            return own;
-        }
-    }
-    snapped = true;
-    return m_graph.GetNearest(point, NearestNodeConstraint::ForTags(tagMask)).node;
+    const NearestNodeConstraint constraint = NearestNodeConstraint::ForTags(tagMask);
+    const NodeIndex own = m_graph.OwnNode(point, constraint);
+    snapped = own == kNoNode;
+    return snapped ? m_graph.GetNearest(point, constraint).node : own;
 }
 
 void NavigationGraph::ComputePath(Path& path) {

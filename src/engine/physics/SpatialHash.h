@@ -437,7 +437,9 @@ template <bool kMeeting>
         first = _mm256_add_epi32(first, eight);
     } while (k < cell.count);
 #else
-    // The lanes of each four-bit mask in order, and how many: a block is tested four at a time.
+    // The lanes of each four-bit mask in order, and how many: without 256-bit vectors a block
+    // holds four.
+    static_assert(kBlockLanes == 4);
     alignas(16) static constexpr uint32_t kLanes[16][4] = {
         {0, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}, {2, 0, 0, 0}, {0, 2, 0, 0},
         {1, 2, 0, 0}, {0, 1, 2, 0}, {3, 0, 0, 0}, {0, 3, 0, 0}, {1, 3, 0, 0}, {0, 1, 3, 0},
@@ -454,39 +456,31 @@ template <bool kMeeting>
         auto above = [](__m128 v, __m128 high) __attribute__((always_inline)) {
             return kMeeting ? _mm_cmpnle_ps(v, high) : _mm_cmpgt_ps(v, high);
         };
-        for (uint32_t half = 0; half < kBlockLanes; half += 4) {
-            __m128 miss = _mm_or_ps(below(_mm_load_ps(b->maxX + half), q.minX), above(_mm_load_ps(b->minX + half), q.maxX));
-            miss = _mm_or_ps(miss, _mm_or_ps(below(_mm_load_ps(b->maxZ + half), q.minZ),
-                                             above(_mm_load_ps(b->minZ + half), q.maxZ)));
-            miss = _mm_or_ps(miss, _mm_or_ps(below(_mm_load_ps(b->maxY + half), q.minY),
-                                             above(_mm_load_ps(b->minY + half), q.maxY)));
-            const __m128i lacking =
-                _mm_and_si128(_mm_load_si128(reinterpret_cast<const __m128i*>(b->lacks + half)), needs);
-            const __m128 kept = _mm_andnot_ps(miss, _mm_castsi128_ps(_mm_cmpeq_epi32(lacking, zero)));
-            const uint32_t bits = static_cast<uint32_t>(_mm_movemask_ps(kept));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n),
-                             _mm_add_epi32(first, _mm_load_si128(reinterpret_cast<const __m128i*>(kLanes[bits]))));
-            n += kCount[bits];
-            first = _mm_add_epi32(first, four);
-        }
+        __m128 miss = _mm_or_ps(below(_mm_load_ps(b->maxX), q.minX), above(_mm_load_ps(b->minX), q.maxX));
+        miss = _mm_or_ps(miss, _mm_or_ps(below(_mm_load_ps(b->maxZ), q.minZ), above(_mm_load_ps(b->minZ), q.maxZ)));
+        miss = _mm_or_ps(miss, _mm_or_ps(below(_mm_load_ps(b->maxY), q.minY), above(_mm_load_ps(b->minY), q.maxY)));
+        const __m128i lacking = _mm_and_si128(_mm_load_si128(reinterpret_cast<const __m128i*>(b->lacks)), needs);
+        const __m128 kept = _mm_andnot_ps(miss, _mm_castsi128_ps(_mm_cmpeq_epi32(lacking, zero)));
+        const uint32_t bits = static_cast<uint32_t>(_mm_movemask_ps(kept));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n),
+                         _mm_add_epi32(first, _mm_load_si128(reinterpret_cast<const __m128i*>(kLanes[bits]))));
+        n += kCount[bits];
+        first = _mm_add_epi32(first, four);
         k += kBlockLanes;
         ++b;
     } while (k < cell.count);
 #else
     const Bounds& box = q.box;
     do {
-        for (uint32_t half = 0; half < kBlockLanes; half += 4) {
-            uint32_t bits = 0;
-            for (uint32_t lane = half; lane < half + 4; ++lane) {
-                const Bounds lanes{{b->minX[lane], b->minY[lane], b->minZ[lane]},
-                                   {b->maxX[lane], b->maxY[lane], b->maxZ[lane]}};
-                const bool kept = (kMeeting ? lanes.Intersects(box) : Meets(lanes, box)) &
-                                  ((b->lacks[lane] & (need | kUnused)) == 0);
-                bits |= static_cast<uint32_t>(kept) << (lane - half);
-            }
-            for (uint32_t lane = 0; lane < 4; ++lane) out[n + lane] = cell.start + k + half + kLanes[bits][lane];
-            n += kCount[bits];
+        uint32_t bits = 0;
+        for (uint32_t lane = 0; lane < 4; ++lane) {
+            const Bounds lanes{{b->minX[lane], b->minY[lane], b->minZ[lane]}, {b->maxX[lane], b->maxY[lane], b->maxZ[lane]}};
+            const bool kept = (kMeeting ? lanes.Intersects(box) : Meets(lanes, box)) &
+                              ((b->lacks[lane] & (need | kUnused)) == 0);
+            bits |= static_cast<uint32_t>(kept) << lane;
         }
+        for (uint32_t lane = 0; lane < 4; ++lane) out[n + lane] = cell.start + k + kLanes[bits][lane];
+        n += kCount[bits];
         k += kBlockLanes;
         ++b;
     } while (k < cell.count);

@@ -19,12 +19,12 @@
 #include "gameplay/Binder.h"
 #include "gameplay/GameState.h"
 #include "simulation/ActiveDungeon.h"
-#include "simulation/CharacterInstance.h"
-#include "simulation/PhysicsBody.h"
-#include "simulation/Player.h"
-#include "simulation/Room.h"
-#include "simulation/RoomSceneBuilder.h"
-#include "simulation/RoomSceneReader.h"
+#include "simulation/characters/CharacterInstance.h"
+#include "simulation/movement/PhysicsBody.h"
+#include "simulation/characters/Player.h"
+#include "simulation/room/Room.h"
+#include "simulation/room/RoomSceneBuilder.h"
+#include "simulation/room/RoomSceneReader.h"
 #include "simulation/SimulationSystemFactory.h"
 
 struct BenchRoom {

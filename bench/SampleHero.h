@@ -14,11 +14,11 @@
 #include "gamedata/Master.h"
 #include "gamedata/TableServices.h"
 #include "gamedata/UserData.h"
-#include "gamedata/master/EnchantSkill.h"
-#include "gamedata/user/UserArmor.h"
+#include "gamedata/master/equipment/EnchantSkill.h"
+#include "gamedata/user/equipment/UserArmor.h"
 #include "gamedata/user/UserMyset.h"
 #include "gamedata/user/UserUnit.h"
-#include "gamedata/user/UserWeapon.h"
+#include "gamedata/user/equipment/UserWeapon.h"
 #include "platform/PreferenceStore.h"
 
 namespace bench_support {

@@ -26,11 +26,11 @@
 #include "platform/crypto/SecureRandom.h"
 #include "server/ApiContext.h"
 #include "server/Binder.h"
-#include "server/api/APIConnector.h"
-#include "server/api/JsonResponseParser.h"
-#include "server/api/ResponseCheck.h"
-#include "server/api/TemplateApi.h"
-#include "server/api/UserTableImport.h"
+#include "server/api/connector/APIConnector.h"
+#include "server/api/reply/JsonResponseParser.h"
+#include "server/api/reply/ResponseCheck.h"
+#include "server/api/connector/TemplateApi.h"
+#include "server/api/reply/UserTableImport.h"
 
 namespace bench_api {
 struct ProfileRow {

@@ -27,11 +27,11 @@
 #include "gamedata/stats/EnemyParameter.h"
 #include "gameplay/Binder.h"
 #include "gameplay/events/EventBus.h"
-#include "simulation/CharacterInstance.h"
-#include "simulation/PhysicsBody.h"
-#include "simulation/ProjectileInstance.h"
-#include "simulation/ProjectileLauncher.h"
-#include "simulation/Room.h"
+#include "simulation/characters/CharacterInstance.h"
+#include "simulation/movement/PhysicsBody.h"
+#include "simulation/projectiles/ProjectileInstance.h"
+#include "simulation/projectiles/ProjectileLauncher.h"
+#include "simulation/room/Room.h"
 #include "simulation/SimulationSystemFactory.h"
 
 using namespace GameLogic;

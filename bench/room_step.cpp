@@ -21,10 +21,10 @@
 #include "engine/Transform.h"
 #include "gamedata/run/Character.h"
 #include "gamedata/stats/EnemyParameter.h"
-#include "simulation/CharacterInstance.h"
-#include "simulation/PhysicsBody.h"
-#include "simulation/Player.h"
-#include "simulation/Room.h"
+#include "simulation/characters/CharacterInstance.h"
+#include "simulation/movement/PhysicsBody.h"
+#include "simulation/characters/Player.h"
+#include "simulation/room/Room.h"
 
 using namespace GameLogic;
 

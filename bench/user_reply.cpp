@@ -13,8 +13,8 @@
 #include "gamedata/UserData.h"
 #include "gameplay/Binder.h"
 #include "platform/PreferenceStore.h"
-#include "server/api/UserApiResponse.h"
-#include "server/api/UserResponseParser.h"
+#include "server/api/account/UserApiResponse.h"
+#include "server/api/account/UserResponseParser.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "FuzzTarget.h"
-#include "server/api/ShopLineupPurchaseResponseParser.h"
-#include "server/api/ShopLineupResponseParser.h"
-#include "server/api/ShopStoreItemLineupResponseParser.h"
-#include "server/api/StoreItemPurchaseApiResponseParser.h"
+#include "server/api/shop/ShopLineupPurchaseResponseParser.h"
+#include "server/api/shop/ShopLineupResponseParser.h"
+#include "server/api/shop/ShopStoreItemLineupResponseParser.h"
+#include "server/api/shop/StoreItemPurchaseApiResponseParser.h"
 #include "server/api/gacha/GachaParser.h"
 #include "server/api/gacha/GachaRollParser.h"
 

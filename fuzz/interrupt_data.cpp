@@ -20,7 +20,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/StoragePaths.h"
 #include "simulation/DungeonInterruptSystem.h"
-#include "simulation/VisualBossRewards.h"
+#include "simulation/rewards/VisualBossRewards.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "FuzzTarget.h"
 #include "engine/Log.h"
 #include "foundation/json_and_resources/JsonUtils.h"
-#include "gamedata/master/ActiveSkill.h"
+#include "gamedata/master/skills/ActiveSkill.h"
 #include "gamedata/master/GameString.h"
-#include "gamedata/master/UnitLevelStatus.h"
-#include "gamedata/master/Weapon.h"
+#include "gamedata/master/units/UnitLevelStatus.h"
+#include "gamedata/master/equipment/Weapon.h"
 
 std::vector<std::string> FuzzSeeds() {
     return {

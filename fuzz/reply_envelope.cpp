@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "FuzzTarget.h"
-#include "server/api/JsonResponseParser.h"
-#include "server/api/Response.h"
+#include "server/api/reply/JsonResponseParser.h"
+#include "server/api/reply/Response.h"
 
 namespace {
 struct Row {

@@ -8,10 +8,10 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "simulation/Room.h"
-#include "simulation/RoomLayout.h"
-#include "simulation/RoomSceneBuilder.h"
-#include "simulation/RoomSceneReader.h"
+#include "simulation/room/Room.h"
+#include "simulation/room/RoomLayout.h"
+#include "simulation/room/RoomSceneBuilder.h"
+#include "simulation/room/RoomSceneReader.h"
 
 std::vector<std::string> FuzzSeeds() {
     std::vector<std::string> seeds;

@@ -9,11 +9,11 @@
 #include "engine/Log.h"
 #include "foundation/json_and_resources/JsonUtils.h"
 #include "gamedata/user/UserDungeon.h"
-#include "gamedata/user/UserDungeonEquipment.h"
+#include "gamedata/user/equipment/UserDungeonEquipment.h"
 #include "gamedata/user/UserMissions.h"
 #include "gamedata/user/UserUnit.h"
-#include "gamedata/user/UserWallet.h"
-#include "gamedata/user/UserWeapon.h"
+#include "gamedata/user/items/UserWallet.h"
+#include "gamedata/user/equipment/UserWeapon.h"
 
 std::vector<std::string> FuzzSeeds() {
     return {

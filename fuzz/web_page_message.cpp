@@ -11,7 +11,7 @@
 #include "gameplay/Binder.h"
 #include "platform/PreferenceStore.h"
 #include "platform/UrlOpener.h"
-#include "server/api/WebViewResponse.h"
+#include "server/api/reply/WebViewResponse.h"
 #include "ui/Binder.h"
 #include "ui/EventBus.h"
 

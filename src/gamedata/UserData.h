@@ -7,7 +7,7 @@
 
 #include "gamedata/IUserTable.h"
 #include "gamedata/StorageType.h"
-#include "gamedata/user/UserDungeonEquipment.h"
+#include "gamedata/user/equipment/UserDungeonEquipment.h"
 #include "gamedata/user/UserMyset.h"
 
 namespace GameLogic {

@@ -14,7 +14,7 @@
 #include "gamedata/records/DungeonInterruptData.h"
 #include "gamedata/records/MissionHistoryData.h"
 #include "gameplay/IActionHistorySystem.h"
-#include "gameplay/RunTypes.h"
+#include "gameplay/records/RunTypes.h"
 #include "gameplay/events/Events.h"
 
 namespace Api {

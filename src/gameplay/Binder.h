@@ -6,7 +6,7 @@
 #include "app/context/ServiceSlot.h"
 #include "foundation/pools/IObjectPool.h"
 #include "gameplay/ComponentSlot.h"
-#include "gameplay/RunTypes.h"
+#include "gameplay/records/RunTypes.h"
 
 namespace GameLogic {
 

@@ -5,7 +5,7 @@
 #include "gamedata/run/CharacterResources.h"
 #include "gameplay/Binder.h"
 #include "gameplay/GameState.h"
-#include "gameplay/GameplayStateMachine.h"
+#include "gameplay/state/GameplayStateMachine.h"
 
 namespace GameLogic {
 namespace {

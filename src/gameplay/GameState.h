@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "gameplay/IActiveDungeon.h"
-#include "gameplay/ICharacterInstance.h"
-#include "gameplay/IPlayer.h"
+#include "gameplay/systems/IActiveDungeon.h"
+#include "gameplay/systems/ICharacterInstance.h"
+#include "gameplay/systems/IPlayer.h"
 
 namespace GameLogic {
 

@@ -5,10 +5,10 @@
 #include "foundation/pools/IGenericObjectPool.h"
 #include "foundation/pools/IObjectPool.h"
 #include "foundation/pools/ObjectPoolExpansionMethod.h"
-#include "gamedata/master/Dungeon.h"
-#include "gamedata/master/DungeonStatus.h"
+#include "gamedata/master/dungeon/Dungeon.h"
+#include "gamedata/master/dungeon/DungeonStatus.h"
 #include "gameplay/ComponentService.h"
-#include "gameplay/RunTypes.h"
+#include "gameplay/records/RunTypes.h"
 
 namespace GameLogic {
 

@@ -4,7 +4,7 @@
 
 #include "server/Binder.h"
 #include "server/EventBus.h"
-#include "server/api/APIConnector.h"
+#include "server/api/connector/APIConnector.h"
 
 namespace Api {
 

@@ -3,7 +3,7 @@
 
 #include "app/context/ServiceSlot.h"
 #include "server/IEventBus.h"
-#include "server/api/IAPIConnector.h"
+#include "server/api/connector/IAPIConnector.h"
 
 namespace Api {
 

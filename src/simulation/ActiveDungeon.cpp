@@ -10,11 +10,11 @@
 #include "gamedata/stats/EnemyParameter.h"
 #include "gameplay/Binder.h"
 #include "gameplay/GameState.h"
-#include "simulation/CharacterInstance.h"
+#include "simulation/characters/CharacterInstance.h"
 #include "simulation/FinalCast.h"
-#include "simulation/Player.h"
-#include "simulation/Room.h"
-#include "simulation/VisualBossRewards.h"
+#include "simulation/characters/Player.h"
+#include "simulation/room/Room.h"
+#include "simulation/rewards/VisualBossRewards.h"
 
 namespace GameLogic {
 namespace {

@@ -5,20 +5,20 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "gamedata/master/Boss.h"
-#include "gamedata/master/BossGroup.h"
-#include "gamedata/master/Dungeon.h"
-#include "gamedata/master/DungeonHierarchy.h"
-#include "gamedata/master/DungeonStatus.h"
-#include "gamedata/master/Enemy.h"
-#include "gamedata/master/EnemyGroup.h"
-#include "gamedata/master/RareEnemy.h"
-#include "gamedata/master/RareEnemyGroup.h"
-#include "gameplay/IActiveDungeon.h"
-#include "gameplay/RareEnemyTrainData.h"
-#include "gameplay/SuperFrenzyData.h"
+#include "gamedata/master/dungeon/Boss.h"
+#include "gamedata/master/dungeon/BossGroup.h"
+#include "gamedata/master/dungeon/Dungeon.h"
+#include "gamedata/master/dungeon/DungeonHierarchy.h"
+#include "gamedata/master/dungeon/DungeonStatus.h"
+#include "gamedata/master/dungeon/Enemy.h"
+#include "gamedata/master/dungeon/EnemyGroup.h"
+#include "gamedata/master/dungeon/RareEnemy.h"
+#include "gamedata/master/dungeon/RareEnemyGroup.h"
+#include "gameplay/systems/IActiveDungeon.h"
+#include "gameplay/records/RareEnemyTrainData.h"
+#include "gameplay/records/SuperFrenzyData.h"
 #include "simulation/DungeonEventType.h"
-#include "simulation/DungeonMood.h"
+#include "simulation/room/DungeonMood.h"
 
 namespace GameLogic {
 

@@ -11,7 +11,7 @@
 #include "gameplay/Binder.h"
 #include "simulation/ActiveDungeon.h"
 #include "simulation/RunLookup.h"
-#include "simulation/VisualBossRewards.h"
+#include "simulation/rewards/VisualBossRewards.h"
 
 namespace GameLogic {
 

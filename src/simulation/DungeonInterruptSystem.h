@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "gamedata/records/DungeonInterruptData.h"
-#include "gameplay/IDungeonInterruptSystem.h"
+#include "gameplay/systems/IDungeonInterruptSystem.h"
 
 namespace GameLogic {
 

@@ -1,6 +1,6 @@
 #include "simulation/RunLookup.h"
 
-#include "simulation/Player.h"
+#include "simulation/characters/Player.h"
 
 namespace GameLogic {
 

@@ -4,9 +4,9 @@
 
 #include "engine/Component.h"
 #include "foundation/state_and_time/ManualTimer.h"
-#include "gameplay/GameplayState.h"
-#include "gameplay/IRoom.h"
-#include "gameplay/ISuperFrenzySystem.h"
+#include "gameplay/state/GameplayState.h"
+#include "gameplay/systems/IRoom.h"
+#include "gameplay/systems/ISuperFrenzySystem.h"
 
 namespace GameLogic {
 

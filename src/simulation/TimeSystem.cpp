@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Time.h"
-#include "gameplay/ITimePause.h"
+#include "gameplay/systems/ITimePause.h"
 
 namespace GameLogic {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "gameplay/ITimeSystem.h"
+#include "gameplay/systems/ITimeSystem.h"
 
 namespace GameLogic {
 

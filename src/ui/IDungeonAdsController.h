@@ -1,5 +1,5 @@
 #pragma once
-#include "gameplay/ITimePause.h"
+#include "gameplay/systems/ITimePause.h"
 
 namespace AppPlayerView {
 

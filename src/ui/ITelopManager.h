@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "server/api/TelopData.h"
+#include "server/api/home/TelopData.h"
 
 namespace AppPlayerView {
 

@@ -8,12 +8,12 @@
 #include "app/storage/LocalFileSystem.h"
 #include "app/context/Binder.h"
 #include "foundation/json_and_resources/JsonUtils.h"
-#include "gamedata/master/ActiveSkill.h"
-#include "gamedata/master/Armor.h"
-#include "gamedata/master/Dungeon.h"
-#include "gamedata/master/Projectile.h"
-#include "gamedata/master/VoiceCondition.h"
-#include "gamedata/master/Weapon.h"
+#include "gamedata/master/skills/ActiveSkill.h"
+#include "gamedata/master/equipment/Armor.h"
+#include "gamedata/master/dungeon/Dungeon.h"
+#include "gamedata/master/skills/Projectile.h"
+#include "gamedata/master/units/VoiceCondition.h"
+#include "gamedata/master/equipment/Weapon.h"
 #include "platform/crypto/Md5.h"
 
 using namespace GameLogic;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <random>
 
-#include "gamedata/master/ActiveSkill.h"
-#include "gamedata/master/UnitLevelStatus.h"
-#include "gamedata/master/VoiceActorGroup.h"
+#include "gamedata/master/skills/ActiveSkill.h"
+#include "gamedata/master/units/UnitLevelStatus.h"
+#include "gamedata/master/units/VoiceActorGroup.h"
 #include "support/LogCapture.h"
 
 using namespace GameLogic;

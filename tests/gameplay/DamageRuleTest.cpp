@@ -8,12 +8,12 @@
 
 #include "gamedata/Master.h"
 #include "gamedata/ResourceType.h"
-#include "gamedata/master/ActiveSkillLevelStatus.h"
+#include "gamedata/master/skills/ActiveSkillLevelStatus.h"
 #include "gamedata/user/UserTableTestSupport.h"
-#include "gamedata/user/UserWallet.h"
+#include "gamedata/user/items/UserWallet.h"
 #include "gameplay/CombatScene.h"
-#include "gameplay/commands/CmdDealDamageToCharacter.h"
-#include "gameplay/commands/DamageUtils.h"
+#include "gameplay/commands/combat/CmdDealDamageToCharacter.h"
+#include "gameplay/commands/combat/DamageUtils.h"
 
 using namespace GameLogic;
 using namespace gameplay_test;

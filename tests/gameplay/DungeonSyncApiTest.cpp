@@ -9,7 +9,7 @@
 #include "game_server/DungeonSyncEndpoint.h"
 #include "gamedata/user/UserMyset.h"
 #include "server/ApiFixture.h"
-#include "server/api/DungeonSyncApi.h"
+#include "server/api/dungeon/DungeonSyncApi.h"
 
 using namespace api_test;
 
@@ -87,7 +87,7 @@ TEST_F(DungeonSync, TheServerRefusesRecordsOfAnotherForm) {
 #include "gameplay/ActionHistorySystem.h"
 #include "gameplay/GameState.h"
 #include "gameplay/GameplayTestDoubles.h"
-#include "gameplay/IDungeonInterruptSystem.h"
+#include "gameplay/systems/IDungeonInterruptSystem.h"
 #include "gameplay/events/EventBus.h"
 
 namespace {

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "gamedata/loot/LootTable.h"
-#include "gamedata/master/EnchantSkillGroup.h"
-#include "gamedata/master/EquipmentEnchantSkill.h"
+#include "gamedata/master/equipment/EnchantSkillGroup.h"
+#include "gamedata/master/equipment/EquipmentEnchantSkill.h"
 #include "gamedata/stats/HeroTestSupport.h"
 #include "gameplay/Binder.h"
 #include "gameplay/ScriptedRandom.h"
-#include "gameplay/commands/CmdRollDungeonBoostBoxTable.h"
-#include "gameplay/commands/CmdRollDungeonBoostResourceBoxLootTable.h"
-#include "gameplay/commands/CmdRollEquipEnchant.h"
+#include "gameplay/commands/rewards/CmdRollDungeonBoostBoxTable.h"
+#include "gameplay/commands/rewards/CmdRollDungeonBoostResourceBoxLootTable.h"
+#include "gameplay/commands/rewards/CmdRollEquipEnchant.h"
 #include "platform/Random.h"
 #include "support/LogCapture.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/context/AppContext.h"
-#include "gameplay/commands/CmdCallApi.h"
-#include "gameplay/commands/CmdTrackingMission.h"
+#include "gameplay/commands/account/CmdCallApi.h"
+#include "gameplay/commands/rewards/CmdTrackingMission.h"
 #include "gameplay/commands/CommandProcessor.h"
 #include "server/ApiFixture.h"
 #include "support/LogCapture.h"

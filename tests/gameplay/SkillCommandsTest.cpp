@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "gamedata/master/ActiveSkill.h"
+#include "gamedata/master/skills/ActiveSkill.h"
 #include "gamedata/user/UserTableTestSupport.h"
-#include "gameplay/ISkillSystem.h"
+#include "gameplay/systems/ISkillSystem.h"
 #include "gameplay/RunCommandFixture.h"
-#include "gameplay/SkillExecutionStats.h"
-#include "gameplay/IDungeonBoost.h"
-#include "gameplay/commands/CmdActivateDungeonBoost.h"
-#include "gameplay/commands/CmdActivateSkill.h"
-#include "gameplay/commands/CmdAssignActiveSkill.h"
-#include "gameplay/commands/CmdResetAssignedSkill.h"
+#include "gameplay/records/SkillExecutionStats.h"
+#include "gameplay/systems/IDungeonBoost.h"
+#include "gameplay/commands/run/CmdActivateDungeonBoost.h"
+#include "gameplay/commands/skills/CmdActivateSkill.h"
+#include "gameplay/commands/skills/CmdAssignActiveSkill.h"
+#include "gameplay/commands/skills/CmdResetAssignedSkill.h"
 
 using namespace GameLogic;
 using namespace gameplay_test;

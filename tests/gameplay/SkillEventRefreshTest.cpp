@@ -8,8 +8,8 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "gamedata/master/UnitSkillTree.h"
-#include "gamedata/user/UserDungeonEquipment.h"
+#include "gamedata/master/units/UnitSkillTree.h"
+#include "gamedata/user/equipment/UserDungeonEquipment.h"
 #include "gamedata/user/UserTableTestSupport.h"
 #include "gamedata/user/UserUnit.h"
 #include "gameplay/Binder.h"

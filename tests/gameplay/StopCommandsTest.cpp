@@ -6,12 +6,12 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "gamedata/master/ActiveSkill.h"
+#include "gamedata/master/skills/ActiveSkill.h"
 #include "gamedata/user/UserTableTestSupport.h"
 #include "gameplay/Binder.h"
 #include "gameplay/GameplayTestDoubles.h"
-#include "gameplay/commands/CmdInterruptCharacter.h"
-#include "gameplay/commands/CmdStopSkill.h"
+#include "gameplay/commands/combat/CmdInterruptCharacter.h"
+#include "gameplay/commands/skills/CmdStopSkill.h"
 #include "gameplay/events/EventBus.h"
 #include "support/LogCapture.h"
 

@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "gamedata/master/DungeonHierarchy.h"
+#include "gamedata/master/dungeon/DungeonHierarchy.h"
 #include "gamedata/stats/EnemyParameter.h"
-#include "gamedata/user/UserArmor.h"
+#include "gamedata/user/equipment/UserArmor.h"
 #include "gamedata/user/UserChallengeDungeon.h"
 #include "gamedata/user/UserDungeon.h"
-#include "gamedata/user/UserEquipmentDropCount.h"
-#include "gamedata/user/UserStorageLimit.h"
-#include "gamedata/user/UserWeapon.h"
+#include "gamedata/user/equipment/UserEquipmentDropCount.h"
+#include "gamedata/user/equipment/UserStorageLimit.h"
+#include "gamedata/user/equipment/UserWeapon.h"
 #include "platform/Random.h"
 #include "platform/ScriptedRandom.h"
-#include "simulation/PlayerLoader.h"
+#include "simulation/characters/PlayerLoader.h"
 #include "simulation/SimulationTestSupport.h"
-#include "simulation/VisualBossRewards.h"
+#include "simulation/rewards/VisualBossRewards.h"
 #include "support/LogCapture.h"
 
 using namespace GameLogic;

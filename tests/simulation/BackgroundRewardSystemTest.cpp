@@ -11,10 +11,10 @@
 #include "app/storage/EncryptedPreferences.h"
 #include "engine/GameObject.h"
 #include "gameplay/events/Events.h"
-#include "simulation/BackgroundRewardSystem.h"
-#include "simulation/LotterySystem.h"
+#include "simulation/rewards/BackgroundRewardSystem.h"
+#include "simulation/rewards/LotterySystem.h"
 #include "simulation/SimulationTestSupport.h"
-#include "simulation/VisualBossRewards.h"
+#include "simulation/rewards/VisualBossRewards.h"
 #include "support/LogCapture.h"
 
 using namespace GameLogic;

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "gamedata/user/UserWeapon.h"
-#include "simulation/Buff.h"
-#include "simulation/BuffSystem.h"
-#include "gameplay/StatusAilment.h"
+#include "gamedata/user/equipment/UserWeapon.h"
+#include "simulation/characters/Buff.h"
+#include "simulation/characters/BuffSystem.h"
+#include "gameplay/records/StatusAilment.h"
 #include "simulation/SimulationTestSupport.h"
 
 using namespace GameLogic;

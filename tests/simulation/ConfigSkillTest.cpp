@@ -6,14 +6,14 @@
 #include <string>
 
 #include "engine/Resources.h"
-#include "gamedata/master/ActiveSkill.h"
-#include "simulation/ConfigSkill.h"
-#include "simulation/ConfigSkill_Huge.h"
-#include "simulation/ConfigSkill_HydroPump.h"
-#include "simulation/ConfigSkill_Omnislash.h"
-#include "simulation/ConfigSkill_SlashShot.h"
-#include "simulation/ConfigSkill_Whetstone.h"
-#include "simulation/ConfigSkill_Whirlwind.h"
+#include "gamedata/master/skills/ActiveSkill.h"
+#include "simulation/skills/ConfigSkill.h"
+#include "simulation/skills/ConfigSkill_Huge.h"
+#include "simulation/skills/ConfigSkill_HydroPump.h"
+#include "simulation/skills/ConfigSkill_Omnislash.h"
+#include "simulation/skills/ConfigSkill_SlashShot.h"
+#include "simulation/skills/ConfigSkill_Whetstone.h"
+#include "simulation/skills/ConfigSkill_Whirlwind.h"
 #include "support/TempDir.h"
 
 using namespace GameLogic;

@@ -9,8 +9,8 @@
 #include "app/storage/EncryptedPreferences.h"
 #include "app/storage/PreferenceKeys.h"
 #include "engine/Time.h"
-#include "gameplay/commands/CmdChangeGameplayState.h"
-#include "gameplay/commands/CmdDestroyCharacter.h"
+#include "gameplay/commands/run/CmdChangeGameplayState.h"
+#include "gameplay/commands/characters/CmdDestroyCharacter.h"
 #include "gameplay/commands/ICommandProcessor.h"
 #include "simulation/LifeSystemsWorld.h"
 

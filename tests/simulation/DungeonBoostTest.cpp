@@ -9,12 +9,12 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/SphereCollider.h"
-#include "gameplay/commands/CmdHitDestructibles.h"
+#include "gameplay/commands/combat/CmdHitDestructibles.h"
 #include "gameplay/events/Events.h"
 #include "platform/Random.h"
-#include "simulation/DecoSpawningSystem.h"
-#include "simulation/DungeonBoost.h"
-#include "simulation/DungeonBoostSpawningSystem.h"
+#include "simulation/spawning/DecoSpawningSystem.h"
+#include "simulation/boosts/DungeonBoost.h"
+#include "simulation/boosts/DungeonBoostSpawningSystem.h"
 #include "simulation/SimulationTestSupport.h"
 
 using namespace GameLogic;

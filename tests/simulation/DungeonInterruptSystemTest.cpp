@@ -7,13 +7,13 @@
 #include "app/config/ConfigGameplay.h"
 #include "app/storage/IOUtil.h"
 #include "gameplay/ActionHistorySystem.h"
-#include "gamedata/user/UserArmor.h"
-#include "gamedata/user/UserWallet.h"
-#include "gamedata/user/UserWeapon.h"
+#include "gamedata/user/equipment/UserArmor.h"
+#include "gamedata/user/items/UserWallet.h"
+#include "gamedata/user/equipment/UserWeapon.h"
 #include "platform/StoragePaths.h"
 #include "simulation/DungeonInterruptSystem.h"
 #include "simulation/SimulationTestSupport.h"
-#include "simulation/VisualBossRewards.h"
+#include "simulation/rewards/VisualBossRewards.h"
 #include "support/LogCapture.h"
 
 using namespace GameLogic;

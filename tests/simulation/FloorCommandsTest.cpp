@@ -6,9 +6,9 @@
 
 #include "app/context/Binder.h"
 #include "engine/Templates.h"
-#include "gameplay/commands/CmdEndGameplay.h"
-#include "gameplay/commands/CmdLoadRoom.h"
-#include "gameplay/commands/CmdSetActiveDungeonData.h"
+#include "gameplay/commands/run/CmdEndGameplay.h"
+#include "gameplay/commands/run/CmdLoadRoom.h"
+#include "gameplay/commands/run/CmdSetActiveDungeonData.h"
 #include "gameplay/commands/ICommandProcessor.h"
 #include "engine/pathfinding/NavigationGraph.h"
 #include "simulation/SimulationTestSupport.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Time.h"
-#include "gameplay/commands/CmdSetCharacterTarget.h"
+#include "gameplay/commands/combat/CmdSetCharacterTarget.h"
 #include "simulation/LifeSystemsWorld.h"
 
 using namespace GameLogic;

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "gamedata/user/UserItem.h"
-#include "gameplay/GameplayStateMachine.h"
-#include "gameplay/commands/CmdChangeGameplayState.h"
-#include "gameplay/commands/CmdDealDamageToCharacter.h"
-#include "gameplay/commands/CmdReviveCharacter.h"
-#include "gameplay/commands/CmdSetCharacterTarget.h"
+#include "gamedata/user/items/UserItem.h"
+#include "gameplay/state/GameplayStateMachine.h"
+#include "gameplay/commands/run/CmdChangeGameplayState.h"
+#include "gameplay/commands/combat/CmdDealDamageToCharacter.h"
+#include "gameplay/commands/characters/CmdReviveCharacter.h"
+#include "gameplay/commands/combat/CmdSetCharacterTarget.h"
 #include "gameplay/commands/ICommandProcessor.h"
 #include "platform/Random.h"
 #include "platform/ScriptedRandom.h"

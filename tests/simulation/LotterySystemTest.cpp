@@ -6,22 +6,22 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "gamedata/master/EnemyType.h"
-#include "gamedata/master/IDropEnemyGroup.h"
+#include "gamedata/master/dungeon/EnemyType.h"
+#include "gamedata/master/dungeon/IDropEnemyGroup.h"
 #include "gamedata/master/KindInformation.h"
-#include "gamedata/user/IUserEquipment.h"
-#include "gamedata/user/UserEquipmentRow.h"
-#include "gameplay/SkillExecutionStats.h"
-#include "gameplay/commands/CmdKillCharacter.h"
+#include "gamedata/user/equipment/IUserEquipment.h"
+#include "gamedata/user/equipment/UserEquipmentRow.h"
+#include "gameplay/records/SkillExecutionStats.h"
+#include "gameplay/commands/characters/CmdKillCharacter.h"
 #include "gameplay/events/Events.h"
 #include "app/config/Tags.h"
 #include "platform/Random.h"
 #include "platform/ScriptedRandom.h"
-#include "simulation/LotterySystem.h"
-#include "simulation/ProjectileInstance.h"
-#include "simulation/ProjectileLauncher.h"
+#include "simulation/rewards/LotterySystem.h"
+#include "simulation/projectiles/ProjectileInstance.h"
+#include "simulation/projectiles/ProjectileLauncher.h"
 #include "simulation/SimulationTestSupport.h"
-#include "simulation/VisualBossRewards.h"
+#include "simulation/rewards/VisualBossRewards.h"
 
 using namespace GameLogic;
 using sim_test::SimWorld;

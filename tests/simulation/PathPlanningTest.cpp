@@ -10,10 +10,10 @@
 #include "engine/pathfinding/NavigationGraph.h"
 #include "engine/pathfinding/PathRequester.h"
 #include "engine/physics/BoxCollider.h"
-#include "gameplay/commands/CmdSpawnCharacter.h"
-#include "simulation/DungeonObstacle.h"
-#include "simulation/PathPlanner.h"
-#include "simulation/PathfindingSystem.h"
+#include "gameplay/commands/characters/CmdSpawnCharacter.h"
+#include "simulation/room/DungeonObstacle.h"
+#include "simulation/movement/PathPlanner.h"
+#include "simulation/movement/PathfindingSystem.h"
 #include "simulation/SimulationTestSupport.h"
 
 using namespace GameLogic;

@@ -15,7 +15,7 @@
 #include "foundation/state_and_time/ManualTimer.h"
 #include "foundation/tweens_and_curves/Easing.h"
 #include "platform/Random.h"
-#include "simulation/PhysicsUtil.h"
+#include "simulation/movement/PhysicsUtil.h"
 #include "simulation/SimulationTestSupport.h"
 
 using namespace GameLogic;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/storage/EncryptedPreferences.h"
-#include "gamedata/user/UserItem.h"
+#include "gamedata/user/items/UserItem.h"
 #include "platform/PreferenceStore.h"
 #include "simulation/LifeSystemsWorld.h"
 

@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/SphereCollider.h"
-#include "simulation/MarkerSpawnPointDeco.h"
+#include "simulation/spawning/MarkerSpawnPointDeco.h"
 #include "simulation/SimulationTestSupport.h"
 #include "support/LogCapture.h"
 

@@ -8,8 +8,8 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/pathfinding/NavigationGraph.h"
-#include "gameplay/IDungeonInterruptSystem.h"
-#include "gameplay/commands/CmdStartGameplay.h"
+#include "gameplay/systems/IDungeonInterruptSystem.h"
+#include "gameplay/commands/run/CmdStartGameplay.h"
 #include "gameplay/commands/ICommandProcessor.h"
 #include "simulation/SimulationTestSupport.h"
 

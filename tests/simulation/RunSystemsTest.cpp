@@ -6,11 +6,11 @@
 #include "engine/GameObject.h"
 #include "foundation/scene/EngineUtils.h"
 #include "gameplay/GameLogicContext.h"
-#include "simulation/BackgroundRewardSystem.h"
-#include "simulation/CharacterSpawningSystem.h"
-#include "simulation/DungeonBoost.h"
-#include "simulation/DungeonBoostSpawningSystem.h"
-#include "simulation/LotterySystem.h"
+#include "simulation/rewards/BackgroundRewardSystem.h"
+#include "simulation/spawning/CharacterSpawningSystem.h"
+#include "simulation/boosts/DungeonBoost.h"
+#include "simulation/boosts/DungeonBoostSpawningSystem.h"
+#include "simulation/rewards/LotterySystem.h"
 #include "simulation/SimulationTestSupport.h"
 
 using namespace GameLogic;

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "gameplay/Binder.h"
-#include "gameplay/commands/CmdAssignActiveSkill.h"
-#include "gameplay/commands/CmdResetAssignedSkill.h"
+#include "gameplay/commands/skills/CmdAssignActiveSkill.h"
+#include "gameplay/commands/skills/CmdResetAssignedSkill.h"
 #include "simulation/SimulationTestSupport.h"
-#include "simulation/SkillInstance.h"
+#include "simulation/skills/SkillInstance.h"
 
 using namespace GameLogic;
 using sim_test::SimWorld;

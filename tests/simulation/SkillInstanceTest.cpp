@@ -4,9 +4,9 @@
 
 #include "engine/Clock.h"
 #include "engine/Time.h"
-#include "gameplay/commands/CmdAssignActiveSkill.h"
+#include "gameplay/commands/skills/CmdAssignActiveSkill.h"
 #include "simulation/SimulationTestSupport.h"
-#include "simulation/SkillInstance.h"
+#include "simulation/skills/SkillInstance.h"
 
 using namespace GameLogic;
 using sim_test::SimWorld;

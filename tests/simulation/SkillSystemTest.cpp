@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "gameplay/SkillExecutionStats.h"
-#include "gameplay/commands/CmdAssignActiveSkill.h"
-#include "gameplay/commands/CmdResetAssignedSkill.h"
+#include "gameplay/records/SkillExecutionStats.h"
+#include "gameplay/commands/skills/CmdAssignActiveSkill.h"
+#include "gameplay/commands/skills/CmdResetAssignedSkill.h"
 #include "simulation/SimulationTestSupport.h"
-#include "simulation/SkillInstance.h"
-#include "simulation/SkillSystem.h"
+#include "simulation/skills/SkillInstance.h"
+#include "simulation/skills/SkillSystem.h"
 
 using namespace GameLogic;
 using sim_test::kStep;

@@ -6,11 +6,11 @@
 
 #include "app/config/ConfigGameplay.h"
 #include "engine/GameObject.h"
-#include "gameplay/StatusAilment.h"
-#include "simulation/Buff.h"
-#include "simulation/BuffSystem.h"
+#include "gameplay/records/StatusAilment.h"
+#include "simulation/characters/Buff.h"
+#include "simulation/characters/BuffSystem.h"
 #include "simulation/SimulationTestSupport.h"
-#include "simulation/StatusAilmentSystem.h"
+#include "simulation/characters/StatusAilmentSystem.h"
 
 using namespace GameLogic;
 using sim_test::kStep;

@@ -6,8 +6,8 @@
 
 #include "app/context/Binder.h"
 #include "gameplay/Binder.h"
-#include "gameplay/commands/CmdEndSuperFrenzy.h"
-#include "gameplay/commands/CmdStartSuperFrenzy.h"
+#include "gameplay/commands/run/CmdEndSuperFrenzy.h"
+#include "gameplay/commands/run/CmdStartSuperFrenzy.h"
 #include "simulation/SimulationTestSupport.h"
 #include "ui/IAdsSystem.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/GameObject.h"
-#include "simulation/BuffSystem.h"
+#include "simulation/characters/BuffSystem.h"
 #include "simulation/SimulationTestSupport.h"
 #include "simulation/SuperFrenzySystem.h"
 

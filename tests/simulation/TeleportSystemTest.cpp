@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "simulation/SimulationTestSupport.h"
-#include "simulation/TeleportSystem.h"
+#include "simulation/movement/TeleportSystem.h"
 
 using namespace GameLogic;
 using sim_test::kStep;

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "gameplay/ITimePause.h"
+#include "gameplay/systems/ITimePause.h"
 #include "simulation/TimeSystem.h"
 
 using namespace GameLogic;

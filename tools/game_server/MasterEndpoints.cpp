@@ -3,7 +3,7 @@
 #include <boost/json.hpp>
 
 #include "game_server/GameServer.h"
-#include "server/api/MasterApiResponse.h"
+#include "server/api/master/MasterApiResponse.h"
 
 namespace game_server {
 namespace {

@@ -6,7 +6,7 @@
 #include "game_server/EquipmentGrant.h"
 #include "game_server/GameServer.h"
 #include "gamedata/StorageType.h"
-#include "server/api/eErrorCode.h"
+#include "server/api/connector/eErrorCode.h"
 
 namespace game_server {
 

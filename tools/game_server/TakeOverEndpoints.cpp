@@ -5,7 +5,7 @@
 
 #include "app/storage/CryptoUtil.h"
 #include "game_server/GameServer.h"
-#include "server/api/eErrorCode.h"
+#include "server/api/connector/eErrorCode.h"
 
 namespace game_server {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "gamedata/effect/IEffectCondition.h"
-#include "gamedata/user/UserWeapon.h"
+#include "gamedata/user/equipment/UserWeapon.h"
 
 namespace GameLogic {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "gamedata/master/Effect.h"
+#include "gamedata/master/equipment/Effect.h"
 
 namespace GameLogic {
 

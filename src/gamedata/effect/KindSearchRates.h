@@ -6,7 +6,7 @@
 #include <span>
 
 #include "gamedata/effect/EffectConditionTargetKind.h"
-#include "gamedata/master/Effect.h"
+#include "gamedata/master/equipment/Effect.h"
 
 namespace GameLogic {
 

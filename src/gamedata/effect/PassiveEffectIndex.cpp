@@ -8,7 +8,7 @@
 #include "gamedata/effect/UserEffect.h"
 #include "gamedata/effect/UserEffectGroup.h"
 #include "gamedata/effect/UserEffectSearchData.h"
-#include "gamedata/user/UserEquipmentRow.h"
+#include "gamedata/user/equipment/UserEquipmentRow.h"
 
 namespace GameLogic {
 

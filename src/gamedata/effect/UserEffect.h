@@ -4,7 +4,7 @@
 
 #include "gamedata/effect/IUserEffect.h"
 #include "gamedata/effect/UserEffectSearchData.h"
-#include "gamedata/master/Effect.h"
+#include "gamedata/master/equipment/Effect.h"
 
 namespace GameLogic {
 

@@ -8,8 +8,8 @@
 #include "gamedata/Master.h"
 #include "gamedata/TableServices.h"
 #include "gamedata/effect/EffectSum.h"
-#include "gamedata/master/Effect.h"
-#include "gamedata/master/EffectGroup.h"
+#include "gamedata/master/equipment/Effect.h"
+#include "gamedata/master/equipment/EffectGroup.h"
 
 namespace GameLogic {
 

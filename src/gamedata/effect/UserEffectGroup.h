@@ -6,7 +6,7 @@
 
 #include "gamedata/effect/IUserEffect.h"
 #include "gamedata/effect/UserEffect.h"
-#include "gamedata/master/EnchantSkill.h"
+#include "gamedata/master/equipment/EnchantSkill.h"
 
 namespace GameLogic {
 

@@ -6,7 +6,7 @@
 #include "gamedata/effect/EffectConditionAlways.h"
 #include "gamedata/effect/EffectConditionTargetKind.h"
 #include "gamedata/effect/IEffectCondition.h"
-#include "gamedata/master/Effect.h"
+#include "gamedata/master/equipment/Effect.h"
 
 namespace GameLogic {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <span>
 
-#include "gamedata/master/Effect.h"
-#include "gamedata/user/UserWeapon.h"
+#include "gamedata/master/equipment/Effect.h"
+#include "gamedata/user/equipment/UserWeapon.h"
 
 namespace GameLogic {
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "gamedata/user/UserArmor.h"
-#include "gamedata/user/UserDungeonEquipment.h"
-#include "gamedata/user/UserEquipmentDropCount.h"
-#include "gamedata/user/UserWeapon.h"
+#include "gamedata/user/equipment/UserArmor.h"
+#include "gamedata/user/equipment/UserDungeonEquipment.h"
+#include "gamedata/user/equipment/UserEquipmentDropCount.h"
+#include "gamedata/user/equipment/UserWeapon.h"
 
 namespace GameLogic {
 

@@ -9,15 +9,15 @@
 #include "foundation/json_and_resources/JsonUtils.h"
 #include "gamedata/UserData.h"
 #include "gamedata/records/RecordReader.h"
-#include "gamedata/user/UserArmor.h"
+#include "gamedata/user/equipment/UserArmor.h"
 #include "gamedata/user/UserChallengeDungeon.h"
 #include "gamedata/user/UserDungeon.h"
-#include "gamedata/user/UserDungeonEquipment.h"
-#include "gamedata/user/UserEquipmentDropCount.h"
-#include "gamedata/user/UserItem.h"
+#include "gamedata/user/equipment/UserDungeonEquipment.h"
+#include "gamedata/user/equipment/UserEquipmentDropCount.h"
+#include "gamedata/user/items/UserItem.h"
 #include "gamedata/user/UserUnit.h"
-#include "gamedata/user/UserWallet.h"
-#include "gamedata/user/UserWeapon.h"
+#include "gamedata/user/items/UserWallet.h"
+#include "gamedata/user/equipment/UserWeapon.h"
 
 namespace GameLogic {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "gamedata/master/EnemyType.h"
-#include "gamedata/user/UserArmor.h"
-#include "gamedata/user/UserWeapon.h"
+#include "gamedata/master/dungeon/EnemyType.h"
+#include "gamedata/user/equipment/UserArmor.h"
+#include "gamedata/user/equipment/UserWeapon.h"
 
 namespace GameLogic {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "gamedata/user/UserArmor.h"
-#include "gamedata/user/UserWeapon.h"
+#include "gamedata/user/equipment/UserArmor.h"
+#include "gamedata/user/equipment/UserWeapon.h"
 
 namespace GameLogic {
 

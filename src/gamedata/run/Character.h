@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "gamedata/master/ProjectileId.h"
+#include "gamedata/master/skills/ProjectileId.h"
 #include "gamedata/stats/AiBehaviourType.h"
 
 namespace GameLogic {

@@ -6,7 +6,7 @@
 #include "gamedata/TableServices.h"
 #include "gamedata/effect/EffectSum.h"
 #include "gamedata/effect/UserEffectSearchUtil.h"
-#include "gamedata/master/Effect.h"
+#include "gamedata/master/equipment/Effect.h"
 
 namespace GameLogic {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "gamedata/effect/UserEffect.h"
-#include "gamedata/master/Boss.h"
+#include "gamedata/master/dungeon/Boss.h"
 #include "gamedata/stats/MonsterParameter.h"
 
 namespace GameLogic {

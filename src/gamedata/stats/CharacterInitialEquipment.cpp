@@ -4,8 +4,8 @@
 #include "gamedata/Master.h"
 #include "gamedata/TableServices.h"
 #include "gamedata/stats/MissingEquipmentLog.h"
-#include "gamedata/user/UserArmor.h"
-#include "gamedata/user/UserWeapon.h"
+#include "gamedata/user/equipment/UserArmor.h"
+#include "gamedata/user/equipment/UserWeapon.h"
 
 namespace GameLogic {
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "gamedata/EquipmentSlot.h"
-#include "gamedata/master/UnitInitialMyset.h"
-#include "gamedata/user/IUserEquipment.h"
+#include "gamedata/master/units/UnitInitialMyset.h"
+#include "gamedata/user/equipment/IUserEquipment.h"
 
 namespace GameLogic {
 

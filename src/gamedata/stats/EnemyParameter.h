@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "gamedata/master/Enemy.h"
+#include "gamedata/master/dungeon/Enemy.h"
 #include "gamedata/stats/MonsterParameter.h"
 
 namespace GameLogic {

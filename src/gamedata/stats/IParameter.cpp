@@ -6,8 +6,8 @@
 #include "gamedata/EquipmentSlot.h"
 #include "gamedata/effect/UserEffectSearchData.h"
 #include "gamedata/effect/UserEffectSearchUtil.h"
-#include "gamedata/user/IUserEquipment.h"
-#include "gamedata/user/UserWeapon.h"
+#include "gamedata/user/equipment/IUserEquipment.h"
+#include "gamedata/user/equipment/UserWeapon.h"
 
 namespace GameLogic {
 

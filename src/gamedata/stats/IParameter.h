@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "gamedata/master/Effect.h"
-#include "gamedata/master/ProjectileId.h"
+#include "gamedata/master/equipment/Effect.h"
+#include "gamedata/master/skills/ProjectileId.h"
 #include "gamedata/stats/AiBehaviourType.h"
 #include "gamedata/user/UserUnit.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "gamedata/user/EquipmentSlotText.h"
+#include "gamedata/user/equipment/EquipmentSlotText.h"
 
 namespace GameLogic {
 

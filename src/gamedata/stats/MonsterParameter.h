@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "gamedata/master/DungeonStatus.h"
-#include "gamedata/master/MonsterRow.h"
+#include "gamedata/master/dungeon/DungeonStatus.h"
+#include "gamedata/master/dungeon/MonsterRow.h"
 #include "gamedata/stats/IParameter.h"
 
 namespace GameLogic {

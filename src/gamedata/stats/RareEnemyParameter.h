@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "gamedata/master/RareEnemy.h"
+#include "gamedata/master/dungeon/RareEnemy.h"
 #include "gamedata/stats/MonsterParameter.h"
 
 namespace GameLogic {

@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-#include "gamedata/master/DungeonStatus.h"
+#include "gamedata/master/dungeon/DungeonStatus.h"
 
 namespace GameLogic {
 

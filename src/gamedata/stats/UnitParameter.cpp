@@ -17,12 +17,12 @@
 #include "gamedata/effect/EffectSum.h"
 #include "gamedata/effect/UserEffectSearchData.h"
 #include "gamedata/effect/UserEffectSearchUtil.h"
-#include "gamedata/master/Effect.h"
+#include "gamedata/master/equipment/Effect.h"
 #include "gamedata/stats/MissingEquipmentLog.h"
-#include "gamedata/user/UserArmor.h"
-#include "gamedata/user/UserDungeonEquipment.h"
-#include "gamedata/user/UserItemEffect.h"
-#include "gamedata/user/UserWeapon.h"
+#include "gamedata/user/equipment/UserArmor.h"
+#include "gamedata/user/equipment/UserDungeonEquipment.h"
+#include "gamedata/user/items/UserItemEffect.h"
+#include "gamedata/user/equipment/UserWeapon.h"
 
 namespace GameLogic {
 

@@ -9,13 +9,13 @@
 #include "gamedata/EquipmentSlot.h"
 #include "gamedata/effect/PassiveEffectIndex.h"
 #include "gamedata/effect/UserEffect.h"
-#include "gamedata/master/Unit.h"
-#include "gamedata/master/UnitLevelStatus.h"
+#include "gamedata/master/units/Unit.h"
+#include "gamedata/master/units/UnitLevelStatus.h"
 #include "gamedata/stats/CharacterInitialEquipment.h"
 #include "gamedata/stats/IParameter.h"
-#include "gamedata/user/IHasEquipmentParameters.h"
+#include "gamedata/user/equipment/IHasEquipmentParameters.h"
 #include "gamedata/user/UserUnit.h"
-#include "gamedata/user/UserWeapon.h"
+#include "gamedata/user/equipment/UserWeapon.h"
 
 namespace GameLogic {
 

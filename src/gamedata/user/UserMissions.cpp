@@ -1,7 +1,7 @@
 #include "gamedata/user/UserMissions.h"
 
 #include "gamedata/AbstractUserImpl.h"
-#include "gamedata/user/ItemUtility.h"
+#include "gamedata/user/items/ItemUtility.h"
 
 namespace GameLogic {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gamedata/AbstractUser.h"
-#include "gamedata/user/UniqueEquipment.h"
+#include "gamedata/user/equipment/UniqueEquipment.h"
 
 namespace GameLogic {
 

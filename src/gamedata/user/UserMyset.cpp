@@ -5,10 +5,10 @@
 #include "gamedata/TableServices.h"
 #include "gamedata/UserData.h"
 #include "gamedata/stats/CharacterInitialEquipment.h"
-#include "gamedata/user/EquipmentSlotText.h"
-#include "gamedata/user/IEquipmentExtension.h"
-#include "gamedata/user/UserArmor.h"
-#include "gamedata/user/UserWeapon.h"
+#include "gamedata/user/equipment/EquipmentSlotText.h"
+#include "gamedata/user/equipment/IEquipmentExtension.h"
+#include "gamedata/user/equipment/UserArmor.h"
+#include "gamedata/user/equipment/UserWeapon.h"
 
 namespace GameLogic {
 

@@ -6,10 +6,10 @@
 
 #include "gamedata/AbstractUser.h"
 #include "gamedata/EquipmentSlot.h"
-#include "gamedata/user/EquipmentSerials.h"
-#include "gamedata/user/IHasEquipmentParameters.h"
-#include "gamedata/user/IHasUserEquipmentParameters.h"
-#include "gamedata/user/IUserEquipment.h"
+#include "gamedata/user/equipment/EquipmentSerials.h"
+#include "gamedata/user/equipment/IHasEquipmentParameters.h"
+#include "gamedata/user/equipment/IHasUserEquipmentParameters.h"
+#include "gamedata/user/equipment/IUserEquipment.h"
 
 namespace GameLogic {
 

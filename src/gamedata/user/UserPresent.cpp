@@ -4,7 +4,7 @@
 #include "foundation/formatting/ParseUtil.h"
 #include "foundation/state_and_time/TimeUtil.h"
 #include "gamedata/AbstractUserImpl.h"
-#include "gamedata/user/ItemUtility.h"
+#include "gamedata/user/items/ItemUtility.h"
 
 namespace GameLogic {
 

@@ -6,7 +6,7 @@
 #include "gamedata/AbstractUserImpl.h"
 #include "gamedata/Master.h"
 #include "gamedata/TableServices.h"
-#include "gamedata/master/UnitLevelStatus.h"
+#include "gamedata/master/units/UnitLevelStatus.h"
 
 namespace GameLogic {
 

@@ -2,7 +2,7 @@
 
 #include "foundation/scene/EngineUtils.h"
 #include "gameplay/Binder.h"
-#include "gameplay/ICharacterInstance.h"
+#include "gameplay/systems/ICharacterInstance.h"
 #include "gameplay/commands/ICommandProcessor.h"
 
 namespace GameLogic {

@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "foundation/scene/EngineUtils.h"
-#include "gameplay/ICharacterInstance.h"
+#include "gameplay/systems/ICharacterInstance.h"
 
 namespace GameLogic {
 

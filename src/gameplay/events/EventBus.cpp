@@ -1,7 +1,7 @@
 #include "gameplay/events/EventBus.h"
 
 #include "gamedata/UserData.h"
-#include "gamedata/user/UserDungeonEquipment.h"
+#include "gamedata/user/equipment/UserDungeonEquipment.h"
 #include "gameplay/Binder.h"
 #include "gameplay/events/Stopwatch.h"
 

@@ -2,11 +2,11 @@
 #include <optional>
 
 #include "engine/Math.h"
-#include "gamedata/master/SkillType.h"
-#include "gameplay/GameplayState.h"
-#include "gameplay/IRoom.h"
-#include "gameplay/RunTypes.h"
-#include "gameplay/StatusAilmentType.h"
+#include "gamedata/master/skills/SkillType.h"
+#include "gameplay/state/GameplayState.h"
+#include "gameplay/systems/IRoom.h"
+#include "gameplay/records/RunTypes.h"
+#include "gameplay/records/StatusAilmentType.h"
 #include "gameplay/events/EventHandler.h"
 
 namespace GameLogic {

@@ -8,7 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
-#include "gameplay/GameplayState.h"
+#include "gameplay/state/GameplayState.h"
 
 namespace Api {
 class AbstractApi;

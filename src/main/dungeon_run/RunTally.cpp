@@ -1,7 +1,7 @@
 #include "main/dungeon_run/RunTally.h"
 
 #include "gamedata/ResourceType.h"
-#include "gameplay/ICharacterInstance.h"
+#include "gameplay/systems/ICharacterInstance.h"
 #include "gameplay/events/IEventBus.h"
 
 namespace Headless {

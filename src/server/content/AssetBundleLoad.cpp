@@ -14,7 +14,7 @@
 #include "platform/Files.h"
 #include "platform/http/HttpTransfer.h"
 #include "server/Binder.h"
-#include "server/api/eErrorCode.h"
+#include "server/api/connector/eErrorCode.h"
 #include "server/content/AssetManager.h"
 #include "server/content/BundleFiles.h"
 #include "server/content/LocalCrcList.h"

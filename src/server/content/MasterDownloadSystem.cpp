@@ -10,10 +10,10 @@
 #include "foundation/json_and_resources/JsonUtils.h"
 #include "gamedata/Master.h"
 #include "gameplay/Binder.h"
-#include "server/api/MasterApi.h"
-#include "server/api/MasterApiResponse.h"
-#include "server/api/MasterVersionListApi.h"
-#include "server/api/MasterVersionListApiResponse.h"
+#include "server/api/master/MasterApi.h"
+#include "server/api/master/MasterApiResponse.h"
+#include "server/api/master/MasterVersionListApi.h"
+#include "server/api/master/MasterVersionListApiResponse.h"
 
 namespace App {
 

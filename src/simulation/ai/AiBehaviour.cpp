@@ -1,7 +1,7 @@
 #include "simulation/ai/AiBehaviour.h"
 
 #include "app/config/ConfigGameplay.h"
-#include "simulation/CharacterInstance.h"
+#include "simulation/characters/CharacterInstance.h"
 
 namespace AiView {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "gameplay/commands/CmdSetCharacterTarget.h"
-#include "simulation/CharacterInstance.h"
-#include "simulation/PhysicsUtil.h"
-#include "simulation/Room.h"
+#include "gameplay/commands/combat/CmdSetCharacterTarget.h"
+#include "simulation/characters/CharacterInstance.h"
+#include "simulation/movement/PhysicsUtil.h"
+#include "simulation/room/Room.h"
 #include "simulation/RunLookup.h"
 
 namespace AiView {

@@ -8,12 +8,12 @@
 #include "engine/Transform.h"
 #include "engine/pathfinding/Path.h"
 #include "foundation/tweens_and_curves/Easing.h"
-#include "gameplay/commands/CmdSetCharacterVelocityAndFacing.h"
-#include "simulation/CharacterInstance.h"
-#include "simulation/PathPlanner.h"
-#include "simulation/PhysicsBody.h"
-#include "simulation/PhysicsUtil.h"
-#include "simulation/Room.h"
+#include "gameplay/commands/characters/CmdSetCharacterVelocityAndFacing.h"
+#include "simulation/characters/CharacterInstance.h"
+#include "simulation/movement/PathPlanner.h"
+#include "simulation/movement/PhysicsBody.h"
+#include "simulation/movement/PhysicsUtil.h"
+#include "simulation/room/Room.h"
 #include "simulation/RunLookup.h"
 
 namespace AiView {

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "gameplay/Binder.h"
-#include "gameplay/commands/CmdAttackMelee.h"
-#include "gameplay/commands/CmdSetCharacterVelocityAndFacing.h"
+#include "gameplay/commands/combat/CmdAttackMelee.h"
+#include "gameplay/commands/characters/CmdSetCharacterVelocityAndFacing.h"
 #include "gameplay/commands/ICommandProcessor.h"
-#include "simulation/CharacterInstance.h"
-#include "simulation/PhysicsBody.h"
+#include "simulation/characters/CharacterInstance.h"
+#include "simulation/movement/PhysicsBody.h"
 
 namespace AiView {
 

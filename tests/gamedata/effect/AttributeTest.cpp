@@ -3,7 +3,7 @@
 #include <boost/json.hpp>
 
 #include "gamedata/attribute/AttributeFactory.h"
-#include "gamedata/master/ActiveSkill.h"
+#include "gamedata/master/skills/ActiveSkill.h"
 
 using GameLogic::AttributeFactory;
 using GameLogic::AttributeType;

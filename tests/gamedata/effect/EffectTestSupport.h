@@ -5,9 +5,9 @@
 #include "gamedata/Master.h"
 #include "gamedata/TableServices.h"
 #include "gamedata/effect/IEffectCharacter.h"
-#include "gamedata/master/Effect.h"
-#include "gamedata/master/EffectGroup.h"
-#include "gamedata/master/EnchantSkill.h"
+#include "gamedata/master/equipment/Effect.h"
+#include "gamedata/master/equipment/EffectGroup.h"
+#include "gamedata/master/equipment/EnchantSkill.h"
 
 namespace effect_test {
 

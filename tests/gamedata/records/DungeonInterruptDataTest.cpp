@@ -6,12 +6,12 @@
 #include <string>
 
 #include "gamedata/records/DungeonInterruptData.h"
-#include "gamedata/user/UserArmor.h"
+#include "gamedata/user/equipment/UserArmor.h"
 #include "gamedata/user/UserChallengeDungeon.h"
 #include "gamedata/user/UserTableTestSupport.h"
 #include "gamedata/user/UserUnit.h"
-#include "gamedata/user/UserWallet.h"
-#include "gamedata/user/UserWeapon.h"
+#include "gamedata/user/items/UserWallet.h"
+#include "gamedata/user/equipment/UserWeapon.h"
 #include "support/LogCapture.h"
 
 using namespace GameLogic;

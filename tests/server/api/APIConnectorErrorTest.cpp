@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "server/ApiFixture.h"
-#include "server/api/DungeonResponseCheck.h"
-#include "server/api/TakeOverResponseCheck.h"
+#include "server/api/dungeon/DungeonResponseCheck.h"
+#include "server/api/takeover/TakeOverResponseCheck.h"
 
 using namespace api_test;
 using game_server::GameServer;

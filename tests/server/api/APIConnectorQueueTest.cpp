@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "server/ApiFixture.h"
-#include "server/api/RequestField.h"
+#include "server/api/connector/RequestField.h"
 
 using namespace api_test;
 using game_server::GameServer;

@@ -7,12 +7,12 @@
 #include "server/ApiFixture.h"
 #include "app/storage/EncryptedPreferences.h"
 #include "gamedata/user/UserNotice.h"
-#include "server/api/AppVersionApi.h"
-#include "server/api/AppVersionApiResponse.h"
-#include "server/api/LoginApi.h"
-#include "server/api/LoginApiResponse.h"
-#include "server/api/UserApi.h"
-#include "server/api/UserApiResponse.h"
+#include "server/api/account/AppVersionApi.h"
+#include "server/api/account/AppVersionApiResponse.h"
+#include "server/api/account/LoginApi.h"
+#include "server/api/account/LoginApiResponse.h"
+#include "server/api/account/UserApi.h"
+#include "server/api/account/UserApiResponse.h"
 
 namespace {
 

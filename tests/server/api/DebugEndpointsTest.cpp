@@ -7,17 +7,17 @@
 
 #include "app/storage/CryptoUtil.h"
 #include "foundation/formatting/ParseUtil.h"
-#include "gamedata/user/UserEquipmentDropCount.h"
+#include "gamedata/user/equipment/UserEquipmentDropCount.h"
 #include "gamedata/user/UserUnit.h"
-#include "gamedata/user/UserWallet.h"
-#include "gamedata/user/UserWeapon.h"
+#include "gamedata/user/items/UserWallet.h"
+#include "gamedata/user/equipment/UserWeapon.h"
 #include "platform/Settings.h"
 #include "server/ApiFixture.h"
-#include "server/api/DebugAddUnitExpApi.h"
-#include "server/api/DebugAddWallet.h"
-#include "server/api/DebugAddWeapon.h"
-#include "server/api/DebugAddWeaponRarityAll.h"
-#include "server/api/DebugSetFakeTime.h"
+#include "server/api/debug/DebugAddUnitExpApi.h"
+#include "server/api/debug/DebugAddWallet.h"
+#include "server/api/debug/DebugAddWeapon.h"
+#include "server/api/debug/DebugAddWeaponRarityAll.h"
+#include "server/api/debug/DebugSetFakeTime.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 
 #include "server/ApiFixture.h"
 #include "game_server/DungeonEndpoints.h"
-#include "server/api/DungeonApi.h"
-#include "server/api/DungeonApiResponse.h"
-#include "server/api/DungeonBackHomeApi.h"
-#include "server/api/DungeonBackHomeApiResponse.h"
-#include "server/api/DungeonChallengeApi.h"
-#include "server/api/DungeonChallengeApiResponse.h"
-#include "server/api/DungeonDeathApi.h"
-#include "server/api/DungeonDeathApiResponse.h"
-#include "server/api/DungeonResponseCheck.h"
+#include "server/api/dungeon/DungeonApi.h"
+#include "server/api/dungeon/DungeonApiResponse.h"
+#include "server/api/dungeon/DungeonBackHomeApi.h"
+#include "server/api/dungeon/DungeonBackHomeApiResponse.h"
+#include "server/api/dungeon/DungeonChallengeApi.h"
+#include "server/api/dungeon/DungeonChallengeApiResponse.h"
+#include "server/api/dungeon/DungeonDeathApi.h"
+#include "server/api/dungeon/DungeonDeathApiResponse.h"
+#include "server/api/dungeon/DungeonResponseCheck.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "game_server/DungeonSyncEndpoint.h"
 #include "game_server/GameAccount.h"
 #include "game_server/GameServer.h"
-#include "gamedata/user/UserDungeonEquipment.h"
+#include "gamedata/user/equipment/UserDungeonEquipment.h"
 #include "server/ApiFixture.h"
-#include "server/api/DungeonChallengeApi.h"
-#include "server/api/DungeonSyncApi.h"
+#include "server/api/dungeon/DungeonChallengeApi.h"
+#include "server/api/dungeon/DungeonSyncApi.h"
 
 namespace {
 

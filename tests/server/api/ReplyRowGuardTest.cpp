@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "app/storage/CryptoUtil.h"
-#include "gamedata/user/UserArmor.h"
-#include "gamedata/user/UserItem.h"
-#include "gamedata/user/UserWallet.h"
-#include "gamedata/user/UserWeapon.h"
+#include "gamedata/user/equipment/UserArmor.h"
+#include "gamedata/user/items/UserItem.h"
+#include "gamedata/user/items/UserWallet.h"
+#include "gamedata/user/equipment/UserWeapon.h"
 #include "server/ApiFixture.h"
-#include "server/api/DungeonBackHomeApi.h"
+#include "server/api/dungeon/DungeonBackHomeApi.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <boost/json/parse.hpp>
 
 #include "server/ApiFixture.h"
-#include "gamedata/user/UserArmor.h"
-#include "gamedata/user/UserWallet.h"
-#include "gamedata/user/UserWeapon.h"
-#include "server/api/StorageEquipmentSaleApi.h"
-#include "server/api/StorageToHomeApi.h"
+#include "gamedata/user/equipment/UserArmor.h"
+#include "gamedata/user/items/UserWallet.h"
+#include "gamedata/user/equipment/UserWeapon.h"
+#include "server/api/equipment/StorageEquipmentSaleApi.h"
+#include "server/api/equipment/StorageToHomeApi.h"
 
 namespace {
 

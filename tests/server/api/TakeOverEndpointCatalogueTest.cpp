@@ -2,13 +2,13 @@
 #include <string>
 
 #include "server/ApiFixture.h"
-#include "server/api/TakeOver.h"
-#include "server/api/TakeOverApi.h"
-#include "server/api/TakeOverCheck.h"
-#include "server/api/TakeOverCheckApi.h"
-#include "server/api/TakeOverResponseCheck.h"
-#include "server/api/TakeOverRunApi.h"
-#include "server/api/TakeOverRunData.h"
+#include "server/api/takeover/TakeOver.h"
+#include "server/api/takeover/TakeOverApi.h"
+#include "server/api/takeover/TakeOverCheck.h"
+#include "server/api/takeover/TakeOverCheckApi.h"
+#include "server/api/takeover/TakeOverResponseCheck.h"
+#include "server/api/takeover/TakeOverRunApi.h"
+#include "server/api/takeover/TakeOverRunData.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "gamedata/UserData.h"
 #include "gameplay/Binder.h"
 #include "platform/PreferenceStore.h"
-#include "server/api/UserTableImport.h"
+#include "server/api/reply/UserTableImport.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

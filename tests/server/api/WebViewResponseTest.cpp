@@ -10,7 +10,7 @@
 #include "gameplay/Binder.h"
 #include "platform/PreferenceStore.h"
 #include "platform/UrlOpener.h"
-#include "server/api/WebViewResponse.h"
+#include "server/api/reply/WebViewResponse.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "ui/Binder.h"

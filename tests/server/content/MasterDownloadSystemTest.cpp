@@ -5,12 +5,12 @@
 #include "app/storage/LocalFileSystem.h"
 #include "game_server/MasterEndpoints.h"
 #include "gamedata/Master.h"
-#include "gamedata/master/Unit.h"
-#include "gamedata/master/Weapon.h"
-#include "server/api/MasterApi.h"
-#include "server/api/MasterApiResponse.h"
-#include "server/api/MasterResponseParser.h"
-#include "server/api/MasterVersionListApiResponse.h"
+#include "gamedata/master/units/Unit.h"
+#include "gamedata/master/equipment/Weapon.h"
+#include "server/api/master/MasterApi.h"
+#include "server/api/master/MasterApiResponse.h"
+#include "server/api/master/MasterResponseParser.h"
+#include "server/api/master/MasterVersionListApiResponse.h"
 #include "server/content/MasterDownloadSystem.h"
 
 using namespace api_test;

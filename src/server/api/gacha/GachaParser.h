@@ -1,5 +1,5 @@
 #pragma once
-#include "server/api/JsonResponseParser.h"
+#include "server/api/reply/JsonResponseParser.h"
 #include "server/api/gacha/GachaShopLineup.h"
 
 namespace Api::Gacha {

@@ -2,7 +2,7 @@
 #include <boost/describe/class.hpp>
 #include <optional>
 
-#include "server/api/Response.h"
+#include "server/api/reply/Response.h"
 #include "server/api/gacha/GachaRollData.h"
 
 namespace Api::Gacha {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
-#include "server/api/UserTableImport.h"
+#include "server/api/reply/UserTableImport.h"
 
 namespace Api::Gacha {
 

@@ -2,11 +2,11 @@
 #include <boost/describe/class.hpp>
 #include <optional>
 
-#include "gamedata/user/UserArmor.h"
-#include "gamedata/user/UserEquipmentDropCount.h"
+#include "gamedata/user/equipment/UserArmor.h"
+#include "gamedata/user/equipment/UserEquipmentDropCount.h"
 #include "gamedata/user/UserPresent.h"
-#include "gamedata/user/UserWallet.h"
-#include "gamedata/user/UserWeapon.h"
+#include "gamedata/user/items/UserWallet.h"
+#include "gamedata/user/equipment/UserWeapon.h"
 
 namespace Api::Gacha {
 

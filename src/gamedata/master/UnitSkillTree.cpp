@@ -1,9 +1,0 @@
-#include "gamedata/master/UnitSkillTree.h"
-
-#include "gamedata/AbstractMasterImpl.h"
-
-namespace GameLogic {
-
-} // namespace GameLogic
-
-GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::UnitSkillTree, GameLogic::UnitSkillTreeDefs::Data, std::tuple<int32_t, int32_t, int32_t>);

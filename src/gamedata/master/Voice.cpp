@@ -1,9 +1,0 @@
-#include "gamedata/master/Voice.h"
-
-#include "gamedata/AbstractMasterImpl.h"
-
-namespace GameLogic {
-
-} // namespace GameLogic
-
-GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::Voice, GameLogic::VoiceDefs::Data, int64_t);

@@ -1,9 +1,0 @@
-#include "gamedata/master/VoiceActor.h"
-
-#include "gamedata/AbstractMasterImpl.h"
-
-namespace GameLogic {
-
-} // namespace GameLogic
-
-GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::VoiceActor, GameLogic::VoiceActorDefs::Data, int32_t);

@@ -1,5 +1,0 @@
-#include "gamedata/user/UserStorageLimit.h"
-
-#include "gamedata/AbstractUserImpl.h"
-
-GAMEDATA_USER_TABLE_INSTANCE(GameLogic::UserStorageLimit, GameLogic::UserStorageLimitDefs::Data, int32_t);

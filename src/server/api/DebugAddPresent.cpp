@@ -1,9 +1,0 @@
-#include "server/api/DebugAddPresent.h"
-
-#include "server/api/DebugAddPresentResponseParser.h"
-
-namespace Api {
-
-std::shared_ptr<ResponseParser> DebugAddPresent::GetResponseParser() const { return std::make_shared<DebugAddPresentResponseParser>(); }
-
-} // namespace Api

@@ -1,9 +1,0 @@
-#pragma once
-#include "server/api/JsonResponseParser.h"
-#include "server/api/MissionReceiveApiResponse.h"
-
-namespace Api {
-
-class MissionReceiveResponseParser final : public JsonResponseParser<MissionReceiveApiResponse> {};
-
-} // namespace Api

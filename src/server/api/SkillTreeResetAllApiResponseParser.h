@@ -1,9 +1,0 @@
-#pragma once
-#include "server/api/JsonResponseParser.h"
-#include "server/api/SkillTreeResetAllApiResponse.h"
-
-namespace Api {
-
-class SkillTreeResetAllApiResponseParser final : public JsonResponseParser<SkillTreeResetAllApiResponse> {};
-
-} // namespace Api

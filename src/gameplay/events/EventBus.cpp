@@ -56,21 +56,6 @@ engine::Routine EventBus::DeliverQueuedEvents() {
     }
 }
 
-void EventBus::UnlockActiveSkill(int unitId, int activeSkillId) {
-    UpdateRunEquipmentActiveSkills();
-    OnUnlockActiveSkill.Raise(unitId, activeSkillId);
-}
-
-void EventBus::ResetActiveSkillAll(int unitId) {
-    UpdateRunEquipmentActiveSkills();
-    OnResetActiveSkillAll.Raise(unitId);
-}
-
-void EventBus::CharacterSkillUnAssign(ICharacterInstance* character) {
-    UpdateRunEquipmentActiveSkills();
-    OnCharacterSkillUnAssign.Raise(character);
-}
-
 void EventBus::UpdateRunEquipmentActiveSkills() {
     const UserData* user = Binder::UserData();
     if (!user || !user->UserDungeonEquipments) return;

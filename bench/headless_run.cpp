@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "gameplay/Binder.h"
+#include "gameplay/CurrentRun.h"
 #include "gameplay/GameState.h"
 #include "gameplay/systems/IActiveDungeon.h"
 #include "gameplay/systems/ICharacterInstance.h"
@@ -41,8 +42,7 @@ const char* KindText(Kind kind) {
 class Crowd {
 public:
     void AfterFrame() {
-        GameLogic::GameState* state = GameLogic::Binder::GameState();
-        GameLogic::IActiveDungeon* dungeon = state ? state->ActiveDungeon.get() : nullptr;
+        GameLogic::IActiveDungeon* dungeon = GameLogic::CurrentRun::Dungeon();
         GameLogic::IRoom* room = dungeon ? dungeon->ActiveRoom() : nullptr;
         GameLogic::ICharacterSpawningSystem* spawning = GameLogic::Binder::CharacterSpawningSystem();
         if (!room || !spawning || dungeon->CurrentGameplayState() != GameLogic::GameplayState::ACTION) return;

@@ -23,6 +23,7 @@
 #include "gamedata/user/items/UserWallet.h"
 #include "gamedata/user/equipment/UserWeapon.h"
 #include "gameplay/Binder.h"
+#include "gameplay/CurrentRun.h"
 #include "gameplay/GameState.h"
 #include "gameplay/systems/ICharacterInstance.h"
 #include "gameplay/systems/IDungeonInterruptSystem.h"
@@ -62,8 +63,7 @@ void AddCounts(ActionHistoryData::FloorCountData& into, const ActionHistoryData:
 }
 
 double HeroTotalExp() {
-    const GameState* state = Binder::GameState();
-    const IActiveDungeon* dungeon = state ? state->ActiveDungeon.get() : nullptr;
+    const IActiveDungeon* dungeon = CurrentRun::Dungeon();
     const ICharacterInstance* hero = dungeon ? dungeon->PrimaryPlayerCharacter() : nullptr;
     const Character* prototype = hero ? hero->Character() : nullptr;
     const auto* unit = prototype ? dynamic_cast<const UnitParameter*>(prototype->Parameter.get()) : nullptr;

@@ -9,6 +9,7 @@
 #include "gamedata/Master.h"
 #include "gamedata/stats/EnemyParameter.h"
 #include "gameplay/Binder.h"
+#include "gameplay/CurrentRun.h"
 #include "gameplay/GameState.h"
 #include "simulation/characters/CharacterInstance.h"
 #include "simulation/FinalCast.h"
@@ -72,8 +73,7 @@ bool ActiveDungeon::RoomCompletionConditionSatisfied() const {
     if (!room || room->CompletionTriggered() || m_currentGameplayState != GameplayState::ACTION) return false;
     if (ICharacterInstance* hero = PrimaryPlayerCharacter(); hero && hero->IsDead()) return true;
     if (IsBossFloor()) return room->MainBossSummoned() && !room->isBossesAlive();
-    GameState* state = Binder::GameState();
-    const Player* player = state ? AsFinal<Player>(state->Player.get()) : nullptr;
+    const Player* player = AsFinal<Player>(CurrentRun::Player());
     return player && player->floorCompletionGoalSatisfied(*this);
 }
 

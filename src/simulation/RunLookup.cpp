@@ -5,8 +5,7 @@
 namespace GameLogic {
 
 Player* RunLookup::CurrentPlayer() {
-    GameState* state = Binder::GameState();
-    return state ? AsFinal<Player>(state->Player.get()) : nullptr;
+    return AsFinal<Player>(CurrentRun::Player());
 }
 
 } // namespace GameLogic

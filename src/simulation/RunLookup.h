@@ -1,5 +1,6 @@
 #pragma once
 #include "gameplay/Binder.h"
+#include "gameplay/CurrentRun.h"
 #include "gameplay/GameState.h"
 #include "simulation/ActiveDungeon.h"
 #include "simulation/FinalCast.h"
@@ -15,8 +16,7 @@ class Room;
 class RunLookup {
 public:
     static ActiveDungeon* Dungeon() {
-        GameState* state = Binder::GameState();
-        return state ? AsFinal<ActiveDungeon>(state->ActiveDungeon.get()) : nullptr;
+        return AsFinal<ActiveDungeon>(CurrentRun::Dungeon());
     }
     static Room* ActiveRoom() {
         ActiveDungeon* dungeon = Dungeon();

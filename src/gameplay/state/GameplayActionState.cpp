@@ -1,3 +1,4 @@
+#include "gameplay/CurrentRun.h"
 #include "gameplay/state/GameplayActionState.h"
 
 #include <memory>
@@ -29,8 +30,7 @@ void GameplayActionState::onExit() { EngineUtils::StopRoutine(m_stateMachine->Be
 
 engine::Routine GameplayActionState::CompletionCheck() {
     for (;;) {
-        GameState* state = Binder::GameState();
-        IActiveDungeon* dungeon = state ? state->ActiveDungeon.get() : nullptr;
+        IActiveDungeon* dungeon = CurrentRun::Dungeon();
         IRoom* room = dungeon ? dungeon->ActiveRoom() : nullptr;
         if (!room || dungeon->CurrentGameplayState() != GameplayState::ACTION || room->CompletionTriggered() ||
             !dungeon->RoomCompletionConditionSatisfied()) {

@@ -16,6 +16,7 @@
 #include "foundation/collections/IEnumerableExtensions.h"
 #include "gamedata/loot/LootTable.h"
 #include "gameplay/Binder.h"
+#include "gameplay/CurrentRun.h"
 #include "gameplay/GameState.h"
 #include "gameplay/commands/rewards/CmdRollDungeonBoostBoxTable.h"
 #include "gameplay/commands/rewards/CmdRollDungeonBoostResourceBoxLootTable.h"
@@ -78,8 +79,7 @@ void DungeonBoostSpawningSystem::onCharacterHordeSpawned(const IRoom::Spawnpoint
         for (MarkerSpawnPointDeco* marker : markers)
             if (IsBoxCategory(marker->DecoCategoryType) && marker->ActiveDeco()) m_validDecoSpawnpoints.push_back(marker);
 
-        GameState* state = Binder::GameState();
-        IPlayer* player = state ? state->Player.get() : nullptr;
+        IPlayer* player = CurrentRun::Player();
         const int count = App::ConfigDungeonBoosts::GetBoxSpawnCountForFloor(
             player, dungeon->Floor(), static_cast<int>(m_validDecoSpawnpoints.size()));
         const engine::Vector3 islandPt = island ? island->WorldPt : spawnpoint->WorldPt;

@@ -4,6 +4,7 @@
 
 #include "engine/Time.h"
 #include "gameplay/Binder.h"
+#include "gameplay/CurrentRun.h"
 #include "gameplay/GameState.h"
 #include "gameplay/systems/ICharacterInstance.h"
 #include "gameplay/systems/IPlayer.h"
@@ -121,8 +122,7 @@ void BuffSystem::StartOrRefreshBuff(std::shared_ptr<Buff> buff, float duration) 
 }
 
 void BuffSystem::FixedUpdate() {
-    const GameState* state = Binder::GameState();
-    if (!state || !state->ActiveDungeon || state->ActiveDungeon->CurrentGameplayState() != GameplayState::ACTION) return;
+    if (!CurrentRun::InAction()) return;
     const float dt = engine::Time::fixedDeltaTime() * engine::Time::timeScale();
     // A copy: ending a buff changes the list, and its handlers may start others.
     const BuffList buffs = m_allBuffs;

@@ -8,6 +8,7 @@
 #include "app/storage/PreferenceKeys.h"
 #include "engine/Time.h"
 #include "gameplay/Binder.h"
+#include "gameplay/CurrentRun.h"
 #include "gameplay/GameState.h"
 #include "gameplay/systems/IActiveDungeon.h"
 #include "gameplay/systems/ICharacterInstance.h"
@@ -31,8 +32,7 @@ using Qv::EncryptedPreferences;
 using Qv::PreferenceKeys;
 
 IActiveDungeon* Dungeon() {
-    GameState* state = Binder::GameState();
-    return state ? state->ActiveDungeon.get() : nullptr;
+    return CurrentRun::Dungeon();
 }
 
 IRoom* ActiveRoom() {
@@ -171,8 +171,7 @@ void DeathSystem::OnApplicationQuit() { StoreDeadFlagIfDead(); }
 // An app closed while the hero lay dead, or after the floor's boss was summoned, resumes with
 // the hero killed again at the start of the run.
 void DeathSystem::StoreDeadFlagIfDead() {
-    GameState* state = Binder::GameState();
-    IPlayer* player = state ? state->Player.get() : nullptr;
+    IPlayer* player = CurrentRun::Player();
     ICharacterInstance* hero = player ? player->ActiveCharacter() : nullptr;
     if (!hero) return;
     const IRoom* room = ActiveRoom();

@@ -5,6 +5,7 @@
 #include "app/config/ConfigGameplay.h"
 #include "engine/Time.h"
 #include "gameplay/Binder.h"
+#include "gameplay/CurrentRun.h"
 #include "gameplay/GameState.h"
 #include "gameplay/systems/IActiveDungeon.h"
 #include "gameplay/systems/ICharacterInstance.h"
@@ -23,8 +24,7 @@ constexpr double TICK_TOLERANCE = 1e-6;
 double FixedNow() { return engine::Time::fixedTime(); }
 
 IActiveDungeon* Dungeon() {
-    GameState* state = Binder::GameState();
-    return state ? state->ActiveDungeon.get() : nullptr;
+    return CurrentRun::Dungeon();
 }
 
 } // namespace

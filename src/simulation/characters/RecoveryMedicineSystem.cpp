@@ -7,6 +7,7 @@
 #include "gamedata/user/items/ConsumableItemUtility.h"
 #include "gamedata/user/items/UserItem.h"
 #include "gameplay/Binder.h"
+#include "gameplay/CurrentRun.h"
 #include "gameplay/GameState.h"
 #include "gameplay/systems/IActiveDungeon.h"
 #include "gameplay/systems/ICharacterInstance.h"
@@ -52,8 +53,7 @@ void RecoveryMedicineSystem::EndCooldownTimer() {
 void RecoveryMedicineSystem::OnGameplayStarted(IActiveDungeon*) { EndCooldownTimer(); }
 
 void RecoveryMedicineSystem::FixedUpdate() {
-    const GameState* state = Binder::GameState();
-    if (!state || !state->ActiveDungeon || state->ActiveDungeon->CurrentGameplayState() != GameplayState::ACTION) return;
+    if (!CurrentRun::InAction()) return;
     if (m_cooldownTimer.tick(engine::Time::fixedDeltaTime() * engine::Time::timeScale())) EndCooldownTimer();
 }
 

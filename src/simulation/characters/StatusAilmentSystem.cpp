@@ -4,6 +4,7 @@
 
 #include "engine/Time.h"
 #include "gameplay/Binder.h"
+#include "gameplay/CurrentRun.h"
 #include "gameplay/GameState.h"
 #include "gameplay/systems/ICharacterInstance.h"
 #include "gameplay/systems/IPlayer.h"
@@ -61,8 +62,7 @@ void StatusAilmentSystem::EndStatusAilmentOf(const ICharacterInstance* character
 }
 
 void StatusAilmentSystem::FixedUpdate() {
-    const GameState* state = Binder::GameState();
-    if (!state || !state->ActiveDungeon || state->ActiveDungeon->CurrentGameplayState() != GameplayState::ACTION) return;
+    if (!CurrentRun::InAction()) return;
     const float dt = engine::Time::fixedDeltaTime() * engine::Time::timeScale();
     // A copy: ending an ailment changes the list, and its handlers may start others.
     const auto ailments = m_allStatusAilments;

@@ -17,6 +17,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "gameplay/Binder.h"
+#include "gameplay/CurrentRun.h"
 #include "gameplay/systems/DestructiblePhysicsBody.h"
 #include "gameplay/GameState.h"
 #include "gameplay/state/GameplayState.h"
@@ -52,8 +53,7 @@ Final* ComponentOf(const engine::GameObject& object) {
 }
 
 bool InActionState() {
-    const GameState* state = Binder::GameState();
-    return state && state->ActiveDungeon && state->ActiveDungeon->CurrentGameplayState() == GameplayState::ACTION;
+    return CurrentRun::InAction();
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "gamedata/user/equipment/UserArmor.h"
 #include "gamedata/user/equipment/UserWeapon.h"
 #include "gameplay/Binder.h"
+#include "gameplay/CurrentRun.h"
 #include "gameplay/GameState.h"
 #include "gameplay/IActionHistorySystem.h"
 #include "gameplay/records/SkillExecutionStats.h"
@@ -135,8 +136,7 @@ void LotterySystem::grantMultikillReward(int killCount) {
     const double amount = CalcurateCoinReward(killCount);
     CmdGainResources::ExecuteStatic(ResourceType::Coin, amount, 0.0, BodyPosition(dungeon->PrimaryPlayerCharacter()),
                                     false);
-    GameState* state = Binder::GameState();
-    if (IEventBus* bus = Binder::EventBus()) bus->MultikillBonusGranted(state ? state->Player.get() : nullptr, killCount, amount);
+    if (IEventBus* bus = Binder::EventBus()) bus->MultikillBonusGranted(CurrentRun::Player(), killCount, amount);
 }
 
 double LotterySystem::CalcurateCoinReward(int killCount) const {

@@ -9,6 +9,7 @@
 #include "gamedata/effect/UserEffectSearchUtil.h"
 #include "gamedata/master/skills/ActiveSkill.h"
 #include "gameplay/Binder.h"
+#include "gameplay/CurrentRun.h"
 #include "gameplay/GameState.h"
 #include "gameplay/systems/ICharacterInstance.h"
 #include "gameplay/systems/IPlayer.h"
@@ -126,8 +127,7 @@ void SkillSystem::OnCharacterSkillUnAssign(ICharacterInstance* character) {
 }
 
 void SkillSystem::FixedUpdate() {
-    const GameState* state = Binder::GameState();
-    if (!state || !state->ActiveDungeon || state->ActiveDungeon->CurrentGameplayState() != GameplayState::ACTION) return;
+    if (!CurrentRun::InAction()) return;
     const float dt = engine::Time::fixedDeltaTime() * engine::Time::timeScale();
     std::vector<SkillType> ended;
     for (auto& [type, timer] : m_skillCooldownTimerDic)

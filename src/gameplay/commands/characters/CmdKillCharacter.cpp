@@ -1,3 +1,4 @@
+#include "gameplay/CurrentRun.h"
 #include "gameplay/commands/characters/CmdKillCharacter.h"
 
 #include <memory>
@@ -31,8 +32,7 @@ void CmdKillCharacter::ExecuteStatic(ICharacterInstance* target, ICharacterInsta
     CmdInterruptCharacter::ExecuteStatic(target, true);
     if (body) target->SetPositionAtTimeOfDeath(body->transform()->position());
 
-    GameState* state = Binder::GameState();
-    IActiveDungeon* dungeon = state ? state->ActiveDungeon.get() : nullptr;
+    IActiveDungeon* dungeon = CurrentRun::Dungeon();
     if (killer && !target->IsPlayerCharacter() && killer->IsPlayerCharacter() && !(dungeon && dungeon->SuperFrenzy().Active))
         if (IPlayer* player = killer->GetOwningPlayer())
             player->setMinionsKilledSinceLastRoomCompletion(player->getMinionsKilledSinceLastRoomCompletion() + 1);

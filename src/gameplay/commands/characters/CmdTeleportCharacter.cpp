@@ -1,3 +1,4 @@
+#include "gameplay/CurrentRun.h"
 #include "gameplay/commands/characters/CmdTeleportCharacter.h"
 
 #include "engine/Transform.h"
@@ -14,8 +15,7 @@ namespace GameLogic {
 namespace {
 
 engine::Vector3 LandingPoint(engine::Vector3 target) {
-    GameState* state = Binder::GameState();
-    IRoom* room = state && state->ActiveDungeon ? state->ActiveDungeon->ActiveRoom() : nullptr;
+    IRoom* room = CurrentRun::Room();
     if (!room) return target;
     return room->calculateNearestEmptySpot(target, engine::Vector3::Zero(), CmdTeleportCharacter::LANDING_EMPTY_SPOT_RADIUS,
                                            CmdTeleportCharacter::LANDING_FALLBACK_STEP,

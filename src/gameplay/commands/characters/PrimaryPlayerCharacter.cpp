@@ -1,13 +1,14 @@
 #include "gameplay/commands/characters/PrimaryPlayerCharacter.h"
 
 #include "gameplay/Binder.h"
+#include "gameplay/CurrentRun.h"
 #include "gameplay/GameState.h"
 
 namespace GameLogic {
 
 ICharacterInstance* PrimaryPlayerCharacter() {
-    GameState* state = Binder::GameState();
-    return state && state->ActiveDungeon ? state->ActiveDungeon->PrimaryPlayerCharacter() : nullptr;
+    IActiveDungeon* dungeon = CurrentRun::Dungeon();
+    return dungeon ? dungeon->PrimaryPlayerCharacter() : nullptr;
 }
 
 } // namespace GameLogic

@@ -1,3 +1,4 @@
+#include "gameplay/CurrentRun.h"
 #include "gameplay/commands/combat/CmdAttackMelee.h"
 
 #include <memory>
@@ -41,8 +42,7 @@ float ContactFraction(const ICharacterInstance& attacker) {
 engine::Routine CmdAttackMelee::executeRoutine() {
     ICharacterInstance* attacker = m_sourceCharacter;
     ICharacterInstance* target = m_targetCharacter;
-    GameLogic::GameState* state = Binder::GameState();
-    const std::shared_ptr<IActiveDungeon> dungeon = state ? state->ActiveDungeon : nullptr;
+    const std::shared_ptr<IActiveDungeon> dungeon = CurrentRun::DungeonShared();
     if (!attacker || !target || Gone(*attacker) || attacker->AttackRoutine().HasValue() || Gone(*target) ||
         !WithinReach(dungeon, *attacker, *target))
         co_return;

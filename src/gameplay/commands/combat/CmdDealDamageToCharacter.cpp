@@ -1,3 +1,4 @@
+#include "gameplay/CurrentRun.h"
 #include "gameplay/commands/combat/CmdDealDamageToCharacter.h"
 
 #include <algorithm>
@@ -41,8 +42,7 @@ using EffectKind = EffectDefs::EffectType;
 using Config = App::ConfigGameplay;
 
 IActiveDungeon* Dungeon() {
-    GameLogic::GameState* state = Binder::GameState();
-    return state ? state->ActiveDungeon.get() : nullptr;
+    return CurrentRun::Dungeon();
 }
 
 const IAttribute& AttackAttribute(const IParameter* parameter) {

@@ -1,3 +1,4 @@
+#include "gameplay/CurrentRun.h"
 #include "gameplay/commands/combat/DamageUtils.h"
 
 #include <algorithm>
@@ -30,8 +31,7 @@ void DamageUtils::CleaveOnHit(ICharacterInstance* sourceCharacter, const ICharac
     if (!sourceCharacter) return;
     const double fraction = sourceCharacter->GetCleaveDamagePercent();
     if (!(fraction > 0)) return;
-    GameLogic::GameState* state = Binder::GameState();
-    IRoom* room = state && state->ActiveDungeon ? state->ActiveDungeon->ActiveRoom() : nullptr;
+    IRoom* room = CurrentRun::Room();
     if (!room) return;
 
     auto list = App::ListPool<ICharacterInstance*>::Get();

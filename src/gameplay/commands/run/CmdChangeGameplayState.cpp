@@ -1,3 +1,4 @@
+#include "gameplay/CurrentRun.h"
 #include "gameplay/commands/run/CmdChangeGameplayState.h"
 
 #include <memory>
@@ -25,8 +26,7 @@ CmdChangeGameplayState::CmdChangeGameplayState(const std::vector<std::string>& a
 
 engine::Routine CmdChangeGameplayState::executeRoutine() {
     if (!m_valid) co_return;
-    GameState* state = Binder::GameState();
-    const std::shared_ptr<IActiveDungeon> dungeon = state ? state->ActiveDungeon : nullptr;
+    const std::shared_ptr<IActiveDungeon> dungeon = CurrentRun::DungeonShared();
     if (m_delay > 0) co_await TimeUtil::WaitForUnscaledSeconds(m_delay);
     if (!dungeon) {
         engine::Log::Error("CmdChangeGameplayState: no active dungeon to change to " +

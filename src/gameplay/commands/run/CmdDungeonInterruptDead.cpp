@@ -1,3 +1,4 @@
+#include "gameplay/CurrentRun.h"
 #include "gameplay/commands/run/CmdDungeonInterruptDead.h"
 
 #include "gameplay/Binder.h"
@@ -11,8 +12,7 @@ namespace GameLogic {
 namespace {
 
 IPlayer* CurrentPlayer() {
-    GameState* state = Binder::GameState();
-    return state ? state->Player.get() : nullptr;
+    return CurrentRun::Player();
 }
 
 ICharacterInstance* Hero() {
@@ -21,8 +21,7 @@ ICharacterInstance* Hero() {
 }
 
 IActiveDungeon* Dungeon() {
-    GameState* state = Binder::GameState();
-    return state ? state->ActiveDungeon.get() : nullptr;
+    return CurrentRun::Dungeon();
 }
 
 IRoom* CurrentRoom() {

@@ -1,3 +1,4 @@
+#include "gameplay/CurrentRun.h"
 #include "gameplay/commands/run/CmdEndGameplay.h"
 
 #include "engine/Component.h"
@@ -18,8 +19,7 @@ namespace GameLogic {
 namespace {
 
 std::shared_ptr<IActiveDungeon> CurrentDungeon() {
-    GameState* state = Binder::GameState();
-    return state ? state->ActiveDungeon : nullptr;
+    return CurrentRun::DungeonShared();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "gameplay/CurrentRun.h"
 #include "gameplay/commands/run/CmdEndSuperFrenzy.h"
 
 #include <memory>
@@ -14,8 +15,7 @@
 namespace GameLogic {
 
 engine::Routine CmdEndSuperFrenzy::executeRoutine() {
-    GameState* state = Binder::GameState();
-    IActiveDungeon* dungeon = state ? state->ActiveDungeon.get() : nullptr;
+    IActiveDungeon* dungeon = CurrentRun::Dungeon();
     if (!dungeon) {
         engine::Log::Error("CmdEndSuperFrenzy: no active dungeon");
         co_return;

@@ -1,3 +1,4 @@
+#include "gameplay/CurrentRun.h"
 #include "gameplay/commands/run/CmdSetActiveDungeonData.h"
 
 #include "app/context/Binder.h"
@@ -11,8 +12,7 @@ namespace GameLogic {
 engine::Routine CmdSetActiveDungeonData::executeRoutine() { co_return; }
 
 void CmdSetActiveDungeonData::ExecuteRoutine() {
-    GameState* state = Binder::GameState();
-    IActiveDungeon* dungeon = state ? state->ActiveDungeon.get() : nullptr;
+    IActiveDungeon* dungeon = CurrentRun::Dungeon();
     if (!dungeon) {
         engine::Log::Error("CmdSetActiveDungeonData: no active dungeon");
         return;

@@ -1,3 +1,4 @@
+#include "gameplay/CurrentRun.h"
 #include "gameplay/commands/run/CmdStartBossFight.h"
 
 #include <memory>
@@ -13,8 +14,7 @@
 namespace GameLogic {
 
 engine::Routine CmdStartBossFight::executeRoutine() {
-    GameState* state = Binder::GameState();
-    IActiveDungeon* dungeon = state ? state->ActiveDungeon.get() : nullptr;
+    IActiveDungeon* dungeon = CurrentRun::Dungeon();
     IRoom* room = dungeon ? dungeon->ActiveRoom() : nullptr;
     if (!room) {
         engine::Log::Error("CmdStartBossFight: no active room");

@@ -1,3 +1,4 @@
+#include "gameplay/CurrentRun.h"
 #include "gameplay/commands/run/CmdStartSuperFrenzy.h"
 
 #include <memory>
@@ -13,8 +14,7 @@
 namespace GameLogic {
 
 engine::Routine CmdStartSuperFrenzy::executeRoutine() {
-    GameState* state = Binder::GameState();
-    IActiveDungeon* dungeon = state ? state->ActiveDungeon.get() : nullptr;
+    IActiveDungeon* dungeon = CurrentRun::Dungeon();
     if (!dungeon) {
         engine::Log::Error("CmdStartSuperFrenzy: no active dungeon");
         co_return;

@@ -29,7 +29,7 @@
 #include "server/content/AssetManager.h"
 #include "server/content/CRC32.h"
 #include "ui/Binder.h"
-#include "ui/CommonButtonMessageMenu.h"
+#include "ui/ICommonButtonMessageMenu.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ constexpr size_t kBundleBytes = 64 * 1024;
 class PressOk final : public AppPlayerView::IMenuSystem {
 public:
     void TransitionToMenu(std::type_index, std::any parameter) override {
-        if (auto* f = std::any_cast<AppPlayerView::CommonButtonMessageMenu::CommonButtonMessageMenuFormat>(&parameter))
+        if (auto* f = std::any_cast<AppPlayerView::ICommonButtonMessageMenu::CommonButtonMessageMenuFormat>(&parameter))
             if (f->okAction) f->okAction();
     }
 };

@@ -1,32 +1,11 @@
 #pragma once
-#include <functional>
-#include <string>
-
 #include "ui/CommonMessageMenu.h"
+#include "ui/ICommonButtonMessageMenu.h"
 
 namespace AppPlayerView {
 
-// The message dialog with one OK button; OK or close runs the OK action.
-class CommonButtonMessageMenu : public CommonMessageMenu {
-public:
-    struct CommonButtonMessageMenuFormat : CommonMessageMenu::MenuFormat {
-        std::function<void()> okAction;  // may be empty
-    };
-
-    static CommonButtonMessageMenuFormat MakeButtonMenuFormat(MenuSize iMenuSize, std::string iTitle,
-                                                              std::string iMessage,
-                                                              std::function<void()> iCloseAction = {},
-                                                              std::function<void()> iOkAction = {},
-                                                              TextAnchor iMsgTextAnchor = TextAnchor::UpperLeft) {
-        CommonButtonMessageMenuFormat f;
-        f.menuSize = iMenuSize;
-        f.title = std::move(iTitle);
-        f.message = std::move(iMessage);
-        f.closeAction = std::move(iCloseAction);
-        f.msgTextAnchor = iMsgTextAnchor;
-        f.okAction = std::move(iOkAction);
-        return f;
-    }
-};
+// The message dialog with one OK button. Lower layers open it under the key
+// ICommonButtonMessageMenu, with the format that header holds.
+class CommonButtonMessageMenu : public CommonMessageMenu, public ICommonButtonMessageMenu {};
 
 } // namespace AppPlayerView

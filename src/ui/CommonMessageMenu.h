@@ -1,29 +1,10 @@
 #pragma once
-#include <functional>
-#include <string>
-
-#include "ui/MenuSize.h"
-#include "ui/TextAnchor.h"
+#include "ui/ICommonMessageMenu.h"
 
 namespace AppPlayerView {
 
-// The message dialog with a close button: opened on the menu stack or the modal layer with
-// its MenuFormat as parameter.
-class CommonMessageMenu {
-public:
-    struct MenuFormat {
-        MenuSize menuSize = MenuSize::Minimum;
-        std::string title;
-        std::string message;  // may hold rich-text colour tags
-        std::function<void()> closeAction;  // runs after the dialog has been hidden; may be empty
-        TextAnchor msgTextAnchor = TextAnchor::UpperLeft;
-    };
-
-    static MenuFormat MakeMenuFormat(MenuSize iMenuSize, std::string iTitle, std::string iMessage,
-                                     std::function<void()> iCloseAction = {},
-                                     TextAnchor iMsgTextAnchor = TextAnchor::UpperLeft) {
-        return MenuFormat{iMenuSize, std::move(iTitle), std::move(iMessage), std::move(iCloseAction), iMsgTextAnchor};
-    }
-};
+// The message dialog with a close button (its format comes from ICommonMessageMenu, which lower
+// layers include).
+class CommonMessageMenu : public ICommonMessageMenu {};
 
 } // namespace AppPlayerView

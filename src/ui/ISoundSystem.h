@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "ui/SoundResource.h"
+#include "ui/ISoundResource.h"
 
 namespace AppPlayerView {
 
@@ -10,7 +10,7 @@ class ISeController {
 public:
     virtual ~ISeController() = default;
     // With ignoreOverrideSelf an effect still sounding is not restarted.
-    virtual void PlaySe(SoundResource::SE se, bool ignoreOverrideSelf) = 0;
+    virtual void PlaySe(ISoundResource::SE se, bool ignoreOverrideSelf) = 0;
 };
 
 // The music player of the sound system.

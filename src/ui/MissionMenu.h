@@ -1,13 +1,9 @@
 #pragma once
-#include <cstdint>
+#include "ui/IMissionMenu.h"
 
 namespace AppPlayerView {
 
-// What lower layers need of the mission screen: its tabs. The screen itself belongs to the
-// commerce menus.
-class MissionMenu {
-public:
-    enum class State : int32_t { Daily = 0, Normal = 1, Special = 2, Event = 3 };
-};
+// The mission screen (its tabs come from IMissionMenu, which lower layers include).
+class MissionMenu : public IMissionMenu {};
 
 } // namespace AppPlayerView

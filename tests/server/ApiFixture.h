@@ -35,7 +35,7 @@
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "ui/Binder.h"
-#include "ui/CommonButtonMessageMenu.h"
+#include "ui/ICommonButtonMessageMenu.h"
 #include "ui/ISoundSystem.h"
 
 namespace api_test {
@@ -164,9 +164,9 @@ public:
     void TransitionToMenu(std::type_index menuClass, std::any parameter) override {
         opened.push_back({menuClass, std::move(parameter)});
     }
-    const AppPlayerView::CommonButtonMessageMenu::CommonButtonMessageMenuFormat* LastButtonDialog() const {
-        if (opened.empty() || opened.back().menu != typeid(AppPlayerView::CommonButtonMessageMenu)) return nullptr;
-        return std::any_cast<AppPlayerView::CommonButtonMessageMenu::CommonButtonMessageMenuFormat>(&opened.back().parameter);
+    const AppPlayerView::ICommonButtonMessageMenu::CommonButtonMessageMenuFormat* LastButtonDialog() const {
+        if (opened.empty() || opened.back().menu != typeid(AppPlayerView::ICommonButtonMessageMenu)) return nullptr;
+        return std::any_cast<AppPlayerView::ICommonButtonMessageMenu::CommonButtonMessageMenuFormat>(&opened.back().parameter);
     }
     std::vector<Opened> opened;
 };
@@ -174,8 +174,8 @@ public:
 class RecordingSound final : public AppPlayerView::ISoundSystem, public AppPlayerView::ISeController {
 public:
     AppPlayerView::ISeController* SeController() override { return this; }
-    void PlaySe(AppPlayerView::SoundResource::SE se, bool) override { played.push_back(se); }
-    std::vector<AppPlayerView::SoundResource::SE> played;
+    void PlaySe(AppPlayerView::ISoundResource::SE se, bool) override { played.push_back(se); }
+    std::vector<AppPlayerView::ISoundResource::SE> played;
 };
 
 class RecordingLogin final : public App::ILoginSystem {

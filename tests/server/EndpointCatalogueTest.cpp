@@ -357,9 +357,9 @@ std::vector<Row> HomeScreenRows() {
          .query = "MissionType=17200", .replyIs = Is<Api::MissionListApiResponse>, .writes = missionLists},
         {.path = "Mission/Receive", .make = Make<Api::MissionReceiveApi>(1001), .body = "MissionId=1001&Type=",
          .replyIs = Is<Api::MissionReceiveApiResponse>, .writes = missionReceive, .label = "one"},
-        {.path = "Mission/Receive", .make = Make<Api::MissionReceiveApi>(AppPlayerView::MissionMenu::State::Daily),
+        {.path = "Mission/Receive", .make = Make<Api::MissionReceiveApi>(AppPlayerView::IMissionMenu::State::Daily),
          .body = "Type=2", .replyIs = Is<Api::MissionReceiveApiResponse>, .writes = missionReceive, .label = "daily_tab"},
-        {.path = "Mission/Receive", .make = Make<Api::MissionReceiveApi>(static_cast<AppPlayerView::MissionMenu::State>(9)),
+        {.path = "Mission/Receive", .make = Make<Api::MissionReceiveApi>(static_cast<AppPlayerView::IMissionMenu::State>(9)),
          .body = "Type=1", .replyIs = Is<Api::MissionReceiveApiResponse>, .writes = missionReceive, .label = "unknown_tab"},
         // "Received" lists what was taken; it is shown, not stored.
         {.path = "Present/Receive", .make = Make<Api::PresentReceiveApi>(4), .body = "Id=4",

@@ -19,7 +19,7 @@
 #include "server/content/BundleFiles.h"
 #include "server/content/LocalCrcList.h"
 #include "ui/Binder.h"
-#include "ui/CommonButtonMessageMenu.h"
+#include "ui/ICommonButtonMessageMenu.h"
 #include "ui/IWaitingBoard.h"
 
 namespace App {
@@ -176,8 +176,8 @@ engine::Routine AssetBundleLoad::LoadingDataRoutine(const CrcMap& downloadMap, f
     AssetManager::ForceShowConnecting(false);
     if (auto* menus = AppPlayerView::Binder::MenuSystem()) {
         auto accepted = std::make_shared<bool>(false);
-        menus->TransitionToMenu<AppPlayerView::CommonButtonMessageMenu>(
-            AppPlayerView::CommonButtonMessageMenu::MakeButtonMenuFormat(
+        menus->TransitionToMenu<AppPlayerView::ICommonButtonMessageMenu>(
+            AppPlayerView::ICommonButtonMessageMenu::MakeButtonMenuFormat(
                 AppPlayerView::MenuSize::S, "データダウンロード", SizeMessage(totalSize), {},
                 [accepted] { *accepted = true; }, AppPlayerView::TextAnchor::MiddleCenter));
         // Named, not a temporary of the co_await: g++ 12 destroys such temporaries twice.

@@ -21,7 +21,7 @@
 #include "server/content/AssetBundleLoad.h"
 #include "server/content/BundleFiles.h"
 #include "ui/Binder.h"
-#include "ui/CommonButtonMessageMenu.h"
+#include "ui/ICommonButtonMessageMenu.h"
 #include "ui/IConnectingViewSystem.h"
 #include "ui/ISoundSystem.h"
 
@@ -134,15 +134,15 @@ engine::Routine AssetManager::LoadManifest() {
 
 void AssetManager::OpenConnectionErrorModalMessage() {
     if (auto* sound = Binder::SoundSystem())
-        if (auto* se = sound->SeController()) se->PlaySe(AppPlayerView::SoundResource::SE::No_15_Error, false);
+        if (auto* se = sound->SeController()) se->PlaySe(AppPlayerView::ISoundResource::SE::No_15_Error, false);
     ForceShowConnecting(false);
     auto* menus = AppPlayerView::Binder::MenuSystem();
     if (!menus) {
         engine::Log::Error("AssetManager: no menu system to show the download-error dialog");
         return;
     }
-    menus->TransitionToMenu<AppPlayerView::CommonButtonMessageMenu>(
-        AppPlayerView::CommonButtonMessageMenu::MakeButtonMenuFormat(
+    menus->TransitionToMenu<AppPlayerView::ICommonButtonMessageMenu>(
+        AppPlayerView::ICommonButtonMessageMenu::MakeButtonMenuFormat(
             AppPlayerView::MenuSize::Minimum, "データダウンロードに失敗しました",
             "再度読み込み直します。\nこのエラーが続く場合、通信環境を確かめてアプリを再起動してお試しください。", {},
             [] {

@@ -119,7 +119,7 @@ TEST_F(Errors, TransferCodesOpenTheTransferDialogWhoseOkFailsTheQueue) {
         Track(api, "transfer").Request();
         ASSERT_TRUE(Settle());
         EXPECT_TRUE(events->lines.empty()) << "no event, only the dialog";
-        EXPECT_EQ(sound->played, std::vector{AppPlayerView::SoundResource::SE::No_15_Error});
+        EXPECT_EQ(sound->played, std::vector{AppPlayerView::ISoundResource::SE::No_15_Error});
         auto* dialog = menus->LastButtonDialog();
         ASSERT_TRUE(dialog);
         EXPECT_EQ(dialog->menuSize, AppPlayerView::MenuSize::M);

@@ -142,7 +142,7 @@ TEST_F(HomeScreenExchange, EquipmentThatDoesNotFitTheBagStaysInTheBox) {
     EXPECT_EQ(user->UserWeapons->GetList().size(), 1u);
 
     // A mission's armour reward that does not fit waits in the box instead.
-    ASSERT_TRUE(Send(Api::MissionReceiveApi(AppPlayerView::MissionMenu::State::Daily)).reply);
+    ASSERT_TRUE(Send(Api::MissionReceiveApi(AppPlayerView::IMissionMenu::State::Daily)).reply);
     EXPECT_TRUE(user->UserArmors->GetList().empty());
     const auto& waiting = user->UserPresents->GetList().back();
     EXPECT_EQ(waiting->Kind, 7);
@@ -177,7 +177,7 @@ TEST_F(HomeScreenExchange, MissionsAreReceivedOneByOneOrByTabAndTrackingCountsUp
 
     // The daily tab: both finished dailies; the armour reward goes straight into the bag.
     const size_t armours = user->UserArmors->GetList().size();
-    ASSERT_TRUE(Send(Api::MissionReceiveApi(AppPlayerView::MissionMenu::State::Daily)).reply);
+    ASSERT_TRUE(Send(Api::MissionReceiveApi(AppPlayerView::IMissionMenu::State::Daily)).reply);
     std::vector<int32_t> receivedDailies;
     for (const auto& row : user->UserMissionDailies->GetList())
         if (row->GetReceivedFlg()) receivedDailies.push_back(row->MissionId);

@@ -29,7 +29,7 @@
 #include "server/content/LocalCrcList.h"
 #include "support/TempDir.h"
 #include "ui/Binder.h"
-#include "ui/CommonButtonMessageMenu.h"
+#include "ui/ICommonButtonMessageMenu.h"
 
 namespace content_test {
 
@@ -48,7 +48,7 @@ public:
     std::vector<Dialog> dialogs;
     bool pressOk = true;
     void TransitionToMenu(std::type_index menu, std::any parameter) override {
-        auto* f = std::any_cast<AppPlayerView::CommonButtonMessageMenu::CommonButtonMessageMenuFormat>(&parameter);
+        auto* f = std::any_cast<AppPlayerView::ICommonButtonMessageMenu::CommonButtonMessageMenuFormat>(&parameter);
         ASSERT_NE(f, nullptr) << "an unexpected dialog parameter";
         dialogs.push_back({menu, f->menuSize, f->title, f->message, f->msgTextAnchor, f->okAction});
         if (pressOk && f->okAction) f->okAction();

@@ -24,7 +24,7 @@
 #include "gameplay/Binder.h"
 #include "server/api/connector/eErrorCode.h"
 #include "ui/Binder.h"
-#include "ui/CommonButtonMessageMenu.h"
+#include "ui/ICommonButtonMessageMenu.h"
 
 namespace Api {
 
@@ -304,8 +304,8 @@ void APIConnector::SubscribeAssetVersionDialog() {
         *subscription = 0;
         AppPlayerView::IMenuSystem* menus = AppPlayerView::Binder::MenuSystem();
         if (!menus) return;
-        menus->TransitionToMenu<AppPlayerView::CommonButtonMessageMenu>(
-            AppPlayerView::CommonButtonMessageMenu::MakeButtonMenuFormat(
+        menus->TransitionToMenu<AppPlayerView::ICommonButtonMessageMenu>(
+            AppPlayerView::ICommonButtonMessageMenu::MakeButtonMenuFormat(
                 AppPlayerView::MenuSize::Minimum, ASSET_VERSION_TITLE, ASSET_VERSION_MESSAGE, {},
                 [] { EngineUtils::QuitApplication(); }, AppPlayerView::TextAnchor::MiddleCenter));
     });

@@ -10,13 +10,13 @@ MissionReceiveApi::MissionReceiveApi(int32_t missionId) {
     m_connectData->Parameters = ParameterMap{{"MissionId", RequestField::FromInteger(missionId)}, {"Type", ""}};
 }
 
-MissionReceiveApi::MissionReceiveApi(AppPlayerView::MissionMenu::State tab) {
+MissionReceiveApi::MissionReceiveApi(AppPlayerView::IMissionMenu::State tab) {
     MakeMissionReceiveApi();
     m_connectData->Parameters = ParameterMap{{"Type", RequestField::FromInteger(GetMissionType(tab))}};
 }
 
-int32_t MissionReceiveApi::GetMissionType(AppPlayerView::MissionMenu::State tab) {
-    using State = AppPlayerView::MissionMenu::State;
+int32_t MissionReceiveApi::GetMissionType(AppPlayerView::IMissionMenu::State tab) {
+    using State = AppPlayerView::IMissionMenu::State;
     switch (tab) {
     case State::Daily: return 2;
     case State::Normal: return 1;

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "server/api/connector/AbstractApi.h"
-#include "ui/MissionMenu.h"
+#include "ui/IMissionMenu.h"
 
 namespace Api {
 
@@ -14,11 +14,11 @@ public:
     static constexpr std::string_view API_URL = "Mission/Receive";
 
     explicit MissionReceiveApi(int32_t missionId);
-    explicit MissionReceiveApi(AppPlayerView::MissionMenu::State tab);
+    explicit MissionReceiveApi(AppPlayerView::IMissionMenu::State tab);
 
     // The server's mission type of a tab: Daily 2, Normal 1, Special 3, Event 4; 1 for any
     // other value.
-    static int32_t GetMissionType(AppPlayerView::MissionMenu::State tab);
+    static int32_t GetMissionType(AppPlayerView::IMissionMenu::State tab);
 
 private:
     void MakeMissionReceiveApi();

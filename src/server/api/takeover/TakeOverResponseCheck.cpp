@@ -5,7 +5,7 @@
 #include "server/api/reply/Response.h"
 #include "server/api/connector/eErrorCode.h"
 #include "ui/Binder.h"
-#include "ui/CommonButtonMessageMenu.h"
+#include "ui/ICommonButtonMessageMenu.h"
 #include "ui/ISoundSystem.h"
 
 namespace Api {
@@ -36,17 +36,17 @@ bool TakeOverResponseCheck::OnErrorCheck(const Response& reply) {
     if (!fixed) return ResponseCheck::OnErrorCheck(reply);
 
     if (auto* sound = App::Binder::SoundSystem())
-        if (auto* se = sound->SeController()) se->PlaySe(AppPlayerView::SoundResource::SE::No_15_Error, false);
+        if (auto* se = sound->SeController()) se->PlaySe(AppPlayerView::ISoundResource::SE::No_15_Error, false);
 
     if (auto* menus = AppPlayerView::Binder::MenuSystem()) {
         const int32_t code = reply.Code;
-        auto format = AppPlayerView::CommonButtonMessageMenu::MakeButtonMenuFormat(
+        auto format = AppPlayerView::ICommonButtonMessageMenu::MakeButtonMenuFormat(
             AppPlayerView::MenuSize::M, DIALOG_TITLE, reply.Message.empty() ? std::string(*fixed) : reply.Message, {},
             [code] {
                 if (IEventBus* bus = Binder::EventBus()) bus->ErrorEndConnect(code);
             },
             AppPlayerView::TextAnchor::MiddleCenter);
-        menus->TransitionToMenu<AppPlayerView::CommonButtonMessageMenu>(std::move(format));
+        menus->TransitionToMenu<AppPlayerView::ICommonButtonMessageMenu>(std::move(format));
     }
     return true;
 }

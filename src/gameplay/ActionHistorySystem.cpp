@@ -323,8 +323,9 @@ void ActionHistorySystem::OnSyncSucceeded(const std::function<void()>& iSucceede
 void ActionHistorySystem::OnSyncFailed(int32_t code, SyncTexts sent, bool wasKept) {
     m_isConnecting = false;
     // A kept sync stays kept whatever answer its repeat gets: its first attempt may have been
-    // taken, and only its own nonce keeps the server from counting it twice.
-    const bool keep = IsOutcomeUnknown(code) || wasKept;
+    // taken, and only its own nonce keeps the server from counting it twice. A run whose data
+    // the server rejected has nothing left to send.
+    const bool keep = (IsOutcomeUnknown(code) || wasKept) && !m_isDungeonSyncError;
     if (keep) {
         m_keptSync = std::move(sent);
     } else {

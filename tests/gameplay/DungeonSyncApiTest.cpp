@@ -209,15 +209,22 @@ TEST_F(HistorySync, ATimedOutSyncIsResentAndTheRecordsMadeMeanwhileFollowIt) {
     EXPECT_FALSE(history->CanApiRequest());
 }
 
+// Also when the rejected sync was one kept after an unknown outcome: it is not kept again.
 TEST_F(HistorySync, ARejectedRunDropsItsRecordsAndItsUnfinishedRunFile) {
-    server->AddFault({game_server::GameServer::FaultKind::ErrorCode, "Dungeon/Sync", 107005});
+    server->AddFault({game_server::GameServer::FaultKind::Reset, "Dungeon/Sync"});
     history->KillCount(&monster);
+    history->ApiRequest(false, nullptr);
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(history->HasKeptSync());
+    server->AddFault({game_server::GameServer::FaultKind::ErrorCode, "Dungeon/Sync", 107005});
     history->ApiRequest(true, nullptr);
     ASSERT_TRUE(Settle());
     ASSERT_EQ(events->lines.size(), 1u);
     EXPECT_TRUE(events->lines[0].starts_with("ConnectBackTitleError(107005|"));
+    Bus().ErrorEndConnect(107005);
     EXPECT_EQ(store->deletes, 1);
     EXPECT_TRUE(history->IsDungeonSyncError());
+    EXPECT_FALSE(history->HasKeptSync());
     EXPECT_FALSE(history->CanApiRequest());
     engine.Pause(true);
     EXPECT_EQ(store->saves, 0);

@@ -531,7 +531,7 @@ void HeadlessRun::WaitForTransfer() {
             const size_t path = url.find("/v1/");
             s.replyTimedOut = true;
             s.replyTimeout = "reply timeout: no reply to \"" + (path == std::string::npos ? url : url.substr(path + 4)) +
-                             "\" within " + Fixed(m_replyWaitLimitSeconds, 0) + " s";
+                             "\" within " + Fixed(m_replyWaitLimitSeconds, m_replyWaitLimitSeconds < 10 ? 1 : 0) + " s";
             return;
         }
         // A reply of the local server comes within a few milliseconds: looked for again at

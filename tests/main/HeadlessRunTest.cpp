@@ -145,12 +145,13 @@ TEST(HeadlessRun, ReportsEachSyncsRealOutcomeAndAReplyTimeout) {
         std::ostringstream out;
         Headless::HeadlessRun run(options, out);
         run.PrepareAccount(Headless::StarterAccount::MakeVeteran);
-        run.SetReplyWaitLimit(0.5);
         bool armed = false;
         run.AfterEachFloorFrame([&] {
             if (armed) return;
             armed = true;
             run.LocalServer()->AddFault({c.fault, "Dungeon/Sync", 100500, "", 0, 16, -1});
+            // Only the held reply meets this short limit: the requests before it are answered.
+            if (c.fault == game_server::GameServer::FaultKind::Hold) run.SetReplyWaitLimit(2.0);
         });
         EXPECT_FALSE(run.Execute());
         const std::string output = out.str();

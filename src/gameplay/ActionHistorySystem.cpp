@@ -33,6 +33,7 @@
 #include "server/IEventBus.h"
 #include "server/api/dungeon/DungeonResponseCheck.h"
 #include "server/api/dungeon/DungeonSyncApi.h"
+#include "server/api/connector/eErrorCode.h"
 #include "ui/IAdsSystem.h"
 
 namespace GameLogic {
@@ -68,6 +69,12 @@ double HeroTotalExp() {
     const Character* prototype = hero ? hero->Character() : nullptr;
     const auto* unit = prototype ? dynamic_cast<const UnitParameter*>(prototype->Parameter.get()) : nullptr;
     return unit ? unit->GetTotalExp() : 0.0;
+}
+
+// A time-out or a broken transfer (an unreadable reply fails as one): the server may have taken
+// the sync. Any other code is the server's own answer, and it took nothing.
+bool IsOutcomeUnknown(int32_t code) {
+    return code == Api::ToCode(Api::eErrorCode::TIMEOUT) || code == Api::ToCode(Api::eErrorCode::NETWORK);
 }
 
 double WalletCoin() {
@@ -208,12 +215,15 @@ void ActionHistorySystem::SetSystemDataList(const std::vector<SavedSystemData>& 
         return;
     }
     SystemDataList() = {ActionHistorySystemData::FromSaved(list[0]), ActionHistorySystemData::FromSaved(list[1])};
+    // The request kept by another life of the app is gone: its records are folded back.
+    m_keptSync.reset();
     NowSystemData().Merge(NextSystemData());
     NextSystemData().Clear();
 }
 
 ActionHistorySystem::ActionHistorySystemData& ActionHistorySystem::Active() {
-    return m_isConnecting ? NextSystemData() : NowSystemData();
+    // A kept sync holds NowSystemData's records as they were sent: newer ones wait beside them.
+    return m_isConnecting || m_keptSync ? NextSystemData() : NowSystemData();
 }
 
 const ActionHistorySystem::ActionHistorySystemData& ActionHistorySystem::Active() const {
@@ -232,7 +242,7 @@ int64_t ActionHistorySystem::ServerNow() {
     return clock ? clock->GameTime() : 0;
 }
 
-bool ActionHistorySystem::CanApiRequest() const { return m_isChangeEquip || Active().HaveData(); }
+bool ActionHistorySystem::CanApiRequest() const { return m_keptSync || m_isChangeEquip || Active().HaveData(); }
 
 void ActionHistorySystem::ApiRequest(bool iIsShowConnecting, std::function<void()> iSucceeded) {
     if (m_isConnecting) {
@@ -246,6 +256,33 @@ void ActionHistorySystem::ApiRequest(bool iIsShowConnecting, std::function<void(
     const bool canLogin = login && login->CanLogin();
     m_startTimestamp = ServerNow();
 
+    // A kept sync goes first, exactly as it was sent; the newer records wait for the next one.
+    const bool wasKept = m_keptSync.has_value();
+    SyncTexts texts = wasKept ? std::move(*m_keptSync) : BuildSyncTexts();
+    m_keptSync.reset();
+
+    // The run may end (and this component go) before the reply comes.
+    const engine::Ref<ActionHistorySystem> self(this);
+    Api::DungeonSyncApi api(texts.data, texts.check, texts.mission, iIsShowConnecting || canLogin);
+    api.GetConnectData()->Nonce = texts.nonce;
+    // Weak: the request holds its own actions.
+    const std::weak_ptr<Api::ConnectData> request = api.GetConnectData();
+    api.SetSucceededAction([self, succeeded = std::move(iSucceeded)](const std::shared_ptr<Api::Response>&) {
+        if (ActionHistorySystem* system = self.Get()) system->OnSyncSucceeded(succeeded);
+    });
+    api.SetFailedAction([self, request, texts = std::move(texts), wasKept](int32_t code) mutable {
+        ActionHistorySystem* system = self.Get();
+        if (!system) return;
+        // The nonce it went out with, if it went out.
+        if (const auto sent = request.lock(); sent && texts.nonce.empty()) texts.nonce = sent->Nonce;
+        system->OnSyncFailed(code, std::move(texts), wasKept);
+    });
+    api.Request();
+    m_isConnecting = true;
+    if (canLogin) login->ApiRequest();
+}
+
+ActionHistorySystem::SyncTexts ActionHistorySystem::BuildSyncTexts() {
     ActionHistorySystemData& now = NowSystemData();
     const int32_t floor = CurrentFloor();
     const double coin = WalletCoin();
@@ -256,26 +293,15 @@ void ActionHistorySystem::ApiRequest(bool iIsShowConnecting, std::function<void(
     dungeon.Floor = floor;
     dungeon.DungeonEquipment = user ? user->GetUserDungeonEquipment() : nullptr;
     dungeon.Coin = coin;
-    std::string data = RunRecordJson::Write(dungeon);
+    SyncTexts texts;
+    texts.data = RunRecordJson::Write(dungeon);
     now.ApplyKillCountData();
-    std::string check = RunRecordJson::Write(now.ActionHistoryData);
+    texts.check = RunRecordJson::Write(now.ActionHistoryData);
     now.ApplyDefeatCountData();
     now.MissionHistoryData.OtherData.Floor = floor;
     now.MissionHistoryData.OtherData.Coin = coin;
-    std::string mission = RunRecordJson::Write(now.MissionHistoryData);
-
-    // The run may end (and this component go) before the reply comes.
-    const engine::Ref<ActionHistorySystem> self(this);
-    Api::DungeonSyncApi api(std::move(data), std::move(check), std::move(mission), iIsShowConnecting || canLogin);
-    api.SetSucceededAction([self, succeeded = std::move(iSucceeded)](const std::shared_ptr<Api::Response>&) {
-        if (ActionHistorySystem* system = self.Get()) system->OnSyncSucceeded(succeeded);
-    });
-    api.SetFailedAction([self](int32_t) {
-        if (ActionHistorySystem* system = self.Get()) system->OnSyncFailed();
-    });
-    api.Request();
-    m_isConnecting = true;
-    if (canLogin) login->ApiRequest();
+    texts.mission = RunRecordJson::Write(now.MissionHistoryData);
+    return texts;
 }
 
 void ActionHistorySystem::OnSyncSucceeded(const std::function<void()>& iSucceeded) {
@@ -284,21 +310,56 @@ void ActionHistorySystem::OnSyncSucceeded(const std::function<void()>& iSucceede
     NowSystemData().Clear();
     NowSystemData().Merge(NextSystemData());
     NextSystemData().Clear();
-    // The unfinished-run save must not hold what the server has just taken: a run resumed from
-    // it would send those records again (and would start from the tables before the sync).
-    SaveInterruptDataIfAllowed();
+    // The save keeps its floor-start tables (a resumed run plays the floor again from its
+    // start), but not the records the server has just taken: a resumed run would send them again.
+    SaveActionHistoryIfAllowed();
     std::vector<std::function<void()>> handedOver = std::move(m_handedOverSucceeded);
     m_handedOverSucceeded.clear();
+    TellSyncListener({true, 0, false});
     if (iSucceeded) iSucceeded();
     for (const auto& action : handedOver) action();
 }
 
-void ActionHistorySystem::OnSyncFailed() {
+void ActionHistorySystem::OnSyncFailed(int32_t code, SyncTexts sent, bool wasKept) {
     m_isConnecting = false;
-    NowSystemData().Merge(NextSystemData());
-    NextSystemData().Clear();
+    // A kept sync stays kept whatever answer its repeat gets: its first attempt may have been
+    // taken, and only its own nonce keeps the server from counting it twice. A run whose data
+    // the server rejected has nothing left to send.
+    const bool keep = (IsOutcomeUnknown(code) || wasKept) && !m_isDungeonSyncError;
+    if (keep) {
+        m_keptSync = std::move(sent);
+    } else {
+        NowSystemData().Merge(NextSystemData());
+        NextSystemData().Clear();
+    }
     // As for the request's own action, a failure calls no success action.
     m_handedOverSucceeded.clear();
+    // A repeat that failed again: whoever waits for it waits no longer.
+    if (wasKept && !m_waitingForPendingSyncs.empty()) m_pendingSyncFailed = true;
+    TellSyncListener({false, code, keep});
+}
+
+void ActionHistorySystem::TellSyncListener(const SyncOutcome& outcome) const {
+    if (m_syncListener) m_syncListener(outcome);
+}
+
+void ActionHistorySystem::SendPendingThen(std::function<void()> iThen) {
+    if (iThen) m_waitingForPendingSyncs.push_back(std::move(iThen));
+    RunWaitingForPendingSyncs();
+}
+
+void ActionHistorySystem::RunWaitingForPendingSyncs() {
+    if (m_waitingForPendingSyncs.empty() || m_isConnecting) return;
+    if (m_keptSync && !m_pendingSyncFailed) {
+        ApiRequest(true, nullptr);
+        if (m_isConnecting) return;
+    }
+    // Run from here, never from a sync's own action: a request they queue while that sync is
+    // still the connector's head would be taken for its duplicate.
+    std::vector<std::function<void()>> waiting = std::move(m_waitingForPendingSyncs);
+    m_waitingForPendingSyncs.clear();
+    m_pendingSyncFailed = false;
+    for (const auto& action : waiting) action();
 }
 
 void ActionHistorySystem::KillCount(ICharacterInstance* iTarget) {
@@ -323,6 +384,7 @@ void ActionHistorySystem::KillCount(ICharacterInstance* iTarget) {
 void ActionHistorySystem::Clear() {
     NowSystemData().Clear();
     NextSystemData().Clear();
+    m_keptSync.reset();
 }
 
 void ActionHistorySystem::AddAdRewardEnemyCount() {
@@ -403,6 +465,7 @@ void ActionHistorySystem::OnConnectBackTitleError(int32_t iErrorCode, const std:
 void ActionHistorySystem::Update() {
     // A server clock earlier than the last start sends nothing.
     if (ServerNow() - m_startTimestamp >= INTERVAL_API_REQUEST) ApiRequest(false, nullptr);
+    RunWaitingForPendingSyncs();
 }
 
 void ActionHistorySystem::OnApplicationPause(bool paused) {
@@ -411,10 +474,19 @@ void ActionHistorySystem::OnApplicationPause(bool paused) {
 
 void ActionHistorySystem::OnApplicationQuit() { SaveInterruptDataIfAllowed(); }
 
-void ActionHistorySystem::SaveInterruptDataIfAllowed() {
+bool ActionHistorySystem::MaySave() const {
     const GameState* state = Binder::GameState();
-    if (!state || !state->Player || m_isDungeonSyncError) return;
+    return state && state->Player && !m_isDungeonSyncError;
+}
+
+void ActionHistorySystem::SaveInterruptDataIfAllowed() {
+    if (!MaySave()) return;
     if (IDungeonInterruptSystem* store = Binder::DungeonInterruptSystem()) store->SaveDungeonInterruptData();
+}
+
+void ActionHistorySystem::SaveActionHistoryIfAllowed() {
+    if (!MaySave()) return;
+    if (IDungeonInterruptSystem* store = Binder::DungeonInterruptSystem()) store->SaveActionHistory();
 }
 
 } // namespace GameLogic

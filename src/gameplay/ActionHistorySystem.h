@@ -28,7 +28,13 @@ namespace GameLogic {
 // what is recorded while a sync is in flight and is folded into NowSystemData when the sync
 // ends, so that a success clears exactly what was sent and nothing recorded meanwhile is lost.
 // A sync goes out every INTERVAL_API_REQUEST seconds of server time and ahead of every other
-// request; the unfinished-run file is written when the application pauses or quits.
+// request; the unfinished-run file is written when the application pauses or quits, and its
+// history is brought up to date after each sync the server took.
+// A sync that failed with a server code was not taken: its records are folded back and go out
+// with the next one. A sync whose outcome is unknown (time-out, broken transfer, unreadable
+// reply) may have been taken: it is kept and sent again exactly, nonce included, so that the
+// server takes it once; what was recorded since goes in the sync after it. A restart forgets
+// the kept request and folds its records back (the file keeps only the two buffers).
 class ActionHistorySystem final : public engine::Component, public IActionHistorySystem {
 public:
     static constexpr int64_t INTERVAL_API_REQUEST = 300;
@@ -80,6 +86,8 @@ public:
     void KillCount(ICharacterInstance* iTarget) override;
     void Clear() override;
     void AddAdRewardEnemyCount() override;
+    void SendPendingThen(std::function<void()> iThen) override;
+    void SetSyncListener(SyncListener iListener) override { m_syncListener = std::move(iListener); }
 
     // The two live buffers (made on first access): NowSystemData, then NextSystemData.
     std::array<ActionHistorySystemData, 2>& SystemDataList();
@@ -92,6 +100,8 @@ public:
     void SetSystemDataList(const std::vector<SavedSystemData>& list);
 
     bool IsConnecting() const { return m_isConnecting; }
+    // A sync of unknown outcome waits to be sent again.
+    bool HasKeptSync() const { return m_keptSync.has_value(); }
     bool IsChangeEquip() const { return m_isChangeEquip; }
     bool IsDungeonSyncError() const { return m_isDungeonSyncError; }
     int64_t StartTimestamp() const { return m_startTimestamp; }
@@ -117,13 +127,26 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    // The buffer records go to: NextSystemData while a sync is in flight.
+    // The three texts of one sync and the nonce it was sent with (empty before it was sent).
+    struct SyncTexts {
+        std::string data;
+        std::string check;
+        std::string mission;
+        std::string nonce;
+    };
+
+    // The buffer records go to: NextSystemData while a sync is in flight or one is kept.
     ActionHistorySystemData& Active();
     const ActionHistorySystemData& Active() const;
     FloorCountData& CurrentFloorCounts();
+    SyncTexts BuildSyncTexts();
     void OnSyncSucceeded(const std::function<void()>& iSucceeded);
-    void OnSyncFailed();
+    void OnSyncFailed(int32_t code, SyncTexts sent, bool wasKept);
+    void TellSyncListener(const SyncOutcome& outcome) const;
+    void RunWaitingForPendingSyncs();
     void SaveInterruptDataIfAllowed();
+    void SaveActionHistoryIfAllowed();
+    bool MaySave() const;
     static int64_t ServerNow();
     static int32_t CurrentFloor();
 
@@ -137,6 +160,13 @@ private:
     // Success actions handed over while the sync in flight was already under way: they run
     // when it succeeds.
     std::vector<std::function<void()>> m_handedOverSucceeded;
+    // The sync of unknown outcome, to be sent again as it was.
+    std::optional<SyncTexts> m_keptSync;
+    // Actions waiting until the syncs in flight or kept have been sent (SendPendingThen), and
+    // whether a kept one failed again meanwhile (then they wait no longer).
+    std::vector<std::function<void()>> m_waitingForPendingSyncs;
+    bool m_pendingSyncFailed = false;
+    SyncListener m_syncListener;
     // The server-event bus subscribed to, and the two subscriptions (ids are per bus).
     const Api::IEventBus* m_subscribedApiBus = nullptr;
     uint64_t m_connectReserveId = 0;

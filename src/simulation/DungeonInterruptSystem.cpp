@@ -60,6 +60,19 @@ void DungeonInterruptSystem::SaveDungeonInterruptData() {
         engine::Log::Error("Unfinished run could not be saved; the previous save is kept");
 }
 
+void DungeonInterruptSystem::SaveActionHistory() {
+    ActionHistorySystem* history = History();
+    if (!history || !ExistDungeonInterruptData()) return;
+    const auto text = IOUtil::LoadFromPersistentStorage(PATH, m_isEncrypt, true);
+    const auto updated = text ? DungeonInterruptData::WithActionHistory(*text, history->GetSystemDataList()) : std::nullopt;
+    if (!updated) {
+        engine::Log::Error("Unfinished run's history could not be brought up to date: the save cannot be read; it is kept as it is");
+        return;
+    }
+    if (!IOUtil::SaveToPersistentStorage(*updated, PATH, m_isEncrypt, true))
+        engine::Log::Error("Unfinished run's history could not be saved; the previous save is kept");
+}
+
 void DungeonInterruptSystem::LoadDungeonInterruptData() {
     m_dungeonInterruptData.reset();
     m_visualBossReward.reset();

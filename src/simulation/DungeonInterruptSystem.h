@@ -21,6 +21,9 @@ public:
     ~DungeonInterruptSystem() override;
 
     void SaveDungeonInterruptData() override;
+    // Reads the saved file back and writes it again with the live history; a file that cannot
+    // be read is left as it is, with a log line.
+    void SaveActionHistory() override;
     // A file that cannot be read, decrypted or parsed restores nothing: it is moved aside to
     // REFUSED_DATA_PATH with a log line, and the run starts from the server's own tables.
     void LoadDungeonInterruptData() override;

@@ -81,6 +81,7 @@ public:
 class InterruptStore final : public IDungeonInterruptSystem {
 public:
     void SaveDungeonInterruptData() override { ++saves; }
+    void SaveActionHistory() override { ++historySaves; }
     void LoadDungeonInterruptData() override {}
     void DeleteDungeonInterruptData() override { ++deletes; }
     bool ExistDungeonInterruptData() const override { return false; }
@@ -88,6 +89,7 @@ public:
     void SetInterruptDataGameStart(bool) override {}
     bool IsInterruptDataGameStart() const override { return false; }
     int saves = 0;
+    int historySaves = 0;
     int deletes = 0;
 };
 
@@ -197,15 +199,19 @@ TEST_F(ActionHistory, KillsCountByKindOnTheCurrentFloor) {
     EXPECT_EQ(history->NowSystemData().RareEnemyDefeatCountData.TryGet(12)->Count, 2);
 }
 
-// What is recorded while a sync is in flight reaches the next sync, whatever the first's outcome.
+// What is recorded while a sync is in flight reaches a later sync, whatever the first's outcome:
+// the next one after a success or a server code; after an unknown outcome (a time-out) the
+// first goes again unchanged, and the newer records follow in the sync after it.
 TEST_F(ActionHistory, RecordsMadeDuringASyncGoOutWithTheNextOne) {
-    for (bool success : {true, false}) {
-        SCOPED_TRACE(success ? "success" : "failure");
+    enum class Outcome { Success, ServerCode, Unknown };
+    for (Outcome outcome : {Outcome::Success, Outcome::ServerCode, Outcome::Unknown}) {
+        SCOPED_TRACE(static_cast<int>(outcome));
         history->Clear();
         history->KillCount(Monster(11).get());
         history->ApiRequest(false, nullptr);
         auto first = connector->TakeSync();
         ASSERT_TRUE(first);
+        first->Nonce = "nonce of the first attempt";
         EXPECT_TRUE(history->IsConnecting());
         dungeon->floor = 6;
         history->KillCount(Monster(11).get());
@@ -214,21 +220,68 @@ TEST_F(ActionHistory, RecordsMadeDuringASyncGoOutWithTheNextOne) {
         history->ApiRequest(false, nullptr);
         EXPECT_FALSE(connector->TakeSync()) << "no second sync while one is in flight";
 
-        if (success) first->OnSucceeded(nullptr);
-        else first->OnFailed(-1);
+        if (outcome == Outcome::Success) first->OnSucceeded(nullptr);
+        if (outcome == Outcome::ServerCode) first->OnFailed(100500);
+        if (outcome == Outcome::Unknown) first->OnFailed(-1);
         EXPECT_FALSE(history->IsConnecting());
-        EXPECT_EQ(Floor(history->NowSystemData(), 6).EnemyCount, 1);
-        EXPECT_EQ(Floor(history->NowSystemData(), 4).EnemyCount, success ? 0 : 1) << "a failure keeps what was sent";
+        EXPECT_EQ(history->HasKeptSync(), outcome == Outcome::Unknown);
+        if (outcome == Outcome::Unknown) {
+            history->KillCount(Monster(11).get());
+            EXPECT_EQ(Floor(history->NextSystemData(), 6).EnemyCount, 2) << "newer records wait beside the kept sync";
+            history->ApiRequest(false, nullptr);
+            auto again = connector->TakeSync();
+            ASSERT_TRUE(again);
+            EXPECT_EQ(again->Nonce, first->Nonce);
+            for (const char* key : {"Data", "Check", "Mission"}) EXPECT_EQ(Field(*again, key), Field(*first, key)) << key;
+            again->OnSucceeded(nullptr);
+        } else {
+            history->KillCount(Monster(11).get());
+        }
+        EXPECT_EQ(Floor(history->NowSystemData(), 6).EnemyCount, 2);
+        EXPECT_EQ(Floor(history->NowSystemData(), 4).EnemyCount, outcome == Outcome::ServerCode ? 1 : 0)
+            << "a refused sync keeps what was sent";
         EXPECT_TRUE(history->NextSystemData().KillCountData.empty());
 
         history->ApiRequest(false, nullptr);
         auto next = connector->TakeSync();
         ASSERT_TRUE(next);
+        EXPECT_TRUE(next->Nonce.empty()) << "a new sync gets the connector's nonce";
         const std::string check = Field(*next, "Check");
-        EXPECT_NE(check.find(R"({"Floor":6,"EnemyCount":1,)"), std::string::npos) << check;
+        EXPECT_NE(check.find(R"({"Floor":6,"EnemyCount":2,)"), std::string::npos) << check;
         next->OnSucceeded(nullptr);
         dungeon->floor = 4;
     }
+}
+
+// Going home waits until the sync in flight has ended and a kept one has been sent again.
+TEST_F(ActionHistory, WhatIsPendingIsSentBeforeTheCallerGoesOn) {
+    int went = 0;
+    history->SendPendingThen([&] { ++went; });
+    EXPECT_EQ(went, 1) << "nothing pending: at once";
+
+    history->KillCount(Monster(11).get());
+    history->ApiRequest(false, nullptr);
+    auto first = connector->TakeSync();
+    history->SendPendingThen([&] { ++went; });
+    first->OnFailed(-2);
+    EXPECT_EQ(went, 1);
+    engine.Step(0.1);
+    auto again = connector->TakeSync();
+    ASSERT_TRUE(again) << "the kept sync goes again first";
+    EXPECT_EQ(went, 1);
+    again->OnSucceeded(nullptr);
+    EXPECT_EQ(went, 1) << "never from the sync's own action";
+    engine.Step(0.1);
+    EXPECT_EQ(went, 2);
+
+    history->KillCount(Monster(11).get());
+    history->ApiRequest(false, nullptr);
+    connector->TakeSync()->OnFailed(-1);
+    history->SendPendingThen([&] { ++went; });
+    connector->TakeSync()->OnFailed(-1);
+    engine.Step(0.1);
+    EXPECT_EQ(went, 3) << "a failed repeat does not hold the caller for ever";
+    EXPECT_TRUE(history->HasKeptSync());
 }
 
 TEST_F(ActionHistory, AnEquipmentChangeAloneIsSentOnce) {

@@ -26,6 +26,7 @@ namespace {
 class RecordingStore final : public GameLogic::IDungeonInterruptSystem {
 public:
     void SaveDungeonInterruptData() override { calls.push_back("save"); }
+    void SaveActionHistory() override { calls.push_back("save history"); }
     void LoadDungeonInterruptData() override { calls.push_back("load"); }
     void DeleteDungeonInterruptData() override { calls.push_back("delete"); }
     bool ExistDungeonInterruptData() const override { return fileExists; }

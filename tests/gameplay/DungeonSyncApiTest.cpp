@@ -84,8 +84,12 @@ TEST_F(DungeonSync, TheServerRefusesRecordsOfAnotherForm) {
 
 // The action history against the local server: its records pass the server's check, it goes
 // ahead of other requests, and a rejection of the run's data discards the unfinished run.
+#include "game_server/AccountJson.h"
+#include "game_server/DungeonEndpoints.h"
+#include "gamedata/user/items/UserWallet.h"
 #include "gameplay/ActionHistorySystem.h"
 #include "gameplay/GameState.h"
+#include "server/api/dungeon/DungeonBackHomeApi.h"
 #include "gameplay/GameplayTestDoubles.h"
 #include "gameplay/systems/IDungeonInterruptSystem.h"
 #include "gameplay/events/EventBus.h"
@@ -95,6 +99,7 @@ namespace {
 class CountingStore final : public GameLogic::IDungeonInterruptSystem {
 public:
     void SaveDungeonInterruptData() override { ++saves; }
+    void SaveActionHistory() override {}
     void LoadDungeonInterruptData() override {}
     void DeleteDungeonInterruptData() override { ++deletes; }
     bool ExistDungeonInterruptData() const override { return false; }
@@ -157,7 +162,8 @@ TEST_F(HistorySync, ASyncIsSentAheadOfTheRequestThatWasQueued) {
     EXPECT_FALSE(history->CanApiRequest());
 }
 
-// A silent sync that fails keeps its records; the next one carries them.
+// A silent sync whose connection breaks keeps its records: it is sent again as it was, and
+// what was recorded since follows in the sync after it.
 TEST_F(HistorySync, AFailedSyncLosesNothing) {
     server->AddFault({game_server::GameServer::FaultKind::Reset, "Dungeon/Sync"});
     history->KillCount(&monster);
@@ -168,12 +174,16 @@ TEST_F(HistorySync, AFailedSyncLosesNothing) {
     history->KillCount(&monster);
     history->ApiRequest(false, nullptr);
     ASSERT_TRUE(Settle());
+    history->ApiRequest(false, nullptr);
+    ASSERT_TRUE(Settle());
     const auto requests = server->Requests();
-    ASSERT_EQ(requests.size(), 2u);
-    const std::string* check = requests[1].Field("Check");
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[1].fields, requests[0].fields);
+    const std::string* check = requests[2].Field("Check");
     ASSERT_TRUE(check);
-    EXPECT_NE(check->find(R"({"Floor":3,"EnemyCount":2,)"), std::string::npos) << *check;
+    EXPECT_NE(check->find(R"({"Floor":3,"EnemyCount":1,)"), std::string::npos) << *check;
     EXPECT_FALSE(history->CanApiRequest());
+    server->WithAccount([](game_server::GameAccount& account) { EXPECT_EQ(account.SyncedKills, 2); });
 }
 
 // A silent sync that times out is sent again; what was recorded while it hung goes with the
@@ -199,18 +209,111 @@ TEST_F(HistorySync, ATimedOutSyncIsResentAndTheRecordsMadeMeanwhileFollowIt) {
     EXPECT_FALSE(history->CanApiRequest());
 }
 
+// Also when the rejected sync was one kept after an unknown outcome: it is not kept again.
 TEST_F(HistorySync, ARejectedRunDropsItsRecordsAndItsUnfinishedRunFile) {
-    server->AddFault({game_server::GameServer::FaultKind::ErrorCode, "Dungeon/Sync", 107005});
+    server->AddFault({game_server::GameServer::FaultKind::Reset, "Dungeon/Sync"});
     history->KillCount(&monster);
+    history->ApiRequest(false, nullptr);
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(history->HasKeptSync());
+    server->AddFault({game_server::GameServer::FaultKind::ErrorCode, "Dungeon/Sync", 107005});
     history->ApiRequest(true, nullptr);
     ASSERT_TRUE(Settle());
     ASSERT_EQ(events->lines.size(), 1u);
     EXPECT_TRUE(events->lines[0].starts_with("ConnectBackTitleError(107005|"));
+    Bus().ErrorEndConnect(107005);
     EXPECT_EQ(store->deletes, 1);
     EXPECT_TRUE(history->IsDungeonSyncError());
+    EXPECT_FALSE(history->HasKeptSync());
     EXPECT_FALSE(history->CanApiRequest());
     engine.Pause(true);
     EXPECT_EQ(store->saves, 0);
+}
+
+// Going home while a sync is in flight: the home reply replaces the wallet with the server's,
+// so what was earned after that sync was built must reach the server first.
+TEST_F(HistorySync, CoinsEarnedWhileASyncIsInFlightReachTheServerBeforeGoingHome) {
+    server->WithAccount([](game_server::GameAccount& account) {
+        game_server::AccountJson::RowOf(account, "ChallengeDungeon")["IsChallenge"] = 1;
+        game_server::AccountJson::RowOf(account, "Wallet")["Coin"] = 0.0;
+    });
+    user->UserWallets->SetResourceAmount(GameLogic::ResourceType::Coin, 1000);
+    server->AddFault({game_server::GameServer::FaultKind::Hold, "Dungeon/Sync"});
+    history->KillCount(&monster);
+    history->ApiRequest(false, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return server->HeldCount() == 1; }));
+
+    user->UserWallets->SetResourceAmount(GameLogic::ResourceType::Coin, 3000);
+    history->KillCount(&monster);
+    bool home = false;
+    history->SendPendingThen([&] {
+        Api::DungeonBackHomeApi api(dungeon->floor, false, false);
+        api.SetSucceededAction([&](const std::shared_ptr<Api::Response>&) { home = true; });
+        api.Request();
+    });
+    for (int i = 0; i < 10; ++i) engine.Step(kFrame);
+    EXPECT_EQ(server->CountRequests("Dungeon/BackHome"), 0u) << "going home waits for the sync in flight";
+
+    server->ReleaseHeld();
+    ASSERT_TRUE(StepUntil([&] { return home; }));
+    EXPECT_EQ(Paths(), (std::vector<std::string>{"Dungeon/Sync", "Dungeon/Sync", "Dungeon/BackHome"}));
+    server->WithAccount([&](game_server::GameAccount& account) {
+        EXPECT_EQ(game_server::AccountJson::NumberOf(game_server::AccountJson::RowOf(account, "Wallet"), "Coin"),
+                  3000 + dungeon->floor * game_server::DungeonEndpoints::COINS_PER_FLOOR);
+        EXPECT_EQ(account.SyncedKills, 2);
+    });
+    EXPECT_EQ(user->UserWallets->GetResourceAmount(GameLogic::ResourceType::Coin),
+              3000 + dungeon->floor * game_server::DungeonEndpoints::COINS_PER_FLOOR);
+}
+
+// Silent syncs that fail, again and again. An unreadable reply leaves the outcome unknown (the
+// server took it): the same request goes again, nonce and all, and the server counts it once;
+// what was recorded meanwhile follows in the sync after it. A server code means nothing was
+// taken: the records are folded back and go with the next sync. Either way the server ends
+// with the client's kills.
+TEST_F(HistorySync, SilentFailuresNeitherLoseNorDoubleTheKills) {
+    struct Case {
+        const char* name;
+        game_server::GameServer::FaultKind fault;
+        bool kept;
+    };
+    const std::vector<Case> cases{{"unreadable reply", game_server::GameServer::FaultKind::Truncated, true},
+                                  {"server code", game_server::GameServer::FaultKind::ErrorCode, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->ClearRequests();
+        server->WithAccount([](game_server::GameAccount& account) { account.SyncedKills = 0; });
+        server->AddFault({c.fault, "Dungeon/Sync", 100500, "", 0, 16, 3});
+        int kills = 0;
+        for (int round = 0; round < 4; ++round) {
+            for (int i = 0; i <= round; ++i, ++kills) history->KillCount(&monster);
+            history->ApiRequest(false, nullptr);
+            ASSERT_TRUE(Settle());
+            // Nobody is there to answer the error dialog: the queue is failed.
+            if (connector->IsPause()) Bus().ErrorEndConnect(100500);
+            if (round < 3) {
+                EXPECT_EQ(history->HasKeptSync(), c.kept);
+            }
+        }
+        EXPECT_FALSE(history->HasKeptSync());
+        history->ApiRequest(false, nullptr);
+        ASSERT_TRUE(Settle());
+        EXPECT_FALSE(history->CanApiRequest());
+        server->WithAccount([&](game_server::GameAccount& account) { EXPECT_EQ(account.SyncedKills, kills); });
+
+        const auto requests = server->Requests();
+        if (c.kept) {
+            ASSERT_EQ(requests.size(), 5u) << "four attempts of the first sync, then the newer records";
+            for (size_t i = 1; i < 4; ++i) {
+                EXPECT_EQ(requests[i].Header("Nonce"), requests[0].Header("Nonce"));
+                EXPECT_EQ(requests[i].fields, requests[0].fields);
+            }
+            EXPECT_NE(requests[4].Header("Nonce"), requests[0].Header("Nonce"));
+        } else {
+            for (size_t i = 1; i < requests.size(); ++i) EXPECT_NE(requests[i].Header("Nonce"), requests[i - 1].Header("Nonce"));
+        }
+        events->lines.clear();
+    }
 }
 
 } // namespace

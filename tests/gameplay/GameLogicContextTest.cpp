@@ -195,6 +195,7 @@ public:
 class FakeInterruptStore final : public IDungeonInterruptSystem {
 public:
     void SaveDungeonInterruptData() override {}
+    void SaveActionHistory() override {}
     void LoadDungeonInterruptData() override {}
     void DeleteDungeonInterruptData() override {}
     bool ExistDungeonInterruptData() const override { return false; }

@@ -60,6 +60,8 @@ public:
     void KillCount(ICharacterInstance*) override {}
     void Clear() override {}
     void AddAdRewardEnemyCount() override {}
+    void SendPendingThen(std::function<void()> then) override { then(); }
+    void SetSyncListener(SyncListener) override {}
     bool canSend = false;
     std::vector<bool> retries;
     std::function<void()> pendingSuccess;
@@ -75,6 +77,7 @@ public:
 class MarkStore final : public IDungeonInterruptSystem {
 public:
     void SaveDungeonInterruptData() override {}
+    void SaveActionHistory() override {}
     void LoadDungeonInterruptData() override {}
     void DeleteDungeonInterruptData() override {}
     bool ExistDungeonInterruptData() const override { return false; }

@@ -123,3 +123,43 @@ TEST(HeadlessRun, ANewPlayersRunClearsTheFirstFloorsAndLeavesTheAccountWithWhatI
     EXPECT_GT(played.summary.total.coins, 0) << played.output;
     ExpectTheAccountHoldsTheRun(played);
 }
+
+// A run whose syncs go wrong reports what happened to them: a sync the server refused is no
+// "ok", and a reply that never comes is reported as the time-out it is.
+TEST(HeadlessRun, ReportsEachSyncsRealOutcomeAndAReplyTimeout) {
+    struct Case {
+        const char* name;
+        game_server::GameServer::FaultKind fault;
+        const char* expectedLine;
+        const char* expectedFailure;
+    };
+    const std::vector<Case> cases{
+        {"refused", game_server::GameServer::FaultKind::ErrorCode, "sync 1 failed (code 100500", "\"Dungeon/BackHome\" failed"},
+        {"never answered", game_server::GameServer::FaultKind::Hold, nullptr, "reply timeout: no reply to \"Dungeon/Sync\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Headless::RunOptions options;
+        options.floors = 1;
+        options.seed = 7;
+        std::ostringstream out;
+        Headless::HeadlessRun run(options, out);
+        run.PrepareAccount(Headless::StarterAccount::MakeVeteran);
+        bool armed = false;
+        run.AfterEachFloorFrame([&] {
+            if (armed) return;
+            armed = true;
+            run.LocalServer()->AddFault({c.fault, "Dungeon/Sync", 100500, "", 0, 16, -1});
+            // Only the held reply meets this short limit: the requests before it are answered.
+            if (c.fault == game_server::GameServer::FaultKind::Hold) run.SetReplyWaitLimit(2.0);
+        });
+        EXPECT_FALSE(run.Execute());
+        const std::string output = out.str();
+        EXPECT_EQ(output.find(" ok at "), std::string::npos) << output;
+        EXPECT_EQ(run.Summary().syncs, 0) << output;
+        if (c.expectedLine) {
+            EXPECT_NE(output.find(c.expectedLine), std::string::npos) << output;
+        }
+        EXPECT_TRUE(run.Summary().failure.starts_with(c.expectedFailure)) << run.Summary().failure << "\n" << output;
+    }
+}

@@ -115,6 +115,40 @@ TEST(UnfinishedRunSave, SavedTablesRewardsAndHistoryComeBackInOrder) {
     EXPECT_EQ(world.store->LoadedData(), nullptr);
 }
 
+// After a sync the server took mid-floor, only the history inside the save changes: a resumed
+// run plays the floor again from its start, so it must start from the floor's wallet, or the
+// part played before the sync would be paid twice. No save, no file made.
+TEST(UnfinishedRunSave, ASyncUpdatesOnlyTheHistoryOfTheFloorStartSave) {
+    SaveWorld world;
+    world.store->SaveActionHistory();
+    EXPECT_FALSE(world.store->ExistDungeonInterruptData());
+
+    world.dungeon->VisualBossReward().EnqueueReward(Entry(4, std::make_shared<UserWeaponDefs::Data>()));
+    world.history->NowSystemData().GetKillCountData(4).EnemyCount = 6;
+    world.store->SaveDungeonInterruptData();  // the floor starts
+
+    // Mid-floor: coins and kills; the six sent kills are taken, two newer ones wait.
+    world.SetCoin(2400);
+    world.history->NowSystemData().Clear();
+    world.history->NowSystemData().GetKillCountData(4).EnemyCount = 2;
+    world.dungeon->VisualBossReward().EnqueueReward(Entry(4, std::make_shared<UserArmorDefs::Data>()));
+    world.store->SaveActionHistory();
+
+    world.SetCoin(7);
+    world.history->Clear();
+    world.store->LoadDungeonInterruptData();
+    ASSERT_NE(world.store->LoadedData(), nullptr);
+    EXPECT_EQ(world.Coin(), 1500) << "the floor's start, not the mid-floor wallet";
+    EXPECT_EQ(world.store->LoadedData()->UserWeaponDataList.size(), 1u);
+    EXPECT_TRUE(world.store->LoadedData()->UserArmorDataList.empty()) << "the reward queue of the floor's start";
+    world.store->UpdateGameplayData();
+    EXPECT_EQ(world.history->NowSystemData().GetKillCountData(4).EnemyCount, 2) << "only what the server has not taken";
+
+    // A text not of the save's form is left alone.
+    EXPECT_FALSE(DungeonInterruptData::WithActionHistory("{\"UserData\":{}}", {}));
+    EXPECT_FALSE(DungeonInterruptData::WithActionHistory("", {}));
+}
+
 // A file that is damaged, cut short, or decrypts to something that is not a snapshot restores
 // nothing and is moved aside with a log line; the live tables and the run stay as they are.
 TEST(UnfinishedRunSave, ADamagedFileIsRefusedAndKeptAside) {

@@ -21,6 +21,7 @@ namespace {
 class CountingStore final : public IDungeonInterruptSystem {
 public:
     void SaveDungeonInterruptData() override { ++saves; }
+    void SaveActionHistory() override {}
     void LoadDungeonInterruptData() override {}
     void DeleteDungeonInterruptData() override {}
     bool ExistDungeonInterruptData() const override { return false; }

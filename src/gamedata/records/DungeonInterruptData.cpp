@@ -220,15 +220,32 @@ std::string DungeonInterruptData::ToJson(TableTexts& kept) const {
     return out;
 }
 
+namespace {
+constexpr std::string_view kHistoryKey = ",\"ActionHistorySystemDataList\":";
+// The reward queue has no public fields of its own; the two reward lists carry it.
+constexpr std::string_view kTail = ",\"VisualBossReward\":{}}";
+} // namespace
+
 void DungeonInterruptData::AppendRest(std::string& out) const {
     out += ",\"UserWeaponDataList\":";
     out += App::JsonUtils::SerializeList(UserWeaponDataList);
     out += ",\"UserArmorDataList\":";
     out += App::JsonUtils::SerializeList(UserArmorDataList);
-    out += ",\"ActionHistorySystemDataList\":";
+    out += kHistoryKey;
     out += App::JsonUtils::SerializeList(ActionHistorySystemDataList);
-    // The reward queue has no public fields of its own; the two lists above carry it.
-    out += ",\"VisualBossReward\":{}}";
+    out += kTail;
+}
+
+std::optional<std::string> DungeonInterruptData::WithActionHistory(std::string_view text, const std::vector<SystemData>& list) {
+    // Neither marker can occur inside a JSON string (its quotes would be escaped), and no row
+    // has such keys; the history is the last list, right before the tail.
+    const size_t key = text.find(kHistoryKey);
+    if (key == std::string_view::npos || !text.ends_with(kTail) || key + kHistoryKey.size() > text.size() - kTail.size())
+        return std::nullopt;
+    std::string out(text.substr(0, key + kHistoryKey.size()));
+    out += App::JsonUtils::SerializeList(list);
+    out += kTail;
+    return out;
 }
 
 std::optional<DungeonInterruptData> DungeonInterruptData::FromJson(std::string_view text) {

@@ -104,6 +104,9 @@ public:
     // JSON object. Fields that do not fit are left at their defaults on their own, and rewards
     // without a readable piece are left out, each with a log line.
     static std::optional<DungeonInterruptData> FromJson(std::string_view text);
+    // A text written by ToJson with its history replaced by the list and all else untouched
+    // (the tables' texts are not written again); nothing when the text is not of that form.
+    static std::optional<std::string> WithActionHistory(std::string_view text, const std::vector<SystemData>& list);
 
     // The pending rewards of both lists in queue order (by ActionCount, the oldest first; a
     // weapon before an armour piece of the same count). The events point into this snapshot.

@@ -7,6 +7,9 @@ class IDungeonInterruptSystem {
 public:
     virtual ~IDungeonInterruptSystem() = default;
     virtual void SaveDungeonInterruptData() = 0;
+    // Replaces only the action history inside the saved file (its tables and reward queue stay
+    // those of the floor's start); nothing when no file is saved.
+    virtual void SaveActionHistory() = 0;
     virtual void LoadDungeonInterruptData() = 0;
     virtual void DeleteDungeonInterruptData() = 0;
     virtual bool ExistDungeonInterruptData() const = 0;

@@ -39,6 +39,7 @@
 #include "gameplay/systems/IActiveDungeon.h"
 #include "gameplay/systems/IPlayer.h"
 #include "gameplay/systems/IRoom.h"
+#include "gameplay/IActionHistorySystem.h"
 #include "gameplay/GameLogicContext.h"
 #include "gameplay/commands/run/CmdChallengeDungeon.h"
 #include "gameplay/commands/CommandProcessor.h"
@@ -70,8 +71,6 @@ namespace Headless {
 namespace {
 
 constexpr double FRAME_SECONDS = 1.0 / 30.0;
-// A reply that takes longer than this (real time) ends the run: nobody is there to retry.
-constexpr double REPLY_WALL_LIMIT_SECONDS = 60.0;
 // How long a reply is waited for without sleeping.
 constexpr double BUSY_WAIT_SECONDS = 0.02;
 // The server clock of the in-process server starts here and runs with the simulated time.
@@ -165,10 +164,11 @@ struct HeadlessRun::Services {
     std::unique_ptr<RunTally> tally;
     std::vector<uint64_t> apiSubscriptions;
     int64_t lastEnvelopeSecond = -1;
-    // The request being answered when the last frame began, and whether a reply was waited for.
-    std::shared_ptr<Api::ConnectData> inFlight;
     std::string lastError;
+    // A reply was waited for in vain: what, and for how long.
     bool replyTimedOut = false;
+    std::string replyTimeout;
+    bool watchingSyncs = false;
     int errors = 0;
     double characterFrames = 0;
     int64_t actionFrames = 0;
@@ -201,7 +201,8 @@ std::vector<std::string> RunSummary::DeterministicLines() const {
                     Fixed(walletCoinAfter, 0) + "; experience earned " + Fixed(total.exp, 0) + ", unit experience " +
                     Fixed(unitExpAfter, 0) + "; equipment drops " + std::to_string(total.drops) + ", equipment held " +
                     std::to_string(equipmentBefore) + " -> " + std::to_string(equipmentAfter));
-    lines.push_back("requests sent " + std::to_string(requestsSent) + " (syncs " + std::to_string(syncs) + ")");
+    lines.push_back("requests sent " + std::to_string(requestsSent) + " (syncs " + std::to_string(syncs) +
+                    (failedSyncs > 0 ? ", failed syncs " + std::to_string(failedSyncs) : std::string()) + ")");
     lines.push_back("simulated time " + Fixed(simulatedSeconds, 2) + " s");
     return lines;
 }
@@ -235,6 +236,7 @@ bool HeadlessRun::Execute() {
         if (m_summary.failure.empty()) m_summary.failure = s.driver->Failure();
     }
     if (!ok && m_summary.failure.empty()) m_summary.failure = s.lastError.empty() ? "the run could not go on" : s.lastError;
+    ReportReplyTimeout();
     for (const std::string& line : m_summary.DeterministicLines()) m_out << line << "\n";
     m_out << m_summary.TimingLine() << std::endl;
     return ok && m_summary.wentHome;
@@ -383,6 +385,7 @@ bool HeadlessRun::Challenge() {
     s.driver->Configure(RunDriver::Settings{m_options.floors, 3, FLOOR_LIMIT_SECONDS}, s.tally.get(),
                         [this](const FloorTally& floor) { m_out << FloorLine(floor) << std::endl; });
 
+    WatchSyncs();
     std::optional<int> code;
     const char key = 0;
     s.bus->SubscribeChallengeDungeon(GameLogic::Events::ChallengeDungeon::Keyed(&key, &key, [&](int c) { code = c; }));
@@ -440,7 +443,7 @@ bool HeadlessRun::PlayFloors() {
     if (!home) {
         if (GameLogic::GameState* state = GameLogic::Binder::GameState(); state && state->ActiveDungeon)
             m_summary.lastFloor = state->ActiveDungeon->Floor();
-        if (s.driver->Failure().empty()) m_summary.failure = "the run did not go home";
+        if (s.driver->Failure().empty() && m_summary.failure.empty()) m_summary.failure = "the run did not go home";
         return false;
     }
     if (GameLogic::GameState* state = GameLogic::Binder::GameState(); state && state->ActiveDungeon)
@@ -466,6 +469,7 @@ void HeadlessRun::TearDown() {
             apiBus->OnConnectStart().Unsubscribe(id);
         }
     }
+    UnwatchSyncs();
     s.tally.reset();
     if (s.api) s.api->cleanup();
     Api::Binder::ClearAll();
@@ -501,7 +505,6 @@ void HeadlessRun::Step() {
     }
     WaitForTransfer();
     s.engine.Step(FRAME_SECONDS);
-    NoteFinishedRequests();
     if (GameLogic::GameState* state = GameLogic::Binder::GameState(); state && state->ActiveDungeon &&
                                                                       state->ActiveDungeon->CurrentGameplayState() == GameLogic::GameplayState::ACTION)
         if (GameLogic::IRoom* room = state->ActiveDungeon->ActiveRoom()) {
@@ -517,18 +520,18 @@ void HeadlessRun::Step() {
 void HeadlessRun::WaitForTransfer() {
     Services& s = *m_services;
     Api::APIConnector* connector = Connector();
-    s.inFlight.reset();
     if (!connector || !connector->Connection()) return;
-    if (!connector->ConnectList().empty()) s.inFlight = connector->ConnectList().front();
     platform::HttpTransfer* transfer = connector->Connection()->Www();
     if (!transfer) return;
     const auto start = std::chrono::steady_clock::now();
     while (!transfer->IsDone()) {
         const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (waited > REPLY_WALL_LIMIT_SECONDS) {
+        if (waited > m_replyWaitLimitSeconds) {
+            const std::string url = connector->ConnectList().empty() ? std::string() : connector->ConnectList().front()->Url;
+            const size_t path = url.find("/v1/");
             s.replyTimedOut = true;
-            s.lastError = "no reply within " + Fixed(REPLY_WALL_LIMIT_SECONDS, 0) + " s";
-            m_summary.failure = s.lastError;
+            s.replyTimeout = "reply timeout: no reply to \"" + (path == std::string::npos ? url : url.substr(path + 4)) +
+                             "\" within " + Fixed(m_replyWaitLimitSeconds, m_replyWaitLimitSeconds < 10 ? 1 : 0) + " s";
             return;
         }
         // A reply of the local server comes within a few milliseconds: looked for again at
@@ -540,18 +543,46 @@ void HeadlessRun::WaitForTransfer() {
     }
 }
 
-void HeadlessRun::NoteFinishedRequests() {
+void HeadlessRun::ReportReplyTimeout() {
+    const Services& s = *m_services;
+    if (!s.replyTimedOut) return;
+    m_summary.failure = s.replyTimeout;
+    m_out << "server error (" << s.replyTimeout << ")" << std::endl;
+}
+
+void HeadlessRun::WatchSyncs() {
     Services& s = *m_services;
-    if (!s.inFlight) return;
-    Api::APIConnector* connector = Connector();
-    if (!connector || connector->IsPause()) return;
-    const bool stillHead = !connector->ConnectList().empty() && connector->ConnectList().front() == s.inFlight;
-    if (stillHead) return;
-    if (s.inFlight->Url.ends_with("/Dungeon/Sync")) {
+    // The run's history is made with the run; it is there when the game state is initialised,
+    // before any floor starts.
+    s.bus->SubscribeGameStateInitialized(GameLogic::Events::GameStateInitialized::Keyed(this, &s.watchingSyncs, [this] {
+        if (GameLogic::IActionHistorySystem* history = GameLogic::Binder::ActionHistorySystem())
+            history->SetSyncListener([this](const GameLogic::IActionHistorySystem::SyncOutcome& outcome) {
+                NoteSync(outcome.succeeded, outcome.code, outcome.kept);
+            });
+    }));
+    s.watchingSyncs = true;
+}
+
+void HeadlessRun::UnwatchSyncs() {
+    Services& s = *m_services;
+    if (!s.watchingSyncs) return;
+    s.watchingSyncs = false;
+    if (GameLogic::IActionHistorySystem* history = GameLogic::Binder::ActionHistorySystem()) history->SetSyncListener(nullptr);
+    if (GameLogic::IEventBus* bus = GameLogic::Binder::EventBus())
+        bus->UnsubscribeGameStateInitialized(GameLogic::Events::GameStateInitialized::Keyed(this, &s.watchingSyncs, nullptr));
+}
+
+void HeadlessRun::NoteSync(bool succeeded, int32_t code, bool kept) {
+    const int number = m_summary.syncs + m_summary.failedSyncs + 1;
+    const std::string at = " at " + Fixed(engine::Time::time(), 1) + " s";
+    if (succeeded) {
         ++m_summary.syncs;
-        m_out << "sync " << m_summary.syncs << " ok at " << Fixed(engine::Time::time(), 1) << " s" << std::endl;
+        m_out << "sync " << number << " ok" << at << std::endl;
+        return;
     }
-    s.inFlight.reset();
+    ++m_summary.failedSyncs;
+    m_out << "sync " << number << " failed (code " << code
+          << (kept ? ", outcome unknown: kept to be sent again" : ", records kept for the next one") << ")" << at << std::endl;
 }
 
 bool HeadlessRun::StepUntil(const std::function<bool()>& done, double simulatedLimitSeconds) {

@@ -35,7 +35,9 @@ struct RunSummary {
     // The most characters in the room in one frame of the ACTION state.
     int peakCharacters = 0;
     int requestsSent = 0;
+    // Syncs the server took, and those that failed (their records went out with a later one).
     int syncs = 0;
+    int failedSyncs = 0;
     double simulatedSeconds = 0;
     double wallSeconds = 0;
     // The floors alone, without the start-up (master data, snapshot, challenge).
@@ -69,6 +71,8 @@ public:
     void PrepareAccount(std::function<void(game_server::GameAccount&)> prepare) { m_prepareAccount = std::move(prepare); }
     // Called after every frame of the floors (the benchmark's crowded room).
     void AfterEachFloorFrame(std::function<void()> hook) { m_afterFloorFrame = std::move(hook); }
+    // How long (real time) a reply is waited for before the run stops (tests).
+    void SetReplyWaitLimit(double seconds) { m_replyWaitLimitSeconds = seconds; }
 
     static std::string FloorLine(const FloorTally& floor);
 
@@ -82,7 +86,12 @@ private:
     void Step();
     bool StepUntil(const std::function<bool()>& done, double simulatedLimitSeconds);
     void WaitForTransfer();
-    void NoteFinishedRequests();
+    // Each sync's outcome, as the sync's own actions tell it, printed and counted.
+    void WatchSyncs();
+    void UnwatchSyncs();
+    void NoteSync(bool succeeded, int32_t code, bool kept);
+    // A reply that never came is the run's failure, whatever step was waiting for it.
+    void ReportReplyTimeout();
 
     RunOptions m_options;
     std::ostream& m_out;
@@ -90,6 +99,7 @@ private:
     RunSummary m_summary;
     std::function<void(game_server::GameAccount&)> m_prepareAccount;
     std::function<void()> m_afterFloorFrame;
+    double m_replyWaitLimitSeconds = 60.0;
     std::chrono::steady_clock::time_point m_wallStart;
 };
 

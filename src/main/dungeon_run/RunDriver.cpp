@@ -481,12 +481,23 @@ engine::Routine RunDriver::RareEnemyOverRoutine(bool escaped) {
     co_return;
 }
 
-// The back-home button: "Dungeon/BackHome" with the current floor, then the save goes.
+// The back-home button: "Dungeon/BackHome" with the current floor, then the save goes. Its
+// reply replaces the wallet and the equipment with the server's, so the syncs in flight or kept
+// go first; its own reservation then sends what was recorded since, ahead of it.
 engine::Routine RunDriver::GoHomeRoutine() {
     m_goingHome = true;
     m_queue.clear();
     // Chests left unopened are discarded by the way home.
     OpenStockedChests();
+    if (GameLogic::IActionHistorySystem* history = GameLogic::Binder::ActionHistorySystem()) {
+        auto sent = std::make_shared<bool>(false);
+        history->SendPendingThen([sent] { *sent = true; });
+        // With nothing pending it answers at once, and no frame is lost.
+        if (!*sent) {
+            const engine::WaitUntil pendingSent{[sent] { return *sent || !GameLogic::Binder::ActionHistorySystem(); }};
+            co_await pendingSent;
+        }
+    }
     GameLogic::ActiveDungeon* dungeon = Dungeon();
     const int floor = dungeon ? dungeon->Floor() : 1;
     Api::DungeonBackHomeApi api(floor, false, false);

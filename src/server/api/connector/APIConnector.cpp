@@ -72,7 +72,7 @@ void APIConnector::ResetNonce() {
                                  App::ConfigApi::CHECK_SALT());
 }
 
-platform::HttpHeaders APIConnector::GetHeader() const {
+platform::HttpHeaders APIConnector::GetHeader(const std::string& nonce) const {
     const GameLogic::UserData* user = GameLogic::Binder::UserData();
     platform::HttpHeaders headers;
     headers.reserve(6);
@@ -81,7 +81,7 @@ platform::HttpHeaders APIConnector::GetHeader() const {
     headers.emplace_back("User-hash", user ? user->UidHash : std::string());
     headers.emplace_back("Device-type", StringConvert::ToText(user ? user->DeviceType : 0));
     headers.emplace_back("App-version", std::string(App::ConfigApp::AppVersion));
-    headers.emplace_back("Nonce", m_nonce);
+    headers.emplace_back("Nonce", nonce);
     return headers;
 }
 
@@ -123,6 +123,8 @@ void APIConnector::Connect() {
             return;
         }
     }
+    // A resent request keeps the nonce of its first attempt.
+    if (head->Nonce.empty()) head->Nonce = m_nonce;
     if (IEventBus* bus = Binder::EventBus()) bus->ConnectStart(!head->IsShowConnecting);
     engine::Log::Info("WWW Connect Start : " + head->Url);
     engine::Log::Info("WWW PostData : " + ParametersForLog(*head));
@@ -130,7 +132,7 @@ void APIConnector::Connect() {
 }
 
 engine::Routine APIConnector::ConnectRoutine(std::shared_ptr<ConnectData> head) {
-    const platform::HttpHeaders headers = GetHeader();
+    const platform::HttpHeaders headers = GetHeader(head->Nonce);
     std::shared_ptr<ApiBaseConnection> connection;
     if (head->IsConnectPost())
         connection = std::make_shared<ApiPostConnection>(head->Url, head->Parameters, headers);

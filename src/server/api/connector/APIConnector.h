@@ -33,8 +33,10 @@ public:
     bool NowConnecting() const override { return m_connecting; }
     void ClearConnectAll() override;
 
-    // The identity headers in their fixed order, from the account's user data now.
-    platform::HttpHeaders GetHeader() const;
+    // The identity headers in their fixed order, from the account's user data now, with the
+    // current nonce or the one given.
+    platform::HttpHeaders GetHeader() const { return GetHeader(m_nonce); }
+    platform::HttpHeaders GetHeader(const std::string& nonce) const;
     // The MD5 text of the unscaled time since start (float text) followed by the request salt.
     void ResetNonce();
 

@@ -31,6 +31,10 @@ struct ConnectData {
     bool IsShowErrorMessage = true;
     bool IsCheckMaster = true;
     bool IsInterrupt = false;
+    // The nonce of the first attempt: set by the connector when it first sends the request, or
+    // by a caller sending again a request whose outcome it does not know, so that the server
+    // can tell the repeat and take it once. Every attempt carries it.
+    std::string Nonce;
     std::shared_ptr<Api::ResponseParser> ResponseParser;
     std::shared_ptr<Api::ResponseCheck> ResponseCheck;
     // Multicast: earlier actions run first.

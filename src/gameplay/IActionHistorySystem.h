@@ -1,5 +1,8 @@
 #pragma once
 #include <functional>
+#include <vector>
+
+#include "gamedata/records/DungeonInterruptData.h"
 
 namespace GameLogic {
 
@@ -17,6 +20,9 @@ public:
     virtual void KillCount(ICharacterInstance* iTarget) = 0;
     virtual void Clear() = 0;
     virtual void AddAdRewardEnemyCount() = 0;
+    // The history's buffers as the unfinished-run file keeps them, and their return from it.
+    virtual std::vector<DungeonInterruptData::SystemData> GetSystemDataList() = 0;
+    virtual void SetSystemDataList(const std::vector<DungeonInterruptData::SystemData>& list) = 0;
 };
 
 } // namespace GameLogic

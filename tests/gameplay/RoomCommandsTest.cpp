@@ -60,6 +60,8 @@ public:
     void KillCount(ICharacterInstance*) override {}
     void Clear() override {}
     void AddAdRewardEnemyCount() override {}
+    std::vector<DungeonInterruptData::SystemData> GetSystemDataList() override { return {}; }
+    void SetSystemDataList(const std::vector<DungeonInterruptData::SystemData>&) override {}
     bool canSend = false;
     std::vector<bool> retries;
     std::function<void()> pendingSuccess;

@@ -94,10 +94,10 @@ public:
     ActionHistorySystemData& NowSystemData() { return SystemDataList()[0]; }
     ActionHistorySystemData& NextSystemData() { return SystemDataList()[1]; }
     // The two buffers, NowSystemData first, as the unfinished-run file keeps them.
-    std::vector<SavedSystemData> GetSystemDataList();
+    std::vector<SavedSystemData> GetSystemDataList() override;
     // Installs the two buffers read from the file and folds the second into the first. A list
     // that is not two buffers is set aside with a log line and the history starts clean.
-    void SetSystemDataList(const std::vector<SavedSystemData>& list);
+    void SetSystemDataList(const std::vector<SavedSystemData>& list) override;
 
     bool IsConnecting() const { return m_isConnecting; }
     // A sync of unknown outcome waits to be sent again.

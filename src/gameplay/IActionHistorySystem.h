@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
+
+#include "gamedata/records/DungeonInterruptData.h"
 
 namespace GameLogic {
 
@@ -35,6 +38,9 @@ public:
     virtual void SendPendingThen(std::function<void()> iThen) = 0;
     // Told of every sync's end (one listener; none to stop).
     virtual void SetSyncListener(SyncListener iListener) = 0;
+    // The history's buffers as the unfinished-run file keeps them, and their return from it.
+    virtual std::vector<DungeonInterruptData::SystemData> GetSystemDataList() = 0;
+    virtual void SetSystemDataList(const std::vector<DungeonInterruptData::SystemData>& list) = 0;
 };
 
 } // namespace GameLogic

@@ -14,6 +14,7 @@ struct Store {
     std::map<std::string, std::string, std::less<>> overrides;
     std::map<std::string, std::string, std::less<>> file;
     bool fileLoaded = false;
+    Settings::ProblemSink problems;
 };
 
 Store& TheStore() {
@@ -25,7 +26,7 @@ bool ReadFileInto(const std::filesystem::path& path, std::map<std::string, std::
                   bool missingIsError) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        if (missingIsError) engine::Log::Error("Settings: cannot read the settings file " + path.string());
+        if (missingIsError) Settings::ReportProblem("Settings: cannot read the settings file " + path.string());
         return false;
     }
     std::string line;
@@ -38,7 +39,8 @@ bool ReadFileInto(const std::filesystem::path& path, std::map<std::string, std::
         auto eq = t.find('=');
         std::string name = eq == std::string::npos ? std::string() : std::string(Text::Trim(t.substr(0, eq)));
         if (name.empty()) {
-            engine::Log::Warning("Settings: ignored line " + std::to_string(number) + " of " + path.string());
+            Settings::ReportProblem("Settings: ignored line " + std::to_string(number) + " of " + path.string(),
+                                    engine::LogLevel::Warning);
             continue;
         }
         out[name] = std::string(Text::Trim(t.substr(eq + 1)));
@@ -109,5 +111,12 @@ void Settings::ClearOverride(std::string_view name) {
 }
 
 void Settings::ClearOverrides() { TheStore().overrides.clear(); }
+
+void Settings::SetProblemSink(ProblemSink sink) { TheStore().problems = std::move(sink); }
+
+void Settings::ReportProblem(std::string_view text, engine::LogLevel level) {
+    if (const ProblemSink& sink = TheStore().problems) sink(text);
+    else engine::Log::Write(level, text);
+}
 
 } // namespace platform

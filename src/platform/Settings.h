@@ -1,8 +1,11 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/Log.h"
 
 namespace platform {
 
@@ -27,6 +30,13 @@ public:
     static void SetOverride(std::string_view name, std::string_view value);
     static void ClearOverride(std::string_view name);
     static void ClearOverrides();
+
+    // Where problems with the settings go (a file that cannot be read, a line or a value that is
+    // refused): the engine log unless a sink is set. A front end that switches the engine log
+    // off sets a sink of its own so that they are still seen.
+    using ProblemSink = std::function<void(std::string_view)>;
+    static void SetProblemSink(ProblemSink sink);
+    static void ReportProblem(std::string_view text, engine::LogLevel level = engine::LogLevel::Error);
 
     static std::string EnvironmentName(std::string_view name);
     static std::filesystem::path DefaultFilePath();

@@ -7,7 +7,7 @@
 #include "app/storage/IOUtil.h"
 #include "engine/Log.h"
 #include "gamedata/UserData.h"
-#include "gameplay/ActionHistorySystem.h"
+#include "gameplay/IActionHistorySystem.h"
 #include "gameplay/Binder.h"
 #include "simulation/ActiveDungeon.h"
 #include "simulation/RunLookup.h"
@@ -18,8 +18,6 @@ namespace GameLogic {
 namespace {
 
 constexpr std::string_view PATH = App::ConfigGameplay::INTERRUPT_DATA_PATH;
-
-ActionHistorySystem* History() { return dynamic_cast<ActionHistorySystem*>(Binder::ActionHistorySystem()); }
 
 } // namespace
 
@@ -49,7 +47,7 @@ DungeonInterruptData DungeonInterruptSystem::Capture() {
             }
         }
     }
-    if (ActionHistorySystem* history = History()) data.ActionHistorySystemDataList = history->GetSystemDataList();
+    if (IActionHistorySystem* history = Binder::ActionHistorySystem()) data.ActionHistorySystemDataList = history->GetSystemDataList();
     return data;
 }
 
@@ -117,7 +115,7 @@ void DungeonInterruptSystem::UpdateGameplayData() {
     ActiveDungeon* dungeon = RunLookup::Dungeon();
     if (!dungeon) return;
     dungeon->SetVisualBossReward(std::move(m_visualBossReward));
-    if (ActionHistorySystem* history = History()) history->SetSystemDataList(list);
+    if (IActionHistorySystem* history = Binder::ActionHistorySystem()) history->SetSystemDataList(list);
 }
 
 } // namespace GameLogic

@@ -6,6 +6,7 @@
 #include "app/config/ConfigGameplay.h"
 #include "app/config/ConfigMeta.h"
 #include "app/context/Binder.h"
+#include "dungeon_view/Binder.h"
 #include "engine/Time.h"
 #include "gameplay/Binder.h"
 #include "gameplay/systems/IBuffSystem.h"
@@ -25,10 +26,22 @@ namespace GameLogic {
 namespace {
 
 constexpr float BUFF_SECONDS = 1.0f;
+// How long the HUD's frenzy bar takes to follow each step.
+constexpr float BAR_SECONDS = 0.4f;
 
 CharacterInstance* Hero() {
     ActiveDungeon* dungeon = RunLookup::Dungeon();
     return dungeon ? dynamic_cast<CharacterInstance*>(dungeon->PrimaryPlayerCharacter()) : nullptr;
+}
+
+PlayerView::IFloorProgressionRibbon* FloorRibbon() {
+    PlayerView::IDungeonHud* hud = PlayerView::Binder::DungeonHud();
+    return hud ? hud->FloorProgressionRibbon() : nullptr;
+}
+
+PlayerView::ISuperFrenzyFloorProgressionRibbon* FrenzyRibbon() {
+    PlayerView::IDungeonHud* hud = PlayerView::Binder::DungeonHud();
+    return hud ? hud->SuperFrenzyFloorProgressionRibbon() : nullptr;
 }
 
 bool FrenzyActive() {
@@ -65,6 +78,8 @@ void SuperFrenzySystem::Progress(float value) {
         player->setMinionsKilledSinceLastRoomCompletion(0);
     }
     dungeon->SetFloor(floor);
+    if (PlayerView::IFloorProgressionRibbon* ribbon = FloorRibbon()) ribbon->Initialize(floor);
+    if (PlayerView::ISuperFrenzyFloorProgressionRibbon* ribbon = FrenzyRibbon()) ribbon->SetFloor(floor, false);
     if (CharacterInstance* hero = Hero()) CmdGainHp::ExecuteStatic(hero, hero->CurrentHpMax(), true);
 }
 
@@ -88,6 +103,9 @@ void SuperFrenzySystem::OnGameplayStateChanged(GameplayState, GameplayState curr
     if (IBuffSystem* buffs = Binder::BuffSystem()) buffs->StartBuff(Hero(), buff, BUFF_SECONDS);
     Progress(0);
     m_timer.set(App::ConfigGameplay::SUPER_FRENZY_TIMER_SECOND);
+    // The frenzy ribbon starts over from the start floor rather than scrolling from the last one.
+    if (PlayerView::ISuperFrenzyFloorProgressionRibbon* ribbon = FrenzyRibbon())
+        if (const ActiveDungeon* dungeon = RunLookup::Dungeon()) ribbon->SetFloor(dungeon->SuperFrenzy().StartFloor, true);
 }
 
 void SuperFrenzySystem::FixedUpdate() {
@@ -96,7 +114,11 @@ void SuperFrenzySystem::FixedUpdate() {
     if (IBuffSystem* buffs = Binder::BuffSystem())
         for (const auto& buff : m_activeBuffs) buffs->StartOrRefreshBuff(buff, BUFF_SECONDS);
     m_timer.tick(engine::Time::fixedDeltaTime() * engine::Time::timeScale());
-    if (BarProgress() >= 1.0f) End();
+    const float used = BarProgress();
+    if (PlayerView::IDungeonHud* hud = PlayerView::Binder::DungeonHud())
+        if (PlayerView::IAnimatedProgressBar* bar = hud->SuperFrenzyBar())
+            bar->animateToNormalizedValue(1.0f - used, BAR_SECONDS, Easing::Function::LINEAR);
+    if (used >= 1.0f) End();
 }
 
 void SuperFrenzySystem::OnCharacterKilled(ICharacterInstance*, ICharacterInstance* killer) {

@@ -6,6 +6,7 @@
 #include "ui/IDungeonTransitionController.h"
 #include "ui/IEventBus.h"
 #include "ui/IMenuSystem.h"
+#include "ui/IReceiveEquipmentMenu.h"
 #include "ui/ITelopManager.h"
 
 namespace AppPlayerView {
@@ -38,6 +39,10 @@ public:
     template <class T>
     static void SetTelopManager(T&& v) { s_telopManager.Set(std::forward<T>(v)); }
 
+    static IReceiveEquipmentMenu* ReceiveEquipmentMenu() { return s_receiveEquipmentMenu.Get(); }
+    template <class T>
+    static void SetReceiveEquipmentMenu(T&& v) { s_receiveEquipmentMenu.Set(std::forward<T>(v)); }
+
     static void ClearAll() {
         s_menuSystem.Clear();
         s_eventBus.Clear();
@@ -45,6 +50,7 @@ public:
         s_connectingViewSystem.Clear();
         s_dungeonTransitionController.Clear();
         s_telopManager.Clear();
+        s_receiveEquipmentMenu.Clear();
     }
 
 private:
@@ -54,6 +60,7 @@ private:
     static inline App::ServiceSlot<IConnectingViewSystem> s_connectingViewSystem;
     static inline App::ServiceSlot<IDungeonTransitionController> s_dungeonTransitionController;
     static inline App::ServiceSlot<ITelopManager> s_telopManager;
+    static inline App::ServiceSlot<IReceiveEquipmentMenu> s_receiveEquipmentMenu;
 };
 
 } // namespace AppPlayerView

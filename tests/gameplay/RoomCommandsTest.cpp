@@ -62,6 +62,8 @@ public:
     void AddAdRewardEnemyCount() override {}
     void SendPendingThen(std::function<void()> then) override { then(); }
     void SetSyncListener(SyncListener) override {}
+    std::vector<DungeonInterruptData::SystemData> GetSystemDataList() override { return {}; }
+    void SetSystemDataList(const std::vector<DungeonInterruptData::SystemData>&) override {}
     bool canSend = false;
     std::vector<bool> retries;
     std::function<void()> pendingSuccess;

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "support/TempDir.h"
 #include "platform/Settings.h"
@@ -46,6 +48,23 @@ TEST_F(SettingsFixture, BadLinesAreReportedWithoutTheirText) {
     EXPECT_FALSE(log.Contains("Secret"));
     EXPECT_FALSE(Settings::LoadFile(dir / "none.conf"));
     EXPECT_EQ(Settings::Get("preferences.key"), "SecretValue123");  // a failed load keeps the old values
+}
+
+// A front end that switches the engine log off still sees the settings' problems through its
+// own sink, and the log sees none of them meanwhile.
+TEST_F(SettingsFixture, ProblemsGoToTheSinkWhenOneIsSet) {
+    TempDir dir;
+    std::ofstream(dir / "s.conf") << "no name here\n";
+    std::vector<std::string> seen;
+    Settings::SetProblemSink([&](std::string_view text) { seen.emplace_back(text); });
+    LogCapture log;
+    ASSERT_TRUE(Settings::LoadFile(dir / "s.conf"));
+    EXPECT_FALSE(Settings::LoadFile(dir / "none.conf"));
+    Settings::SetProblemSink(nullptr);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NE(seen[0].find("ignored line 1"), std::string::npos);
+    EXPECT_NE(seen[1].find("cannot read the settings file"), std::string::npos);
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(Settings, EnvironmentNames) {

@@ -18,6 +18,7 @@
 #include "simulation/SimulationTestSupport.h"
 #include "simulation/rewards/VisualBossRewards.h"
 #include "support/LogCapture.h"
+#include "ui/Binder.h"
 
 using namespace GameLogic;
 using sim_test::SimWorld;
@@ -322,6 +323,25 @@ TEST(VisualBossRewardQueue, TakingRewards) {
     EXPECT_EQ(world.user->UserArmors->GetList().size(), 1u);
     EXPECT_EQ(events, (std::vector<std::string>{"gained", "opened", "gained", "opened"}));
     EXPECT_EQ(queue.Count(), 0);
+}
+
+// The chest opens the reward screen registered in the menu locator on the run's own queue; with
+// no screen registered (or after the locator is emptied) it does nothing.
+TEST(VisualBossRewardQueue, OpenRewardGoesToTheRegisteredScreen) {
+    SimWorld world;
+    struct Screen final : AppPlayerView::IReceiveEquipmentMenu {
+        std::vector<AppPlayerView::IEquipmentRewards*> opened;
+        void Transition(AppPlayerView::IEquipmentRewards& rewards) override { opened.push_back(&rewards); }
+    };
+    VisualBossRewards& queue = world.dungeon->VisualBossReward();
+    queue.OpenReward();
+    auto screen = std::make_shared<Screen>();
+    AppPlayerView::Binder::SetReceiveEquipmentMenu(screen);
+    queue.OpenReward();
+    AppPlayerView::Binder::ClearAll();
+    queue.OpenReward();
+    ASSERT_EQ(screen->opened.size(), 1u);
+    EXPECT_EQ(screen->opened[0], &queue);
 }
 
 TEST(VisualBossRewardQueue, ReceivableCountIsWhatTheBagStillTakes) {

@@ -6,6 +6,7 @@
 
 #include "app/config/ConfigDungeonBoosts.h"
 #include "app/config/Tags.h"
+#include "dungeon_view/Binder.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/SphereCollider.h"
@@ -139,12 +140,19 @@ TEST(DungeonBoosts, AnIslandGetsBoxesOnceInARowAndOldBoxesGoOffScreen) {
     for (DungeonBoost* box : world.Boxes()) EXPECT_TRUE(box->DestroyWhenOffscreen());
 
     // The view still shows the first box: it stays until it is off screen too.
+    struct ShowingOne final : PlayerView::IRoomView {
+        const IDungeonBoost* shown = nullptr;
+        bool isDungeonBoostOnscreen(const IDungeonBoost& boost) const override { return &boost == shown; }
+    };
+    auto view = std::make_shared<ShowingOne>();
     DungeonBoost* shown = world.Boxes()[0];
-    DungeonBoost::SetOnScreenTest([shown](const DungeonBoost& box) { return &box == shown; });
+    view->shown = shown;
+    PlayerView::Binder::SetRoomView(view);
     world.engine.Step(kStep);
     ASSERT_EQ(world.Boxes().size(), 1u);
     EXPECT_EQ(world.destroyed.size(), 3u);
-    DungeonBoost::SetOnScreenTest(nullptr);
+    // The run's end takes the view away with it.
+    PlayerView::Binder::ClearRun();
     world.engine.Step(kStep);
     EXPECT_TRUE(world.Boxes().empty());
     EXPECT_FALSE(shown->gameObject()->activeSelf());  // back in its pool

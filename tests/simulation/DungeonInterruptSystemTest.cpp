@@ -149,6 +149,36 @@ TEST(UnfinishedRunSave, ASyncUpdatesOnlyTheHistoryOfTheFloorStartSave) {
     EXPECT_FALSE(DungeonInterruptData::WithActionHistory("", {}));
 }
 
+// The store reaches the history through its interface alone: whatever history the run has gives
+// its buffers to the save and takes them back when the saved run is restored.
+TEST(UnfinishedRunSave, TheHistoryIsReachedThroughItsInterface) {
+    SaveWorld world;
+    struct KeptHistory final : engine::Component, IActionHistorySystem {
+        bool CanApiRequest() const override { return false; }
+        void ApiRequest(bool, std::function<void()>) override {}
+        void KillCount(ICharacterInstance*) override {}
+        void Clear() override {}
+        void AddAdRewardEnemyCount() override {}
+        void SendPendingThen(std::function<void()> then) override { then(); }
+        void SetSyncListener(SyncListener) override {}
+        std::vector<DungeonInterruptData::SystemData> GetSystemDataList() override { return kept; }
+        void SetSystemDataList(const std::vector<DungeonInterruptData::SystemData>& list) override { given = list; }
+        std::vector<DungeonInterruptData::SystemData> kept, given;
+    };
+    auto* history = engine::GameObject::Create("KeptHistory")->AddComponent<KeptHistory>();
+    history->kept.resize(2);
+    history->kept[0].ActionCount = 5;
+    history->kept[1].ActionCount = 9;
+    Binder::SetActionHistorySystem(history);
+
+    world.store->SaveDungeonInterruptData();
+    world.store->LoadDungeonInterruptData();
+    world.store->UpdateGameplayData();
+    ASSERT_EQ(history->given.size(), 2u);
+    EXPECT_EQ(history->given[0].ActionCount, 5);
+    EXPECT_EQ(history->given[1].ActionCount, 9);
+}
+
 // A file that is damaged, cut short, or decrypts to something that is not a snapshot restores
 // nothing and is moved aside with a log line; the live tables and the run stay as they are.
 TEST(UnfinishedRunSave, ADamagedFileIsRefusedAndKeptAside) {

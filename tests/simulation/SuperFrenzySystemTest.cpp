@@ -1,15 +1,20 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "dungeon_view/Binder.h"
 #include "engine/GameObject.h"
 #include "simulation/characters/BuffSystem.h"
 #include "simulation/SimulationTestSupport.h"
 #include "simulation/SuperFrenzySystem.h"
+#include "support/RecordingDungeonHud.h"
 
 using namespace GameLogic;
 using sim_test::kStep;
 using sim_test::SimWorld;
+using test_support::RecordingDungeonHud;
+using ::testing::ElementsAre;
 
 namespace {
 
@@ -17,6 +22,7 @@ namespace {
 // then in ACTION.
 struct FrenzyWorld : SimWorld {
     FrenzyWorld() {
+        PlayerView::Binder::SetDungeonHud(hud);
         Binder::SetBuffSystem(buffs);
         Binder::SetSuperFrenzySystem(frenzy);
         hero = Spawn({0, 0, 0}, true);
@@ -28,12 +34,14 @@ struct FrenzyWorld : SimWorld {
         bus->GameplayStateChanged(GameplayState::START_CEREMONY_STEP2, GameplayState::SUPER_FRENZY_START);
         dungeon->SetCurrentGameplayState(GameplayState::ACTION);
     }
+    ~FrenzyWorld() { PlayerView::Binder::ClearRun(); }
     void KillsByHero(int n) {
         for (int i = 0; i < n; ++i) bus->CharacterKilled_Direct(monster.get(), hero.get());
     }
     BuffSystem* buffs = engine::GameObject::Create("BuffSystem")->AddComponent<BuffSystem>();
     SuperFrenzySystem* frenzy = engine::GameObject::Create("SuperFrenzySystem")->AddComponent<SuperFrenzySystem>();
     Spawned hero, monster;
+    std::shared_ptr<RecordingDungeonHud> hud = std::make_shared<RecordingDungeonHud>();
 };
 
 } // namespace
@@ -92,4 +100,55 @@ TEST(SuperFrenzy, TheClockEndsItAfterThirtySecondsOfAction) {
     world.engine.StepFrames(2, kStep);
     EXPECT_FALSE(world.dungeon->SuperFrenzy().Active);
     EXPECT_EQ(world.dungeon->Floor(), 2);
+}
+
+// The HUD shows only what the frenzy tells it: at the start both ribbons show the start floor and
+// the frenzy ribbon starts over there; each kill sets both ribbons to the floor reached; each
+// physics step in ACTION (and none outside it) sends the bar to 1 minus the share used up, over
+// 0.4 s, linear; after the step that ends the frenzy the bar is left alone.
+TEST(SuperFrenzy, TheHudFollowsEachStepOfTheFrenzy) {
+    FrenzyWorld world;
+    RecordingDungeonHud& hud = *world.hud;
+    EXPECT_THAT(hud.calls, ElementsAre("ribbon 1", "frenzy ribbon 1", "frenzy ribbon 1 instant"));
+
+    hud.calls.clear();
+    world.KillsByHero(16);
+    ASSERT_EQ(hud.calls.size(), 32u);
+    EXPECT_EQ(hud.calls[0], "ribbon 1");
+    EXPECT_EQ(hud.calls[30], "ribbon 10");
+    EXPECT_EQ(hud.calls[31], "frenzy ribbon 10");
+    world.bus->CharacterKilled_Direct(world.hero.get(), world.monster.get());
+    EXPECT_EQ(hud.calls.size(), 32u);  // a monster's kill moves nothing
+    world.hero->SetIsDead(false);
+
+    world.dungeon->SetCurrentGameplayState(GameplayState::WAITING);
+    world.engine.StepFrames(5, kStep);
+    EXPECT_TRUE(hud.bar.empty());
+    world.dungeon->SetCurrentGameplayState(GameplayState::ACTION);
+    world.engine.StepFrames(2, kStep);
+    ASSERT_EQ(hud.bar.size(), 2u);
+    EXPECT_FLOAT_EQ(hud.bar[1].target, 0.75f);  // the kills are ahead of the clock
+    EXPECT_FLOAT_EQ(hud.bar[1].duration, 0.4f);
+    EXPECT_EQ(hud.bar[1].easing, Easing::Function::LINEAR);
+
+    hud.calls.clear();
+    world.KillsByHero(48);
+    EXPECT_EQ(hud.WithoutBar().back(), "frenzy ribbon 40");
+    world.engine.StepFrames(1, kStep);
+    ASSERT_EQ(hud.bar.size(), 3u);
+    EXPECT_FLOAT_EQ(hud.bar[2].target, 0.0f);
+    EXPECT_FALSE(world.dungeon->SuperFrenzy().Active);
+    world.engine.StepFrames(5, kStep);
+    EXPECT_EQ(hud.bar.size(), 3u);
+}
+
+// Without a HUD (the headless run) the frenzy runs the same.
+TEST(SuperFrenzy, RunsWithoutAHud) {
+    FrenzyWorld world;
+    PlayerView::Binder::ClearRun();
+    world.KillsByHero(64);
+    world.engine.StepFrames(1, kStep);
+    EXPECT_FALSE(world.dungeon->SuperFrenzy().Active);
+    EXPECT_EQ(world.dungeon->Floor(), 40);
+    EXPECT_TRUE(world.hud->bar.empty());
 }

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/Log.h"
 #include "platform/Settings.h"
 
 namespace App {
@@ -21,7 +20,7 @@ std::string Text(const char* name, std::string_view fallback, size_t alnumLength
     auto v = platform::Settings::Get(name);
     if (!v) return std::string(fallback);
     if (alnumLength != 0 && !Alnum(*v, alnumLength)) {
-        engine::Log::Error(std::string("BuildSettings: the setting ") + name + " must be " + std::to_string(alnumLength) +
+        platform::Settings::ReportProblem(std::string("BuildSettings: the setting ") + name + " must be " + std::to_string(alnumLength) +
                            " letters and digits; the built-in value is used");
         return std::string(fallback);
     }
@@ -32,7 +31,7 @@ std::string Address(const char* name, std::string_view fallback) {
     std::string v = Text(name, fallback, 0);
     while (!v.empty() && v.back() == '/') v.pop_back();
     if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) {
-        engine::Log::Error(std::string("BuildSettings: the setting ") + name +
+        platform::Settings::ReportProblem(std::string("BuildSettings: the setting ") + name +
                            " must be an http or https address; the built-in value is used");
         return std::string(fallback);
     }
@@ -59,7 +58,7 @@ std::optional<std::array<uint8_t, 16>> ParseHex16(std::string_view s) {
 std::array<uint8_t, 16> Bytes(const char* name, std::string_view fallbackHex) {
     if (auto v = platform::Settings::Get(name)) {
         if (auto b = ParseHex16(*v)) return *b;
-        engine::Log::Error(std::string("BuildSettings: the setting ") + name +
+        platform::Settings::ReportProblem(std::string("BuildSettings: the setting ") + name +
                            " must be 32 hexadecimal digits; the built-in value is used");
     }
     return *ParseHex16(fallbackHex);
@@ -111,6 +110,20 @@ const std::string& BuildSettings::ContentBaseUrl() {
 const std::string& BuildSettings::BuildManifestResource() {
     static const std::string v = Text("build.manifest_resource", "BuildManifest", 0);
     return v;
+}
+
+void BuildSettings::ReadAll() {
+    PreferenceKey();
+    PreferenceIv();
+    SaveFileKey();
+    SaveFileIv();
+    RequestSalt();
+    BundleScrambleKey();
+    DebugKey();
+    ServerDebugKey();
+    ServerBaseUrl();
+    ContentBaseUrl();
+    BuildManifestResource();
 }
 
 } // namespace App

@@ -7,8 +7,8 @@ namespace App {
 
 // The keys, salts and addresses that a build carries, read once from the settings
 // (platform::Settings: overrides, environment, settings file) with built-in defaults.
-// A value that breaks its rule is refused with a log line naming the setting (never the value)
-// and the default is used. None of these values is ever logged.
+// A value that breaks its rule is refused with a line naming the setting (never the value),
+// through platform::Settings::ReportProblem, and the default is used. None of these values is ever logged.
 class BuildSettings {
 public:
     // "preferences.key" and "preferences.iv": 32 letters and digits each.
@@ -31,6 +31,10 @@ public:
     static const std::string& ContentBaseUrl();
     // "build.manifest_resource": resource path of the build manifest text.
     static const std::string& BuildManifestResource();
+
+    // Reads every value now, so that the settings' problems are reported at start-up rather
+    // than at a value's first use.
+    static void ReadAll();
 };
 
 } // namespace App

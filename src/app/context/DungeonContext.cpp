@@ -1,6 +1,7 @@
 #include "app/context/DungeonContext.h"
 
 #include "app/context/Binder.h"
+#include "dungeon_view/Binder.h"
 #include "engine/GameObject.h"
 
 namespace App {
@@ -74,6 +75,8 @@ engine::Routine DungeonContext::FinishGame() {
         slot.Reset();
     }
     m_battleContextRoots.clear();
+    // Nothing of this run's view is reached from the next run, whatever the view's cleanup did.
+    PlayerView::Binder::ClearRun();
 
     if (m_steps) m_steps->UnsubscribeSkillEvents(*this);
 }

@@ -6,18 +6,15 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <iostream>
 #include <thread>
 
-#include "app/config/ConfigMeta.h"
-#include "app/config/FixedServerSelection.h"
-#include "app/config/Layers.h"
+#include "app/composition/AppComposition.h"
+#include "app/config/BuildSettings.h"
 #include "app/context/AppContext.h"
 #include "app/context/Binder.h"
 #include "app/context/DungeonContext.h"
-#include "app/context/EventBus.h"
-#include "app/context/ServerTime.h"
 #include "app/storage/EncryptedPreferences.h"
-#include "app/storage/LocalFileSystem.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -26,7 +23,6 @@
 #include "game_server/LocalGameServer.h"
 #include "game_server/MasterEndpoints.h"
 #include "gamedata/Master.h"
-#include "gamedata/TableServices.h"
 #include "gamedata/UserData.h"
 #include "gamedata/user/equipment/UserArmor.h"
 #include "gamedata/user/equipment/UserDungeonEquipment.h"
@@ -48,11 +44,9 @@
 #include "main/dungeon_run/RunSteps.h"
 #include "main/dungeon_run/RunTally.h"
 #include "main/dungeon_run/StarterAccount.h"
-#include "platform/PreferenceStore.h"
 #include "platform/Random.h"
-#include "platform/StoragePaths.h"
+#include "platform/Settings.h"
 #include "platform/http/HttpTransfer.h"
-#include "server/ApiContext.h"
 #include "server/Binder.h"
 #include "server/api/connector/APIConnector.h"
 #include "server/api/connector/ApiBaseConnection.h"
@@ -62,7 +56,6 @@
 #include "simulation/FinalCast.h"
 #include "simulation/room/RoomSceneBuilder.h"
 #include "simulation/ai/AiViewContext.h"
-#include "simulation/SimulationSystemFactory.h"
 #include "ui/Binder.h"
 #include "ui/IDungeonTransitionController.h"
 
@@ -110,6 +103,14 @@ std::filesystem::path MakeScratchFolder() {
     return {};
 }
 
+// The folder given for the account's data, made when missing; the reason when it cannot be.
+std::string MakeDataFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!ec && std::filesystem::is_directory(folder, ec)) return {};
+    return "the data folder " + folder.string() + " cannot be made" + (ec ? " (" + ec.message() + ")" : " (not a folder)");
+}
+
 double WalletCoin() {
     const GameLogic::UserData* user = GameLogic::Binder::UserData();
     return user && user->UserWallets ? user->UserWallets->GetResourceAmount(GameLogic::ResourceType::Coin) : 0;
@@ -149,15 +150,10 @@ struct HeadlessRun::Services {
     engine::Engine engine;
     std::unique_ptr<game_server::LocalGameServer> localServer;
     std::shared_ptr<game_server::MasterEndpoints> masterEndpoints;
-    std::shared_ptr<App::ServerTime> serverTime = std::make_shared<App::ServerTime>();
-    std::shared_ptr<App::LocalFileSystem> files;
-    std::shared_ptr<App::EventBus> appBus = std::make_shared<App::EventBus>();
-    std::shared_ptr<GameLogic::Master> master;
-    std::shared_ptr<GameLogic::UserData> user;
+    App::ComposedServices composed;
     std::shared_ptr<ImmediateTransition> transition = std::make_shared<ImmediateTransition>();
     App::AppContext* app = nullptr;
     GameLogic::EventBus* bus = nullptr;
-    Api::ApiContext* api = nullptr;
     App::MasterDownloadSystem* masterDownload = nullptr;
     App::DungeonContext* dungeonContext = nullptr;
     RunDriver* driver = nullptr;
@@ -175,7 +171,10 @@ struct HeadlessRun::Services {
     int peakCharacters = 0;
 };
 
-HeadlessRun::HeadlessRun(RunOptions options, std::ostream& out) : m_options(std::move(options)), m_out(out) {}
+HeadlessRun::HeadlessRun(RunOptions options, std::ostream& out) : HeadlessRun(std::move(options), out, std::cerr) {}
+
+HeadlessRun::HeadlessRun(RunOptions options, std::ostream& out, std::ostream& err)
+    : m_options(std::move(options)), m_out(out), m_err(err) {}
 
 HeadlessRun::~HeadlessRun() { TearDown(); }
 
@@ -245,75 +244,51 @@ bool HeadlessRun::Execute() {
 bool HeadlessRun::SetUp() {
     m_services = std::make_unique<Services>();
     Services& s = *m_services;
+    // The front end's own messages go to the error stream; the engine log, switched off below,
+    // is the game's.
+    platform::Settings::SetProblemSink([this](std::string_view text) { m_err << "dungeon_run: " << text << std::endl; });
+    App::BuildSettings::ReadAll();
+    auto fail = [this](std::string reason) {
+        m_err << "dungeon_run: " << reason << std::endl;
+        m_summary.failure = std::move(reason);
+        return false;
+    };
     if (m_options.dataDir.empty()) {
         s.folder = MakeScratchFolder();
         s.scratch = true;
+        if (s.folder.empty()) return fail("no scratch folder could be made for the run's data");
     } else {
         s.folder = m_options.dataDir;
-        std::error_code ec;
-        std::filesystem::create_directories(s.folder, ec);
-    }
-    if (s.folder.empty()) {
-        m_summary.failure = "no data folder";
-        return false;
+        if (std::string problem = MakeDataFolder(s.folder); !problem.empty()) return fail(problem);
     }
     engine::Log::SetEnabled(false);
-    platform::StoragePaths::SetPersistentDataPath(s.folder / "persistent");
-    platform::StoragePaths::SetTemporaryCachePath(s.folder / "cache");
-    platform::PreferenceStore::SetDefault(std::make_unique<platform::PreferenceStore>(s.folder / "prefs"));
     platform::Random::SeedGlobal(m_options.seed);
 
     s.engine.SetTargetFrameRate(30);
     s.engine.SetFixedDeltaTime(0.04f);
     s.engine.SetMaximumDeltaTime(0.3f);
-    App::Layers::Initialize();
 
     if (m_options.serverUrl.empty()) {
         // The run sends one request at a time: a few workers, not one per core, started with it.
         game_server::GameServer::Options serverOptions = game_server::LocalGameServer::SampleOptions();
         serverOptions.workerThreads = LOCAL_SERVER_WORKERS;
         s.localServer = std::make_unique<game_server::LocalGameServer>(std::move(serverOptions));
-        if (!s.localServer->Running()) {
-            m_summary.failure = "the local game server could not start";
-            return false;
-        }
+        if (!s.localServer->Running()) return fail("the local game server could not start");
         s.masterEndpoints = game_server::MasterEndpoints::Register(s.localServer->Server());
         s.localServer->Server().WithAccount([this](game_server::GameAccount& account) {
             StarterAccount::Fill(account);
             if (m_prepareAccount) m_prepareAccount(account);
         });
-    } else {
-        App::Binder::SetServerSelection(std::make_shared<App::FixedServerSelection>(App::ServerEntry{"given", m_options.serverUrl, "given", ""}));
     }
 
-    s.files = std::make_shared<App::LocalFileSystem>(s.folder / "persistent");
-    App::Binder::SetLocalFileSystem(s.files);
-    App::Binder::SetEventBus(s.appBus);
-    App::Binder::SetServerTime(s.serverTime);
-    App::Binder::SetConfigMeta(std::make_shared<App::ConfigMeta>());
+    s.composed = App::AppComposition::Compose({s.folder, m_options.serverUrl});
+    s.app = s.composed.app.Get();
+    s.bus = s.composed.logicBus.Get();
+    s.masterDownload = s.composed.masterDownload.Get();
+    // The menu layer is not built yet: the scene-entry overlay is a stand-in that is always done.
     AppPlayerView::Binder::SetDungeonTransitionController(s.transition);
-
-    s.app = engine::GameObject::Create("AppContext")->AddComponent<App::AppContext>();
-    engine::GameObject::DontDestroyOnLoad(s.app->gameObject());
-    App::Binder::SetAppContext(s.app);
-    s.bus = engine::GameObject::Create("EventBus")->AddComponent<GameLogic::EventBus>();
-    engine::GameObject::DontDestroyOnLoad(s.bus->gameObject());
-    GameLogic::Binder::SetEventBus(s.bus);
-    GameLogic::Binder::SetCommandProcessor(std::make_shared<GameLogic::CommandProcessor>(s.app));
-    s.master = std::make_shared<GameLogic::Master>(s.files.get());
-    GameLogic::Binder::SetMaster(s.master);
-    GameLogic::detail::SetRegisteredMaster(s.master.get());
-    s.user = std::make_shared<GameLogic::UserData>();
-    GameLogic::Binder::SetUserData(s.user);
-    GameLogic::detail::SetRegisteredUserData(s.user.get());
-    GameLogic::SimulationSystemFactory::Install();
-    GameLogic::RoomSceneBuilder::RegisterAll();
-
-    engine::GameObject* apiObject = engine::GameObject::Create("ApiContext");
-    engine::GameObject::DontDestroyOnLoad(apiObject);
-    s.api = apiObject->AddComponent<Api::ApiContext>();
-    engine::RoutineHandle up = s.app->StartRoutine(s.api->initialize(false));
-    if (!StepUntil([&] { return !up.IsRunning(); }, 10)) return false;
+    engine::RoutineHandle up = s.composed.contextsUp;
+    if (!StepUntil([&] { return !up.IsRunning(); }, 10)) return fail("the server layer could not be brought up");
 
     // Nobody answers the error dialogs: a retry is tried a few times, then every queued request
     // fails and the run stops.
@@ -349,10 +324,6 @@ bool HeadlessRun::SetUp() {
 
 bool HeadlessRun::FetchMasterAndSnapshot() {
     Services& s = *m_services;
-    engine::GameObject* go = engine::GameObject::Create("MasterDownloadSystem");
-    engine::GameObject::DontDestroyOnLoad(go);
-    s.masterDownload = go->AddComponent<App::MasterDownloadSystem>();
-    App::Binder::SetMasterDownloadSystem(s.masterDownload);
     Step();
     int result = 0;  // 1 done, -1 failed
     s.masterDownload->Download([&] { result = 1; }, [&] { result = -1; });
@@ -471,17 +442,8 @@ void HeadlessRun::TearDown() {
     }
     UnwatchSyncs();
     s.tally.reset();
-    if (s.api) s.api->cleanup();
-    Api::Binder::ClearAll();
-    AppPlayerView::Binder::ClearAll();
-    GameLogic::Binder::ClearAll();
-    GameLogic::detail::SetRegisteredUserData(nullptr);
-    GameLogic::detail::SetRegisteredMaster(nullptr);
+    App::AppComposition::Decompose(s.composed);
     s.localServer.reset();
-    App::Binder::ClearAll();
-    platform::PreferenceStore::SetDefault(nullptr);
-    platform::StoragePaths::SetPersistentDataPath({});
-    platform::StoragePaths::SetTemporaryCachePath({});
     const bool scratch = s.scratch;
     const std::filesystem::path folder = s.folder;
     m_services.reset();
@@ -490,6 +452,7 @@ void HeadlessRun::TearDown() {
         std::filesystem::remove_all(folder, ec);
     }
     engine::Log::SetEnabled(true);
+    platform::Settings::SetProblemSink(nullptr);
 }
 
 void HeadlessRun::Step() {

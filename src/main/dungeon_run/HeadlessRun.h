@@ -57,7 +57,9 @@ struct RunSummary {
 // HUD's parts, and the way home. One per process at a time: it fills the process-wide locators.
 class HeadlessRun {
 public:
+    // The run's report goes to out; the front end's messages (settings, start-up) to err.
     HeadlessRun(RunOptions options, std::ostream& out);
+    HeadlessRun(RunOptions options, std::ostream& out, std::ostream& err);
     ~HeadlessRun();
     HeadlessRun(const HeadlessRun&) = delete;
     HeadlessRun& operator=(const HeadlessRun&) = delete;
@@ -95,6 +97,7 @@ private:
 
     RunOptions m_options;
     std::ostream& m_out;
+    std::ostream& m_err;
     std::unique_ptr<Services> m_services;
     RunSummary m_summary;
     std::function<void(game_server::GameAccount&)> m_prepareAccount;

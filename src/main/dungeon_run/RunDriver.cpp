@@ -6,6 +6,7 @@
 
 #include "app/config/ConfigMeta.h"
 #include "app/context/Binder.h"
+#include "dungeon_view/Binder.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -413,6 +414,7 @@ engine::Routine RunDriver::SuperFrenzyStartRoutine() {
     EndCooldownsAndHealHero();
     co_await engine::WaitSeconds{1.0};  // the frenzy mood blends in
     co_await engine::WaitRealSeconds{2.0};
+    if (PlayerView::IDungeonHud* hud = PlayerView::Binder::DungeonHud()) hud->ShowSuperFrenzyUI(true);
     co_await ChangeState(GameplayState::ACTION);
     m_critical.Clear();
     GameLogic::ICharacterInstance* hero = Hero();
@@ -427,6 +429,7 @@ engine::Routine RunDriver::SuperFrenzyEndRoutine() {
     co_await ChangeState(GameplayState::WAITING);
     if (GameLogic::IDeathSystem* death = GameLogic::Binder::DeathSystem()) death->killAllNonPersistentCharacters(false);
     co_await engine::WaitSeconds{1.0};  // the dungeon's own mood blends back
+    if (PlayerView::IDungeonHud* hud = PlayerView::Binder::DungeonHud()) hud->ShowSuperFrenzyUI(false);
     co_await ChangeState(GameplayState::ACTION);
     m_critical.Clear();
 }

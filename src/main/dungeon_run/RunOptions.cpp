@@ -78,12 +78,14 @@ std::string RunOptionsParser::HelpText() {
            "  --server URL   use the game API server at URL instead of starting the local one in\n"
            "                 this process on a free loopback port, seeded from data/sample/\n"
            "  --data DIR     keep the account (preferences, master cache, unfinished-run save) in\n"
-           "                 DIR; a run whose process was killed resumes from there (default: a\n"
+           "                 DIR, made when missing (a folder that cannot be made stops the run);\n"
+           "                 a run whose process was killed resumes from there (default: a\n"
            "                 scratch folder removed at the end)\n"
            "\n"
            "Prints one line per floor (floor, kills, rare enemies, boss, coins, experience, drops,\n"
            "hero HP) and a summary (simulated time, wall time, their ratio, requests sent). The\n"
-           "wallet also gains the ten coins per floor reached that going home credits.\n";
+           "wallet also gains the ten coins per floor reached that going home credits. Problems\n"
+           "with the settings and the start-up go to standard error.\n";
 }
 
 } // namespace Headless

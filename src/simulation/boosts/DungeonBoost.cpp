@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/config/Tags.h"
+#include "dungeon_view/Binder.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "gameplay/Binder.h"
@@ -74,7 +75,8 @@ void DungeonBoost::cleanUpForReuse() {
 
 void DungeonBoost::Update() {
     if (!m_destroyWhenOffscreen || !m_spawned) return;
-    if (!s_onScreenTest || !s_onScreenTest(*this)) destroy();
+    const PlayerView::IRoomView* view = PlayerView::Binder::RoomView();
+    if (!view || !view->isDungeonBoostOnscreen(*this)) destroy();
 }
 
 void DungeonBoost::OnDestroy() {

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,7 +22,8 @@ class Transform;
 namespace GameLogic {
 
 // A breakable box of the room, pooled. Hits on its destructible body open it (up to
-// NumActivationsMax times); once flagged it goes back to its pool as soon as it is off screen.
+// NumActivationsMax times); once flagged it goes back to its pool as soon as the room view
+// (PlayerView::Binder::RoomView) no longer shows it, at once without a room view.
 class DungeonBoost final : public engine::Component, public IDungeonBoost, public IPoolable {
 public:
     struct DungeonBoostProperties {
@@ -36,10 +36,6 @@ public:
         std::optional<std::string> ShopEntryId;
         DungeonBoostType Type = DungeonBoostType::None;
     };
-
-    // The room view answers whether a box is on screen; without one no box is.
-    using OnScreenTest = std::function<bool(const DungeonBoost&)>;
-    static void SetOnScreenTest(OnScreenTest test) { s_onScreenTest = std::move(test); }
 
     PlayerView::DungeonBoostTemplateType TemplateType = PlayerView::DungeonBoostTemplateType::None;
 
@@ -72,8 +68,6 @@ protected:
 private:
     void onHit(SkillType fromSkill);
     void leaveRoom();
-
-    static inline OnScreenTest s_onScreenTest;
 
     engine::Ref<engine::SphereCollider> m_sphereCollider;
     engine::Ref<GameLogic::DestructiblePhysicsBody> m_destructiblePhysicsBody;

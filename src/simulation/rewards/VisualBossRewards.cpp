@@ -13,14 +13,10 @@
 #include "gamedata/user/equipment/UserWeapon.h"
 #include "gameplay/Binder.h"
 #include "gameplay/events/IEventBus.h"
+#include "ui/Binder.h"
 
 namespace GameLogic {
 namespace {
-
-VisualBossRewards::OpenHandler& OpenHandlerSlot() {
-    static VisualBossRewards::OpenHandler handler;
-    return handler;
-}
 
 // The device's local date-time as "yyyy/MM/dd HH:mm:ss", the form the date parser reads back.
 std::string LocalNowText() {
@@ -40,8 +36,6 @@ std::string LocalNowText() {
 }
 
 } // namespace
-
-void VisualBossRewards::SetOpenHandler(OpenHandler handler) { OpenHandlerSlot() = std::move(handler); }
 
 int VisualBossRewards::ReceivableCount() const {
     // Asked every frame; the bag's room is counted over every piece held, so not for nothing.
@@ -70,7 +64,7 @@ std::vector<std::shared_ptr<VisualBossRewards::RewardData>> VisualBossRewards::T
 }
 
 void VisualBossRewards::OpenReward() {
-    if (OpenHandlerSlot()) OpenHandlerSlot()(*this);
+    if (AppPlayerView::IReceiveEquipmentMenu* screen = AppPlayerView::Binder::ReceiveEquipmentMenu()) screen->Transition(*this);
 }
 
 std::shared_ptr<IUserEquipment> VisualBossRewards::DequeueReward() {

@@ -1,6 +1,5 @@
 #pragma once
 #include <deque>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,10 +15,6 @@ public:
     using RewardData = VisualBossRewardData;
     static constexpr int DATA_MAX = 100;
 
-    // The reward screen (a layer above) registers how the queue is opened.
-    using OpenHandler = std::function<void(VisualBossRewards&)>;
-    static void SetOpenHandler(OpenHandler handler);
-
     std::shared_ptr<IUserEquipment> DequeueReward() override;
     int Count() const override { return static_cast<int>(m_stockRewardData.size()); }
     // The smaller of Count and the number of weapons the storage can still accept.
@@ -31,7 +26,8 @@ public:
     // Appends without limit or event (a restored queue).
     void EnqueueReward(std::shared_ptr<RewardData> rewardData);
     std::vector<std::shared_ptr<RewardData>> ToArray() const;
-    // Opens the reward screen on this queue; nothing without a screen.
+    // Opens the reward screen (AppPlayerView::Binder::ReceiveEquipmentMenu) on this queue;
+    // nothing without a screen.
     void OpenReward();
 
 private:

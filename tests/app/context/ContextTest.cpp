@@ -10,6 +10,7 @@
 #include "app/context/DungeonContext.h"
 #include "app/context/RoutineExecutor.h"
 #include "app/context/ServiceSlot.h"
+#include "dungeon_view/Binder.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -160,6 +161,13 @@ TEST_F(ContextFixture, RunTeardownClearsRootsAFrameBeforeCleanupInOrder) {
     engine::Ref<engine::Transform> root(App::Binder::PersistentObjectRootTm());
     engine::Ref<Service> service(LogicContext::s_slot.Get());
     events.clear();
+    struct Hud final : PlayerView::IDungeonHud {
+        PlayerView::IAnimatedProgressBar* SuperFrenzyBar() override { return nullptr; }
+        PlayerView::IFloorProgressionRibbon* FloorProgressionRibbon() override { return nullptr; }
+        PlayerView::ISuperFrenzyFloorProgressionRibbon* SuperFrenzyFloorProgressionRibbon() override { return nullptr; }
+        void ShowSuperFrenzyUI(bool) override {}
+    };
+    PlayerView::Binder::SetDungeonHud(std::make_shared<Hud>());
 
     auto handle = dc->StartRoutine(dc->FinishGame());
     Frames(5);
@@ -173,6 +181,7 @@ TEST_F(ContextFixture, RunTeardownClearsRootsAFrameBeforeCleanupInOrder) {
     EXPECT_FALSE(service);
     for (const auto& c : contexts) EXPECT_FALSE(c);
     EXPECT_TRUE(dc->BattleContextRoots().empty());
+    EXPECT_EQ(PlayerView::Binder::DungeonHud(), nullptr) << "the view's run entries go with the run";
 }
 
 TEST_F(ContextFixture, SkillEventsReachOnlyThePrimaryHero) {

@@ -196,6 +196,11 @@ void DungeonSyncEndpoint::Register(GameServer& server) {
         if (!data || !check || !mission) return GameServer::Reply{DATA_ERROR_CODE, "Dungeon/Sync: a field is missing", std::nullopt};
         if (std::string e = Check(*data, *check, *mission); !e.empty())
             return GameServer::Reply{DATA_ERROR_CODE, "Dungeon/Sync: " + e, std::nullopt};
+        // The floor reached lies within the run's dungeon.
+        const int64_t floor = AccountJson::IntOf(App::JsonUtils::Parse(*data)->as_object(), "Floor");
+        const auto floors = AccountJson::FloorsOf(account, AccountJson::IntOf(AccountJson::RowOf(account, "ChallengeDungeon"), "DungeonId"));
+        if (floor < 0 || (floors && floor > *floors))
+            return GameServer::Reply{DATA_ERROR_CODE, "Dungeon/Sync: Data.Floor is outside the dungeon", std::nullopt};
         const std::string digest = CryptoUtil::Md5Sum(std::to_string(data->size()) + ":" + *data + std::to_string(check->size()) +
                                                       ":" + *check + *mission);
         const bool firstTime = taken->Take(req.Header("Nonce"), digest);

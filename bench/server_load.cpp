@@ -16,16 +16,21 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/config/ConfigApi.h"
+#include "loopback_http/LoopbackServer.h"
 #include "app/storage/CryptoUtil.h"
 #include "platform/crypto/SecureRandom.h"
 #include "server/local/ChildProcess.h"
 
 namespace {
+
+std::mutex g_failureMutex;
+std::string g_firstFailure;  // what the first failed request got, for the summary
 
 int g_seconds = 60;
 int g_clients = 32;
@@ -36,9 +41,8 @@ using local_server_test::ChildProcess;
 // The minimal peer: what any server of this protocol must do for a request, and nothing more.
 int RunMinimalServer() {
     httplib::Server http;
-    http.new_task_queue = [] { return new httplib::ThreadPool(64); };
-    http.set_keep_alive_max_count(1'000'000);
-    http.set_tcp_nodelay(true);
+    // The same connection handling as the game server's.
+    loopback_http::Configure(http);
     const std::string salt = App::ConfigApi::CHECK_SALT();
     const auto answer = [salt](const httplib::Request& req, httplib::Response& res) {
         const std::string uuid = req.get_header_value("User-uuid");
@@ -90,6 +94,7 @@ void Play(int port, std::atomic<bool>& warm, std::atomic<int>& warmed, std::atom
           std::atomic<long>& failed) {
     httplib::Client http("127.0.0.1", port);
     http.set_keep_alive(true);
+    http.set_tcp_nodelay(true);
     http.set_read_timeout(30, 0);
     const std::string uuid = platform::SecureRandom::NewUuid();
     std::string userId;
@@ -105,6 +110,11 @@ void Play(int port, std::atomic<bool>& warm, std::atomic<int>& warmed, std::atom
         if (ok && userId.empty()) {
             const size_t at = res->body.find("\"UserId\":\"");
             if (at != std::string::npos) userId = res->body.substr(at + 10, res->body.find('"', at + 10) - at - 10);
+        }
+        if (!ok) {
+            std::lock_guard lock(g_failureMutex);
+            if (g_firstFailure.empty())
+                g_firstFailure = std::string(path) + ": " + (res ? std::to_string(res->status) + " " + res->body.substr(0, 200) : httplib::to_string(res.error()));
         }
         if (warm.load()) (ok ? done : failed).fetch_add(1);
         return ok;
@@ -228,6 +238,7 @@ int main(int argc, char** argv) {
     std::printf("  game server memory: %.1f MB at the start, %.1f MB at the end (target: flat); minimal server %.1f -> %.1f MB\n",
                 static_cast<double>(g_game.rssStartKb) / 1024, static_cast<double>(g_game.rssEndKb) / 1024,
                 static_cast<double>(g_minimal.rssStartKb) / 1024, static_cast<double>(g_minimal.rssEndKb) / 1024);
-    if (g_game.failures > 0) std::printf("  %ld requests failed\n", g_game.failures);
+    if (g_game.failures > 0 || g_minimal.failures > 0)
+        std::printf("  %ld and %ld requests failed; the first: %s\n", g_game.failures, g_minimal.failures, g_firstFailure.c_str());
     return 0;
 }

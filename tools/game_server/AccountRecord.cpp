@@ -22,13 +22,10 @@ boost::json::array ArrayOf(const boost::json::object& o, std::string_view key) {
 
 } // namespace
 
-std::string AccountRecord::Write(const GameAccount& account) {
+std::string AccountRecord::WriteState(const GameAccount& account) {
     boost::json::object o;
     o["UserId"] = account.UserId;
     o["Uuid"] = account.Uuid;
-    boost::json::object tables;
-    for (const auto& [key, value] : account.Tables) tables[key] = value;
-    o["Tables"] = std::move(tables);
     o["LastLoginDay"] = account.LastLoginDay;
     o["TakeOverPassword"] = account.TakeOverPassword;
     if (account.PendingAdReward) o["PendingAdReward"] = *account.PendingAdReward;
@@ -58,17 +55,26 @@ std::string AccountRecord::Write(const GameAccount& account) {
     return boost::json::serialize(o);
 }
 
-bool AccountRecord::Read(std::string_view text, GameAccount& account) {
+bool AccountRecord::ReadTables(const std::map<std::string, std::string>& tables, GameAccount& account) {
+    bool whole = true;
+    account.Tables.clear();
+    for (const auto& [key, text] : tables) {
+        if (auto parsed = App::JsonUtils::Parse(text))
+            account.Tables[key] = std::move(*parsed);
+        else
+            whole = false;
+    }
+    return whole;
+}
+
+bool AccountRecord::ReadState(std::string_view text, GameAccount& account) {
     auto parsed = App::JsonUtils::Parse(text);
     if (!parsed || !parsed->is_object()) return false;
     const boost::json::object& o = parsed->as_object();
-    const auto* tables = o.if_contains("Tables");
-    if (!tables || !tables->is_object() || TextOf(o, "UserId").empty()) return false;
+    if (TextOf(o, "UserId").empty()) return false;
 
     account.UserId = TextOf(o, "UserId");
     account.Uuid = TextOf(o, "Uuid");
-    account.Tables.clear();
-    for (const auto& member : tables->as_object()) account.Tables[std::string(member.key())] = member.value();
     account.LastLoginDay = TextOf(o, "LastLoginDay");
     account.TakeOverPassword = TextOf(o, "TakeOverPassword");
     account.PendingAdReward.reset();

@@ -43,20 +43,26 @@ std::unique_ptr<AccountStore> AccountStore::Open(const std::filesystem::path& fo
     std::unique_ptr<AccountStore> store(new AccountStore(db));
     sqlite3_busy_timeout(db, 5000);
     if (!store->Exec("PRAGMA journal_mode=WAL") || !store->Exec("PRAGMA synchronous=NORMAL") ||
-        !store->Exec("CREATE TABLE IF NOT EXISTS accounts (user_id TEXT PRIMARY KEY, record TEXT NOT NULL)") ||
+        !store->Exec("CREATE TABLE IF NOT EXISTS accounts (user_id TEXT PRIMARY KEY, state TEXT NOT NULL)") ||
+        !store->Exec("CREATE TABLE IF NOT EXISTS account_tables (user_id TEXT NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL, "
+                     "PRIMARY KEY (user_id, name))") ||
         !store->Exec("CREATE TABLE IF NOT EXISTS replies (user_id TEXT NOT NULL, seq INTEGER NOT NULL, key TEXT NOT NULL, "
                      "code INTEGER NOT NULL, message TEXT NOT NULL, data TEXT, PRIMARY KEY (user_id, seq))")) {
         error = "cannot set up " + file.string() + ": " + sqlite3_errmsg(db);
         return nullptr;
     }
-    store->m_saveAccount = store->Prepare(
-        "INSERT INTO accounts (user_id, record) VALUES (?1, ?2) ON CONFLICT (user_id) DO UPDATE SET record = excluded.record");
+    store->m_saveState = store->Prepare(
+        "INSERT INTO accounts (user_id, state) VALUES (?1, ?2) ON CONFLICT (user_id) DO UPDATE SET state = excluded.state");
+    store->m_saveTable = store->Prepare(
+        "INSERT INTO account_tables (user_id, name, value) VALUES (?1, ?2, ?3) "
+        "ON CONFLICT (user_id, name) DO UPDATE SET value = excluded.value");
+    store->m_dropTable = store->Prepare("DELETE FROM account_tables WHERE user_id = ?1 AND name = ?2");
     store->m_saveReply = store->Prepare(
         "INSERT INTO replies (user_id, seq, key, code, message, data) "
         "VALUES (?1, (SELECT IFNULL(MAX(seq), 0) + 1 FROM replies WHERE user_id = ?1), ?2, ?3, ?4, ?5)");
     store->m_trimReplies = store->Prepare(
         "DELETE FROM replies WHERE user_id = ?1 AND seq <= (SELECT MAX(seq) FROM replies WHERE user_id = ?1) - ?2");
-    if (!store->m_saveAccount || !store->m_saveReply || !store->m_trimReplies) {
+    if (!store->m_saveState || !store->m_saveTable || !store->m_dropTable || !store->m_saveReply || !store->m_trimReplies) {
         error = "cannot prepare the statements of " + file.string() + ": " + sqlite3_errmsg(db);
         return nullptr;
     }
@@ -66,7 +72,7 @@ std::unique_ptr<AccountStore> AccountStore::Open(const std::filesystem::path& fo
 AccountStore::AccountStore(sqlite3* db) : m_db(db) {}
 
 AccountStore::~AccountStore() {
-    for (sqlite3_stmt* statement : {m_saveAccount, m_saveReply, m_trimReplies}) sqlite3_finalize(statement);
+    for (sqlite3_stmt* statement : {m_saveState, m_saveTable, m_dropTable, m_saveReply, m_trimReplies}) sqlite3_finalize(statement);
     sqlite3_close(m_db);
 }
 
@@ -79,17 +85,26 @@ sqlite3_stmt* AccountStore::Prepare(const char* sql) {
 }
 
 std::vector<AccountStore::Account> AccountStore::LoadAccounts() {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_dbMutex);
     std::vector<Account> out;
-    sqlite3_stmt* statement = Prepare("SELECT user_id, record FROM accounts ORDER BY user_id");
-    if (!statement) return out;
-    while (sqlite3_step(statement) == SQLITE_ROW) out.push_back({Column(statement, 0), Column(statement, 1)});
-    sqlite3_finalize(statement);
+    std::map<std::string, size_t> at;
+    if (sqlite3_stmt* statement = Prepare("SELECT user_id, state FROM accounts ORDER BY user_id")) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            at[Column(statement, 0)] = out.size();
+            out.push_back({Column(statement, 0), Column(statement, 1), {}});
+        }
+        sqlite3_finalize(statement);
+    }
+    if (sqlite3_stmt* statement = Prepare("SELECT user_id, name, value FROM account_tables")) {
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            if (auto it = at.find(Column(statement, 0)); it != at.end()) out[it->second].tables[Column(statement, 1)] = Column(statement, 2);
+        sqlite3_finalize(statement);
+    }
     return out;
 }
 
 std::vector<AccountStore::Remembered> AccountStore::LoadReplies(const std::string& userId) {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_dbMutex);
     std::vector<Remembered> out;
     sqlite3_stmt* statement = Prepare("SELECT key, code, message, data FROM replies WHERE user_id = ?1 ORDER BY seq");
     if (!statement) return out;
@@ -103,29 +118,72 @@ std::vector<AccountStore::Remembered> AccountStore::LoadReplies(const std::strin
     return out;
 }
 
-bool AccountStore::Save(const std::string& userId, const std::string& record, const Remembered* reply, size_t keep) {
-    std::lock_guard lock(m_mutex);
-    bool ok = Exec("BEGIN");
-    Bind(m_saveAccount, 1, userId);
-    Bind(m_saveAccount, 2, record);
-    ok = ok && Run(m_saveAccount);
-    if (ok && reply) {
-        Bind(m_saveReply, 1, userId);
-        Bind(m_saveReply, 2, reply->key);
-        sqlite3_bind_int(m_saveReply, 3, reply->code);
-        Bind(m_saveReply, 4, reply->message);
-        if (reply->data) Bind(m_saveReply, 5, *reply->data);
-        ok = Run(m_saveReply);
-        Bind(m_trimReplies, 1, userId);
+bool AccountStore::Write(const Change& change, size_t keep) {
+    bool ok = true;
+    if (change.state) {
+        Bind(m_saveState, 1, change.userId);
+        Bind(m_saveState, 2, *change.state);
+        ok = ok && Run(m_saveState);
+    }
+    for (const auto& [name, value] : change.tables) {
+        sqlite3_stmt* statement = value ? m_saveTable : m_dropTable;
+        Bind(statement, 1, change.userId);
+        Bind(statement, 2, name);
+        if (value) Bind(statement, 3, *value);
+        ok = ok && Run(statement);
+    }
+    if (change.reply) {
+        Bind(m_saveReply, 1, change.userId);
+        Bind(m_saveReply, 2, change.reply->key);
+        sqlite3_bind_int(m_saveReply, 3, change.reply->code);
+        Bind(m_saveReply, 4, change.reply->message);
+        if (change.reply->data) Bind(m_saveReply, 5, *change.reply->data);
+        ok = ok && Run(m_saveReply);
+        Bind(m_trimReplies, 1, change.userId);
         sqlite3_bind_int64(m_trimReplies, 2, static_cast<sqlite3_int64>(keep));
         ok = ok && Run(m_trimReplies);
     }
-    if (ok) ok = Exec("COMMIT");
-    if (!ok) {
-        engine::Log::Error(std::string("game server: cannot save account ") + userId + ": " + sqlite3_errmsg(m_db));
-        Exec("ROLLBACK");
-    }
     return ok;
+}
+
+bool AccountStore::Save(Change change, size_t keep) {
+    std::unique_lock lock(m_queueMutex);
+    const uint64_t ticket = ++m_submitted;
+    m_pending.emplace_back(std::move(change), keep);
+    while (m_done < ticket) {
+        if (m_writing) {
+            m_committed.wait(lock);
+            continue;
+        }
+        // This writer commits every change waiting, its own among them.
+        m_writing = true;
+        std::vector<std::pair<Change, size_t>> batch;
+        batch.swap(m_pending);
+        const uint64_t last = m_submitted;
+        lock.unlock();
+        bool ok;
+        std::string failure;
+        {
+            std::lock_guard db(m_dbMutex);
+            ok = Exec("BEGIN");
+            for (const auto& [c, k] : batch) ok = ok && Write(c, k);
+            ok = ok && Exec("COMMIT");
+            if (!ok) {
+                failure = sqlite3_errmsg(m_db);
+                Exec("ROLLBACK");
+            }
+        }
+        if (!ok) engine::Log::Error("game server: cannot save " + std::to_string(batch.size()) + " account changes: " + failure);
+        lock.lock();
+        if (!ok) {
+            m_failedFrom = last - batch.size() + 1;
+            m_failedUpTo = last;
+        }
+        m_done = last;
+        m_writing = false;
+        m_committed.notify_all();
+    }
+    return !(ticket >= m_failedFrom && ticket <= m_failedUpTo);
 }
 
 } // namespace game_server

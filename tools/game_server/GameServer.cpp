@@ -108,7 +108,10 @@ struct AccountSlot {
     const std::string userId;
     std::mutex mutex;
     GameAccount account;
-    std::string savedRecord;  // as last written to the store
+    // As last written to the store: the state document, and each table as a value (compared
+    // whole, which costs less than writing it to compare texts).
+    std::string savedState;
+    std::map<std::string, boost::json::value> savedTables;
     bool dirty = false;       // changed outside an endpoint that changes the account
     std::deque<AccountStore::Remembered> replies;
     std::string owner;  // the device (uuid) that plays it; under the server's mutex
@@ -276,20 +279,48 @@ struct GameServer::State {
     void Persist(AccountSlot& slot, const AccountStore::Remembered* remembered) {
         slot.dirty = false;
         if (!store) return;
-        std::string record = AccountRecord::Write(slot.account);
-        if (record == slot.savedRecord && !remembered) return;
-        if (store->Save(slot.userId, record, remembered, REMEMBERED_REPLIES)) slot.savedRecord = std::move(record);
+        AccountStore::Change change{slot.userId, std::nullopt, {}, std::nullopt};
+        std::string state = AccountRecord::WriteState(slot.account);
+        if (state != slot.savedState) change.state = state;
+        std::vector<std::string> changed;
+        for (const auto& [key, value] : slot.account.Tables) {
+            auto saved = slot.savedTables.find(key);
+            if (saved == slot.savedTables.end() || saved->second != value) {
+                change.tables.emplace_back(key, boost::json::serialize(value));
+                changed.push_back(key);
+            }
+        }
+        for (const auto& [key, value] : slot.savedTables)
+            if (!slot.account.Tables.count(key)) {
+                change.tables.emplace_back(key, std::nullopt);
+                changed.push_back(key);
+            }
+        if (remembered) change.reply = *remembered;
+        if (!change.state && change.tables.empty() && !change.reply) return;
+        if (!store->Save(std::move(change), REMEMBERED_REPLIES)) return;
+        slot.savedState = std::move(state);
+        for (const std::string& key : changed) {
+            if (auto it = slot.account.Tables.find(key); it != slot.account.Tables.end())
+                slot.savedTables[key] = it->second;
+            else
+                slot.savedTables.erase(key);
+        }
     }
 
     void Load() {
         for (auto& row : store->LoadAccounts()) {
             auto slot = std::make_shared<AccountSlot>(row.userId);
             slot->account = seed;
-            if (!AccountRecord::Read(row.record, slot->account) || slot->account.UserId != row.userId) {
+            if (!AccountRecord::ReadState(row.state, slot->account) || slot->account.UserId != row.userId) {
                 engine::Log::Error("game server: the record of account " + row.userId + " is unreadable, left as it is");
                 continue;
             }
-            slot->savedRecord = std::move(row.record);
+            if (!AccountRecord::ReadTables(row.tables, slot->account)) {
+                engine::Log::Error("game server: a table of account " + row.userId + " is unreadable, left as it is");
+                continue;
+            }
+            slot->savedState = std::move(row.state);
+            for (const auto& [key, value] : slot->account.Tables) slot->savedTables.emplace(key, value);
             for (auto& reply : store->LoadReplies(row.userId)) slot->replies.push_back(std::move(reply));
             if (!slot->account.Uuid.empty()) Claim(*slot, slot->account.Uuid);
             if (const int64_t id = slot->account.NumericUserId(); id >= nextUserId) nextUserId = id + 1;
@@ -328,8 +359,12 @@ struct GameServer::State {
             Persist(slot, nullptr);
             return reply;
         }
-        AccountStore::Remembered remembered{key, reply.Code, reply.Message,
-                                            reply.Data ? std::optional<std::string>(boost::json::serialize(*reply.Data)) : reply.DataText};
+        // Written once, for the reply and for the memory.
+        if (reply.Data) {
+            reply.DataText = boost::json::serialize(*reply.Data);
+            reply.Data.reset();
+        }
+        AccountStore::Remembered remembered{key, reply.Code, reply.Message, reply.DataText};
         slot.replies.push_back(remembered);
         if (slot.replies.size() > REMEMBERED_REPLIES) slot.replies.pop_front();
         Persist(slot, &remembered);

@@ -186,9 +186,11 @@ void Apply(GameAccount& account, const boost::json::object& data, const boost::j
 } // namespace
 
 std::string DungeonSyncEndpoint::Check(std::string_view data, std::string_view check, std::string_view mission) {
-    if (std::string e = CheckText(data, DungeonHistory(), "Data"); !e.empty()) return e;
-    if (std::string e = CheckText(check, ActionHistory(), "Check"); !e.empty()) return e;
-    return CheckText(mission, MissionHistory(), "Mission");
+    // The forms are built once: every sync is checked against them.
+    static const Shape dungeon = DungeonHistory(), action = ActionHistory(), missions = MissionHistory();
+    if (std::string e = CheckText(data, dungeon, "Data"); !e.empty()) return e;
+    if (std::string e = CheckText(check, action, "Check"); !e.empty()) return e;
+    return CheckText(mission, missions, "Mission");
 }
 
 void DungeonSyncEndpoint::Register(GameServer& server) {
@@ -200,16 +202,16 @@ void DungeonSyncEndpoint::Register(GameServer& server) {
         if (!data || !check || !mission) return GameServer::Reply{DATA_ERROR_CODE, "Dungeon/Sync: a field is missing", std::nullopt};
         if (std::string e = Check(*data, *check, *mission); !e.empty())
             return GameServer::Reply{DATA_ERROR_CODE, "Dungeon/Sync: " + e, std::nullopt};
-        // The floor reached lies within the run's dungeon.
-        const int64_t floor = AccountJson::IntOf(App::JsonUtils::Parse(*data)->as_object(), "Floor");
+        // Both records passed Check above. The floor reached lies within the run's dungeon.
+        const boost::json::value dataRecord = *App::JsonUtils::Parse(*data);
+        const int64_t floor = AccountJson::IntOf(dataRecord.as_object(), "Floor");
         const auto floors = AccountJson::FloorsOf(account, AccountJson::IntOf(AccountJson::RowOf(account, "ChallengeDungeon"), "DungeonId"));
         if (floor < 0 || (floors && floor > *floors))
             return GameServer::Reply{DATA_ERROR_CODE, "Dungeon/Sync: Data.Floor is outside the dungeon", std::nullopt};
         const std::string digest = CryptoUtil::Md5Sum(std::to_string(data->size()) + ":" + *data + std::to_string(check->size()) +
                                                       ":" + *check + *mission);
         const bool firstTime = taken->Take(account.UserId, req.Header("Nonce"), digest);
-        // Both passed CheckText above.
-        Apply(account, App::JsonUtils::Parse(*data)->as_object(), App::JsonUtils::Parse(*check)->as_object(), firstTime);
+        Apply(account, dataRecord.as_object(), App::JsonUtils::Parse(*check)->as_object(), firstTime);
         boost::json::object user;
         if (auto found = account.Tables.find("Mysets"); found != account.Tables.end()) user["Mysets"] = found->second;
         boost::json::object reply{{"User", std::move(user)}};

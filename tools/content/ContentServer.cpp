@@ -127,6 +127,7 @@ bool ContentServer::Start(int port) {
         if (!server.bind_to_port("127.0.0.1", port)) return false;
         m_state->port = port;
     }
+    loopback_http::WidenBacklog(m_state->port);
     m_state->thread = std::thread([&server] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::yield();
     return true;

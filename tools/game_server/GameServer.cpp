@@ -552,6 +552,7 @@ bool GameServer::Start(int port) {
         s.startError = "cannot listen on 127.0.0.1:" + std::to_string(port);
         return false;
     }
+    loopback_http::WidenBacklog(s.port);
     s.thread = std::thread([&s] { s.http.listen_after_bind(); });
     while (!s.http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     s.running = true;

@@ -5,7 +5,9 @@
 // connection serving any number of requests; bounded waits for a client that sends nothing;
 // a body cap; and SO_REUSEADDR without SO_REUSEPORT, so that a second server on a busy port
 // fails instead of sharing it.
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -96,6 +98,24 @@ inline void Configure(httplib::Server& http, const Settings& settings = {}) {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof(yes));
     });
+}
+
+// The library listens with a backlog of 5: 32 clients connecting at once overflow it, and a
+// connection whose handshake the kernel then drops fails on the client's first read. After the
+// bind, the listening socket of the port is found and listens again with a real backlog.
+inline void WidenBacklog(int port, int backlog = 512) {
+    for (int fd = 0; fd < 4096; ++fd) {
+        int listening = 0;
+        socklen_t size = sizeof listening;
+        if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || !listening) continue;
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0 || address.sin_family != AF_INET) continue;
+        if (ntohs(address.sin_port) == port && address.sin_addr.s_addr == htonl(INADDR_LOOPBACK)) {
+            listen(fd, backlog);
+            return;
+        }
+    }
 }
 
 } // namespace loopback_http

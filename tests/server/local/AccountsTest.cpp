@@ -1,6 +1,6 @@
 #include <signal.h>
 
-#include <atomic>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -42,19 +42,25 @@ TEST_F(Accounts, EachDeviceGetsItsOwnStarterAccountAndARestartKeepsEveryOne) {
 
 TEST_F(Accounts, ThirtyTwoDevicesPlayRunsAtOnce) {
     constexpr int DEVICES = 32;
-    std::atomic<int> failures{0};
+    std::mutex mutex;
+    std::vector<std::string> failures;
     std::vector<std::thread> devices;
     for (int i = 0; i < DEVICES; ++i)
         devices.emplace_back([&] {
             RawClient client(Port());
             for (int run = 0; run < 3; ++run) {
-                const bool ok = client.Login().code == 200 && client.Post("Dungeon/Challenge", "DungeonId=1&MysetId=1").code == 200 &&
-                                client.Post("Dungeon/BackHome", "LastFloor=2&IsDeath=0&UseTicket=0").code == 200;
-                if (!ok) ++failures;
+                for (auto [path, answer] : {std::pair{"User", client.Login()},
+                                            std::pair{"Dungeon/Challenge", client.Post("Dungeon/Challenge", "DungeonId=1&MysetId=1")},
+                                            std::pair{"Dungeon/BackHome", client.Post("Dungeon/BackHome", "LastFloor=2&IsDeath=0&UseTicket=0")}})
+                    if (answer.code != 200) {
+                        std::lock_guard lock(mutex);
+                        failures.push_back(std::string(path) + " " + client.userId + ": " + std::to_string(answer.status) + " " +
+                                           answer.body.substr(0, 160));
+                    }
             }
         });
     for (auto& d : devices) d.join();
-    EXPECT_EQ(failures.load(), 0);
+    EXPECT_TRUE(failures.empty()) << failures.size() << " failed, the first: " << (failures.empty() ? "" : failures[0]);
     EXPECT_EQ(server->UserIds().size(), static_cast<size_t>(DEVICES));
 }
 

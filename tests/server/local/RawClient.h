@@ -62,7 +62,10 @@ private:
     }
     static Answer Read(const httplib::Result& result) {
         Answer a;
-        if (!result) return a;
+        if (!result) {
+            a.body = "no answer: " + httplib::to_string(result.error());
+            return a;
+        }
         a.status = result->status;
         a.body = result->body;
         boost::system::error_code ec;

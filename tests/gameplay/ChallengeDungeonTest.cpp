@@ -17,6 +17,7 @@
 #include "server/ApiFixture.h"
 #include "support/LogCapture.h"
 #include "ui/Binder.h"
+#include "game_server/GameAccount.h"
 #include "ui/IDungeonTransitionController.h"
 
 using namespace api_test;
@@ -53,6 +54,10 @@ protected:
         GameLogic::Binder::SetDungeonInterruptSystem(store);
         AppPlayerView::Binder::SetDungeonTransitionController(transition);
         bus->SubscribeChallengeDungeon(GameLogic::Events::ChallengeDungeon::Keyed(this, nullptr, [this](int code) { codes.push_back(code); }));
+        // The server takes a challenge only with a Myset the account holds.
+        server->WithAccount([](game_server::GameAccount& account) {
+            account.Tables["Mysets"] = boost::json::array{boost::json::object{{"Id", 2}, {"MysetId", 2}, {"UnitId", 1}}};
+        });
     }
     ~ChallengeDungeon() override {
         GameLogic::Binder::SetCommandProcessor(nullptr);

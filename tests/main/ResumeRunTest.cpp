@@ -137,3 +137,31 @@ TEST(ResumeRun, ARunKilledAfterASyncResumesWithNoRewardLostOrDoubled) {
     const double after = std::stod(all.substr(all.find("-> ", walletAt) + 3));
     EXPECT_DOUBLE_EQ(Coin(server.Server()), after) << all;
 }
+
+// Without --server the run starts its own server, which keeps its accounts in the data folder:
+// a killed run resumes there with the coins it had, instead of a new account at floor 1.
+TEST(ResumeRun, TheInProcessServerKeepsTheAccountOfAKilledRunInItsDataFolder) {
+    TempDir data;
+    const std::vector<std::string> args{"--data", data.Path().string(), "--floors", "10", "--seed", "3"};
+    {
+        Child first(args);
+        ASSERT_TRUE(first.Started());
+        bool synced = false;
+        for (std::string line; first.ReadLine(line);)
+            if (line.starts_with("sync 2 ok")) {
+                first.Kill();
+                synced = true;
+                break;
+            }
+        ASSERT_TRUE(synced) << "the run made fewer than two syncs: nothing to interrupt";
+    }
+    Child second(args);
+    ASSERT_TRUE(second.Started());
+    std::string all;
+    for (std::string line; second.ReadLine(line);) all += line + "\n";
+    EXPECT_EQ(WEXITSTATUS(second.Wait()), 0) << all;
+    EXPECT_NE(all.find("resuming the unfinished run"), std::string::npos) << all;
+    const auto walletAt = all.find("wallet ");
+    ASSERT_NE(walletAt, std::string::npos) << all;
+    EXPECT_GT(std::stod(all.substr(walletAt + 7)), 0) << "the wallet the killed run earned is still there: " << all;
+}

@@ -3,11 +3,13 @@
 #include <httplib.h>
 
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <thread>
 
 #include "engine/SafePath.h"
+#include "loopback_http/LoopbackServer.h"
 #include "platform/Files.h"
 
 namespace content {
@@ -26,7 +28,10 @@ struct ContentServer::State {
     mutable std::mutex mutex;
     std::condition_variable released;
     std::map<std::string, FaultRule, std::less<>> faults;
-    std::vector<Request> requests;
+    // The latest requests only; `firstLogged` numbers the oldest one kept.
+    static constexpr size_t LOGGED_REQUESTS = 1000;
+    std::deque<Request> requests;
+    size_t firstLogged = 0;
     uint64_t releaseGeneration = 0;  // any change of the faults lets stalled answers go
     size_t stalled = 0;
     bool stopping = false;
@@ -51,8 +56,12 @@ struct ContentServer::State {
         {
             std::lock_guard lock(mutex);
             fault = TakeFault(file);
-            index = requests.size();
+            index = firstLogged + requests.size();
             requests.push_back({file, version, query, 0});
+            if (requests.size() > LOGGED_REQUESTS) {
+                requests.pop_front();
+                ++firstLogged;
+            }
         }
         if (fault == Fault::Stall) {
             std::unique_lock lock(mutex);
@@ -90,13 +99,14 @@ struct ContentServer::State {
             }
         }
         std::lock_guard lock(mutex);
-        if (index < requests.size() && requests[index].file == file) requests[index].status = status;
+        if (index >= firstLogged && index - firstLogged < requests.size() && requests[index - firstLogged].file == file)
+            requests[index - firstLogged].status = status;
     }
 };
 
 ContentServer::ContentServer(std::filesystem::path root) : m_state(std::make_unique<State>()) {
     m_state->root = std::move(root);
-    m_state->server.set_tcp_nodelay(true);
+    loopback_http::Configure(m_state->server);
     m_state->server.Get(R"(/(\d+)/EncryptedAndroid/(.+))",
                         [s = m_state.get()](const httplib::Request& req, httplib::Response& res) { s->Serve(req, res); });
 }
@@ -117,6 +127,7 @@ bool ContentServer::Start(int port) {
         if (!server.bind_to_port("127.0.0.1", port)) return false;
         m_state->port = port;
     }
+    loopback_http::WidenBacklog(m_state->port);
     m_state->thread = std::thread([&server] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::yield();
     return true;
@@ -174,7 +185,7 @@ size_t ContentServer::StalledCount() const {
 
 std::vector<ContentServer::Request> ContentServer::Requests() const {
     std::lock_guard lock(m_state->mutex);
-    return m_state->requests;
+    return {m_state->requests.begin(), m_state->requests.end()};
 }
 
 size_t ContentServer::CountRequests(std::string_view file) const {
@@ -186,6 +197,7 @@ size_t ContentServer::CountRequests(std::string_view file) const {
 
 void ContentServer::ClearRequests() {
     std::lock_guard lock(m_state->mutex);
+    m_state->firstLogged += m_state->requests.size();
     m_state->requests.clear();
 }
 

@@ -49,6 +49,7 @@ public:
     size_t StalledCount() const;
 
     // In the order they arrived (a stalled one counts from its arrival).
+    // The latest requests (the last 1,000), oldest first.
     std::vector<Request> Requests() const;
     size_t CountRequests(std::string_view file) const;
     void ClearRequests();

@@ -1,7 +1,9 @@
 // The content tool: builds a content folder from sources, or serves one on a loopback port.
 //   content build [--source DIR] --out DIR [--version N]
 //   content serve --root DIR [--port P]
+#include <charconv>
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -24,6 +26,15 @@ int Usage() {
     return 2;
 }
 
+// A whole decimal number from `min` to `max`; nothing otherwise.
+bool ParseInt(const std::string& text, int min, int max, int& out) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || value < min || value > max) return false;
+    out = value;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -42,11 +53,17 @@ int main(int argc, char** argv) {
             out = value;
         else if (arg == "--root")
             root = value;
-        else if (arg == "--version")
-            version = std::atoi(value.c_str());
-        else if (arg == "--port")
-            port = std::atoi(value.c_str());
-        else
+        else if (arg == "--version") {
+            if (!ParseInt(value, 0, 1'000'000'000, version)) {
+                std::fprintf(stderr, "content: --version takes a whole number, not \"%s\"\n", value.c_str());
+                return 2;
+            }
+        } else if (arg == "--port") {
+            if (!ParseInt(value, 0, 65535, port)) {
+                std::fprintf(stderr, "content: --port takes a number from 0 to 65535, not \"%s\"\n", value.c_str());
+                return 2;
+            }
+        } else
             return Usage();
     }
 
@@ -65,6 +82,11 @@ int main(int argc, char** argv) {
     }
     if (command == "serve") {
         if (root.empty()) return Usage();
+        std::error_code ec;
+        if (!std::filesystem::is_directory(root, ec)) {
+            std::fprintf(stderr, "content: --root: no such folder: %s\n", root.c_str());
+            return 2;
+        }
         content::ContentServer server(root);
         if (!server.Start(port)) {
             std::fprintf(stderr, "content: cannot listen on 127.0.0.1:%d\n", port);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 #include "foundation/json_and_resources/JsonUtils.h"
 
@@ -15,6 +16,7 @@ std::optional<int64_t> AccountJson::IntField(const GameServer::Request& req, std
     int64_t value = 0;
     auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
     if (ec != std::errc{} || end != text->data() + text->size()) return std::nullopt;
+    if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
     return value;
 }
 
@@ -66,6 +68,12 @@ boost::json::array AccountJson::MasterRows(const GameAccount& account, const std
     auto parsed = App::JsonUtils::Parse(it->second);
     if (!parsed || !parsed->is_array()) return {};
     return std::move(parsed->as_array());
+}
+
+std::optional<int64_t> AccountJson::FloorsOf(const GameAccount& account, int64_t dungeonId) {
+    for (const auto& row : MasterRows(account, "Dungeons"))
+        if (const auto* obj = row.if_object(); obj && IntOf(*obj, "DungeonId") == dungeonId) return IntOf(*obj, "Hierarchy");
+    return std::nullopt;
 }
 
 int64_t AccountJson::NextId(const boost::json::array& rows, std::string_view key) {

@@ -7,26 +7,16 @@
 #include <string>
 
 #include "foundation/json_and_resources/JsonUtils.h"
+#include "game_server/AccountJson.h"
 #include "game_server/GameServer.h"
+#include "server/api/connector/eErrorCode.h"
 
 namespace game_server {
 
 namespace {
 
-std::optional<int64_t> IntField(const GameServer::Request& req, std::string_view name) {
-    const std::string* text = req.Field(name);
-    if (!text || text->empty()) return std::nullopt;
-    int64_t value = 0;
-    auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
-    if (ec != std::errc{} || end != text->data() + text->size()) return std::nullopt;
-    return value;
-}
-
-std::optional<bool> FlagField(const GameServer::Request& req, std::string_view name) {
-    const std::string* text = req.Field(name);
-    if (!text || (*text != "0" && *text != "1")) return std::nullopt;
-    return *text == "1";
-}
+std::optional<int64_t> IntField(const GameServer::Request& req, std::string_view name) { return AccountJson::IntField(req, name); }
+std::optional<bool> FlagField(const GameServer::Request& req, std::string_view name) { return AccountJson::FlagField(req, name); }
 
 boost::json::object& RowOf(GameAccount& account, const std::string& key) {
     boost::json::value& row = account.Tables[key];
@@ -70,11 +60,14 @@ void DungeonEndpoints::Register(GameServer& server) {
         auto mysetId = IntField(req, "MysetId");
         if (!dungeonId || !mysetId) return Refused("DungeonId and MysetId must be integers");
         if (InRun(account)) return Refused("a run is already in progress");
+        if (!AccountJson::FloorsOf(account, *dungeonId))
+            return GameServer::Reply{static_cast<int32_t>(Api::eErrorCode::DATA_NOT_FOUND), "no such dungeon", std::nullopt};
         // The run takes the Myset's unit, equipment and skills with it.
         const boost::json::object* myset = nullptr;
         for (const auto& row : ListOf(account, "Mysets"))
             if (row.is_object() && IntOf(row.as_object(), "MysetId") == *mysetId) myset = &row.as_object();
-        if (myset) {
+        if (!myset) return GameServer::Reply{static_cast<int32_t>(Api::eErrorCode::DATA_NOT_FOUND), "no such Myset", std::nullopt};
+        {
             boost::json::object equipment{{"Id", 0}};
             for (const char* key : {"UnitId", "WeaponDropCount", "ArmorDropCount1", "ArmorDropCount2", "ArmorDropCount3",
                                     "ArmorDropCount4", "ArmorDropCount5", "ArmorDropCount6", "ArmorDropCount7", "ArmorDropCount8",
@@ -109,6 +102,7 @@ void DungeonEndpoints::Register(GameServer& server) {
         if (!InRun(account)) return Refused("no run is in progress");
         boost::json::object& challenge = RowOf(account, "ChallengeDungeon");
         const int64_t dungeonId = IntOf(challenge, "DungeonId");
+        if (*lastFloor > AccountJson::FloorsOf(account, dungeonId).value_or(0)) return Refused("LastFloor is past the dungeon's last floor");
         challenge["Floor"] = *lastFloor;
         challenge["IsChallenge"] = 0;
         // A death without a ticket forfeits the run's coins.

@@ -7,6 +7,7 @@
 #include <deque>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -139,14 +140,16 @@ int64_t KillsIn(const boost::json::object& check) {
     return kills;
 }
 
-// The syncs taken lately, each by its request's nonce (which a resent request keeps) and the
-// digest of its three records (so that a nonce renewed to the same text, at the same instant of
-// the client's clock, for other records is not taken for a resend).
+// The syncs taken lately, each by its account, its request's nonce (which a resent request
+// keeps) and the digest of its three records (so that a nonce renewed to the same text, at the
+// same instant of the client's clock, for other records is not taken for a resend). Accounts
+// are served at once: it has its own lock.
 class TakenSyncs {
 public:
     // True the first time the request is seen; remembered either way.
-    bool Take(const std::string& nonce, const std::string& digest) {
-        const std::pair<std::string, std::string> key{nonce, digest};
+    bool Take(const std::string& userId, const std::string& nonce, const std::string& digest) {
+        const std::pair<std::string, std::string> key{userId + "/" + nonce, digest};
+        std::lock_guard lock(m_mutex);
         if (std::find(m_taken.begin(), m_taken.end(), key) != m_taken.end()) return false;
         m_taken.push_back(key);
         if (m_taken.size() > REMEMBERED) m_taken.pop_front();
@@ -155,6 +158,7 @@ public:
 
 private:
     static constexpr size_t REMEMBERED = 64;
+    std::mutex m_mutex;
     std::deque<std::pair<std::string, std::string>> m_taken;
 };
 
@@ -182,9 +186,11 @@ void Apply(GameAccount& account, const boost::json::object& data, const boost::j
 } // namespace
 
 std::string DungeonSyncEndpoint::Check(std::string_view data, std::string_view check, std::string_view mission) {
-    if (std::string e = CheckText(data, DungeonHistory(), "Data"); !e.empty()) return e;
-    if (std::string e = CheckText(check, ActionHistory(), "Check"); !e.empty()) return e;
-    return CheckText(mission, MissionHistory(), "Mission");
+    // The forms are built once: every sync is checked against them.
+    static const Shape dungeon = DungeonHistory(), action = ActionHistory(), missions = MissionHistory();
+    if (std::string e = CheckText(data, dungeon, "Data"); !e.empty()) return e;
+    if (std::string e = CheckText(check, action, "Check"); !e.empty()) return e;
+    return CheckText(mission, missions, "Mission");
 }
 
 void DungeonSyncEndpoint::Register(GameServer& server) {
@@ -196,11 +202,16 @@ void DungeonSyncEndpoint::Register(GameServer& server) {
         if (!data || !check || !mission) return GameServer::Reply{DATA_ERROR_CODE, "Dungeon/Sync: a field is missing", std::nullopt};
         if (std::string e = Check(*data, *check, *mission); !e.empty())
             return GameServer::Reply{DATA_ERROR_CODE, "Dungeon/Sync: " + e, std::nullopt};
+        // Both records passed Check above. The floor reached lies within the run's dungeon.
+        const boost::json::value dataRecord = *App::JsonUtils::Parse(*data);
+        const int64_t floor = AccountJson::IntOf(dataRecord.as_object(), "Floor");
+        const auto floors = AccountJson::FloorsOf(account, AccountJson::IntOf(AccountJson::RowOf(account, "ChallengeDungeon"), "DungeonId"));
+        if (floor < 0 || (floors && floor > *floors))
+            return GameServer::Reply{DATA_ERROR_CODE, "Dungeon/Sync: Data.Floor is outside the dungeon", std::nullopt};
         const std::string digest = CryptoUtil::Md5Sum(std::to_string(data->size()) + ":" + *data + std::to_string(check->size()) +
                                                       ":" + *check + *mission);
-        const bool firstTime = taken->Take(req.Header("Nonce"), digest);
-        // Both passed CheckText above.
-        Apply(account, App::JsonUtils::Parse(*data)->as_object(), App::JsonUtils::Parse(*check)->as_object(), firstTime);
+        const bool firstTime = taken->Take(account.UserId, req.Header("Nonce"), digest);
+        Apply(account, dataRecord.as_object(), App::JsonUtils::Parse(*check)->as_object(), firstTime);
         boost::json::object user;
         if (auto found = account.Tables.find("Mysets"); found != account.Tables.end()) user["Mysets"] = found->second;
         boost::json::object reply{{"User", std::move(user)}};

@@ -110,16 +110,25 @@ CompactCache& MasterTextCache() {
 
 } // namespace
 
-void GameAccount::Seed(const std::filesystem::path& dataDir) {
+std::vector<std::filesystem::path> GameAccount::Seed(const std::filesystem::path& dataDir) {
     namespace fs = std::filesystem;
-    auto jsonFiles = [](const fs::path& folder, const auto& take) {
+    std::vector<fs::path> unreadable;
+    auto jsonFiles = [&](const fs::path& folder, const auto& take) {
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(folder, ec)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-            if (auto text = platform::Files::ReadText(entry.path())) take(entry.path(), *text);
+            if (auto text = platform::Files::ReadText(entry.path())) {
+                take(entry.path(), *text);
+            } else {
+                engine::Log::Error("game server: " + entry.path().filename().string() + " cannot be read, skipped");
+                unreadable.push_back(entry.path());
+            }
         }
     };
-    auto skipped = [](const fs::path& file) { engine::Log::Error("game server: " + file.filename().string() + " is not JSON, skipped"); };
+    auto skipped = [&](const fs::path& file) {
+        engine::Log::Error("game server: " + file.filename().string() + " is not JSON, skipped");
+        unreadable.push_back(file);
+    };
     // The master tables are only ever sent or read whole: kept as checked, compact text.
     jsonFiles(dataDir, [&](const fs::path& file, const std::string& text) {
         if (auto compact = MasterTextCache().Of(file.string(), text))
@@ -136,6 +145,7 @@ void GameAccount::Seed(const std::filesystem::path& dataDir) {
     Commerce.Seed(dataDir / "commerce");
     if (!Tables.count("Profile"))
         Tables["Profile"] = boost::json::object{{"Id", 0}, {"UserId", NumericUserId()}, {"Name", ""}};
+    return unreadable;
 }
 
 int64_t GameAccount::NumericUserId() const {

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game_server/CommerceState.h"
 
@@ -40,8 +41,9 @@ struct GameAccount {
     std::string FakeTime;
 
     // Reads the master tables (*.json directly in the folder) and the account's tables
-    // ("user/<key>.json"); files that do not parse are logged and skipped.
-    void Seed(const std::filesystem::path& dataDir);
+    // ("user/<key>.json"); files that cannot be read or do not parse are logged, skipped and
+    // returned.
+    std::vector<std::filesystem::path> Seed(const std::filesystem::path& dataDir);
     // The numeric user id (0 when it is not a number).
     int64_t NumericUserId() const;
 };

@@ -10,12 +10,17 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
+#include <unordered_map>
+#include <variant>
 
 #include "app/config/ConfigApi.h"
 #include "app/storage/CryptoUtil.h"
 #include "engine/Log.h"
 #include "game_server/AccountEndpoints.h"
+#include "game_server/AccountRecord.h"
+#include "game_server/AccountStore.h"
 #include "game_server/DungeonAdRewardEndpoints.h"
 #include "game_server/DebugEndpoints.h"
 #include "game_server/DungeonEndpoints.h"
@@ -31,6 +36,7 @@
 #include "game_server/SkillTreeEndpoints.h"
 #include "game_server/ShopEndpoints.h"
 #include "game_server/StorageEndpoints.h"
+#include "loopback_http/LoopbackServer.h"
 
 namespace game_server {
 
@@ -96,6 +102,34 @@ std::string UtcNowText() {
     return buf;
 }
 
+// One account and what goes with it; its mutex serialises the requests of its user.
+struct AccountSlot {
+    explicit AccountSlot(std::string id) : userId(std::move(id)) {}
+    const std::string userId;
+    std::mutex mutex;
+    GameAccount account;
+    // As last written to the store: the state document, and each table as a value (compared
+    // whole, which costs less than writing it to compare texts).
+    std::string savedState;
+    std::map<std::string, boost::json::value> savedTables;
+    bool dirty = false;       // changed outside an endpoint that changes the account
+    std::deque<AccountStore::Remembered> replies;
+    std::string owner;  // the device (uuid) that plays it; under the server's mutex
+};
+
+// GETs that only read the account; every other request may change it, and is remembered.
+bool OnlyReads(const GameServer::Request& req) {
+    static const std::set<std::string, std::less<>> reads{"User", "Dungeon", "Masterdata", "Masterdata/VersionList",
+                                                          "Masterdata/AppVersion", "Shop/ItemLineup", "Shop/StoreItemLineup",
+                                                          "Gacha/ShopLineup", "Home/Banner", "Profile/Stats", "Mission"};
+    return req.method == "GET" && reads.count(req.path) > 0;
+}
+
+bool IsUserId(std::string_view text) {
+    return !text.empty() && text.size() <= 18 && text[0] != '0' &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 } // namespace
 
 std::string GameServer::Request::Header(std::string_view name) const {
@@ -118,16 +152,27 @@ struct GameServer::State {
     std::thread thread;
     int port = 0;
     bool running = false;
+    std::string startError;
+
+    std::string salt;
+    std::function<void(GameAccount&)> prepareNewAccount;
+    GameAccount seed;  // what every new account starts as
+    std::unique_ptr<AccountStore> store;
 
     mutable std::mutex mutex;
     mutable std::condition_variable changed;
-    GameAccount account;
+    std::map<std::string, std::shared_ptr<AccountSlot>> accounts;  // by user id
+    std::unordered_map<std::string, std::string> owners;          // user id by uuid
+    int64_t nextUserId = 1000002;
     std::map<std::pair<std::string, std::string>, Endpoint> endpoints;
     std::deque<Fault> faults;
     EnvelopeSettings envelope;
-    std::vector<Request> requests;
+    std::deque<Request> requests;
+    size_t loggedBodyBytes = 0;
+    size_t received = 0;
     size_t held = 0;
     uint64_t releaseGeneration = 0;
+    double clock = 0;
     bool stopping = false;
 
     std::optional<Fault> TakeFault(const std::string& path) {
@@ -140,13 +185,25 @@ struct GameServer::State {
         return std::nullopt;
     }
 
-    std::string Envelope(const Reply& reply) const {
+    // Under the mutex.
+    void Log(const Request& req) {
+        requests.push_back(req);
+        loggedBodyBytes += req.body.size();
+        while (requests.size() > LOGGED_REQUESTS || (loggedBodyBytes > LOGGED_BODY_BYTES && requests.size() > 1)) {
+            loggedBodyBytes -= requests.front().body.size();
+            requests.pop_front();
+        }
+        ++received;
+        changed.notify_all();
+    }
+
+    static std::string Envelope(const Reply& reply, const EnvelopeSettings& envelope, const std::string& fakeTime) {
         boost::json::object o;
         o["Status"] = reply.Code == 200 || reply.Code == 0 ? "OK" : "NG";
         o["Message"] = reply.Message;
         o["Code"] = reply.Code;
         if (!envelope.omitServerTime)
-            o["ServerTime"] = envelope.ServerTime ? *envelope.ServerTime : !account.FakeTime.empty() ? account.FakeTime : UtcNowText();
+            o["ServerTime"] = envelope.ServerTime ? *envelope.ServerTime : !fakeTime.empty() ? fakeTime : UtcNowText();
         o["AssetBundleVersion"] = envelope.AssetBundleVersion;
         o["MasterVersionSum"] = envelope.MasterVersionSum;
         o["CanLogin"] = envelope.CanLogin;
@@ -167,17 +224,151 @@ struct GameServer::State {
         return text;
     }
 
-    // The identity checks every request passes before its endpoint runs.
-    std::optional<Reply> CheckIdentity(const Request& req) {
+    // Under the mutex: a new account of that user id, seeded, for the device.
+    std::shared_ptr<AccountSlot> Create(const std::string& userId, const std::string& uuid) {
+        auto slot = std::make_shared<AccountSlot>(userId);
+        slot->account = seed;
+        slot->account.UserId = userId;
+        if (auto it = slot->account.Tables.find("Profile"); it != slot->account.Tables.end() && it->second.is_object())
+            it->second.as_object()["UserId"] = slot->account.NumericUserId();
+        if (prepareNewAccount) prepareNewAccount(slot->account);
+        slot->account.Uuid = uuid;
+        slot->dirty = true;
+        if (!uuid.empty()) {
+            slot->owner = uuid;
+            owners[uuid] = userId;
+        }
+        if (const int64_t id = slot->account.NumericUserId(); id >= nextUserId) nextUserId = id + 1;
+        accounts[userId] = slot;
+        return slot;
+    }
+
+    void Claim(AccountSlot& slot, const std::string& uuid) {
+        slot.owner = uuid;
+        owners[uuid] = slot.userId;
+    }
+
+    // Under the mutex: the account the request plays, created at a new user's first request;
+    // or the refusal.
+    std::variant<std::shared_ptr<AccountSlot>, Reply> Resolve(const Request& req) {
+        const std::string uuid = req.Header("User-uuid");
+        const std::string userId = req.Header("User-id");
+        // A transfer acts on the account it names, for the device that asks.
+        if (req.method == "POST" && (req.path == "User/TakeOver/Check" || req.path == "User/TakeOver/Run"))
+            if (const std::string* named = req.Field("UserId"))
+                if (auto it = accounts.find(*named); it != accounts.end()) return it->second;
+        // A user id the server gave plays its account (the client keeps it beside its uuid); a
+        // new one is a new player's.
+        if (!userId.empty()) {
+            if (auto it = accounts.find(userId); it != accounts.end()) {
+                if (it->second->owner.empty() && !owners.count(uuid)) Claim(*it->second, uuid);
+                return it->second;
+            }
+            if (!IsUserId(userId)) return Reply{100404, "no such user", std::nullopt};
+            return Create(userId, owners.count(uuid) ? std::string() : uuid);
+        }
+        if (auto it = owners.find(uuid); it != owners.end()) return accounts.at(it->second);
+        if (auto first = accounts.find(FIRST_USER_ID); first != accounts.end() && first->second->owner.empty()) {
+            Claim(*first->second, uuid);
+            return first->second;
+        }
+        return Create(std::to_string(nextUserId), uuid);
+    }
+
+    // Under the slot's lock: writes what changed, with the reply remembered if any.
+    void Persist(AccountSlot& slot, const AccountStore::Remembered* remembered) {
+        slot.dirty = false;
+        if (!store) return;
+        AccountStore::Change change{slot.userId, std::nullopt, {}, std::nullopt};
+        std::string state = AccountRecord::WriteState(slot.account);
+        if (state != slot.savedState) change.state = state;
+        std::vector<std::string> changed;
+        for (const auto& [key, value] : slot.account.Tables) {
+            auto saved = slot.savedTables.find(key);
+            if (saved == slot.savedTables.end() || saved->second != value) {
+                change.tables.emplace_back(key, boost::json::serialize(value));
+                changed.push_back(key);
+            }
+        }
+        for (const auto& [key, value] : slot.savedTables)
+            if (!slot.account.Tables.count(key)) {
+                change.tables.emplace_back(key, std::nullopt);
+                changed.push_back(key);
+            }
+        if (remembered) change.reply = *remembered;
+        if (!change.state && change.tables.empty() && !change.reply) return;
+        if (!store->Save(std::move(change), REMEMBERED_REPLIES)) return;
+        slot.savedState = std::move(state);
+        for (const std::string& key : changed) {
+            if (auto it = slot.account.Tables.find(key); it != slot.account.Tables.end())
+                slot.savedTables[key] = it->second;
+            else
+                slot.savedTables.erase(key);
+        }
+    }
+
+    void Load() {
+        for (auto& row : store->LoadAccounts()) {
+            auto slot = std::make_shared<AccountSlot>(row.userId);
+            slot->account = seed;
+            if (!AccountRecord::ReadState(row.state, slot->account) || slot->account.UserId != row.userId) {
+                engine::Log::Error("game server: the record of account " + row.userId + " is unreadable, left as it is");
+                continue;
+            }
+            if (!AccountRecord::ReadTables(row.tables, slot->account)) {
+                engine::Log::Error("game server: a table of account " + row.userId + " is unreadable, left as it is");
+                continue;
+            }
+            slot->savedState = std::move(row.state);
+            for (const auto& [key, value] : slot->account.Tables) slot->savedTables.emplace(key, value);
+            for (auto& reply : store->LoadReplies(row.userId)) slot->replies.push_back(std::move(reply));
+            if (!slot->account.Uuid.empty()) Claim(*slot, slot->account.Uuid);
+            if (const int64_t id = slot->account.NumericUserId(); id >= nextUserId) nextUserId = id + 1;
+            accounts[row.userId] = std::move(slot);
+        }
+    }
+
+    // The identity checks every request passes before its account is found.
+    std::optional<Reply> CheckIdentity(const Request& req) const {
         const std::string uuid = req.Header("User-uuid");
         const std::string hash = req.Header("User-hash");
-        if (uuid.empty() || hash != CryptoUtil::Md5Sum(uuid + account.Salt))
+        if (uuid.empty() || hash != CryptoUtil::Md5Sum(uuid + salt))
             return Reply{100409, "the user hash does not match the uuid", std::nullopt};
         if (!IsNonce(req.Header("Nonce"))) return Reply{106002, "the nonce is malformed", std::nullopt};
-        const std::string userId = req.Header("User-id");
-        if (!userId.empty() && userId != account.UserId) return Reply{100404, "no such user", std::nullopt};
-        if (account.Uuid.empty()) account.Uuid = uuid;
         return std::nullopt;
+    }
+
+    // Runs the endpoint on the account, or answers a resent request with its first reply.
+    Reply Play(const Request& req, const Endpoint& endpoint, AccountSlot& slot) {
+        if (slot.account.Uuid.empty()) {
+            slot.account.Uuid = req.Header("User-uuid");
+            slot.dirty = true;
+        }
+        if (OnlyReads(req)) {
+            Reply reply = endpoint(req, slot.account);
+            if (slot.dirty) Persist(slot, nullptr);
+            return reply;
+        }
+        const std::string key = req.method + " " + req.path + "\n" + req.Header("Nonce") + "\n" +
+                                CryptoUtil::Md5Sum(req.method == "POST" ? req.body : req.target);
+        for (const auto& r : slot.replies)
+            if (r.key == key) return Reply{r.code, r.message, std::nullopt, r.data};
+        Reply reply = endpoint(req, slot.account);
+        // A refusal changed nothing: the same request may be tried again.
+        if (reply.Code != 200 && reply.Code != 0) {
+            Persist(slot, nullptr);
+            return reply;
+        }
+        // Written once, for the reply and for the memory.
+        if (reply.Data) {
+            reply.DataText = boost::json::serialize(*reply.Data);
+            reply.Data.reset();
+        }
+        AccountStore::Remembered remembered{key, reply.Code, reply.Message, reply.DataText};
+        slot.replies.push_back(remembered);
+        if (slot.replies.size() > REMEMBERED_REPLIES) slot.replies.pop_front();
+        Persist(slot, &remembered);
+        return reply;
     }
 
     void Handle(const httplib::Request& raw, httplib::Response& res, std::string body) {
@@ -194,14 +385,19 @@ struct GameServer::State {
         }
 
         std::unique_lock lock(mutex);
-        requests.push_back(req);
-        changed.notify_all();
+        Log(req);
         std::optional<Fault> fault = TakeFault(req.path);
+        const EnvelopeSettings settings = envelope;
 
         if (fault && fault->kind == FaultKind::Hold) {
             ++held;
             const uint64_t generation = releaseGeneration;
             changed.wait(lock, [&] { return stopping || releaseGeneration != generation; });
+            --held;
+        } else if (fault && fault->kind == FaultKind::SimulatedDelay) {
+            ++held;
+            const double due = clock + fault->delaySeconds;
+            changed.wait(lock, [&] { return stopping || clock >= due; });
             --held;
         } else if (fault && (fault->kind == FaultKind::Delay)) {
             lock.unlock();
@@ -230,20 +426,39 @@ struct GameServer::State {
             return;
         }
 
-        Reply reply;
+        std::string text;
         if (fault && fault->kind == FaultKind::ErrorCode) {
-            reply = Reply{fault->code, fault->message, std::nullopt};
+            text = Envelope(Reply{fault->code, fault->message, std::nullopt}, settings, {});
         } else if (auto refused = CheckIdentity(req)) {
-            reply = *refused;
+            text = Envelope(*refused, settings, {});
         } else {
-            auto it = endpoints.find({req.method, req.path});
-            if (it == endpoints.end()) {
-                res.status = 404;
-                return;
+            auto resolved = Resolve(req);
+            if (auto* refusal = std::get_if<Reply>(&resolved)) {
+                text = Envelope(*refusal, settings, {});
+            } else {
+                auto it = endpoints.find({req.method, req.path});
+                if (it == endpoints.end()) {
+                    res.status = 404;
+                    return;
+                }
+                const Endpoint endpoint = it->second;
+                std::shared_ptr<AccountSlot> slot = std::get<std::shared_ptr<AccountSlot>>(std::move(resolved));
+                lock.unlock();
+                std::string uuid;
+                {
+                    std::lock_guard accountLock(slot->mutex);
+                    text = Envelope(Play(req, endpoint, *slot), settings, slot->account.FakeTime);
+                    uuid = slot->account.Uuid;
+                }
+                lock.lock();
+                // A transfer moves the account to the device that asked for it.
+                if (uuid != slot->owner) {
+                    if (auto owned = owners.find(slot->owner); owned != owners.end() && owned->second == slot->userId) owners.erase(owned);
+                    Claim(*slot, uuid);
+                }
             }
-            reply = it->second(req, account);
         }
-        std::string text = Envelope(reply);
+        lock.unlock();
         if (fault && fault->kind == FaultKind::Truncated) text.resize(text.size() / 2);
 
         if (fault && fault->kind == FaultKind::SlowBody) {
@@ -263,10 +478,28 @@ struct GameServer::State {
 };
 
 GameServer::GameServer(Options options) : m_state(std::make_unique<State>()) {
-    m_state->account.Salt = options.salt.empty() ? App::ConfigApi::CHECK_SALT() : options.salt;
-    if (!options.dataDir.empty()) m_state->account.Seed(options.dataDir);
-    if (const size_t workers = options.workerThreads; workers > 0)
-        m_state->http.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
+    State& st = *m_state;
+    st.salt = options.salt.empty() ? App::ConfigApi::CHECK_SALT() : options.salt;
+    st.seed.Salt = st.salt;
+    if (!options.dataDir.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(options.dataDir, ec))
+            st.startError = "no such data folder: " + options.dataDir.string();
+        else if (const auto unreadable = st.seed.Seed(options.dataDir); !unreadable.empty())
+            st.startError = "cannot read the master table " + unreadable.front().string();
+    }
+    st.prepareNewAccount = std::move(options.prepareNewAccount);
+    if (!options.accountsDir.empty() && st.startError.empty()) {
+        st.store = AccountStore::Open(options.accountsDir, st.startError);
+        if (st.store) st.Load();
+    }
+    if (!st.accounts.count(FIRST_USER_ID)) {
+        st.Create(FIRST_USER_ID, "")->dirty = false;
+    }
+    loopback_http::Settings http;
+    if (options.workerThreads > 0) http.connections = std::max<size_t>(options.workerThreads, 16);
+    http.maxBodyBytes = MAX_BODY_BYTES;
+    loopback_http::Configure(st.http, http);
     AccountEndpoints::Register(*this);
     DungeonSyncEndpoint::Register(*this);
     DungeonEndpoints::Register(*this);
@@ -285,18 +518,20 @@ GameServer::GameServer(Options options) : m_state(std::make_unique<State>()) {
     DebugEndpoints::Register(*this, std::move(options.debugKey));
 
     State* s = m_state.get();
-    // Headers and body go out as separate writes; without this each reply waits for the
-    // client's delayed acknowledgement.
-    s->http.set_tcp_nodelay(true);
     s->http.Get(R"(/v1/(.+))", [s](const httplib::Request& req, httplib::Response& res) { s->Handle(req, res, {}); });
     // Read through a content reader: the plain handlers refuse form bodies over 8 KiB.
     s->http.Post(R"(/v1/(.+))", [s](const httplib::Request& req, httplib::Response& res,
                                     const httplib::ContentReader& read) {
         std::string body;
-        read([&](const char* data, size_t n) {
+        const bool whole = read([&](const char* data, size_t n) {
+            if (body.size() + n > MAX_BODY_BYTES) return false;
             body.append(data, n);
             return true;
         });
+        if (!whole) {
+            res.status = 413;
+            return;
+        }
         s->Handle(req, res, std::move(body));
     });
 }
@@ -306,13 +541,18 @@ GameServer::~GameServer() { Stop(); }
 bool GameServer::Start(int port) {
     State& s = *m_state;
     if (s.running) return true;
+    if (!s.startError.empty()) return false;
     s.stopping = false;
     if (port == 0) {
         s.port = s.http.bind_to_any_port("127.0.0.1");
     } else {
         s.port = s.http.bind_to_port("127.0.0.1", port) ? port : -1;
     }
-    if (s.port <= 0) return false;
+    if (s.port <= 0) {
+        s.startError = "cannot listen on 127.0.0.1:" + std::to_string(port);
+        return false;
+    }
+    loopback_http::WidenBacklog(s.port);
     s.thread = std::thread([&s] { s.http.listen_after_bind(); });
     while (!s.http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     s.running = true;
@@ -331,6 +571,8 @@ void GameServer::Stop() {
     s.thread.join();
     s.running = false;
 }
+
+const std::string& GameServer::StartError() const { return m_state->startError; }
 
 int GameServer::Port() const { return m_state->port; }
 
@@ -371,7 +613,7 @@ void GameServer::SetEnvelope(EnvelopeSettings settings) {
 
 std::vector<GameServer::Request> GameServer::Requests() const {
     std::lock_guard lock(m_state->mutex);
-    return m_state->requests;
+    return {m_state->requests.begin(), m_state->requests.end()};
 }
 
 size_t GameServer::CountRequests(std::string_view path) const {
@@ -383,17 +625,45 @@ size_t GameServer::CountRequests(std::string_view path) const {
 void GameServer::ClearRequests() {
     std::lock_guard lock(m_state->mutex);
     m_state->requests.clear();
+    m_state->loggedBodyBytes = 0;
+    m_state->received = 0;
 }
 
 bool GameServer::WaitForRequests(size_t count, int timeoutMs) const {
     std::unique_lock lock(m_state->mutex);
     return m_state->changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                                     [&] { return m_state->requests.size() >= count; });
+                                     [&] { return m_state->received >= count; });
 }
 
-void GameServer::WithAccount(const std::function<void(GameAccount&)>& f) {
+void GameServer::AdvanceClock(double seconds) {
+    {
+        std::lock_guard lock(m_state->mutex);
+        m_state->clock = std::max(m_state->clock, seconds);
+    }
+    m_state->changed.notify_all();
+}
+
+void GameServer::WithAccount(const std::function<void(GameAccount&)>& f) { WithAccount(FIRST_USER_ID, f); }
+
+bool GameServer::WithAccount(const std::string& userId, const std::function<void(GameAccount&)>& f) {
+    std::shared_ptr<AccountSlot> slot;
+    {
+        std::lock_guard lock(m_state->mutex);
+        auto it = m_state->accounts.find(userId);
+        if (it == m_state->accounts.end()) return false;
+        slot = it->second;
+    }
+    std::lock_guard accountLock(slot->mutex);
+    f(slot->account);
+    m_state->Persist(*slot, nullptr);
+    return true;
+}
+
+std::vector<std::string> GameServer::UserIds() const {
     std::lock_guard lock(m_state->mutex);
-    f(m_state->account);
+    std::vector<std::string> out;
+    for (const auto& [id, slot] : m_state->accounts) out.push_back(id);
+    return out;
 }
 
 } // namespace game_server

@@ -19,8 +19,10 @@ namespace game_server {
 // under "/v1/<path>" (POST form fields, or GET with "?" and key=value pairs joined by ","),
 // the identity headers checked (the user hash must be the MD5 of the uuid and the request
 // salt, the nonce 32 lower-case hexadecimal digits), and replies in the JSON envelope with
-// "Data". It holds one account in memory, seeded from the sample data folder, and keeps it
-// across requests. It records every request and can be told to misbehave per request.
+// "Data". It holds one account per user, each new one seeded from the sample data folder, in
+// an SQLite database when given a folder for it (else in memory), and keeps each across
+// requests and restarts. A request resent with its nonce is answered with its first reply.
+// It records the latest requests and can be told to misbehave per request.
 // Runs on its own threads; every method may be called from the test's thread.
 class GameServer {
 public:
@@ -28,13 +30,29 @@ public:
         std::filesystem::path dataDir;  // the sample data folder (master tables, "user/" seeds)
         std::string salt;               // the request salt; the client's setting when empty
         std::string debugKey{};         // the "Debug/" endpoints answer only when it is set
-        // Requests answered at once (a kept-alive connection holds one); 0: one per core.
+        // Connections served at once (each on its own thread while it lasts); 0: the default.
         size_t workerThreads = 0;
+        // The folder of the accounts database; empty: the accounts live in memory only.
+        std::filesystem::path accountsDir{};
+        // Run on every account the server creates, after its seeding (a starter account).
+        std::function<void(GameAccount&)> prepareNewAccount{};
     };
+
+    // The first account: the one a lone client plays, and WithAccount's.
+    static constexpr const char* FIRST_USER_ID = "1000001";
+    static constexpr size_t MAX_BODY_BYTES = 1 << 20;
+    // The request log keeps the latest requests only.
+    static constexpr size_t LOGGED_REQUESTS = 1000;
+    static constexpr size_t LOGGED_BODY_BYTES = 16 << 20;
+    // Replies each account remembers for resent requests.
+    static constexpr size_t REMEMBERED_REPLIES = 32;
 
     enum class FaultKind {
         Hold,        // holds the reply until ReleaseHeld or Stop (past any client time-out)
         Delay,       // waits `delayMs` before answering normally
+        // Answers normally once the server's simulated clock (AdvanceClock) has run
+        // `delaySeconds` past the request's arrival, or at Stop.
+        SimulatedDelay,
         Reset,       // drops the connection after the headers, before any byte of the body
         Status500,   // answers 500, with `message` as the body (empty by default)
         ErrorCode,   // answers the envelope with Code = `code` and Message = `message`
@@ -50,6 +68,7 @@ public:
         int32_t code = 0;
         std::string message{};
         int delayMs = 0;
+        double delaySeconds = 0;
         size_t chunkBytes = 16;
         int times = 1;  // requests it applies to; negative: until cleared
     };
@@ -92,8 +111,11 @@ public:
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
 
-    // Listens on 127.0.0.1 at the port, or on a free port for 0; false when it cannot.
+    // Listens on 127.0.0.1 at the port, or on a free port for 0; false, with the reason in
+    // StartError, when it cannot (the port is taken, a master table or the accounts database
+    // cannot be read).
     bool Start(int port = 0);
+    const std::string& StartError() const;
     void Stop();
     int Port() const;
     // "http://127.0.0.1:<port>": the server base address setting for this server.
@@ -106,17 +128,25 @@ public:
     void ClearFaults();
     void ReleaseHeld();
     size_t HeldCount() const;
+    // Moves the simulated clock of SimulatedDelay faults to `seconds` (it only goes forward).
+    void AdvanceClock(double seconds);
 
     void SetEnvelope(EnvelopeSettings settings);
 
+    // The latest requests (at most LOGGED_REQUESTS), oldest first.
     std::vector<Request> Requests() const;
     size_t CountRequests(std::string_view path) const;
     void ClearRequests();
-    // Waits (real time) until at least `count` requests arrived; false after `timeoutMs`.
+    // Waits (real time) until at least `count` requests arrived since the start or the last
+    // ClearRequests; false after `timeoutMs`.
     bool WaitForRequests(size_t count, int timeoutMs) const;
 
-    // Runs the function on the account under the server's lock.
+    // Runs the function on the first account under its lock, and keeps what it changed.
     void WithAccount(const std::function<void(GameAccount&)>& f);
+    // The same on the account of that user id; false when there is none.
+    bool WithAccount(const std::string& userId, const std::function<void(GameAccount&)>& f);
+    // The user ids of every account, in order.
+    std::vector<std::string> UserIds() const;
 
 private:
     struct State;

@@ -272,6 +272,8 @@ bool HeadlessRun::SetUp() {
         // The run sends one request at a time: a few workers, not one per core, started with it.
         game_server::GameServer::Options serverOptions = game_server::LocalGameServer::SampleOptions();
         serverOptions.workerThreads = LOCAL_SERVER_WORKERS;
+        // The accounts live beside the client's own files, so that a killed run resumes.
+        serverOptions.accountsDir = s.folder;
         s.localServer = std::make_unique<game_server::LocalGameServer>(std::move(serverOptions));
         if (!s.localServer->Running()) return fail("the local game server could not start");
         s.masterEndpoints = game_server::MasterEndpoints::Register(s.localServer->Server());

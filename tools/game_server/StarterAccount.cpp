@@ -1,4 +1,4 @@
-#include "main/dungeon_run/StarterAccount.h"
+#include "game_server/StarterAccount.h"
 
 #include <string>
 
@@ -7,11 +7,9 @@
 #include "game_server/GameAccount.h"
 #include "game_server/RewardGrant.h"
 
-namespace Headless {
+namespace game_server {
 
-void StarterAccount::Fill(game_server::GameAccount& account) {
-    using game_server::AccountJson;
-    using game_server::EquipmentGrant;
+void StarterAccount::Fill(GameAccount& account) {
     boost::json::array& units = AccountJson::ListOf(account, "Units");
     if (!units.empty()) return;
     boost::json::array& mysets = AccountJson::ListOf(account, "Mysets");
@@ -41,11 +39,10 @@ void StarterAccount::Fill(game_server::GameAccount& account) {
         if (!wallet.contains(key)) wallet[key] = 0;
     AccountJson::ListOf(account, "Items");
     // The bag and storage sizes the server gives every account.
-    game_server::RewardGrant::StorageLimit(account);
+    RewardGrant::StorageLimit(account);
 }
 
-void StarterAccount::MakeVeteran(game_server::GameAccount& account) {
-    using game_server::AccountJson;
+void StarterAccount::MakeVeteran(GameAccount& account) {
     constexpr int64_t LEVEL_50_EXP = 251125;
     for (auto& unit : AccountJson::ListOf(account, "Units"))
         if (auto* row = unit.if_object()) (*row)["Exp"] = LEVEL_50_EXP;
@@ -57,4 +54,4 @@ void StarterAccount::MakeVeteran(game_server::GameAccount& account) {
             }
 }
 
-} // namespace Headless
+} // namespace game_server

@@ -35,40 +35,50 @@ public:
 
 private:
     static constexpr uint8_t kNoDirection = 8;
-    // A node's state in the search of its stamp (open or closed; older stamps mean unseen): the
-    // cost so far and the direction of its parent.
-    struct NodeState {
-        uint32_t g = 0;
-        uint16_t stamp = 0;
-        uint8_t back = kNoDirection;
+    // Eight bytes, so that a room's states stay in the nearest cache. The parent is the
+    // neighbour in direction back, and a node's place is worked out from its index. Read as one
+    // number, the stamp (open or closed in the search of that stamp; older values mean unseen)
+    // sits above ~g and that above the way back, so a state is below (open stamp, ~g', 0)
+    // exactly when g' improves it (unseen, or open with a higher g), with no field masked out.
+    class NodeState {
+    public:
+        NodeState() = default;
+        NodeState(uint16_t stamp, uint32_t g, uint8_t back)
+            : m_bits((uint64_t{stamp} << 48) | (uint64_t{~g} << 16) | back) {}
+        uint64_t Bits() const { return m_bits; }
+        uint16_t Stamp() const { return static_cast<uint16_t>(m_bits >> 48); }
+        uint32_t G() const { return ~static_cast<uint32_t>(m_bits >> 16); }
+        uint8_t Back() const { return static_cast<uint8_t>(m_bits); }
+        // From the open stamp to the closed one, the next.
+        void Close() { m_bits += uint64_t{1} << 48; }
+        void Unstamp() { m_bits &= (uint64_t{1} << 48) - 1; }
+
+    private:
+        uint64_t m_bits = kNoDirection;
     };
-    // An open-list entry is one number: f in the high 32 bits, then a coarse h, then the node,
-    // so that entries compare by f, then h, then node.
-    static constexpr int kNodeBits = 21;
-    static constexpr int kTieBits = 32 - kNodeBits;
-    static_assert((int64_t{1} << kNodeBits) >= GridGraph::kMaxNodes);
-    static constexpr uint64_t kNodeMask = (uint64_t{1} << kNodeBits) - 1;
-    static constexpr uint64_t kTieCap = (uint64_t{1} << kTieBits) - 1;
-    struct Run;
 
-    // Search's phases: the search's stamps and tie-break; the expansion until the end is
-    // closed (true) or the open list runs dry or the end is found walled in; the neighbours a
-    // closed node improves, queued; the path, read back from the end.
-    Run BeginSearch(const GridGraph& graph, NodeIndex start, NodeIndex end, uint32_t tagMask);
-    bool Expand(const Run& run);
-    void QueueNeighbours(const Run& run, NodeIndex n, uint32_t fNow);
-    void TracePath(const Run& run, std::vector<NodeIndex>& out) const;
-    // Whether the search follows the link from n in direction d: linked, and under the mask.
-    bool Crossable(const Run& run, NodeIndex n, int d) const;
-    static uint64_t OpenKey(const Run& run, uint32_t g, uint32_t h, NodeIndex n);
-    // True when every node linked to the end, within limit nodes, is found and the start is
-    // not one.
-    bool EndEnclosed(const Run& run, int limit);
+    // Per direction: the step in node indices, its cost and its step in x and z, side by side.
+    // The opposite of direction d is d ^ 2 (+x and -x, +x+z and -x-z...), the way back.
+    struct Step {
+        int offset;
+        uint32_t cost;
+        int dx, dz;
+        uint8_t back;
+    };
 
+    // The path from the start to end, read back through the parents.
+    static void TracePath(const NodeState* states, NodeIndex end, const std::array<Step, GridGraph::kDirections>& steps,
+                          std::vector<NodeIndex>& out);
+    // True when every node linked to end, within limit nodes, is found and start is not one.
+    bool EndEnclosed(const GridGraph& graph, NodeIndex start, NodeIndex end, uint32_t tagMask, int limit);
+
+    // The steps and the row reciprocal for grids of the width they were made for (0: none yet).
+    std::array<Step, GridGraph::kDirections> m_steps{};
+    uint64_t m_rowMagic = 0;
+    int m_stepsWidth = 0;
     std::vector<NodeState> m_nodes;
-    // The open list (a binary heap of keys) and the nodes expanded next.
-    std::vector<uint64_t> m_open;
-    std::vector<NodeIndex> m_direct;
+    // Storage of the open list (a binary heap of packed keys) and of the nodes expanded next.
+    std::vector<uint64_t> m_open, m_direct;
     uint32_t m_stamp = 0;
     int m_pocketCheckAt = 0;
     // The pocket walk's own marks (a node is seen when it holds the walk's stamp) and stack.

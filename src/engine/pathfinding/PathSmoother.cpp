@@ -6,18 +6,36 @@
 #include <cstdint>
 #include <cstdlib>
 
+
+// The relaxation keeps its points in registers and its square tests branch-free because the
+// benchmark shows it pays (astar, BM_Smoothing): re-reading the lists and branching on each test
+// made the smoothing about 45 % slower.
 namespace engine {
 namespace {
 
-// h + ((p + n) * 0.5 - h) * share: the point moved toward its neighbours' midpoint.
-Vector3 Relaxed(Vector3 p, Vector3 h, Vector3 n, float share) { return h + ((p + n) * 0.5f - h) * share; }
+// A point's three coordinates, carried in registers through the relaxation loop (the
+// arithmetic is Vector3's own, so the results are the same to the last bit).
+class Lanes {
+public:
+    Lanes(float x, float y, float z) : m_x(x), m_y(y), m_z(z) {}
+    static Lanes Load(const Vector3& p) { return {p.x, p.y, p.z}; }
+    void Store(Vector3& p) const { p = {m_x, m_y, m_z}; }
+    Vector3 ToVector3() const { return {m_x, m_y, m_z}; }
+    static Lanes Relaxed(Lanes p, Lanes h, Lanes n, float share) {
+        const float mx = (p.m_x + n.m_x) * 0.5f, my = (p.m_y + n.m_y) * 0.5f, mz = (p.m_z + n.m_z) * 0.5f;
+        return {h.m_x + (mx - h.m_x) * share, h.m_y + (my - h.m_y) * share, h.m_z + (mz - h.m_z) * share};
+    }
+    bool Same(Lanes o) const {
+        return std::bit_cast<uint32_t>(m_x) == std::bit_cast<uint32_t>(o.m_x) &&
+               std::bit_cast<uint32_t>(m_y) == std::bit_cast<uint32_t>(o.m_y) &&
+               std::bit_cast<uint32_t>(m_z) == std::bit_cast<uint32_t>(o.m_z);
+    }
+    float X() const { return m_x; }
+    float Z() const { return m_z; }
 
-// The same bits in every coordinate (a move to a negative zero or a NaN is a move).
-bool SameBits(Vector3 a, Vector3 b) {
-    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
-           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
-           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
-}
+private:
+    float m_x, m_y, m_z;
+};
 
 // Splits every segment into parts equal pieces within the vector itself, filling from the back
 // so that no original point is overwritten before its last use.
@@ -50,8 +68,12 @@ public:
     // Two open squares that are the same or side by side: a line between them stays on the two.
     // (Two closed ones also pass; callers know one of them is open.)
     static bool Touch(int a, int b) {
+        // Without a branch: which of the two holds follows the path's turns, a guess would fail.
+        // The square of the difference is 0, 1 or kRowKeys^2 exactly then (kRowKeys^2 + 1 is no
+        // square), so one test of it with that bit cleared answers.
         const int64_t d = int64_t{b} - a;
-        return d == 0 || d == 1 || d == -1 || d == kRowKeys || d == -kRowKeys;
+        static_assert(kRowKeys * kRowKeys == 1 << 26);
+        return static_cast<uint64_t>(d * d & ~(int64_t{1} << 26)) <= 1;
     }
 
     // Passability is read from the graph's map for the mask, which the smoothing leaves alone.
@@ -81,10 +103,16 @@ public:
         return Passable(x, z) ? x * kRowKeys + z : kClosed;
     }
 
+    // Key for a point in lanes.
+    template <bool Exact>
+    int KeyOf(Lanes p) const {
+        return Key<Exact>(p.X(), p.Z());
+    }
+
     // The whole test, for lines whose ends do not touch or may be closed. Diagonal neighbours,
     // the usual case, are settled here from their keys; the rest go out of line, where the
     // points are first needed.
-    bool Clear(Vector3 a, int ka, Vector3 b, int kb) const {
+    bool Clear(Lanes a, int ka, Lanes b, int kb) const {
         if (ka < 0 || kb < 0) return false;
         if (Touch(ka, kb)) return true;
         const int ax = ka / kRowKeys, az = ka % kRowKeys, bx = kb / kRowKeys, bz = kb % kRowKeys;
@@ -93,11 +121,11 @@ public:
         // own in that block.
         const bool diagonal = std::abs(bx - ax) == 1 && std::abs(bz - az) == 1;
         if (diagonal && Passable(ax, bz) && Passable(bx, az)) return true;
-        return Walk(a, b, ax, az, bx, bz, diagonal);
+        return Walk(a.ToVector3(), b.ToVector3(), ax, az, bx, bz, diagonal);
     }
 
 private:
-    bool Walk(Vector3 a, Vector3 b, int ax, int az, int bx, int bz, bool diagonal) const {
+    [[gnu::noinline]] bool Walk(Vector3 a, Vector3 b, int ax, int az, int bx, int bz, bool diagonal) const {
         if (!diagonal && BlockPassable(std::min(ax, bx), std::min(az, bz), std::max(ax, bx), std::max(az, bz))) return true;
         return m_graph->TraceSegment(a, b, ax, az, bx, bz, [this](int x, int z) { return Passable(x, z); });
     }
@@ -105,9 +133,16 @@ private:
     bool Passable(size_t n) const { return ((m_bits[n / 64] >> (n % 64)) & 1u) != 0; }
 
     bool BlockPassable(int x0, int z0, int x1, int z1) const {
-        for (int z = z0; z <= z1; ++z)
-            for (int x = x0; x <= x1; ++x)
-                if (!Passable(x, z)) return false;
+        for (int z = z0; z <= z1; ++z) {
+            // The row's squares are the bits first..last.
+            const size_t first = static_cast<size_t>(z) * m_width + static_cast<size_t>(x0);
+            const size_t last = first + static_cast<size_t>(x1 - x0);
+            for (size_t w = first / 64; w <= last / 64; ++w) {
+                const size_t lo = w == first / 64 ? first % 64 : 0, hi = w == last / 64 ? last % 64 : 63;
+                const uint64_t want = (~uint64_t{0} >> (63 - hi)) & (~uint64_t{0} << lo);
+                if ((m_bits[w] & want) != want) return false;
+            }
+        }
         return true;
     }
 
@@ -120,7 +155,9 @@ private:
     const uint64_t* m_bits = nullptr;
 };
 
-// Due when the point or one of its neighbours changed since the point's last try.
+// Due when the point or one of its neighbours changed since the point's last try. Not a byte of
+// character type, whose stores could alias anything and would make every try read the sight
+// and the lists' places anew.
 namespace {
 enum class Try : uint8_t { Skip, Due };
 } // namespace
@@ -144,29 +181,53 @@ namespace {
 // current places; the line-of-sight invariant then holds for every segment after every move. A
 // try depends only on the point and its two neighbours, so one whose three are unchanged since
 // its last try would come out the same and is skipped: straight runs settle at once and only
-// the bends keep working.
+// the bends keep working. The coordinates are worked in lanes with the very operations of
+// Vector3's midpoint and LerpUnclamped, so the points come out the same to the last bit.
 template <bool Exact, class Sight>
-void Relax(std::vector<Vector3>& points, std::vector<int>& keys, std::vector<Try>& dirty, int iterations,
-           float strength, const Sight& sight) {
-    const size_t count = points.size();
-    for (int it = 0; it < iterations; ++it)
+void Relax(Vector3* at, int* keys, Try* dirty, size_t count, int iterations, float strength, const Sight& sight) {
+    for (int it = 0; it < iterations; ++it) {
+        // The previous point and the point itself ride along in registers: reading back the
+        // one just stored would wait on the store, and a point's next is read once.
+        Lanes p = Lanes::Load(at[0]), h = Lanes::Load(at[1]);
+        int pk = keys[0];
         for (size_t i = 1; i + 1 < count; ++i) {
-            if (dirty[i] == Try::Skip) continue;
+            const Lanes n = Lanes::Load(at[i + 1]);
+            if (dirty[i] == Try::Skip) {
+                p = h;
+                pk = keys[i];
+                h = n;
+                continue;
+            }
             dirty[i] = Try::Skip;
-            const Vector3 p = points[i - 1], h = points[i], n = points[i + 1];
-            const Vector3 o = Relaxed(p, h, n, strength);
+            const Lanes o = Lanes::Relaxed(p, h, n, strength);
             // Left where it is (the middle of a straight run), the point keeps its square and
             // its lines: whether the move would be kept, nothing changes.
-            if (SameBits(o, h)) continue;
-            const int pk = keys[i - 1], nk = keys[i + 1];
-            const int ok = sight.template Key<Exact>(o.x, o.z);
-            const bool kept = ok >= 0 && (Sight::Touch(pk, ok) || sight.Clear(p, pk, o, ok)) &&
-                              (Sight::Touch(ok, nk) || sight.Clear(o, ok, n, nk));
-            if (!kept) continue;
-            dirty[i - 1] = dirty[i] = dirty[i + 1] = Try::Due;
-            points[i] = o;
-            keys[i] = ok;
+            if (o.Same(h)) {
+                p = h;
+                pk = keys[i];
+                h = n;
+                continue;
+            }
+            const int nk = keys[i + 1];
+            const int ok = sight.template KeyOf<Exact>(o);
+            // The usual case first, tested as one: the new square open and touching both
+            // neighbours' squares.
+            const bool kept = ((ok >= 0) & Sight::Touch(pk, ok) & Sight::Touch(ok, nk)) ||
+                              (ok >= 0 && (Sight::Touch(pk, ok) || sight.Clear(p, pk, o, ok)) &&
+                               (Sight::Touch(ok, nk) || sight.Clear(o, ok, n, nk)));
+            if (kept) {
+                dirty[i - 1] = dirty[i] = dirty[i + 1] = Try::Due;
+                o.Store(at[i]);
+                keys[i] = ok;
+                p = o;
+                pk = ok;
+            } else {
+                p = h;
+                pk = keys[i];
+            }
+            h = n;
         }
+    }
 }
 
 } // namespace
@@ -184,16 +245,21 @@ void PathSmoother::Smooth(std::vector<Vector3>& points, const GridGraph& graph, 
 
     // The engine runs on the main thread alone: one set of buffers serves every smoothing.
     static Work work;
+    // On the stack: read through the buffers' storage, every field would be fetched again after
+    // each store into the lists.
     Sight sight;
     sight.Reset(graph, tagMask);
-    work.keys.resize(points.size());
-    work.dirty.assign(points.size(), Try::Due);
+    const size_t count = points.size();
+    work.keys.resize(count);
+    work.dirty.assign(count, Try::Due);
+    Vector3* const at = points.data();
+    int* const keys = work.keys.data();
     if (sight.Exact()) {
-        for (size_t i = 0; i < points.size(); ++i) work.keys[i] = sight.Key<true>(points[i].x, points[i].z);
-        Relax<true>(points, work.keys, work.dirty, iterations, strength, sight);
+        for (size_t i = 0; i < count; ++i) keys[i] = sight.Key<true>(at[i].x, at[i].z);
+        Relax<true>(at, keys, work.dirty.data(), count, iterations, strength, sight);
     } else {
-        for (size_t i = 0; i < points.size(); ++i) work.keys[i] = sight.Key<false>(points[i].x, points[i].z);
-        Relax<false>(points, work.keys, work.dirty, iterations, strength, sight);
+        for (size_t i = 0; i < count; ++i) keys[i] = sight.Key<false>(at[i].x, at[i].z);
+        Relax<false>(at, keys, work.dirty.data(), count, iterations, strength, sight);
     }
 }
 

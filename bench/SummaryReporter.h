@@ -3,6 +3,7 @@
 // program can print its summary against its targets after the run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,14 +12,27 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime() * Seconds(run.time_unit);
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                const double seconds = run.GetAdjustedRealTime() * Seconds(run.time_unit);
+                m_seconds[run.benchmark_name()] = seconds;
+                m_rounds[run.run_name.str()].push_back(seconds);
+            }
         ConsoleReporter::ReportRuns(runs);
     }
     // Real time per iteration in microseconds (0 when the benchmark did not run).
     double Us(const std::string& name) const {
         auto it = m_seconds.find(name);
         return it == m_seconds.end() ? 0.0 : it->second * 1e6;
+    }
+
+    // The median over a benchmark's repetitions, in microseconds (0 when it did not run).
+    double MedianUs(const std::string& name) const {
+        auto it = m_rounds.find(name);
+        if (it == m_rounds.end() || it->second.empty()) return 0.0;
+        std::vector<double> rounds = it->second;
+        std::sort(rounds.begin(), rounds.end());
+        const size_t n = rounds.size();
+        return (n % 2 ? rounds[n / 2] : (rounds[n / 2 - 1] + rounds[n / 2]) / 2) * 1e6;
     }
 
 private:
@@ -32,4 +46,5 @@ private:
         return 1.0;
     }
     std::map<std::string, double> m_seconds;
+    std::map<std::string, std::vector<double>> m_rounds;
 };

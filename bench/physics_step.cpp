@@ -1,8 +1,10 @@
 // One fixed step of a room full of characters: each moves its controller (sliding along walls,
 // pillars and each other) and makes a sphere overlap and a raycast; a tenth as many trigger
 // shots fly about; then the physics step finds their contacts. Density stays the same, so the
-// cost should grow about linearly. Targets: <= 8 us per step with 30 characters, <= 80 us
-// with 300.
+// cost should grow about linearly. The same room runs in Bullet's collision world and in
+// Box2D's broad phase on the ground plane (BulletRoom.h, Box2dRoom.h), the rounds of the three
+// alternating in this one process; each engine's work over the same steps is printed beside
+// the others'. Targets: our step <= 0.2x Box2D's and <= 0.12x Bullet's at 30 and 300 characters.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,7 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "BenchRng.h"
+#include "Box2dRoom.h"
+#include "BulletRoom.h"
+#include "PhysicsRoomLayout.h"
 #include "SummaryReporter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -37,102 +41,166 @@ struct Walker : Component {
     Vector3 velocity;
     float half = 0;
     std::vector<Ref<Collider>> nearby;
-    size_t seen = 0;
-    bool sighted = false;
+    PhysicsRoomCounts* counts = nullptr;
 
     void FixedUpdate() override {
-        const float dt = 0.04f;
-        CollisionFlags flags = controller->Move(velocity * dt);
-        Vector3 p = transform()->position();
-        if (HasFlag(flags, CollisionFlags::Sides) || std::fabs(p.x) > half || std::fabs(p.z) > half)
+        const CollisionFlags flags = controller->Move(velocity * PhysicsRoomLayout::kStep);
+        const Vector3 p = transform()->position();
+        const bool held = HasFlag(flags, CollisionFlags::Sides);
+        if (held || std::fabs(p.x) > half || std::fabs(p.z) > half)
             velocity = Vector3{-velocity.z, 0, velocity.x};  // turn when held back
-        seen += Physics::OverlapSphereNonAlloc(p + Vector3{0, 1, 0}, 1.5f, nearby, kCharacterMask);
-        sighted ^= Physics::Raycast(p + Vector3{0, 1, 0}, velocity, 6.0f, kSightMask).has_value();
+        counts->heldBack += held;
+        counts->overlaps += static_cast<long>(Physics::OverlapSphereNonAlloc(
+            p + Vector3{0, 1, 0}, PhysicsRoomLayout::kLookRadius, nearby, kCharacterMask));
+        counts->sighted +=
+            Physics::Raycast(p + Vector3{0, 1, 0}, velocity, PhysicsRoomLayout::kSightDistance, kSightMask).has_value();
     }
 };
 
 struct Shot : Component, ITriggerHandler {
     float half = 0;
-    int contacts = 0;
+    PhysicsRoomCounts* counts = nullptr;
     void FixedUpdate() override {
         Vector3 p = transform()->position();
         if (std::fabs(p.x) > half || std::fabs(p.z) > half) transform()->SetPosition({-p.x * 0.9f, 1, -p.z * 0.9f});
     }
-    void OnTriggerEnter(Collider&) override { ++contacts; }
+    void OnTriggerEnter(Collider&) override { ++counts->enters; }
 };
 
-// A square room with the same density of characters at any count: 30 in 20 x 20.
-void BuildRoom(int characters) {
-    BenchRng rng(7);
-    const float side = std::sqrt(400.0f / 30.0f * static_cast<float>(characters));
-    const float half = side * 0.5f;
+// Our engine's scene of the layout.
+void BuildRoom(const PhysicsRoomLayout& layout, PhysicsRoomCounts& counts) {
     GameObject::Create("ground")->AddComponent<GroundCollider>();
-    for (int i = 0; i < 4; ++i) {
-        GameObject* wall = GameObject::Create("wall");
-        wall->SetLayer(kObstacles);
-        float along = (i % 2 == 0) ? 1.0f : 0.0f;
-        float sign = i < 2 ? 1.0f : -1.0f;
-        wall->transform()->SetPosition({sign * (half + 1) * (1 - along), 1, sign * (half + 1) * along});
-        wall->AddComponent<BoxCollider>()->SetSize({along > 0 ? side + 4 : 2, 2, along > 0 ? 2 : side + 4});
-    }
-    for (int i = 0; i < characters / 10; ++i) {
-        GameObject* pillar = GameObject::Create("pillar");
-        pillar->SetLayer(kObstacles);
-        pillar->transform()->SetPosition({rng.Uniform(-half, half), 1.5f, rng.Uniform(-half, half)});
-        pillar->transform()->SetRotation(Quaternion::Euler(0, rng.Uniform(0, 90), 0));
-        pillar->AddComponent<BoxCollider>()->SetSize({1, 3, 1});
-    }
-    for (int i = 0; i < characters; ++i) {
+    auto box = [](const PhysicsRoomLayout::Box& b, const char* name) {
+        GameObject* go = GameObject::Create(name);
+        go->SetLayer(kObstacles);
+        go->transform()->SetPosition({b.x, b.y, b.z});
+        if (b.yawDegrees != 0) go->transform()->SetRotation(Quaternion::Euler(0, b.yawDegrees, 0));
+        go->AddComponent<BoxCollider>()->SetSize({b.sx, b.sy, b.sz});
+    };
+    for (const auto& w : layout.walls) box(w, "wall");
+    for (const auto& p : layout.pillars) box(p, "pillar");
+    for (const auto& c : layout.characters) {
         GameObject* go = GameObject::Create("character");
         go->SetLayer(kCharacters);
-        go->transform()->SetPosition({rng.Uniform(-half, half), 0, rng.Uniform(-half, half)});
+        go->transform()->SetPosition({c.x, c.y, c.z});
         auto* cc = go->AddComponent<CharacterController>();
-        cc->SetRadius(0.4f);
-        cc->SetHeight(2);
+        cc->SetRadius(PhysicsRoomLayout::kRadius);
+        cc->SetHeight(PhysicsRoomLayout::kHeight);
         cc->SetCenter({0, 1, 0});
         auto* w = go->AddComponent<Walker>();
         w->controller = cc;
-        w->half = half;
-        float angle = rng.Uniform(0, 6.2831853f);
-        w->velocity = Vector3{std::cos(angle), 0, std::sin(angle)} * 4.0f;
+        w->half = layout.half;
+        w->velocity = Vector3{c.vx, 0, c.vz};
+        w->counts = &counts;
     }
-    for (int i = 0; i < characters / 10; ++i) {
+    for (const auto& s : layout.shots) {
         GameObject* go = GameObject::Create("shot");
         go->SetLayer(kShots);
-        go->transform()->SetPosition({rng.Uniform(-half, half), 1, rng.Uniform(-half, half)});
-        auto* s = go->AddComponent<SphereCollider>();
-        s->SetRadius(0.3f);
-        s->SetIsTrigger(true);
+        go->transform()->SetPosition({s.x, s.y, s.z});
+        auto* sphere = go->AddComponent<SphereCollider>();
+        sphere->SetRadius(PhysicsRoomLayout::kShotRadius);
+        sphere->SetIsTrigger(true);
         auto* body = go->AddComponent<Rigidbody>();
         body->SetUseGravity(false);
-        float angle = rng.Uniform(0, 6.2831853f);
-        body->SetVelocity(Vector3{std::cos(angle), 0, std::sin(angle)} * 12.0f);
-        go->AddComponent<Shot>()->half = half;
+        body->SetVelocity(Vector3{s.vx, 0, s.vz});
+        auto* shot = go->AddComponent<Shot>();
+        shot->half = layout.half;
+        shot->counts = &counts;
     }
 }
 
-void BM_PhysicsStep(benchmark::State& state) {
-    const int characters = static_cast<int>(state.range(0));
+// Our engine with the room in it.
+struct OurRoom {
     Engine engine;
-    BuildRoom(characters);
-    engine.Step(0.04);  // start hooks, first contacts
-    for (auto _ : state) engine.Step(0.04);  // exactly one fixed step per frame
-    state.counters["characters"] = characters;
+    explicit OurRoom(const PhysicsRoomLayout& layout) {
+        BuildRoom(layout, counts);
+        engine.Step(PhysicsRoomLayout::kStep);  // start hooks, first contacts
+        counts = {};
+    }
+    void Step(PhysicsRoomCounts& out) {
+        counts = {};
+        engine.Step(PhysicsRoomLayout::kStep);  // exactly one fixed step per frame
+        out.heldBack += counts.heldBack;
+        out.overlaps += counts.overlaps;
+        out.sighted += counts.sighted;
+        out.enters += counts.enters;
+    }
+    PhysicsRoomCounts counts;
+};
+
+// Bullet and Box2D have no start hooks: their first step finds the first contacts.
+template <class Room>
+void Warm(Room& room) {
+    PhysicsRoomCounts ignored;
+    room.Step(ignored);
 }
+template <>
+void Warm(OurRoom&) {}
+
+template <class Room>
+void BM_Step(benchmark::State& state) {
+    const PhysicsRoomLayout layout(static_cast<int>(state.range(0)));
+    Room room(layout);
+    Warm(room);
+    PhysicsRoomCounts counts;
+    for (auto _ : state) room.Step(counts);
+    state.counters["characters"] = static_cast<double>(state.range(0));
+}
+void BM_PhysicsStep(benchmark::State& state) { BM_Step<OurRoom>(state); }
+void BM_BulletStep(benchmark::State& state) { BM_Step<BulletRoom>(state); }
+void BM_Box2dStep(benchmark::State& state) { BM_Step<Box2dRoom>(state); }
 BENCHMARK(BM_PhysicsStep)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BulletStep)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Box2dStep)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// What each engine did over the same steps from the same start, per step.
+constexpr int kCountedSteps = 250;
+template <class Room>
+PhysicsRoomCounts Count(int characters) {
+    const PhysicsRoomLayout layout(characters);
+    Room room(layout);
+    Warm(room);
+    PhysicsRoomCounts counts;
+    for (int i = 0; i < kCountedSteps; ++i) room.Step(counts);
+    return counts;
+}
+void PrintCounts(const char* engine, int characters, const PhysicsRoomCounts& c) {
+    std::printf("  %-7s %3d characters, per step: %.1f moves held back, %.1f overlap results, %.1f rays met, "
+                "%.2f trigger enters\n",
+                engine, characters, static_cast<double>(c.heldBack) / kCountedSteps,
+                static_cast<double>(c.overlaps) / kCountedSteps, static_cast<double>(c.sighted) / kCountedSteps,
+                static_cast<double>(c.enters) / kCountedSteps);
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     Log::SetEnabled(false);
-    benchmark::Initialize(&argc, argv);
+    // Rounds of the three engines alternate, so that a busy machine slows them alike; the
+    // median of the rounds is compared.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true", repetitions = "--benchmark_repetitions=9";
+    std::string minTime = "--benchmark_min_time=0.05";
+    args.insert(args.begin() + 1, {interleave.data(), repetitions.data(), minTime.data()});
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const double small = reporter.Us("BM_PhysicsStep/30"), large = reporter.Us("BM_PhysicsStep/300");
-    if (small > 0 && large > 0)
-        std::printf("physics step: 30 characters %.2f us (target <= 8), 300 characters %.2f us (target <= 80), "
-                    "ratio %.1f (10 is linear)\n",
-                    small, large, large / small);
+    std::printf("work over %d steps from the same start:\n", kCountedSteps);
+    for (int characters : {30, 300}) {
+        PrintCounts("ours", characters, Count<OurRoom>(characters));
+        PrintCounts("Bullet", characters, Count<BulletRoom>(characters));
+        PrintCounts("Box2D", characters, Count<Box2dRoom>(characters));
+    }
+    for (int characters : {30, 300}) {
+        const std::string n = "/" + std::to_string(characters);
+        const double ours = reporter.MedianUs("BM_PhysicsStep" + n), bullet = reporter.MedianUs("BM_BulletStep" + n);
+        const double box2d = reporter.MedianUs("BM_Box2dStep" + n);
+        if (ours > 0 && bullet > 0 && box2d > 0)
+            std::printf("physics step, %d characters: %.2f us; %.3fx Box2D's %.2f us (target <= 0.2x), %.3fx Bullet's "
+                        "%.2f us (target <= 0.12x)\n",
+                        characters, ours, ours / box2d, box2d, ours / bullet, bullet);
+    }
     return 0;
 }

@@ -12,17 +12,18 @@ public:
 protected:
     ~ITransformWatcher() = default;
     // A watcher that only needs to know that something changed since it last read the
-    // placement can hold its notes: it then hears of the first change after it last caught
-    // up (and after it began watching), and of no further one until it calls CaughtUp again.
+    // placement can hold its notes: it then hears of the first change after it last read it
+    // (and after it began watching), and of no further one until it calls HearNextChange.
     // An object moved several times in a step then costs its watcher one call.
-    void HoldNotesUntilCaughtUp(bool hold) {
+    void HoldNotes(bool hold) {
         m_holdNotes = hold;
         m_told = false;
     }
-    void CaughtUp() { m_told = false; }
-    // Takes the next note as heard, as the transform would: for a watcher about to make a
-    // change whose effect it settles itself right after.
-    void TakeNextNote() { m_told = m_holdNotes; }
+    // The placement was read: the next change is told again.
+    void HearNextChange() { m_told = false; }
+    // The next change goes untold, as if told: for a watcher about to make a change whose
+    // effect it settles itself right after.
+    void SkipNextChange() { m_told = m_holdNotes; }
 
 private:
     friend class Transform;

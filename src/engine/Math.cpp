@@ -1,13 +1,11 @@
 #include "engine/Math.h"
 
-#include "engine/QuaternionLanes.h"
-
 namespace engine {
 namespace {
-using QuaternionLanes::Floats;
-using QuaternionLanes::Sum;
-[[gnu::always_inline]] inline Quaternion NormalizedLanes(Floats q) {
-    return QuaternionLanes::ToQuaternion(QuaternionLanes::Normalized(q));
+Quaternion Negated(Quaternion q) { return {-q.x, -q.y, -q.z, -q.w}; }
+// a + (b - a) * t, part by part.
+Quaternion Between(Quaternion a, Quaternion b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
 }
 } // namespace
 
@@ -73,26 +71,25 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
     return Quaternion{c.x, c.y, c.z, 1.0f + d}.Normalized();
 }
 
-ENGINE_SCALAR_MATH Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
-    const Floats la = QuaternionLanes::Of(a);
-    Floats lb = QuaternionLanes::Of(b);
-    float d = Sum(la * lb);
-    if (d < 0) { lb = -lb; d = -d; }
+    float d = Dot(a, b);
+    if (d < 0) {
+        b = Negated(b);
+        d = -d;
+    }
     // Lerp's own test finds the ends no longer opposed.
-    if (d > 0.9995f) return NormalizedLanes(la + (lb - la) * t);
+    if (d > 0.9995f) return Between(a, b, t).Normalized();
     float theta = std::acos(d);
     float s = std::sin(theta);
     float wa = std::sin((1 - t) * theta) / s, wb = std::sin(t * theta) / s;
-    return NormalizedLanes(la * wa + lb * wb);
+    return Quaternion{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}.Normalized();
 }
 
-ENGINE_SCALAR_MATH Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
+Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
-    const Floats la = QuaternionLanes::Of(a);
-    Floats lb = QuaternionLanes::Of(b);
-    if (Sum(la * lb) < 0) lb = -lb;
-    return NormalizedLanes(la + (lb - la) * t);
+    if (Dot(a, b) < 0) b = Negated(b);
+    return Between(a, b, t).Normalized();
 }
 
 Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {

@@ -4,14 +4,6 @@
 
 // Vector and rotation maths in the engine's frame: left-handed, y up, forward (0, 0, 1).
 // Single precision, as the game's rules are written for it.
-// For the out-of-line vector and rotation functions: GCC pairs their coordinates in vector
-// registers by way of the stack, in halves the processor cannot forward to the wider load, and
-// waits each time. Scalar code does the same operations in the same order: the same results.
-#if defined(__GNUC__) && !defined(__clang__)
-#define ENGINE_SCALAR_MATH [[gnu::optimize("no-tree-slp-vectorize")]]
-#else
-#define ENGINE_SCALAR_MATH
-#endif
 
 namespace engine {
 

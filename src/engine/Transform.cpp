@@ -7,7 +7,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/QuaternionLanes.h"
 
 namespace engine {
 
@@ -55,7 +54,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Vector3 ps = parent ? parent->lossyScale() : Vector3::One();
         auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
         m_localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
-        KeepPlain();
+        UpdatePlain();
     }
     Changed();
     gameObject()->RefreshActiveInHierarchy();
@@ -111,32 +110,26 @@ Vector3 Transform::PositionSetToFully(Vector3 world) const {
     return m_parent->TransformPoint(m_parent->InverseTransformPointFully(world));
 }
 
-ENGINE_SCALAR_MATH void Transform::SetRotation(Quaternion world) {
+void Transform::SetRotation(Quaternion world) {
     if (m_parent) {
-        // The rotations are tested and normalised in one vector register each, read and kept
-        // whole (the parent's was written long before, as a rule). The inverse of an identity
-        // rotation, (-0, -0, -0, 1), gives back a rotation with no infinite, NaN or negative zero
-        // part bit for bit: each product with a zero is a zero that the sums drop.
+        // The inverse of an identity rotation, (-0, -0, -0, 1), gives back a rotation with no
+        // infinite, NaN or negative zero part bit for bit: each product with a zero is a zero
+        // that the sums drop.
         const Quaternion& parent = m_parent->WorldRotation();
-        const bool unturned = IsIdentity(std::bit_cast<Lanes>(QuaternionLanes::Load(parent)));
-        const QuaternionLanes::Floats given = QuaternionLanes::Of(world);
-        const QuaternionLanes::Floats local = QuaternionLanes::Normalized(
-            unturned && PassesUnrotated(std::bit_cast<Lanes>(given)) ? given
-                                                                    : QuaternionLanes::Of(parent.Inverse() * world));
-        const Lanes localBits = std::bit_cast<Lanes>(local);
-        QuaternionLanes::Store(m_localRotation, local);
-        KeepPlain(localBits);
+        const bool unturned = IsIdentity(parent);
+        m_localRotation = (unturned && PassesUnrotated(world) ? world : parent.Inverse() * world).Normalized();
+        UpdatePlain();
         Changed(kTurnedSelf, kTurnedBelow);
         // The world rotation the next read would work out is then the local one: it is kept.
         // (Watchers only take note, so the local rotation is still the one just set.)
-        if (unturned && PassesUnrotated(localBits)) {
-            QuaternionLanes::Store(m_worldRotation, local);
+        if (unturned && PassesUnrotated(m_localRotation)) {
+            m_worldRotation = m_localRotation;
             m_cached |= kCachedRotation;
             MarkCachedAbove();
         }
     } else {
         m_localRotation = world;
-        KeepPlain();
+        UpdatePlain();
         Changed(kTurnedSelf, kTurnedBelow);
     }
 }

@@ -1,12 +1,10 @@
 #pragma once
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
-#if defined(__SSE4_1__)
-#include <smmintrin.h>
-#endif
 
 #include "engine/Component.h"
 #include "engine/ITransformWatcher.h"
@@ -47,13 +45,13 @@ public:
     Quaternion localRotation() const { return m_localRotation; }
     void SetLocalRotation(Quaternion q) {
         m_localRotation = q;
-        KeepPlain();
+        UpdatePlain();
         Changed(kTurnedSelf, kTurnedBelow);
     }
     Vector3 localScale() const { return m_localScale; }
     void SetLocalScale(Vector3 s) {
         m_localScale = s;
-        KeepPlain();
+        UpdatePlain();
         Changed(kScaledSelf, kScaledBelow);
     }
     Vector3 localEulerAngles() const { return m_localRotation.EulerAngles(); }
@@ -114,7 +112,7 @@ public:
 
     // Inlined at every call, so that the point stays in registers: out of line, GCC hands a
     // returned vector back through the stack in pieces the processor cannot forward, and waits.
-    [[gnu::always_inline]] Vector3 TransformPoint(Vector3 local) const {
+    Vector3 TransformPoint(Vector3 local) const {
         for (const Transform* t = this; t; t = t->m_parent) local = t->IntoParent(local);
         return local;
     }
@@ -175,53 +173,25 @@ private:
     // gives back exactly the vector it was given as long as that has no infinite or NaN part
     // (which spreads through the cross products) and no negative zero (which the sums turn
     // positive), so such points skip the rotation and come out bit for bit the same.
-    [[gnu::always_inline]] Vector3 IntoParent(Vector3 p) const {
+    Vector3 IntoParent(Vector3 p) const {
         return Plain() && PassesUnrotated(p) ? m_localPosition + p
                                              : m_localPosition + m_localRotation * Vector3::Scale(m_localScale, p);
     }
-    [[gnu::always_inline]] bool Plain() const { return m_plain; }
-    // Every coordinate finite and none a negative zero, tested at once in the lanes of one vector
-    // register.
-    using Lanes = uint32_t __attribute__((vector_size(16)));
-    // Compared as bits, which costs far less than the rotation (a negative zero in the rotation
-    // only sends the point the long way); worked out when the local rotation or scale is set.
-    void KeepPlain() { KeepPlain(LanesOf(m_localRotation)); }
-    // With the bits of the local rotation at hand.
-    void KeepPlain(Lanes rotation) {
-        const uint32_t one = std::bit_cast<uint32_t>(1.0f);
-        m_plain = IsIdentity(rotation) && SameLanes(LanesOf(m_localScale), Lanes{one, one, one, 0});
+    bool Plain() const { return m_plain; }
+    // Worked out when the local rotation or scale is set: the identity and one, bit for bit (a
+    // negative zero in the rotation only sends points the long way).
+    void UpdatePlain() { m_plain = IsIdentity(m_localRotation) && SameBits(m_localScale, Vector3::One()); }
+    static bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+    static bool SameBits(Vector3 a, Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
+    static bool IsIdentity(const Quaternion& q) {
+        return SameBits(q.x, 0.0f) && SameBits(q.y, 0.0f) && SameBits(q.z, 0.0f) && SameBits(q.w, 1.0f);
     }
-    // The lanes are made from the coordinates one by one, where they stand (in registers, as a
-    // rule): read whole from where they were just written in pieces, they would wait for the
-    // pieces to land.
-    [[gnu::always_inline]] static Lanes LanesOf(Vector3 v) {
-        return Lanes{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y), std::bit_cast<uint32_t>(v.z), 0};
+    // Finite and not a negative zero: what the identity rotation gives back as it is.
+    static bool PassesUnrotated(float v) { return std::isfinite(v) && !SameBits(v, -0.0f); }
+    static bool PassesUnrotated(Vector3 v) { return PassesUnrotated(v.x) && PassesUnrotated(v.y) && PassesUnrotated(v.z); }
+    static bool PassesUnrotated(const Quaternion& q) {
+        return PassesUnrotated(q.x) && PassesUnrotated(q.y) && PassesUnrotated(q.z) && PassesUnrotated(q.w);
     }
-    [[gnu::always_inline]] static Lanes LanesOf(const Quaternion& q) {
-        return Lanes{std::bit_cast<uint32_t>(q.x), std::bit_cast<uint32_t>(q.y), std::bit_cast<uint32_t>(q.z),
-                     std::bit_cast<uint32_t>(q.w)};
-    }
-    [[gnu::always_inline]] static bool NoLane(Lanes mask) {
-#if defined(__SSE4_1__)
-        // One test of the whole register, where the halves would each be moved out and joined.
-        const __m128i whole = std::bit_cast<__m128i>(mask);
-        return _mm_testz_si128(whole, whole) != 0;
-#else
-        uint64_t halves[2];
-        std::memcpy(halves, &mask, sizeof(halves));
-        return (halves[0] | halves[1]) == 0;
-#endif
-    }
-    [[gnu::always_inline]] static bool SameLanes(Lanes a, Lanes b) { return NoLane(a != b); }
-    [[gnu::always_inline]] static bool IsIdentity(Lanes q) {
-        return SameLanes(q, Lanes{0, 0, 0, std::bit_cast<uint32_t>(1.0f)});
-    }
-    [[gnu::always_inline]] static bool IsIdentity(const Quaternion& q) { return IsIdentity(LanesOf(q)); }
-    [[gnu::always_inline]] static bool PassesUnrotated(Lanes b) {
-        return NoLane(((b & 0x7f800000u) == 0x7f800000u) | (b == 0x80000000u));
-    }
-    [[gnu::always_inline]] static bool PassesUnrotated(Vector3 v) { return PassesUnrotated(LanesOf(v)); }
-    [[gnu::always_inline]] static bool PassesUnrotated(const Quaternion& q) { return PassesUnrotated(LanesOf(q)); }
     void AddWatchedAbove(int delta);
     // The world placement is worked out from the parents only when asked for and kept until a
     // local value here or above changes, with the same arithmetic as working it out each time.

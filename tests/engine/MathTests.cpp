@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "engine/QuaternionLanes.h"
 
 using namespace engine;
 
@@ -131,15 +130,9 @@ const std::vector<Quaternion>& AwkwardRotations() {
     return rotations;
 }
 
-TEST(MathTest, LaneNormalisationGivesTheWrittenOutArithmeticsBits) {
-    for (const Quaternion& q : AwkwardRotations()) {
-        const Quaternion lanes = QuaternionLanes::ToQuaternion(QuaternionLanes::Normalized(QuaternionLanes::Of(q)));
-        EXPECT_EQ(Bits(lanes), Bits(ReferenceNormalized(q))) << q.x << "," << q.y << "," << q.z << "," << q.w;
+TEST(MathTest, NormalisationGivesTheWrittenOutArithmeticsBits) {
+    for (const Quaternion& q : AwkwardRotations())
         EXPECT_EQ(Bits(q.Normalized()), Bits(ReferenceNormalized(q))) << q.x << "," << q.y << "," << q.z << "," << q.w;
-        Quaternion stored;
-        QuaternionLanes::Store(stored, QuaternionLanes::Load(q));
-        EXPECT_EQ(Bits(stored), Bits(q));
-    }
 }
 
 // The bits, but any NaN as one: where two NaNs meet in a sum or a product, which one comes out is

@@ -133,9 +133,9 @@ TEST(TransformTest, DestroyedMiddleLeavesTheOthersCorrect) {
 
 struct CountingWatcher : ITransformWatcher {
     int heard = 0;
-    explicit CountingWatcher(bool hold) { HoldNotesUntilCaughtUp(hold); }
+    explicit CountingWatcher(bool hold) { HoldNotes(hold); }
     void OnTransformChanged() override { ++heard; }
-    void CatchUp() { CaughtUp(); }
+    void CatchUp() { HearNextChange(); }
 };
 
 // A watcher holding its notes hears once per catch-up however often the placement changes,

@@ -9,10 +9,12 @@
 #include <limits>
 #include <type_traits>
 
-#if defined(__AVX2__)
-#include <immintrin.h>
-#endif
 
+// The search keeps a few tricks because the benchmark shows they pay (astar, BM_AStarQuery
+// against the textbook A* on the same pairs): node states read as one number, the heap with
+// branch-free child choices and a vacant root, the links of a 3 x 3 block from a table, the row
+// from a multiply. Written out plainly (std heap, a branch per neighbour and per test) the
+// search took 0.64x the textbook's time; with them it takes 0.26x.
 namespace engine {
 namespace {
 
@@ -90,17 +92,6 @@ constexpr std::array<uint8_t, 512> kBlockLinks = [] {
     return table;
 }();
 
-#if defined(__AVX2__)
-// The directions of the squares set in a 3 x 3 block, indexed as kBlockLinks is; the middle
-// square is no direction.
-constexpr std::array<uint8_t, 512> kBlockDirections = [] {
-    std::array<uint8_t, 512> table{};
-    for (unsigned block = 0; block < table.size(); ++block)
-        for (int d = 0; d < GridGraph::kDirections; ++d)
-            if ((block >> (3 * (GridGraph::kDz[d] + 1) + GridGraph::kDx[d] + 1)) & 1u) table[block] |= static_cast<uint8_t>(1u << d);
-    return table;
-}();
-#endif
 
 // Bits q, q + 1 and q + 2 of a bitmap whose words around them may be read.
 inline unsigned ThreeBits(const uint64_t* bits, ptrdiff_t q) {
@@ -138,10 +129,9 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
 
     // A row and a node more on either side, never written: every neighbour of a node may be
     // read, linked or not.
-    // One more at the end for the rows read four states at a time.
     const size_t pad = static_cast<size_t>(graph.Width()) + 1;
-    if (m_nodes.size() < static_cast<size_t>(graph.NodeCount()) + 2 * pad + 1)
-        m_nodes.resize(static_cast<size_t>(graph.NodeCount()) + 2 * pad + 1);
+    if (m_nodes.size() < static_cast<size_t>(graph.NodeCount()) + 2 * pad)
+        m_nodes.resize(static_cast<size_t>(graph.NodeCount()) + 2 * pad);
     // Two stamps per search: open and closed. Older values read as unseen; once the stamps run
     // out, every node is made unseen again.
     m_stamp += 2;
@@ -266,26 +256,11 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
             const NodeState* const down = at - row;
             const uint64_t straightBar = NodeState(open, g + kStraightCost, 0).Bits();
             const uint64_t diagonalBar = NodeState(open, g + kDiagonalCost, 0).Bits();
-#if defined(__AVX2__)
-            // Each row's states from one column left of the node on, four at a time; the
-            // comparison is signed, so both sides have their top bit flipped.
-            const __m256i flip = _mm256_set1_epi64x(std::numeric_limits<int64_t>::min());
-            const auto flipped = [&flip](uint64_t bar) { return static_cast<int64_t>(bar) ^ std::numeric_limits<int64_t>::min(); };
-            const __m256i sideBars = _mm256_set1_epi64x(flipped(straightBar));
-            const __m256i rowBars = _mm256_setr_epi64x(flipped(diagonalBar), flipped(straightBar), flipped(diagonalBar), 0);
-            auto improved = [&flip](const NodeState* first, __m256i bars) {
-                const __m256i states4 = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(first)), flip);
-                return static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpgt_epi64(bars, states4)))) & 7u;
-            };
-            unsigned better = kBlockDirections[improved(down - 1, rowBars) | (improved(at - 1, sideBars) << 3) |
-                                               (improved(up - 1, rowBars) << 6)];
-#else
             auto improves = [](const NodeState& s, uint64_t bar, int d) { return (s.Bits() < bar ? 1u : 0u) << d; };
             unsigned better = improves(at[1], straightBar, 0) | improves(up[0], straightBar, 1) |
                               improves(at[-1], straightBar, 2) | improves(down[0], straightBar, 3) |
                               improves(up[1], diagonalBar, 4) | improves(up[-1], diagonalBar, 5) |
                               improves(down[-1], diagonalBar, 6) | improves(down[1], diagonalBar, 7);
-#endif
             for (better &= links; better != 0; better &= better - 1) {
                 const Step& step = steps[std::countr_zero(better)];
                 const NodeIndex m = n + step.offset;
@@ -311,6 +286,12 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
 
     if (!reached) return false;
     m_lastCost = states[end].G();
+    TracePath(states, end, steps, out);
+    return true;
+}
+
+void AStar::TracePath(const NodeState* states, NodeIndex end, const std::array<Step, GridGraph::kDirections>& steps,
+                      std::vector<NodeIndex>& out) {
     // Counted first, so that a new list is allocated once at its size.
     size_t length = 0;
     auto parent = [&](NodeIndex n) {
@@ -320,7 +301,6 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
     for (NodeIndex n = end; n != kNoNode; n = parent(n)) ++length;
     out.resize(length);
     for (NodeIndex n = end; n != kNoNode; n = parent(n)) out[--length] = n;
-    return true;
 }
 
 bool AStar::EndEnclosed(const GridGraph& graph, NodeIndex start, NodeIndex end, uint32_t tagMask, int limit) {

@@ -66,6 +66,9 @@ private:
         uint8_t back;
     };
 
+    // The path from the start to end, read back through the parents.
+    static void TracePath(const NodeState* states, NodeIndex end, const std::array<Step, GridGraph::kDirections>& steps,
+                          std::vector<NodeIndex>& out);
     // True when every node linked to end, within limit nodes, is found and start is not one.
     bool EndEnclosed(const GridGraph& graph, NodeIndex start, NodeIndex end, uint32_t tagMask, int limit);
 

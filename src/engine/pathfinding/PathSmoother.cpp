@@ -6,52 +6,15 @@
 #include <cstdint>
 #include <cstdlib>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
+// The relaxation keeps its points in registers and its square tests branch-free because the
+// benchmark shows it pays (astar, BM_Smoothing): re-reading the lists and branching on each test
+// made the smoothing about 45 % slower.
 namespace engine {
 namespace {
 
-#if defined(__SSE2__)
-// A point in the lanes x, y, z of a register (the fourth is zero): a try's arithmetic is then a
-// few instructions instead of three of each. Lane by lane the operations are Vector3's own, so
-// the results are the same to the last bit.
-class Lanes {
-public:
-    explicit Lanes(__m128 v) : m_v(v) {}
-    // Reads the point's twelve bytes and no more: the last point may end the list's storage.
-    static Lanes Load(const Vector3& p) {
-        const __m128 xy = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(&p.x));
-        return Lanes(_mm_movelh_ps(xy, _mm_load_ss(&p.z)));
-    }
-    void Store(Vector3& p) const {
-        _mm_storel_pi(reinterpret_cast<__m64*>(&p.x), m_v);
-        _mm_store_ss(&p.z, _mm_movehl_ps(m_v, m_v));
-    }
-    Vector3 ToVector3() const {
-        alignas(16) float f[4];
-        _mm_store_ps(f, m_v);
-        return {f[0], f[1], f[2]};
-    }
-    // h + ((p + n) * 0.5 - h) * share: the point moved toward its neighbours' midpoint.
-    static Lanes Relaxed(Lanes p, Lanes h, Lanes n, float share) {
-        const __m128 mid = _mm_mul_ps(_mm_add_ps(p.m_v, n.m_v), _mm_set1_ps(0.5f));
-        return Lanes(_mm_add_ps(h.m_v, _mm_mul_ps(_mm_sub_ps(mid, h.m_v), _mm_set1_ps(share))));
-    }
-    // The same bits in every coordinate.
-    bool Same(Lanes o) const {
-        const __m128i eq = _mm_cmpeq_epi32(_mm_castps_si128(m_v), _mm_castps_si128(o.m_v));
-        return (_mm_movemask_ps(_mm_castsi128_ps(eq)) & 7) == 7;
-    }
-    // x and z as doubles, in that order.
-    __m128d GroundPd() const { return _mm_cvtps_pd(_mm_shuffle_ps(m_v, m_v, _MM_SHUFFLE(3, 1, 2, 0))); }
-
-private:
-    __m128 m_v;
-};
-#else
-// The same as three floats, for processors without SSE2.
+// A point's three coordinates, carried in registers through the relaxation loop (the
+// arithmetic is Vector3's own, so the results are the same to the last bit).
 class Lanes {
 public:
     Lanes(float x, float y, float z) : m_x(x), m_y(y), m_z(z) {}
@@ -63,9 +26,9 @@ public:
         return {h.m_x + (mx - h.m_x) * share, h.m_y + (my - h.m_y) * share, h.m_z + (mz - h.m_z) * share};
     }
     bool Same(Lanes o) const {
-        return ((std::bit_cast<uint32_t>(m_x) == std::bit_cast<uint32_t>(o.m_x)) &
-                (std::bit_cast<uint32_t>(m_y) == std::bit_cast<uint32_t>(o.m_y)) &
-                (std::bit_cast<uint32_t>(m_z) == std::bit_cast<uint32_t>(o.m_z))) != 0;
+        return std::bit_cast<uint32_t>(m_x) == std::bit_cast<uint32_t>(o.m_x) &&
+               std::bit_cast<uint32_t>(m_y) == std::bit_cast<uint32_t>(o.m_y) &&
+               std::bit_cast<uint32_t>(m_z) == std::bit_cast<uint32_t>(o.m_z);
     }
     float X() const { return m_x; }
     float Z() const { return m_z; }
@@ -73,7 +36,6 @@ public:
 private:
     float m_x, m_y, m_z;
 };
-#endif
 
 // Splits every segment into parts equal pieces within the vector itself, filling from the back
 // so that no original point is overwritten before its last use.
@@ -126,11 +88,6 @@ public:
         m_reciprocal = graph.m_reciprocal;
         m_nodeSize = graph.m_settings.nodeSize;
         m_bits = graph.PassableMap(tagMask);
-#if defined(__SSE2__)
-        // Lanes x, z, 0, 0, x, z, 0, 0 times these, summed in pairs: x * kRowKeys + z, 0, x + z * width.
-        static_assert(kRowKeys <= INT16_MAX && GridGraph::kMaxSide <= INT16_MAX);
-        m_keyAndIndex = _mm_setr_epi16(kRowKeys, 1, 0, 0, 1, static_cast<int16_t>(graph.Width()), 0, 0);
-#endif
     }
     // A node size whose reciprocal is exact: squares are found by multiplying.
     bool Exact() const { return m_exact; }
@@ -149,21 +106,7 @@ public:
     // Key for a point in lanes.
     template <bool Exact>
     int KeyOf(Lanes p) const {
-#if defined(__SSE2__)
-        const __m128d d = _mm_sub_pd(p.GroundPd(), _mm_set_pd(m_originZ, m_originX));
-        const __m128d f = Exact ? _mm_mul_pd(d, _mm_set1_pd(m_reciprocal)) : _mm_div_pd(d, _mm_set1_pd(m_nodeSize));
-        const __m128d inside = _mm_and_pd(_mm_cmpge_pd(f, _mm_setzero_pd()), _mm_cmplt_pd(f, _mm_set_pd(m_rows, m_columns)));
-        if (_mm_movemask_pd(inside) != 3) return kClosed;
-        // x and z, both below 2^12, in 16-bit lanes: one multiply-add gives the key and the
-        // node's index side by side.
-        const __m128i cell = _mm_cvttpd_epi32(f);
-        const __m128i sums = _mm_madd_epi16(_mm_packs_epi32(cell, cell), m_keyAndIndex);
-        const int key = _mm_cvtsi128_si32(sums);
-        const size_t n = static_cast<size_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(sums, 2)));
-        return Passable(n) ? key : kClosed;
-#else
         return Key<Exact>(p.X(), p.Z());
-#endif
     }
 
     // The whole test, for lines whose ends do not touch or may be closed. Diagonal neighbours,
@@ -210,9 +153,6 @@ private:
     bool m_exact = true;
     double m_reciprocal = 1, m_nodeSize = 1;
     const uint64_t* m_bits = nullptr;
-#if defined(__SSE2__)
-    __m128i m_keyAndIndex = _mm_setzero_si128();
-#endif
 };
 
 // Due when the point or one of its neighbours changed since the point's last try. Not a byte of
@@ -303,8 +243,9 @@ void PathSmoother::Smooth(std::vector<Vector3>& points, const GridGraph& graph, 
     if (strength <= 0 || points.size() < 3 || iterations == 0) return;
     if (graph.NodeCount() == 0) return;  // no square to stand on: no move would be kept
 
-    thread_local Work work;
-    // On the stack: read through the thread's storage, every field would be fetched again after
+    // The engine runs on the main thread alone: one set of buffers serves every smoothing.
+    static Work work;
+    // On the stack: read through the buffers' storage, every field would be fetched again after
     // each store into the lists.
     Sight sight;
     sight.Reset(graph, tagMask);

@@ -43,7 +43,7 @@ void Collider::OnEnable() {
     if (!engine || m_world) return;
     // The world refiles it at its next query after any change: the first change since it was
     // last refiled is all it needs to hear of.
-    HoldNotesUntilCaughtUp(true);
+    HoldNotes(true);
     engine->Physics().Add(*this);
     transform()->AddWatcher(this);
 }

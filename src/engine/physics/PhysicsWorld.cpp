@@ -6,10 +6,6 @@
 #include <cstring>
 #include <typeinfo>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/CharacterController.h"
@@ -31,27 +27,19 @@ constexpr float kCellSlack = 1e-4f;
 // A filed collider's tag: its layer and what it is, so that queries can pass it by in place.
 constexpr uint32_t kTagLayer = 31u, kTagTrigger = 1u << 5, kTagGround = 1u << 6, kTagController = 1u << 7;
 
-uint32_t TagLayer(uint32_t tag) { return tag & kTagLayer; }
+int TagLayer(uint32_t tag) { return static_cast<int>(tag & kTagLayer); }
+bool TagTrigger(uint32_t tag) { return (tag & kTagTrigger) != 0; }
+bool TagGround(uint32_t tag) { return (tag & kTagGround) != 0; }
+bool TagController(uint32_t tag) { return (tag & kTagController) != 0; }
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// Inline: a call would pass the unit back through memory, read again piece by piece.
-[[gnu::always_inline]] inline bool UnitDirection(Vector3 direction, Vector3& unit) {
+bool UnitDirection(Vector3 direction, Vector3& unit) {
     if (!Finite(direction)) return false;
     float m = direction.Magnitude();
     if (!(m > 1e-12f)) return false;
     unit = direction / m;
     return true;
-}
-
-// Holds each part of a vector in a register of its own. Passed in, its last two parts would
-// otherwise be put together through memory: a read of two writes at once, which waits for both.
-[[gnu::always_inline]] inline void Apart(Vector3& v) {
-#if defined(__SSE2__)
-    asm("" : "+x"(v.x), "+x"(v.y), "+x"(v.z));
-#else
-    (void)v;
-#endif
 }
 
 // The ground-plane rectangle a sphere sweeps, unbounded toward an infinite end.
@@ -66,19 +54,19 @@ void SweptRect(Vector3 origin, Vector3 d, float radius, float distance, float& m
     range(origin.z, d.z, minZ, maxZ);
 }
 
-// The bounds a collider is filed under: its shape's, padded for rounding in the quick tests.
-[[gnu::always_inline]] inline Bounds Padded(const Bounds& b) {
+// The bounds a collider is filed under: its shape's, with a margin for rounding in the quick tests.
+Bounds WithRoundingMargin(const Bounds& b) {
     auto pad = [](float lo, float hi) {
         return 1e-4f + 1e-5f * std::max(std::fabs(lo), std::fabs(hi));
     };
     const Vector3 p{pad(b.min.x, b.max.x), pad(b.min.y, b.max.y), pad(b.min.z, b.max.z)};
     return {b.min - p, b.max + p};
 }
-Bounds Filed(const Shape& shape) { return Padded(shape.GetBounds()); }
+Bounds FiledBounds(const Shape& shape) { return WithRoundingMargin(shape.GetBounds()); }
 // The same for a shape known to be a capsule.
-[[gnu::always_inline]] inline Bounds FiledCapsule(const Shape& capsule) {
+Bounds FiledCapsuleBounds(const Shape& capsule) {
     const Vector3 e{capsule.radius, capsule.halfSegment + capsule.radius, capsule.radius};
-    return Padded({capsule.center - e, capsule.center + e});
+    return WithRoundingMargin({capsule.center - e, capsule.center + e});
 }
 
 // Sorts a list of (key, value) pairs with keys all different by key, as a sort of the pairs
@@ -116,16 +104,16 @@ void SortByDistance(std::vector<std::pair<uint64_t, RaycastHit>>& found, std::ve
 // contact events and body lookups go through every component of an object. Within an object of
 // a given type the T sits at a fixed distance from its Component part, so that is what is kept,
 // in a small table by the type's address (a type met under two addresses just gets two rows,
-// both right). One table per thread, for engines run side by side.
+// both right). The engine runs on the main thread alone, so one table serves every engine.
 template <class T>
-T* As(Component& c) {
+T* CachedCast(Component& c) {
     struct Known {
         const std::type_info* type = nullptr;
         std::ptrdiff_t offset = 0;
         bool is = false;
     };
-    thread_local std::vector<Known> table(64);
-    thread_local size_t used = 0;
+    static std::vector<Known> table(64);
+    static size_t used = 0;
     const std::type_info* type = &typeid(c);
     char* const base = reinterpret_cast<char*>(&c);
     auto slot = [](const std::vector<Known>& t, const std::type_info* key) {
@@ -162,12 +150,12 @@ void PhysicsWorld::Notify(Collider& self, Collider& other, bool enter) {
     // The handlers as they are now, held: handlers may add or destroy components.
     const size_t first = m_handlers.size();
     for (const auto& c : self.gameObject()->components())
-        if (As<ITriggerHandler>(*c)) m_handlers.push_back(c);
+        if (CachedCast<ITriggerHandler>(*c)) m_handlers.push_back(c);
     for (size_t i = first; i < m_handlers.size(); ++i) {
         if (!self.inWorld() || !other.inWorld()) break;
         Component& c = *m_handlers[i];
         if (!c.IsActiveAndEnabled()) continue;
-        ITriggerHandler* handler = As<ITriggerHandler>(c);
+        ITriggerHandler* handler = CachedCast<ITriggerHandler>(c);
         if (enter) handler->OnTriggerEnter(other);
         else handler->OnTriggerExit(other);
     }
@@ -197,9 +185,10 @@ void PhysicsWorld::Add(Collider& collider) {
     p.trigger = collider.m_isTrigger;
     p.hasBody = HasBody(collider.gameObject());
     p.shape = collider.ComputeShape();
-    p.bounds = Filed(p.shape);
-    collider.CaughtUp();
+    p.bounds = FiledBounds(p.shape);
+    collider.HearNextChange();
     p.order = collider.InstanceId();
+    m_slotOf[p.order] = slot;
     m_hash.Insert(slot, p.bounds, TagOf(p), Settled(p));
     if (p.trigger) m_triggers.push_back(slot);
     collider.m_world = this;
@@ -212,6 +201,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     const uint32_t slot = collider.m_slot;
     Proxy& p = m_proxies[slot];
     m_hash.Remove(slot);
+    m_slotOf.erase(p.order);
     if (p.trigger) m_triggers.erase(std::find(m_triggers.begin(), m_triggers.end(), slot));
     p = Proxy{};
     m_free.push_back(slot);
@@ -240,15 +230,15 @@ void PhysicsWorld::SyncTransforms() {
         Proxy& p = m_proxies[slot];
         if (!p.dirty || !p.collider) continue;
         p.dirty = false;
-        p.collider->CaughtUp();
+        p.collider->HearNextChange();
         if (p.role == ColliderRole::Controller) {
             // Mostly just moved or turned since: no call through the collider's table, and only
             // the part of the shape the change reaches is worked out again.
             p.shape = static_cast<const CharacterController*>(p.collider)->FollowShape();
-            p.bounds = FiledCapsule(p.shape);
+            p.bounds = FiledCapsuleBounds(p.shape);
         } else {
             p.shape = p.collider->ComputeShape();
-            p.bounds = Filed(p.shape);
+            p.bounds = FiledBounds(p.shape);
         }
         m_hash.Update(slot, p.bounds, TagOf(p));
     }
@@ -262,7 +252,7 @@ uint32_t PhysicsWorld::TagOf(const Proxy& p) {
 }
 
 // Inline: called, the hit would come back through memory written and read in different pieces.
-[[gnu::always_inline]] inline RaycastHit PhysicsWorld::MakeHit(const Proxy& p, Vector3 origin, Vector3 direction, bool sphere, float radius,
+RaycastHit PhysicsWorld::MakeHit(const Proxy& p, Vector3 origin, Vector3 direction, bool sphere, float radius,
                                  const Shape::CastHit& h) const {
     RaycastHit hit;
     hit.collider = p.ref;
@@ -280,25 +270,24 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
     std::optional<std::pair<uint32_t, Shape::CastHit>> best;
     float bestDistance = maxDistance;
     auto keep = [&](const SpatialHash::Entry& e, const Proxy& p, const std::optional<Shape::CastHit>& h)
-                    __attribute__((always_inline)) {
+                    {
         if (h && (!best || h->distance < bestDistance ||
                   (h->distance == bestDistance && p.order < m_proxies[best->first].order))) {
             bestDistance = h->distance;
             best.emplace(e.id(), *h);
         }
     };
-    auto cast = [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
+    auto cast = [&](const SpatialHash::Entry& e) {
         const Proxy& p = m_proxies[e.id()];
         // A ray from inside a round shape never hits it: the test the cast would make first,
         // here, where a caster's own capsule costs no call.
-        // Both tested, for one branch: a box's zero radius and segment keep the second harmless.
-        if ((p.shape.kind != ShapeKind::Box) & p.shape.RoundContains(origin, 0.0)) return;
+        if (p.shape.kind != ShapeKind::Box && p.shape.RoundContains(origin, 0.0)) return;
         keep(e, p, p.shape.RayCastFromOutside(origin, direction, bestDistance));
     };
     if (direction.x == 0 && direction.z == 0 && direction.y < 0) {
         // Straight down, as ground tests ask: one cell, and only bounds right below.
         const Bounds below{{origin.x, origin.y - maxDistance, origin.z}, {origin.x, origin.y, origin.z}};
-        m_hash.ForEachInBox(below, allowed, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
+        m_hash.ForEachInBox(below, allowed, [&](const SpatialHash::Entry& e) {
             const Bounds& b = e.bounds;
             if (origin.x >= b.min.x && origin.x <= b.max.x && origin.z >= b.min.z && origin.z <= b.max.z &&
                 b.min.y <= origin.y && b.max.y >= origin.y - bestDistance && accept(e)) {
@@ -311,7 +300,7 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
     }
     const RayBoundsTest quick(origin, direction, maxDistance);
     m_hash.ForEachAlongRay(origin, direction, maxDistance, quick.box(), allowed,
-                           [&](const SpatialHash::Entry& e, float enter) __attribute__((always_inline)) {
+                           [&](const SpatialHash::Entry& e, float enter) {
                                if (best && (kAny || enter > bestDistance + kCellSlack)) return false;
                                if (accept(e) && quick.Passes(e, bestDistance)) cast(e);
                                return !(kAny && best);
@@ -319,7 +308,7 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
     return best;
 }
 
-[[gnu::always_inline]] inline bool PhysicsWorld::PrepareCast(Vector3 origin, Vector3 direction, float maxDistance, float radius, Vector3& unit) {
+bool PhysicsWorld::PrepareCast(Vector3 origin, Vector3 direction, float maxDistance, float radius, Vector3& unit) {
     Sync();
     return Finite(origin) && UnitDirection(direction, unit) && maxDistance >= 0 && radius >= 0 &&
            std::isfinite(radius);
@@ -329,7 +318,7 @@ template <class F>
 void PhysicsWorld::ForEachSweptCandidate(Vector3 origin, Vector3 direction, float radius, float maxDistance, F&& f) {
     float minX, minZ, maxX, maxZ;
     SweptRect(origin, direction, radius, maxDistance, minX, minZ, maxX, maxZ);
-    m_hash.ForEachInRect(minX, minZ, maxX, maxZ, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
+    m_hash.ForEachInRect(minX, minZ, maxX, maxZ, [&](const SpatialHash::Entry& e) {
         f(e.tag, m_proxies[e.id()]);
         return true;
     });
@@ -337,12 +326,11 @@ void PhysicsWorld::ForEachSweptCandidate(Vector3 origin, Vector3 direction, floa
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                                 int32_t layerMask, QueryTriggerInteraction triggers) {
-    Apart(origin);
     Vector3 d;
     if (!PrepareCast(origin, direction, maxDistance, 0, d)) return std::nullopt;
     const uint64_t allowed = Allowed(layerMask, triggers);
     auto h = FirstAlongRay(origin, d, maxDistance, allowed,
-                           [allowed](const SpatialHash::Entry& e) __attribute__((always_inline)) { return Passes(e.tag, allowed); });
+                           [allowed](const SpatialHash::Entry& e) { return Passes(e.tag, allowed); });
     if (!h) return std::nullopt;
     return MakeHit(m_proxies[h->first], origin, d, false, 0.0f, h->second);
 }
@@ -353,8 +341,7 @@ bool PhysicsWorld::CheckRay(Vector3 origin, Vector3 direction, float maxDistance
     if (!PrepareCast(origin, direction, maxDistance, 0, d)) return false;
     const uint64_t allowed = Allowed(layerMask, triggers);
     return FirstAlongRay<true>(origin, d, maxDistance, allowed,
-                               [allowed](const SpatialHash::Entry& e)
-                                   __attribute__((always_inline)) { return Passes(e.tag, allowed); })
+                               [allowed](const SpatialHash::Entry& e) { return Passes(e.tag, allowed); })
         .has_value();
 }
 
@@ -366,7 +353,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     const RayBoundsTest quick(origin, d, maxDistance);
     const uint64_t allowed = Allowed(layerMask, triggers);
     std::vector<std::pair<uint64_t, RaycastHit>> found;
-    m_hash.ForEachAlongRay(origin, d, maxDistance, quick.box(), allowed, [&](const SpatialHash::Entry& e, float) __attribute__((always_inline)) {
+    m_hash.ForEachAlongRay(origin, d, maxDistance, quick.box(), allowed, [&](const SpatialHash::Entry& e, float) {
         if (!Passes(e.tag, allowed) || !quick.Passes(e, maxDistance)) return true;
         const Proxy& p = m_proxies[e.id()];
         if (auto h = p.shape.Cast(origin, d, 0.0f, maxDistance, false))
@@ -425,7 +412,6 @@ std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(Vector3 center, float rad
 
 size_t PhysicsWorld::OverlapSphereNonAlloc(Vector3 center, float radius, std::vector<Ref<Collider>>& results,
                                            int32_t layerMask, QueryTriggerInteraction triggers) {
-    Apart(center);
     Sync();
     if (!Finite(center) || !(radius >= 0) || !std::isfinite(radius)) {
         results.clear();
@@ -434,7 +420,7 @@ size_t PhysicsWorld::OverlapSphereNonAlloc(Vector3 center, float radius, std::ve
     const Bounds b{center - Vector3{radius, radius, radius}, center + Vector3{radius, radius, radius}};
     const uint64_t allowed = Allowed(layerMask, triggers);
     m_overlaps.clear();
-    m_hash.ForEachMeetingBox(b, allowed, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
+    m_hash.ForEachMeetingBox(b, allowed, [&](const SpatialHash::Entry& e) {
         if (!Passes(e.tag, allowed)) return true;
         const Proxy& p = m_proxies[e.id()];
         if (p.shape.OverlapsSphere(center, radius)) m_overlaps.push_back({p.order, e.id()});
@@ -459,7 +445,7 @@ bool PhysicsWorld::CheckSphere(Vector3 center, float radius, int32_t layerMask, 
     const Bounds b{center - Vector3{radius, radius, radius}, center + Vector3{radius, radius, radius}};
     const uint64_t allowed = Allowed(layerMask, triggers);
     bool found = false;
-    m_hash.ForEachMeetingBox(b, allowed, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
+    m_hash.ForEachMeetingBox(b, allowed, [&](const SpatialHash::Entry& e) {
         if (!Passes(e.tag, allowed)) return true;
         found = m_proxies[e.id()].shape.OverlapsSphere(center, radius);
         return !found;
@@ -492,37 +478,53 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
     if (controller.m_world != this) return CollisionFlags::None;
     const uint32_t self = controller.m_slot;
     const Shape start = m_proxies[self].shape;
-    const int layer = m_proxies[self].layer;
     CollisionFlags flags = CollisionFlags::None;
-
-    const float bottom = start.center.y - start.halfSegment - start.radius;
-    const float top = start.center.y + start.halfSegment + start.radius;
-    Vector2 pos{start.center.x, start.center.z};
-    Vector2 rest{motion.x, motion.z};
-    const float reach = start.radius + kSkin;
     // Where the settling looks down from: at most a step above the foot after the vertical move.
     const float footOffset = start.halfSegment + start.radius;
     float centerY = start.center.y + motion.y;
     const float probeY = centerY - footOffset + controller.stepOffset();
+    const Vector2 rest{motion.x, motion.z};
+
+    GatherMoveCandidates(self, start, rest, probeY);
+    Vector2 pos{start.center.x, start.center.z};
+    if (SlideAlongObstacles(start, rest, pos)) flags |= CollisionFlags::Sides;
+    float drop = kInfinity;
+    grounded = FindSupport({pos.x, probeY, pos.y}, drop);
+    if (grounded) {
+        centerY = probeY - drop + footOffset;
+        flags |= CollisionFlags::Below;
+    }
+    PlaceMoved(controller, {pos.x - start.center.x, centerY - start.center.y, pos.y - start.center.z}, transformY);
+    return flags;
+}
+
+void PhysicsWorld::GatherMoveCandidates(uint32_t self, const Shape& start, Vector2 rest, float probeY) {
     // One look at the grid serves every slide and the settling: they all stay within the
     // motion's length of the start (a little more, for rounding). The height tests of both
     // are the same all along, so they sort the candidates here.
-    {
-        const float span = rest.Magnitude() * (1 + 1e-5f) + reach + 1e-4f;
-        m_near.clear();
-        m_supports.clear();
-        // Neither list takes what starts above both the top and the probe.
-        const float highest = std::isnan(top) || std::isnan(probeY) ? NAN : std::max(top, probeY);
-        const Bounds area{{pos.x - span, -INFINITY, pos.y - span}, {pos.x + span, highest, pos.y + span}};
-        m_hash.ForEachInBox(area, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
-            if (!(!(e.tag & kTagTrigger) & (e.id() != self)) || !m_layers.Collides(layer, static_cast<int>(TagLayer(e.tag))))
-                return true;
-            const Bounds& b = e.bounds;
-            if (!((e.tag & kTagGround) | (b.min.y > top) | (b.max.y < bottom))) m_near.push_back(&e);
-            if (!((e.tag & kTagController) | (b.min.y > probeY))) m_supports.push_back(&e);
-            return true;
-        });
-    }
+    const float bottom = start.center.y - start.halfSegment - start.radius;
+    const float top = start.center.y + start.halfSegment + start.radius;
+    const float reach = start.radius + kSkin;
+    const float span = rest.Magnitude() * (1 + 1e-5f) + reach + 1e-4f;
+    const int layer = m_proxies[self].layer;
+    m_near.clear();
+    m_supports.clear();
+    // Neither list takes what starts above both the top and the probe.
+    const float highest = std::isnan(top) || std::isnan(probeY) ? NAN : std::max(top, probeY);
+    const Bounds area{{start.center.x - span, -INFINITY, start.center.z - span},
+                      {start.center.x + span, highest, start.center.z + span}};
+    m_hash.ForEachInBox(area, [&](const SpatialHash::Entry& e) {
+        if (TagTrigger(e.tag) || e.id() == self || !m_layers.Collides(layer, TagLayer(e.tag))) return true;
+        const Bounds& b = e.bounds;
+        if (!TagGround(e.tag) && !(b.min.y > top) && !(b.max.y < bottom)) m_near.push_back(&e);
+        if (!TagController(e.tag) && !(b.min.y > probeY)) m_supports.push_back(&e);
+        return true;
+    });
+}
+
+bool PhysicsWorld::SlideAlongObstacles(const Shape& start, Vector2 rest, Vector2& pos) const {
+    const float reach = start.radius + kSkin;
+    bool held = false;
     for (int i = 0; i < kSlideIterations; ++i) {
         const float length = rest.Magnitude();
         if (length < 1e-6f) break;
@@ -539,78 +541,69 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, Vector3 motio
         const float minZ = std::min(pos.y, pos.y + rest.y) - reach, maxZ = std::max(pos.y, pos.y + rest.y) + reach;
         float best = length;
         Vector2 normal;
-        bool hit = false;
-        uint64_t bestOrder = 0;
+        const Proxy* hit = nullptr;
         for (const SpatialHash::Entry* near : m_near) {
-            const SpatialHash::Entry& e = *near;
-            const Bounds& b = e.bounds;
-            if ((b.min.x > maxX) | (b.max.x < minX) | (b.min.z > maxZ) | (b.max.z < minZ)) continue;
-            const Proxy& p = m_proxies[e.id()];
+            const Bounds& b = near->bounds;
+            if (b.min.x > maxX || b.max.x < minX || b.min.z > maxZ || b.max.z < minZ) continue;
+            const Proxy& p = m_proxies[near->id()];
             auto h = p.shape.SweepCapsule(moving, u, best, kSkin);
-            if (h && (h->distance < best || (h->distance == best && (!hit || p.order < bestOrder)))) {
+            if (h && (h->distance < best || (h->distance == best && (!hit || p.order < hit->order)))) {
                 best = h->distance;
                 normal = h->normal;
-                hit = true;
-                bestOrder = p.order;
+                hit = &p;
             }
         }
         if (!hit) {
             pos += rest;
             break;
         }
-        flags |= CollisionFlags::Sides;
+        held = true;
         pos += u * best;
         rest = u * (length - best);
         const float into = Vector2::Dot(rest, normal);
         if (into < 0) rest -= normal * into;
     }
+    return held;
+}
 
-    // Settle on the highest support below the axis, from at most a step above the foot.
-    const Vector3 probe{pos.x, probeY, pos.y};
+bool PhysicsWorld::FindSupport(Vector3 probe, float& drop) const {
+    // The highest support below the axis, from the probe down.
     const Proxy* support = nullptr;
-    float supportDistance = kInfinity;
     for (const SpatialHash::Entry* candidate : m_supports) {
-        const SpatialHash::Entry& e = *candidate;
-        const Bounds& b = e.bounds;
-        if ((probe.x < b.min.x) | (probe.x > b.max.x) | (probe.z < b.min.z) | (probe.z > b.max.z) |
-            (b.max.y < probe.y - supportDistance))
+        const Bounds& b = candidate->bounds;
+        if (probe.x < b.min.x || probe.x > b.max.x || probe.z < b.min.z || probe.z > b.max.z ||
+            b.max.y < probe.y - drop)
             continue;
-        const Proxy& p = m_proxies[e.id()];
-        const auto h = p.shape.DropDistance(probe, supportDistance);
-        if (h && (!support || *h < supportDistance || (*h == supportDistance && p.order < support->order))) {
-            supportDistance = *h;
+        const Proxy& p = m_proxies[candidate->id()];
+        const auto h = p.shape.DropDistance(probe, drop);
+        if (h && (!support || *h < drop || (*h == drop && p.order < support->order))) {
+            drop = *h;
             support = &p;
         }
     }
-    grounded = support != nullptr;
-    if (support) {
-        centerY = probe.y - supportDistance + footOffset;
-        flags |= CollisionFlags::Below;
-    }
+    return support != nullptr;
+}
 
-    const Vector3 displacement{pos.x - start.center.x, centerY - start.center.y, pos.y - start.center.z};
+void PhysicsWorld::PlaceMoved(CharacterController& controller, Vector3 displacement, const float* transformY) {
+    const uint32_t self = controller.m_slot;
     Transform* t = controller.transform();
     // Its own shape is known: it is refiled below rather than queued for the next query (the
     // world was in step when the move began, so nothing of it is queued yet), and the note the
     // placing would send it is taken as heard.
     m_proxies[self].dirty = true;
-    controller.TakeNextNote();
+    controller.SkipNextChange();
     if (transformY) PlaceAt(*t, t->position() + displacement, *transformY);
     else t->SetPosition(t->position() + displacement);
     // Only the position changed since the shape was last worked out.
     Proxy& moved = m_proxies[self];
-    if (moved.collider == &controller) {
-        moved.dirty = false;
-        controller.CaughtUp();
-        const Vector3 local = t->localPosition() + controller.m_placedCenter;
-        const Transform* parent = t->parent();
-        Vector3 center = parent ? parent->TransformPoint(local) : local;
-        Apart(center);
-        moved.shape.center = center;
-        moved.bounds = FiledCapsule(moved.shape);
-        m_hash.Update(self, moved.bounds, TagOf(moved));
-    }
-    return flags;
+    if (moved.collider != &controller) return;
+    moved.dirty = false;
+    controller.HearNextChange();
+    const Vector3 local = t->localPosition() + controller.m_placedCenter;
+    const Transform* parent = t->parent();
+    moved.shape.center = parent ? parent->TransformPoint(local) : local;
+    moved.bounds = FiledCapsuleBounds(moved.shape);
+    m_hash.Update(self, moved.bounds, TagOf(moved));
 }
 
 void PhysicsWorld::Turn(CharacterController& controller, Quaternion rotation) {
@@ -620,7 +613,7 @@ void PhysicsWorld::Turn(CharacterController& controller, Quaternion rotation) {
     const bool wasFiled = controller.m_world == this && !m_proxies[self].dirty && controller.m_sized;
     // The turn's note to the controller is settled here: most turns keep its filing, and the
     // mark the note would make is then left out rather than made and cleared.
-    if (wasFiled) controller.TakeNextNote();
+    if (wasFiled) controller.SkipNextChange();
     t->SetRotation(rotation);
     if (!wasFiled) return;
     auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
@@ -635,19 +628,19 @@ void PhysicsWorld::Turn(CharacterController& controller, Quaternion rotation) {
     }
     // What the refile would keep of the turn; its shape and filing would come out as they are.
     controller.m_placedRotation = local;
-    controller.CaughtUp();
+    controller.HearNextChange();
 }
 
 bool PhysicsWorld::HasBody(const GameObject* object) const {
     for (const auto& c : object->components())
-        if (const Rigidbody* body = As<Rigidbody>(*c); body && body->m_world == this) return true;
+        if (const Rigidbody* body = CachedCast<Rigidbody>(*c); body && body->m_world == this) return true;
     return false;
 }
 
 void PhysicsWorld::RefreshBodies(GameObject& object) {
     const bool has = HasBody(&object);
     for (const auto& c : object.components())
-        if (Collider* collider = As<Collider>(*c); collider && collider->m_world == this) {
+        if (Collider* collider = CachedCast<Collider>(*c); collider && collider->m_world == this) {
             Proxy& p = m_proxies[collider->m_slot];
             if (p.hasBody == has) continue;
             p.hasBody = has;
@@ -696,18 +689,18 @@ void PhysicsWorld::FindContacts() {
         const int tl = t.layer;
         const GameObject* tObject = t.collider->gameObject();
         const bool tMoving = t.hasBody || t.role == ColliderRole::Controller;
-        m_hash.ForEachMeetingBox(t.bounds, ~uint64_t{0}, [&](const SpatialHash::Entry& e) __attribute__((always_inline)) {
+        m_hash.ForEachMeetingBox(t.bounds, ~uint64_t{0}, [&](const SpatialHash::Entry& e) {
             // What the filed entry says first, then its record, its shape, and its object last.
             const uint32_t id = e.id();
             if (id == ti) return true;
-            if ((e.tag & kTagTrigger) && id < ti) return true;  // that pair is found from the other trigger
-            if (!m_layers.Collides(tl, static_cast<int>(TagLayer(e.tag)))) return true;
+            if (TagTrigger(e.tag) && id < ti) return true;  // that pair is found from the other trigger
+            if (!m_layers.Collides(tl, TagLayer(e.tag))) return true;
             const Proxy& c = m_proxies[id];
-            if (!tMoving && !c.hasBody && !(e.tag & kTagController)) return true;
+            if (!tMoving && !c.hasBody && !TagController(e.tag)) return true;
             if (!Shape::Overlap(t.shape, c.shape)) return true;
             if (c.collider->gameObject() == tObject) return true;
             const uint64_t a = t.order, b = c.order;
-            m_found.push_back({std::min(a, b), std::max(a, b), ti, id, a < b});
+            m_found.push_back({std::min(a, b), std::max(a, b), a < b});
             return true;
         });
     }
@@ -729,12 +722,12 @@ void PhysicsWorld::FindContacts() {
     m_contacts.swap(m_found);
 
     auto deliver = [this](const Contact& c, bool enter) {
-        Collider* trigger = Live(c.triggerSlot, c.triggerId());
-        Collider* other = Live(c.otherSlot, c.otherId());
+        Collider* trigger = Live(c.triggerId());
+        Collider* other = Live(c.otherId());
         if (!trigger || !other) return;
         Notify(*trigger, *other, enter);
-        trigger = Live(c.triggerSlot, c.triggerId());
-        other = Live(c.otherSlot, c.otherId());
+        trigger = Live(c.triggerId());
+        other = Live(c.otherId());
         if (!trigger || !other) return;
         Notify(*other, *trigger, enter);
     };

@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.h"
@@ -108,11 +109,10 @@ private:
         bool hasBody = false;
         bool dirty = false;
     };
-    // A trigger contact: the pair by instance id, and where the two were filed; a slot still
-    // holding the same id is the same collider, still in the world.
+    // A trigger contact: the pair by instance id, a handle that stays with a collider however
+    // often it is refiled (a handler may take a collider out and put it back, into another slot).
     struct Contact {
         uint64_t first, second;  // instance ids, smaller first
-        uint32_t triggerSlot, otherSlot;
         bool triggerFirst;
         uint64_t triggerId() const { return triggerFirst ? first : second; }
         uint64_t otherId() const { return triggerFirst ? second : first; }
@@ -150,11 +150,18 @@ private:
     std::optional<std::pair<uint32_t, Shape::CastHit>> FirstAlongRay(Vector3 origin, Vector3 direction,
                                                                       float maxDistance, uint64_t allowed,
                                                                       Accept&& accept);
+    // Move's phases: what the move may meet, filed into m_near and m_supports; the slide on the
+    // ground plane (true when something held it back); the support below the probe (its drop
+    // from the probe, no further than given); the placing and refiling.
+    void GatherMoveCandidates(uint32_t self, const Shape& start, Vector2 rest, float probeY);
+    bool SlideAlongObstacles(const Shape& start, Vector2 rest, Vector2& pos) const;
+    bool FindSupport(Vector3 probe, float& drop) const;
+    void PlaceMoved(CharacterController& controller, Vector3 displacement, const float* transformY);
     bool HasBody(const GameObject* object) const;
-    Collider* Live(uint32_t slot, uint64_t instanceId) const {
-        return slot < m_proxies.size() && m_proxies[slot].collider && m_proxies[slot].order == instanceId
-                   ? m_proxies[slot].collider
-                   : nullptr;
+    // The collider of that instance id while it is in this world.
+    Collider* Live(uint64_t instanceId) const {
+        const auto it = m_slotOf.find(instanceId);
+        return it == m_slotOf.end() ? nullptr : m_proxies[it->second].collider;
     }
     void RefreshBodies(GameObject& object);
     void Integrate(float deltaTime);
@@ -168,6 +175,7 @@ private:
     Vector3 m_gravity{0, -9.81f, 0};
     std::vector<Proxy> m_proxies;
     std::vector<uint32_t> m_free;
+    std::unordered_map<uint64_t, uint32_t> m_slotOf;  // by instance id, the colliders in the world
     std::vector<uint32_t> m_dirty;
     std::vector<uint32_t> m_triggers;
     std::vector<Rigidbody*> m_bodies;

@@ -122,12 +122,12 @@ std::optional<double> RayCylinder(V o, V d, int axis, V p, double r) {
 // Entry and exit of a ray through the box |x| <= h centred at the origin, and the axis of the
 // face it enters through (-1 when it starts inside on every axis). Inline, an axis at a time
 // on named parts: a call and a loop indexing the parts cost more than the arithmetic.
-[[gnu::always_inline]] inline bool Slab(V o, V d, V h, double& tEnter, double& tExit, int& axis) {
+inline bool Slab(V o, V d, V h, double& tEnter, double& tExit, int& axis) {
     tEnter = -kInf;
     tExit = kInf;
     axis = -1;
     // False when the ray misses the box on this axis (or on those before it).
-    auto side = [&](double oi, double di, double hi, int i) __attribute__((always_inline)) {
+    auto side = [&](double oi, double di, double hi, int i) {
         if (std::fabs(di) < 1e-15) return !(std::fabs(oi) > hi);
         const double inv = 1.0 / di;
         double t1 = (-hi - oi) * inv, t2 = (hi - oi) * inv;
@@ -232,7 +232,7 @@ Vector3 Shape::ClosestPoint(Vector3 p) const {
 // Cast, or with kFromOutside its part for a plain ray from outside a round shape: the same
 // arithmetic for both, the latter's tests known beforehand left out.
 template <bool kFromOutside>
-[[gnu::always_inline]] inline std::optional<Shape::CastHit> Shape::CastFrom(Vector3 origin, Vector3 direction,
+inline std::optional<Shape::CastHit> Shape::CastFrom(Vector3 origin, Vector3 direction,
                                                                              float grow, float maxDistance,
                                                                              bool startInsideHits) const {
     if (!(maxDistance >= 0) || !(grow >= 0)) return std::nullopt;
@@ -368,68 +368,35 @@ bool Shape::Overlap(const Shape& first, const Shape& second) {
     return false;
 }
 
-std::optional<Shape::SweepHit> Shape::SweepCapsule(const Shape& capsule, Vector2 direction, float maxDistance,
-                                                   float skin) const {
-    if (!(maxDistance >= 0)) return std::nullopt;
-    const double ky0 = capsule.SegmentBottom(), ky1 = capsule.SegmentTop();
-    double gap = 0, reach = 0;
-    switch (kind) {
-    case ShapeKind::Sphere:
-        gap = IntervalGap(ky0, ky1, center.y, center.y);
-        reach = static_cast<double>(capsule.radius) + radius;
-        break;
-    case ShapeKind::Capsule:
-        gap = IntervalGap(ky0, ky1, SegmentBottom(), SegmentTop());
-        reach = static_cast<double>(capsule.radius) + radius;
-        break;
-    case ShapeKind::Box:
-        gap = IntervalGap(ky0, ky1, center.y - halfExtents.y, center.y + halfExtents.y);
-        reach = capsule.radius;
-        break;
+namespace {
+
+// A capsule's slide against a shape, on the ground plane, in the shape's own frame there: the
+// capsule's axis at p moving along d must keep g away from the rectangle |x| <= hx, |z| <= hz
+// (a point for spheres and capsules).
+struct SlideFrame {
+    bool box = false;
+    double axisX = 1, axisZ = 0;  // the box's own x axis in the world
+    double px = 0, pz = 0, dx = 0, dz = 0, hx = 0, hz = 0, g = 0;
+
+    Vector2 ToWorld(double nx, double nz) const {
+        if (!box) return Vector2{static_cast<float>(nx), static_cast<float>(nz)};
+        return Vector2{static_cast<float>(nx * axisX - nz * axisZ), static_cast<float>(nx * axisZ + nz * axisX)};
     }
-    if (gap >= reach - kRestingTolerance) return std::nullopt;
-    // On the ground plane the capsule's axis must stay out of this shape's footprint grown by
-    // the reach left at that height gap (exact: both shapes keep their height ranges while the
-    // capsule slides).
-    const float grown = static_cast<float>(std::sqrt(reach * reach - gap * gap)) + skin;
-    const double g = grown;
-    // In the footprint's own frame on the ground plane: a rectangle |x| <= hx, |z| <= hz (a point
-    // for spheres and capsules) that the capsule's axis must keep g away from.
-    const bool box = kind == ShapeKind::Box;
-    double px = capsule.center.x - center.x, pz = capsule.center.z - center.z;
-    double dx = direction.x, dz = direction.y;
-    double hx = 0, hz = 0;
-    if (box) {
-        const double lx = px * axisX + pz * axisZ, lz = -px * axisZ + pz * axisX;
-        const double ldx = dx * axisX + dz * axisZ, ldz = -dx * axisZ + dz * axisX;
-        px = lx;
-        pz = lz;
-        dx = ldx;
-        dz = ldz;
-        hx = halfExtents.x;
-        hz = halfExtents.z;
+    // From the rectangle's nearest point to (x, z).
+    void Away(double x, double z, double& ax, double& az) const {
+        ax = x - std::clamp(x, -hx, hx);
+        az = z - std::clamp(z, -hz, hz);
     }
-    {
-        // Nowhere along the way within the footprint's bounding circle: nothing to meet.
+    // Nowhere along the way within the footprint's bounding circle: nothing to meet.
+    bool MissesBoundingCircle(float maxDistance) const {
         const double reachAll = std::sqrt(hx * hx + hz * hz) + g;
         const double along = std::clamp(-(px * dx + pz * dz), 0.0, static_cast<double>(maxDistance));
         const double cx = px + dx * along, cz = pz + dz * along;
-        if (cx * cx + cz * cz > reachAll * reachAll) return std::nullopt;
+        return cx * cx + cz * cz > reachAll * reachAll;
     }
-    auto toWorld = [&](double nx, double nz) {
-        if (!box) return Vector2{static_cast<float>(nx), static_cast<float>(nz)};
-        return Vector2{static_cast<float>(nx * axisX - nz * axisZ), static_cast<float>(nx * axisZ + nz * axisX)};
-    };
-    auto away = [&](double x, double z, double& ax, double& az) {
-        ax = x - std::clamp(x, -hx, hx);
-        az = z - std::clamp(z, -hz, hz);
-    };
-    double ax, az;
-    away(px, pz, ax, az);
-    const double dist2 = ax * ax + az * az;
-    // Already within reach: held back only while moving further in, so that it can slide
-    // along or leave.
-    auto touching = [&]() -> std::optional<SweepHit> {
+    // Already within reach: held back only while moving further in, so that it can slide along
+    // or leave. (ax, az) is Away of the start, dist2 its square length.
+    std::optional<Shape::SweepHit> Touching(double ax, double az, double dist2) const {
         double nx, nz;
         const double dist = std::sqrt(dist2);
         if (dist > 1e-7) {
@@ -447,46 +414,105 @@ std::optional<Shape::SweepHit> Shape::SweepCapsule(const Shape& capsule, Vector2
         } else {
             return std::nullopt;  // exactly on the core: every way is out
         }
-        if (nx * dx + nz * dz < -kMovingInTolerance) return SweepHit{0.0f, toWorld(nx, nz)};
+        if (nx * dx + nz * dz < -kMovingInTolerance) return Shape::SweepHit{0.0f, ToWorld(nx, nz)};
         return std::nullopt;
-    };
-    if (dist2 < g * g) return touching();
-
-    // Enter the rectangle grown by g on both axes; beside a corner only that corner's circle
-    // can be met.
-    double tEnter = -kInf, tExit = kInf;
-    const double o[2] = {px, pz}, d[2] = {dx, dz}, e[2] = {hx + g, hz + g};
-    for (int i = 0; i < 2; ++i) {
-        if (std::fabs(d[i]) < 1e-15) {
-            if (std::fabs(o[i]) > e[i]) return std::nullopt;
-            continue;
+    }
+    // Where the axis enters the rectangle grown by g on both axes; beside a corner only that
+    // corner's circle can be met. No value when it is not met within maxDistance.
+    std::optional<double> Enter(float maxDistance) const {
+        double tEnter = -kInf, tExit = kInf;
+        const double o[2] = {px, pz}, d[2] = {dx, dz}, e[2] = {hx + g, hz + g};
+        for (int i = 0; i < 2; ++i) {
+            if (std::fabs(d[i]) < 1e-15) {
+                if (std::fabs(o[i]) > e[i]) return std::nullopt;
+                continue;
+            }
+            double t1 = (-e[i] - o[i]) / d[i], t2 = (e[i] - o[i]) / d[i];
+            if (t1 > t2) std::swap(t1, t2);
+            tEnter = std::max(tEnter, t1);
+            tExit = std::min(tExit, t2);
         }
-        double t1 = (-e[i] - o[i]) / d[i], t2 = (e[i] - o[i]) / d[i];
-        if (t1 > t2) std::swap(t1, t2);
-        tEnter = std::max(tEnter, t1);
-        tExit = std::min(tExit, t2);
+        if (tEnter > tExit || tExit < 0 || tEnter > maxDistance) return std::nullopt;
+        double t = std::max(0.0, tEnter);
+        const double qx = px + dx * t, qz = pz + dz * t;
+        if (std::fabs(qx) > hx && std::fabs(qz) > hz) {
+            const double cx = qx < 0 ? -hx : hx, cz = qz < 0 ? -hz : hz;
+            const double ox = px - cx, oz = pz - cz;
+            const double b = ox * dx + oz * dz;
+            const double perpX = ox - dx * b, perpZ = oz - dz * b;
+            const double disc = g * g - (perpX * perpX + perpZ * perpZ);
+            if (disc < 0) return std::nullopt;
+            t = std::max(0.0, -b - std::sqrt(disc));
+            if (t > maxDistance) return std::nullopt;
+        }
+        return t;
     }
-    if (tEnter > tExit || tExit < 0 || tEnter > maxDistance) return std::nullopt;
-    double t = std::max(0.0, tEnter);
-    double qx = px + dx * t, qz = pz + dz * t;
-    if (std::fabs(qx) > hx && std::fabs(qz) > hz) {
-        const double cx = qx < 0 ? -hx : hx, cz = qz < 0 ? -hz : hz;
-        const double ox = px - cx, oz = pz - cz;
-        const double b = ox * dx + oz * dz;
-        const double perpX = ox - dx * b, perpZ = oz - dz * b;
-        const double disc = g * g - (perpX * perpX + perpZ * perpZ);
-        if (disc < 0) return std::nullopt;
-        t = std::max(0.0, -b - std::sqrt(disc));
-        if (t > maxDistance) return std::nullopt;
-        qx = px + dx * t;
-        qz = pz + dz * t;
+};
+
+} // namespace
+
+std::optional<double> Shape::SlideReach(const Shape& capsule, float skin) const {
+    const double ky0 = capsule.SegmentBottom(), ky1 = capsule.SegmentTop();
+    double gap = 0, reach = 0;
+    switch (kind) {
+    case ShapeKind::Sphere:
+        gap = IntervalGap(ky0, ky1, center.y, center.y);
+        reach = static_cast<double>(capsule.radius) + radius;
+        break;
+    case ShapeKind::Capsule:
+        gap = IntervalGap(ky0, ky1, SegmentBottom(), SegmentTop());
+        reach = static_cast<double>(capsule.radius) + radius;
+        break;
+    case ShapeKind::Box:
+        gap = IntervalGap(ky0, ky1, center.y - halfExtents.y, center.y + halfExtents.y);
+        reach = capsule.radius;
+        break;
     }
-    if (t == 0) return touching();  // on the boundary, by rounding inside
+    if (gap >= reach - kRestingTolerance) return std::nullopt;
+    // Exact: both shapes keep their height ranges while the capsule slides.
+    const float grown = static_cast<float>(std::sqrt(reach * reach - gap * gap)) + skin;
+    return grown;
+}
+
+std::optional<Shape::SweepHit> Shape::SweepCapsule(const Shape& capsule, Vector2 direction, float maxDistance,
+                                                   float skin) const {
+    if (!(maxDistance >= 0)) return std::nullopt;
+    // On the ground plane the capsule's axis must stay out of this shape's footprint grown by
+    // the reach left at their height gap.
+    const std::optional<double> g = SlideReach(capsule, skin);
+    if (!g) return std::nullopt;
+    SlideFrame f;
+    f.g = *g;
+    f.box = kind == ShapeKind::Box;
+    f.px = capsule.center.x - center.x;
+    f.pz = capsule.center.z - center.z;
+    f.dx = direction.x;
+    f.dz = direction.y;
+    if (f.box) {
+        f.axisX = axisX;
+        f.axisZ = axisZ;
+        const double lx = f.px * axisX + f.pz * axisZ, lz = -f.px * axisZ + f.pz * axisX;
+        const double ldx = f.dx * axisX + f.dz * axisZ, ldz = -f.dx * axisZ + f.dz * axisX;
+        f.px = lx;
+        f.pz = lz;
+        f.dx = ldx;
+        f.dz = ldz;
+        f.hx = halfExtents.x;
+        f.hz = halfExtents.z;
+    }
+    if (f.MissesBoundingCircle(maxDistance)) return std::nullopt;
+    double ax, az;
+    f.Away(f.px, f.pz, ax, az);
+    const double dist2 = ax * ax + az * az;
+    if (dist2 < f.g * f.g) return f.Touching(ax, az, dist2);
+    const std::optional<double> t = f.Enter(maxDistance);
+    if (!t) return std::nullopt;
+    if (*t == 0) return f.Touching(ax, az, dist2);  // on the boundary, by rounding inside
     double nx, nz;
-    away(qx, qz, nx, nz);
+    f.Away(f.px + f.dx * *t, f.pz + f.dz * *t, nx, nz);
     const double n = std::sqrt(nx * nx + nz * nz);
-    if (n < 1e-12) return touching();
-    return SweepHit{static_cast<float>(t), toWorld(nx / n, nz / n)};
+    if (n < 1e-12) return f.Touching(ax, az, dist2);
+    return SweepHit{static_cast<float>(*t), f.ToWorld(nx / n, nz / n)};
 }
 
 } // namespace engine

@@ -106,6 +106,10 @@ struct Shape {
     // close hits at 0 only while it moves further in; one moving out or along passes.
     std::optional<SweepHit> SweepCapsule(const Shape& capsule, Vector2 direction, float maxDistance,
                                          float skin) const;
+    // How far the capsule's axis keeps from this shape's footprint on the ground plane while it
+    // slides: their reach at their height gap, and the skin; none when the heights keep them
+    // apart.
+    std::optional<double> SlideReach(const Shape& capsule, float skin) const;
 
     // A box's part of Cast for a straight-down unit direction without growing.
     std::optional<CastHit> BoxCastDown(Vector3 origin, Vector3 down, float maxDistance, bool startInsideHits) const {

@@ -6,8 +6,30 @@
 
 namespace engine {
 
+template <bool kMeeting>
+uint32_t SpatialHash::ClearLanes(const Block& b, const LaneBox& q) {
+    using lanes::Floats;
+    auto below = [](Floats v, Floats low) { return kMeeting ? lanes::NotGreaterOrEqual(v, low) : lanes::Less(v, low); };
+    auto above = [](Floats v, Floats high) { return kMeeting ? lanes::NotLessOrEqual(v, high) : lanes::Greater(v, high); };
+    return lanes::Bits(below(lanes::Load(b.maxX), q.minX) | above(lanes::Load(b.minX), q.maxX) |
+                       below(lanes::Load(b.maxZ), q.minZ) | above(lanes::Load(b.minZ), q.maxZ) |
+                       below(lanes::Load(b.maxY), q.minY) | above(lanes::Load(b.minY), q.maxY));
+}
+
+template <bool kMeeting>
+uint32_t SpatialHash::Gather(Run run, const LaneBox& q, uint32_t need, uint32_t* out, uint32_t n) const {
+    need |= kUnused;
+    const Block* b = m_blocks.data() + run.start / kBlockLanes;
+    // The first block is tested whatever the count: an empty run's holds no entry.
+    for (uint32_t first = run.start;; first += kBlockLanes, ++b) {
+        const uint32_t clear = ClearLanes<kMeeting>(*b, q);
+        for (uint32_t lane = 0; lane < kBlockLanes; ++lane)
+            if (!lanes::Lane(clear, static_cast<int>(lane)) && (b->lacks[lane] & need) == 0) out[n++] = first + lane;
+        if (first + kBlockLanes >= run.start + run.count) return n;
+    }
+}
+
 SpatialHash::SpatialHash(float cellSize) : m_cellSize(cellSize), m_inverseCell(1.0f / cellSize) {
-    std::fill_n(m_inverseCell4, 4, m_inverseCell);
     m_table.assign(64, Slot{0, kEmpty});
     m_entries.resize(kBlockLanes);
     m_blocks.resize(1);
@@ -18,7 +40,6 @@ bool SpatialHash::SetCellSize(float size) {
     if (!(size > 0) || !std::isfinite(size) || m_count > 0) return false;
     m_cellSize = size;
     m_inverseCell = 1.0f / size;
-    std::fill_n(m_inverseCell4, 4, m_inverseCell);
     m_table.assign(64, Slot{0, kEmpty});
     m_shift = 58;
     m_cells.clear();
@@ -39,27 +60,33 @@ bool SpatialHash::SetCellSize(float size) {
 }
 
 void SpatialHash::ReachedCells(float minX, float minZ, float maxX, float maxZ, int32_t (&cells)[4]) const {
-#if defined(__SSE2__)
-    // CellOf(Lower(min)) and CellOf(Upper(max)) for all four at once: negating the reach and
-    // the rounding margins for the lower sides gives the same sums as subtracting them.
-    alignas(16) static constexpr float kMargin[4] = {-1e-6f, -1e-6f, 1e-6f, 1e-6f};
-    alignas(16) static constexpr uint32_t kMagnitude[4] = {0x7fffffffu, 0x7fffffffu, 0x7fffffffu, 0x7fffffffu};
-    const __m128 margin = _mm_load_ps(kMargin);
-    const __m128 w = _mm_add_ps(_mm_setr_ps(minX, minZ, maxX, maxZ), _mm_load_ps(m_sidesReach));
-    const __m128 moved =
-        _mm_add_ps(_mm_add_ps(w, _mm_mul_ps(margin, _mm_and_ps(w, _mm_load_ps(reinterpret_cast<const float*>(kMagnitude))))),
-                   margin);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(cells), CellsOf(moved));
-#else
     cells[0] = CellOf(Lower(minX));
     cells[1] = CellOf(Lower(minZ));
     cells[2] = CellOf(Upper(maxX));
     cells[3] = CellOf(Upper(maxZ));
-#endif
+}
+
+bool SpatialHash::ClipToUsedArea(const GroundTrack& track, double& t0, double& t1) const {
+    const double o[2] = {track.ox, track.oz}, d[2] = {track.dx, track.dz};
+    const bool flat[2] = {track.flatX, track.flatZ};
+    const double lo[2] = {static_cast<double>(m_usedX0 - 1) * m_cellSize, static_cast<double>(m_usedZ0 - 1) * m_cellSize};
+    const double hi[2] = {static_cast<double>(m_usedX1 + 2) * m_cellSize, static_cast<double>(m_usedZ1 + 2) * m_cellSize};
+    for (int i = 0; i < 2; ++i) {
+        if (flat[i]) {
+            if (o[i] < lo[i] || o[i] > hi[i]) return false;
+            continue;
+        }
+        double a = (lo[i] - o[i]) / d[i], b = (hi[i] - o[i]) / d[i];
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+        if (t0 > t1) return false;
+    }
+    return true;
 }
 
 template <bool kMeeting>
-[[gnu::always_inline]] inline uint32_t SpatialHash::GatherCells(const Bounds& box, const Box4& q, uint32_t n) const {
+inline uint32_t SpatialHash::GatherCells(const Bounds& box, const LaneBox& q, uint32_t n) const {
     const float minX = box.min.x, minZ = box.min.z, maxX = box.max.x, maxZ = box.max.z;
     if (!(m_usedX0 <= m_usedX1 && minX <= maxX && minZ <= maxZ)) return n;
     int32_t reached[4];
@@ -90,26 +117,26 @@ template <bool kMeeting>
     return n;
 }
 
-uint32_t SpatialHash::GatherCells(const Bounds& box, uint32_t n) const { return GatherCells<false>(box, Spread4(box), n); }
+uint32_t SpatialHash::GatherCells(const Bounds& box, uint32_t n) const { return GatherCells<false>(box, SpreadOverLanes(box), n); }
 
 uint32_t SpatialHash::GatherBox(const Bounds& box) const {
-    const Box4 q = Spread4(box);
+    const LaneBox q = SpreadOverLanes(box);
     return Gather(RunOf(m_large), q, 0, m_found.data(), GatherCells<false>(box, q, 0));
 }
 
 uint32_t SpatialHash::GatherMeeting(const Bounds& box, bool large) const {
-    const Box4 q = Spread4(box);
+    const LaneBox q = SpreadOverLanes(box);
     const uint32_t n = GatherCells<true>(box, q, 0);
     return large ? Gather<true>(RunOf(m_large), q, 0, m_found.data(), n) : n;
 }
 
 uint32_t SpatialHash::GatherLarge(const Bounds& box, uint32_t n) const {
-    return Gather(RunOf(m_large), Spread4(box), 0, m_found.data(), n);
+    return Gather(RunOf(m_large), SpreadOverLanes(box), 0, m_found.data(), n);
 }
 
 uint32_t SpatialHash::GatherUnvisited(int32_t x0, int32_t z0, int32_t x1, int32_t z1, const Bounds& around,
                                       uint32_t stamp) const {
-    const Box4 q = Spread4(around);
+    const LaneBox q = SpreadOverLanes(around);
     uint32_t n = 0;
     for (int32_t x = x0; x <= x1; ++x)
         for (int32_t z = z0; z <= z1; ++z) {
@@ -244,7 +271,7 @@ void SpatialHash::Insert(uint32_t id, const Bounds& b, uint32_t tag, bool settle
     if (!settled && halfX <= m_cellSize * 0.5f && halfZ <= m_cellSize * 0.5f) {
         // Filed by its middle; its reach is measured from that point as rounded here.
         const float mx = b.min.x + halfX, mz = b.min.z + halfZ;
-        SetReach(std::max({m_reach, mx - b.min.x, b.max.x - mx, mz - b.min.z, b.max.z - mz}));
+        m_reach = std::max({m_reach, mx - b.min.x, b.max.x - mx, mz - b.min.z, b.max.z - mz});
         place.filing = Filing::Single;
         place.x0 = CellOf(mx);
         place.z0 = CellOf(mz);
@@ -348,7 +375,7 @@ void SpatialHash::Remove(uint32_t id) {
         break;
     }
     place = Place{};
-    if (--m_count == 0) SetReach(0);
+    if (--m_count == 0) m_reach = 0;
 }
 
 } // namespace engine

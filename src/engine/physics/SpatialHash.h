@@ -4,12 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#if defined(__AVX2__)
-#include <immintrin.h>
-#elif defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "engine/WideLanes.h"
 #include "engine/physics/Bounds.h"
 
 namespace engine {
@@ -23,7 +18,7 @@ namespace engine {
 // or are not finite are kept in one list that every query looks at. Each cell keeps, with
 // every id, its bounds and a tag of the caller's, so that queries pass most ids by without
 // leaving the cell; the bounds are kept eight entries to a block as well, side by side, so that a
-// query tests a block at once without a branch per entry. The order ids come in depends on the
+// query tests a block at once (engine/WideLanes.h). The order ids come in depends on the
 // filing history: callers that need a fixed order sort by an id of their own. Walks are not
 // reentrant: a callback does not query the same hash.
 class SpatialHash {
@@ -39,12 +34,8 @@ public:
     };
 
     // Cells well wider than a character's queries reach: a query meets few cells, and the more
-    // entries in each cost little, tested a block at once; narrower where a block holds four.
-#if defined(__AVX2__)
+    // entries in each cost little, tested a block at once.
     static constexpr float kDefaultCellSize = 8.0f;
-#else
-    static constexpr float kDefaultCellSize = 6.0f;
-#endif
     explicit SpatialHash(float cellSize = kDefaultCellSize);
 
     float cellSize() const { return m_cellSize; }
@@ -59,34 +50,20 @@ public:
     // Refiles an id whose bounds (or tag) changed, settled as it was filed; one filed by its
     // middle that stays in its cell is updated in place. Inline: a controller's move refiles it
     // each time, and a call would write its new bounds out only to read them back.
-    [[gnu::always_inline]] void Update(uint32_t id, const Bounds& b, uint32_t tag = 0) {
+    void Update(uint32_t id, const Bounds& b, uint32_t tag = 0) {
         if (id < m_places.size()) {
             const Place& place = m_places[id];
             if (place.filing == Filing::Single) {
                 // Still a cell wide at most and within the reach queries allow for (not finite
                 // bounds fail the tests): in the same cell only its copy there changes, else it
                 // just changes cell.
-#if defined(__SSE2__)
-                // x and z side by side, the same arithmetic as below.
-                const __m128 lo = _mm_setr_ps(b.min.x, b.min.z, 0, 0), hi = _mm_setr_ps(b.max.x, b.max.z, 0, 0);
-                const __m128 half = _mm_mul_ps(_mm_sub_ps(hi, lo), _mm_set1_ps(0.5f));
-                const __m128 mid = _mm_add_ps(lo, half);
-                const __m128 reach = _mm_set1_ps(m_reach);
-                const __m128 fits = _mm_and_ps(_mm_cmple_ps(half, _mm_set1_ps(m_cellSize * 0.5f)),
-                                               _mm_and_ps(_mm_cmple_ps(_mm_sub_ps(mid, lo), reach),
-                                                          _mm_cmple_ps(_mm_sub_ps(hi, mid), reach)));
-                if ((_mm_movemask_ps(fits) & 3) == 3) {
-                    const __m128i cells = CellsOf(mid);
-                    const int32_t x = _mm_cvtsi128_si32(cells), z = _mm_cvtsi128_si32(_mm_shuffle_epi32(cells, 1));
-#else
                 const float halfX = (b.max.x - b.min.x) * 0.5f, halfZ = (b.max.z - b.min.z) * 0.5f;
                 const float mx = b.min.x + halfX, mz = b.min.z + halfZ;
                 const float halfCell = m_cellSize * 0.5f;
-                if ((halfX <= halfCell) & (halfZ <= halfCell) & (mx - b.min.x <= m_reach) & (b.max.x - mx <= m_reach) &
-                    (mz - b.min.z <= m_reach) & (b.max.z - mz <= m_reach)) {
+                if (halfX <= halfCell && halfZ <= halfCell && mx - b.min.x <= m_reach && b.max.x - mx <= m_reach &&
+                    mz - b.min.z <= m_reach && b.max.z - mz <= m_reach) {
                     const int32_t x = CellOf(mx), z = CellOf(mz);
-#endif
-                    if ((x == place.x0) & (z == place.z0)) Write(m_cells[place.cell].start + place.index, Entry{b, id, tag});
+                    if (x == place.x0 && z == place.z0) Write(m_cells[place.cell].start + place.index, Entry{b, id, tag});
                     else MoveSingle(id, x, z, Entry{b, id, tag});
                     return;
                 }
@@ -147,14 +124,29 @@ public:
     }
 
 private:
+    // A ray's track on the ground plane, in double precision.
+    struct GroundTrack {
+        double ox, oz, dx, dz;
+        bool flatX, flatZ;  // no move along that axis
+        GroundTrack(Vector3 origin, Vector3 direction)
+            : ox(origin.x), oz(origin.z), dx(direction.x), dz(direction.z), flatX(std::fabs(dx) < 1e-12),
+              flatZ(std::fabs(dz) < 1e-12) {}
+        float X(double t) const { return static_cast<float>(ox + dx * t); }
+        float Z(double t) const { return static_cast<float>(oz + dz * t); }
+        double Speed() const { return std::sqrt(dx * dx + dz * dz); }
+    };
+    // Clips a long or endless track's t0..t1 to the populated cells and the cell around them
+    // that single-cell ids reach into; false when it misses them.
+    bool ClipToUsedArea(const GroundTrack& track, double& t0, double& t1) const;
+    // ForEachAlongRay's phases: a short track's cells at once; a long one's cell by cell.
+    template <class F>
+    void ForEachNearShortTrack(const GroundTrack& track, double t0, double t1, const Bounds& around, F& f) const;
+    template <class F>
+    void ForEachCellAlong(const GroundTrack& track, double t0, double t1, const Bounds& around, F& f) const;
     // ForEachInBox without the large ids; false when f stopped it.
     template <class F>
     bool ForEachInCells(const Bounds& box, F&& f) const;
     // Whether the bounds are not clear of the box: not finding them clear of it on any side.
-    static bool Meets(const Bounds& b, const Bounds& box) {
-        return !(b.max.x < box.min.x) & !(b.min.x > box.max.x) & !(b.max.z < box.min.z) & !(b.min.z > box.max.z) &
-               !(b.max.y < box.min.y) & !(b.min.y > box.max.y);
-    }
 
     static constexpr uint32_t kSpreadBit = 0x80000000u, kFirstColumnBit = 0x40000000u, kFirstRowBit = 0x20000000u;
     static constexpr uint32_t kKeyFlags = kSpreadBit | kFirstColumnBit | kFirstRowBit;
@@ -179,55 +171,38 @@ private:
     struct Run {
         uint32_t start = 0, count = 0;
     };
-    // A block's entries: eight with 256-bit vectors, where a block costs about what four
-    // entries do otherwise. Most cells hold fewer, so one test mostly covers a cell and its
-    // loop always leaves at the same place.
-#if defined(__AVX2__)
-    static constexpr uint32_t kBlockLanes = 8;
-#else
-    static constexpr uint32_t kBlockLanes = 4;
-#endif
+    // A block's entries: as many as the wide lanes hold. Most cells hold fewer, so one test
+    // mostly covers a cell.
+    static constexpr uint32_t kBlockLanes = lanes::kWidth;
     static constexpr uint32_t kLacksColumn = 1, kLacksRow = 2, kUnused = 4;
     // A block's entries' bounds side by side, and for the copies of spread ids which of the
     // marks "first column" (kLacksColumn) and "first row" (kLacksRow) they lack.
     // Lanes past a run's count lack kUnused, which every query needs. Whole cache lines, so
-    // that a test reads its block's lines alone, and a run's block is found by a shift.
+    // that a test reads its block's lines alone.
     struct alignas(64) Block {
         float minX[kBlockLanes], maxX[kBlockLanes], minZ[kBlockLanes], maxZ[kBlockLanes], minY[kBlockLanes],
             maxY[kBlockLanes];
-#if defined(__AVX2__)
         uint32_t lacks[kBlockLanes] = {kUnused, kUnused, kUnused, kUnused, kUnused, kUnused, kUnused, kUnused};
-#else
-        uint32_t lacks[kBlockLanes] = {kUnused, kUnused, kUnused, kUnused};
-#endif
     };
-    // A query box, each side once for every lane a test takes.
-    struct Box4 {
-#if defined(__AVX2__)
-        __m256 minX, maxX, minZ, maxZ, minY, maxY;
-#elif defined(__SSE2__)
-        __m128 minX, maxX, minZ, maxZ, minY, maxY;
-#else
-        Bounds box;
-#endif
+    static_assert(kBlockLanes == 8);
+    // A query box, each side once for every lane of a block.
+    struct LaneBox {
+        lanes::Floats minX, maxX, minZ, maxZ, minY, maxY;
     };
-    static Box4 Spread4(const Bounds& box) {
-#if defined(__AVX2__)
-        return {_mm256_set1_ps(box.min.x), _mm256_set1_ps(box.max.x), _mm256_set1_ps(box.min.z),
-                _mm256_set1_ps(box.max.z), _mm256_set1_ps(box.min.y), _mm256_set1_ps(box.max.y)};
-#elif defined(__SSE2__)
-        return {_mm_set1_ps(box.min.x), _mm_set1_ps(box.max.x), _mm_set1_ps(box.min.z),
-                _mm_set1_ps(box.max.z), _mm_set1_ps(box.min.y), _mm_set1_ps(box.max.y)};
-#else
-        return {box};
-#endif
+    static LaneBox SpreadOverLanes(const Bounds& box) {
+        return {lanes::Splat(box.min.x), lanes::Splat(box.max.x), lanes::Splat(box.min.z),
+                lanes::Splat(box.max.z), lanes::Splat(box.min.y), lanes::Splat(box.max.y)};
     }
+    // The lanes of a block whose bounds are clear of the box on some side: below its low side
+    // or above its high one, or, with kMeeting, not found on the box's side of either (which a
+    // NaN never is), as Bounds::Intersects finds it.
+    template <bool kMeeting>
+    static uint32_t ClearLanes(const Block& b, const LaneBox& q);
     // Appends to out, from n on, the indices into m_entries of the cell's entries whose bounds
     // are not clear of the box (with kMeeting, that meet it as Bounds::Intersects finds it),
-    // but for copies that lack a mark in `need`; returns the new count. It writes a block's
-    // lanes' worth of places past the count it returns.
+    // but for copies that lack a mark in `need`; returns the new count.
     template <bool kMeeting = false>
-    uint32_t Gather(Run run, const Box4& q, uint32_t need, uint32_t* out, uint32_t n) const;
+    uint32_t Gather(Run run, const LaneBox& q, uint32_t need, uint32_t* out, uint32_t n) const;
     static Run RunOf(const Cell& c) { return {c.start, c.count}; }
     // Gather for the cells' entries not clear of the box into m_found from n on, each once (a
     // spread id from the first of its cells within the box's range only), and for the large
@@ -235,14 +210,13 @@ private:
     // to themselves.
     uint32_t GatherCells(const Bounds& box, uint32_t n) const;
     template <bool kMeeting>
-    uint32_t GatherCells(const Bounds& box, const Box4& q, uint32_t n) const;
+    uint32_t GatherCells(const Bounds& box, const LaneBox& q, uint32_t n) const;
     // Both from 0, the large run's last, with the box spread once.
     uint32_t GatherBox(const Bounds& box) const;
     // GatherCells and GatherBox as kMeeting gathers, from 0.
     uint32_t GatherMeeting(const Bounds& box, bool large) const;
     // Gather for the cells of the range x0..x1, z0..z1 that this ray walk (stamp) has not
-    // visited yet, marking them visited, into m_found from 0. Out of line, so that the box
-    // spread over the vector lanes stays out of the callers' frames.
+    // visited yet, marking them visited, into m_found from 0.
     uint32_t GatherUnvisited(int32_t x0, int32_t z0, int32_t x1, int32_t z1, const Bounds& around,
                              uint32_t stamp) const;
     // The cells a range reaches with the single-cell reach: x0, z0, x1, z1, unclamped.
@@ -271,15 +245,6 @@ private:
         const int32_t i = static_cast<int32_t>(c);
         return i - (c < static_cast<float>(i));  // floor
     }
-#if defined(__SSE2__)
-    // CellOf for four coordinates at once.
-    __m128i CellsOf(__m128 v) const {
-        const __m128 c = _mm_min_ps(_mm_max_ps(_mm_mul_ps(v, _mm_load_ps(m_inverseCell4)), _mm_set1_ps(-1.0e9f)),
-                                    _mm_set1_ps(1.0e9f));
-        const __m128i i = _mm_cvttps_epi32(c);
-        return _mm_add_epi32(i, _mm_castps_si128(_mm_cmplt_ps(c, _mm_cvtepi32_ps(i))));
-    }
-#endif
     // A coordinate moved out by the single-cell reach and a little more, for rounding.
     float Lower(float v) const {
         const float w = v - m_reach;
@@ -351,15 +316,6 @@ private:
     size_t m_spreadCount = 0;
     // The largest half width (x or z) of an id filed in one cell since the hash was last empty.
     float m_reach = 0;
-    // The same for the sides of a range (the lower ones less it), and the inverse cell size,
-    // four times over for the range's cells worked out at once.
-    alignas(16) float m_sidesReach[4] = {};
-    alignas(16) float m_inverseCell4[4] = {};
-    void SetReach(float reach) {
-        m_reach = reach;
-        m_sidesReach[0] = m_sidesReach[1] = -reach;
-        m_sidesReach[2] = m_sidesReach[3] = reach;
-    }
     mutable std::vector<uint32_t> m_seen;      // by id: the last query that reported it
     mutable std::vector<uint32_t> m_cellSeen;  // by cell: the last ray walk that visited it
     mutable uint32_t m_stamp = 0;
@@ -389,122 +345,22 @@ inline void SpatialHash::Write(uint32_t at, const Entry& entry) {
                         : ((entry.key & kFirstColumnBit) ? 0u : kLacksColumn) | ((entry.key & kFirstRowBit) ? 0u : kLacksRow);
 }
 
-template <bool kMeeting>
-[[gnu::always_inline]] inline uint32_t SpatialHash::Gather(Run cell, const Box4& q, uint32_t need,
-                                                           uint32_t* out, uint32_t n) const {
-    // The passing indices are written whatever passed, and the count moves on by as many.
-    const Block* b = m_blocks.data() + cell.start / kBlockLanes;
-    // The first block is tested whatever the count, since an empty run's holds no entry: most
-    // runs fill one block, and the loop's exit is then always taken at the same place.
-    uint32_t k = 0;
-#if defined(__AVX2__)
-    // The lanes of each eight-bit mask in order, a byte each.
-    struct LaneTable {
-        alignas(8) uint8_t lanes[256][8] = {};
-        constexpr LaneTable() {
-            for (uint32_t bits = 0; bits < 256; ++bits)
-                for (uint32_t lane = 0, at = 0; lane < 8; ++lane)
-                    if (bits & (1u << lane)) lanes[bits][at++] = static_cast<uint8_t>(lane);
-        }
-    };
-    static constexpr LaneTable kLanes8{};
-    const __m256i needs = _mm256_set1_epi32(static_cast<int>(need | kUnused)), zero = _mm256_setzero_si256();
-    const __m256i eight = _mm256_set1_epi32(8);
-    __m256i first = _mm256_set1_epi32(static_cast<int>(cell.start));
-    do {
-        // Clear of the box on a side: below its low side or above its high one, or, for a
-        // meeting, not found on the box's side of either (which a NaN never is).
-        auto below = [](__m256 v, __m256 low) __attribute__((always_inline)) {
-            return kMeeting ? _mm256_cmp_ps(v, low, _CMP_NGE_UQ) : _mm256_cmp_ps(v, low, _CMP_LT_OQ);
-        };
-        auto above = [](__m256 v, __m256 high) __attribute__((always_inline)) {
-            return kMeeting ? _mm256_cmp_ps(v, high, _CMP_NLE_UQ) : _mm256_cmp_ps(v, high, _CMP_GT_OQ);
-        };
-        __m256 miss = _mm256_or_ps(below(_mm256_load_ps(b->maxX), q.minX), above(_mm256_load_ps(b->minX), q.maxX));
-        miss = _mm256_or_ps(miss,
-                            _mm256_or_ps(below(_mm256_load_ps(b->maxZ), q.minZ), above(_mm256_load_ps(b->minZ), q.maxZ)));
-        miss = _mm256_or_ps(miss,
-                            _mm256_or_ps(below(_mm256_load_ps(b->maxY), q.minY), above(_mm256_load_ps(b->minY), q.maxY)));
-        const __m256i lacking = _mm256_and_si256(_mm256_load_si256(reinterpret_cast<const __m256i*>(b->lacks)), needs);
-        const __m256 kept = _mm256_andnot_ps(miss, _mm256_castsi256_ps(_mm256_cmpeq_epi32(lacking, zero)));
-        const uint32_t bits = static_cast<uint32_t>(_mm256_movemask_ps(kept));
-        const __m256i lanes =
-            _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(kLanes8.lanes[bits])));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + n), _mm256_add_epi32(first, lanes));
-        n += static_cast<uint32_t>(__builtin_popcount(bits));
-        k += kBlockLanes;
-        ++b;
-        first = _mm256_add_epi32(first, eight);
-    } while (k < cell.count);
-#else
-    // The lanes of each four-bit mask in order, and how many: without 256-bit vectors a block
-    // holds four.
-    static_assert(kBlockLanes == 4);
-    alignas(16) static constexpr uint32_t kLanes[16][4] = {
-        {0, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}, {2, 0, 0, 0}, {0, 2, 0, 0},
-        {1, 2, 0, 0}, {0, 1, 2, 0}, {3, 0, 0, 0}, {0, 3, 0, 0}, {1, 3, 0, 0}, {0, 1, 3, 0},
-        {2, 3, 0, 0}, {0, 2, 3, 0}, {1, 2, 3, 0}, {0, 1, 2, 3}};
-    static constexpr uint8_t kCount[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
-#if defined(__SSE2__)
-    const __m128i needs = _mm_set1_epi32(static_cast<int>(need | kUnused)), zero = _mm_setzero_si128();
-    const __m128i four = _mm_set1_epi32(4);
-    __m128i first = _mm_set1_epi32(static_cast<int>(cell.start));
-    do {
-        auto below = [](__m128 v, __m128 low) __attribute__((always_inline)) {
-            return kMeeting ? _mm_cmpnge_ps(v, low) : _mm_cmplt_ps(v, low);
-        };
-        auto above = [](__m128 v, __m128 high) __attribute__((always_inline)) {
-            return kMeeting ? _mm_cmpnle_ps(v, high) : _mm_cmpgt_ps(v, high);
-        };
-        __m128 miss = _mm_or_ps(below(_mm_load_ps(b->maxX), q.minX), above(_mm_load_ps(b->minX), q.maxX));
-        miss = _mm_or_ps(miss, _mm_or_ps(below(_mm_load_ps(b->maxZ), q.minZ), above(_mm_load_ps(b->minZ), q.maxZ)));
-        miss = _mm_or_ps(miss, _mm_or_ps(below(_mm_load_ps(b->maxY), q.minY), above(_mm_load_ps(b->minY), q.maxY)));
-        const __m128i lacking = _mm_and_si128(_mm_load_si128(reinterpret_cast<const __m128i*>(b->lacks)), needs);
-        const __m128 kept = _mm_andnot_ps(miss, _mm_castsi128_ps(_mm_cmpeq_epi32(lacking, zero)));
-        const uint32_t bits = static_cast<uint32_t>(_mm_movemask_ps(kept));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n),
-                         _mm_add_epi32(first, _mm_load_si128(reinterpret_cast<const __m128i*>(kLanes[bits]))));
-        n += kCount[bits];
-        first = _mm_add_epi32(first, four);
-        k += kBlockLanes;
-        ++b;
-    } while (k < cell.count);
-#else
-    const Bounds& box = q.box;
-    do {
-        uint32_t bits = 0;
-        for (uint32_t lane = 0; lane < 4; ++lane) {
-            const Bounds lanes{{b->minX[lane], b->minY[lane], b->minZ[lane]}, {b->maxX[lane], b->maxY[lane], b->maxZ[lane]}};
-            const bool kept = (kMeeting ? lanes.Intersects(box) : Meets(lanes, box)) &
-                              ((b->lacks[lane] & (need | kUnused)) == 0);
-            bits |= static_cast<uint32_t>(kept) << lane;
-        }
-        for (uint32_t lane = 0; lane < 4; ++lane) out[n + lane] = cell.start + k + kLanes[bits][lane];
-        n += kCount[bits];
-        k += kBlockLanes;
-        ++b;
-    } while (k < cell.count);
-#endif
-#endif
-    return n;
-}
-
 template <class F>
-[[gnu::always_inline]] inline void SpatialHash::ForEachInBox(const Bounds& box, uint64_t largeTags, F&& f) const {
+inline void SpatialHash::ForEachInBox(const Bounds& box, uint64_t largeTags, F&& f) const {
     const uint32_t n = LargeMayPass(largeTags) ? GatherBox(box) : GatherCells(box, 0);
     for (uint32_t i = 0; i < n; ++i)
         if (!f(m_entries[m_found[i]])) return;
 }
 
 template <class F>
-[[gnu::always_inline]] inline void SpatialHash::ForEachMeetingBox(const Bounds& box, uint64_t largeTags, F&& f) const {
+inline void SpatialHash::ForEachMeetingBox(const Bounds& box, uint64_t largeTags, F&& f) const {
     const uint32_t n = GatherMeeting(box, LargeMayPass(largeTags));
     for (uint32_t i = 0; i < n; ++i)
         if (!f(m_entries[m_found[i]])) return;
 }
 
 template <class F>
-[[gnu::always_inline]] inline bool SpatialHash::ForEachInCells(const Bounds& box, F&& f) const {
+inline bool SpatialHash::ForEachInCells(const Bounds& box, F&& f) const {
     // All the cells' entries are tested first, then the few that passed are handed on.
     const uint32_t n = GatherCells(box, 0);
     for (uint32_t i = 0; i < n; ++i)
@@ -513,66 +369,41 @@ template <class F>
 }
 
 template <class F>
-[[gnu::always_inline]] inline void SpatialHash::ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDistance,
-                                                                const Bounds& around, uint64_t largeTags, F&& f) const {
+inline void SpatialHash::ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDistance, const Bounds& around,
+                                         uint64_t largeTags, F&& f) const {
     if (LargeMayPass(largeTags)) {
         const uint32_t n = GatherLarge(around, 0);
         for (uint32_t i = 0; i < n; ++i)
             if (!f(m_entries[m_found[i]], 0.0f)) return;
     }
     if (m_usedX0 > m_usedX1) return;
-    const double o[2] = {origin.x, origin.z}, d[2] = {direction.x, direction.z};
-    const bool flat[2] = {std::fabs(d[0]) < 1e-12, std::fabs(d[1]) < 1e-12};
+    const GroundTrack track(origin, direction);
     double t0 = 0, t1 = maxDistance;
-    if (!(t1 <= 64.0 * m_cellSize)) {
-        // Long or endless: clip the track to the populated cells and the cell around them that
-        // single-cell ids reach into.
-        const double lo[2] = {static_cast<double>(m_usedX0 - 1) * m_cellSize,
-                              static_cast<double>(m_usedZ0 - 1) * m_cellSize};
-        const double hi[2] = {static_cast<double>(m_usedX1 + 2) * m_cellSize,
-                              static_cast<double>(m_usedZ1 + 2) * m_cellSize};
-        for (int i = 0; i < 2; ++i) {
-            if (flat[i]) {
-                if (o[i] < lo[i] || o[i] > hi[i]) return;
-                continue;
-            }
-            double a = (lo[i] - o[i]) / d[i], b = (hi[i] - o[i]) / d[i];
-            if (a > b) std::swap(a, b);
-            t0 = std::max(t0, a);
-            t1 = std::min(t1, b);
-            if (t0 > t1) return;
-        }
-    }
-    if (std::sqrt(d[0] * d[0] + d[1] * d[1]) * (t1 - t0) <= 2.0 * m_cellSize) {
-        // A short track: the cells around it at once, no sooner than where it starts.
-        const float enter = static_cast<float>(t0);
-        // Both the track's rectangle and the box.
-#if defined(__SSE2__)
-        // x and z side by side, the same arithmetic; each min and max keeps the operand order
-        // of the std::min or std::max it stands for, so a NaN comes out the same way.
-        const __m128d od = _mm_setr_pd(o[0], o[1]), dd = _mm_setr_pd(d[0], d[1]);
-        const __m128 a = _mm_cvtpd_ps(_mm_add_pd(od, _mm_mul_pd(dd, _mm_set1_pd(t0))));
-        const __m128 b = _mm_cvtpd_ps(_mm_add_pd(od, _mm_mul_pd(dd, _mm_set1_pd(t1))));
-        alignas(16) float lo[4], hi[4];
-        _mm_store_ps(lo, _mm_max_ps(_mm_setr_ps(around.min.x, around.min.z, 0, 0), _mm_min_ps(b, a)));
-        _mm_store_ps(hi, _mm_min_ps(_mm_setr_ps(around.max.x, around.max.z, 0, 0), _mm_max_ps(b, a)));
-        const Bounds box{{lo[0], around.min.y, lo[1]}, {hi[0], around.max.y, hi[1]}};
-#else
-        const float ax = static_cast<float>(o[0] + d[0] * t0), bx = static_cast<float>(o[0] + d[0] * t1);
-        const float az = static_cast<float>(o[1] + d[1] * t0), bz = static_cast<float>(o[1] + d[1] * t1);
-        const Bounds box{{std::max(std::min(ax, bx), around.min.x), around.min.y, std::max(std::min(az, bz), around.min.z)},
-                         {std::min(std::max(ax, bx), around.max.x), around.max.y, std::min(std::max(az, bz), around.max.z)}};
-#endif
-        ForEachInCells(box, [&](const Entry& e) __attribute__((always_inline)) { return f(e, enter); });
-        return;
-    }
+    if (!(t1 <= 64.0 * m_cellSize) && !ClipToUsedArea(track, t0, t1)) return;
+    if (track.Speed() * (t1 - t0) <= 2.0 * m_cellSize) ForEachNearShortTrack(track, t0, t1, around, f);
+    else ForEachCellAlong(track, t0, t1, around, f);
+}
+
+template <class F>
+inline void SpatialHash::ForEachNearShortTrack(const GroundTrack& track, double t0, double t1, const Bounds& around,
+                                               F& f) const {
+    // The cells around the whole track at once, no sooner than where it starts: both the
+    // track's rectangle and the box.
+    const float enter = static_cast<float>(t0);
+    const float ax = track.X(t0), bx = track.X(t1), az = track.Z(t0), bz = track.Z(t1);
+    const Bounds box{{std::max(std::min(ax, bx), around.min.x), around.min.y, std::max(std::min(az, bz), around.min.z)},
+                     {std::min(std::max(ax, bx), around.max.x), around.max.y, std::min(std::max(az, bz), around.max.z)}};
+    ForEachInCells(box, [&](const Entry& e) { return f(e, enter); });
+}
+
+template <class F>
+inline void SpatialHash::ForEachCellAlong(const GroundTrack& track, double t0, double t1, const Bounds& around,
+                                          F& f) const {
     const uint32_t stamp = NextStamp();
-    const uint32_t* const found = m_found.data();
     // The cells within the single-cell reach of the track's piece from ta to tb, not visited
     // before in this walk; hits there come no sooner than ta.
-    auto piece = [&](double ta, double tb) __attribute__((always_inline)) {
-        const float ax = static_cast<float>(o[0] + d[0] * ta), bx = static_cast<float>(o[0] + d[0] * tb);
-        const float az = static_cast<float>(o[1] + d[1] * ta), bz = static_cast<float>(o[1] + d[1] * tb);
+    auto piece = [&](double ta, double tb) {
+        const float ax = track.X(ta), bx = track.X(tb), az = track.Z(ta), bz = track.Z(tb);
         const int32_t x0 = std::max(CellOf(Lower(std::min(ax, bx))), m_usedX0);
         const int32_t x1 = std::min(CellOf(Upper(std::max(ax, bx))), m_usedX1);
         const int32_t z0 = std::max(CellOf(Lower(std::min(az, bz))), m_usedZ0);
@@ -580,22 +411,21 @@ template <class F>
         const float enter = static_cast<float>(ta);
         const uint32_t n = GatherUnvisited(x0, z0, x1, z1, around, stamp);
         for (uint32_t i = 0; i < n; ++i)
-            if (const Entry& e = m_entries[found[i]]; FirstVisit(e, stamp) && !f(e, enter)) return false;
+            if (const Entry& e = m_entries[m_found[i]]; FirstVisit(e, stamp) && !f(e, enter)) return false;
         return true;
     };
-    if (flat[0] && flat[1]) {
+    if (track.flatX && track.flatZ) {
         piece(t0, t0);
         return;
     }
     // Grid traversal on the ground plane, from t0 to t1.
-    int32_t cx = CellOf(static_cast<float>(o[0] + d[0] * t0));
-    int32_t cz = CellOf(static_cast<float>(o[1] + d[1] * t0));
-    const int stepX = d[0] > 0 ? 1 : -1, stepZ = d[1] > 0 ? 1 : -1;
+    int32_t cx = CellOf(track.X(t0)), cz = CellOf(track.Z(t0));
+    const int stepX = track.dx > 0 ? 1 : -1, stepZ = track.dz > 0 ? 1 : -1;
     const double inf = INFINITY;
-    double nextX = flat[0] ? inf : ((static_cast<double>(cx) + (stepX > 0)) * m_cellSize - o[0]) / d[0];
-    double nextZ = flat[1] ? inf : ((static_cast<double>(cz) + (stepZ > 0)) * m_cellSize - o[1]) / d[1];
-    const double dtX = flat[0] ? inf : m_cellSize / std::fabs(d[0]);
-    const double dtZ = flat[1] ? inf : m_cellSize / std::fabs(d[1]);
+    double nextX = track.flatX ? inf : ((static_cast<double>(cx) + (stepX > 0)) * m_cellSize - track.ox) / track.dx;
+    double nextZ = track.flatZ ? inf : ((static_cast<double>(cz) + (stepZ > 0)) * m_cellSize - track.oz) / track.dz;
+    const double dtX = track.flatX ? inf : m_cellSize / std::fabs(track.dx);
+    const double dtZ = track.flatZ ? inf : m_cellSize / std::fabs(track.dz);
     double enter = t0;
     for (;;) {
         const double leave = std::min(std::min(nextX, nextZ), t1);

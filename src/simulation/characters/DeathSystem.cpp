@@ -77,9 +77,7 @@ void DeathSystem::killCharacter(ICharacterInstance* target, ICharacterInstance* 
         if (const float scale = engine::Time::timeScale(); scale > 1) delay *= scale;
     }
     m_characterDestructionQueue.push_back(target);
-    float& timer = m_characterDestructionTimers[target];
-    timer = delay;
-    m_queuedTimers.push_back(&timer);
+    m_characterDestructionTimers[target] = delay;
 }
 
 void DeathSystem::killAllNonPersistentCharacters(bool instantDestruction) {
@@ -118,12 +116,9 @@ void DeathSystem::Forget(const ICharacterInstance* character) {
     size_t kept = 0;
     for (size_t i = 0; i < m_characterDestructionQueue.size(); ++i) {
         if (m_characterDestructionQueue[i] == character) continue;
-        m_characterDestructionQueue[kept] = m_characterDestructionQueue[i];
-        m_queuedTimers[kept] = m_queuedTimers[i];
-        ++kept;
+        m_characterDestructionQueue[kept++] = m_characterDestructionQueue[i];
     }
     m_characterDestructionQueue.resize(kept);
-    m_queuedTimers.resize(kept);
 }
 
 void DeathSystem::FixedUpdate() {
@@ -150,7 +145,7 @@ void DeathSystem::FixedUpdate() {
     // whose handlers may kill or destroy others.
     for (size_t i = m_characterDestructionQueue.size(); i-- > 0;) {
         // Every queued character has its timer (they come and go together).
-        float& timer = *m_queuedTimers[i];
+        float& timer = m_characterDestructionTimers.find(m_characterDestructionQueue[i])->second;
         timer -= step;
         if (timer > 0) continue;
         const std::vector<ICharacterInstance*> rest(m_characterDestructionQueue.begin(), m_characterDestructionQueue.begin() + i);

@@ -47,9 +47,6 @@ private:
 
     std::vector<ICharacterInstance*> m_characterDestructionQueue;
     std::unordered_map<const ICharacterInstance*, float> m_characterDestructionTimers;
-    // Slot by slot beside the queue: its entry's timer in the map (whose nodes stay put), so
-    // the step's countdown looks nothing up.
-    std::vector<float*> m_queuedTimers;
 };
 
 } // namespace GameLogic

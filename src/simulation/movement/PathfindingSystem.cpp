@@ -27,7 +27,6 @@ uint32_t ShareStart(const std::vector<uint32_t>& ends, size_t i) { return i == 0
 PathfindingSystem::PathfindingSystem() {
     m_temporarilyOccupiedNodes.reserve(OCCUPIED_NODES_CAPACITY);
     m_plannedNodes.reserve(OCCUPIED_NODES_CAPACITY);
-    m_tempNodeConnections.resize(engine::GridGraph::kDirections);
 }
 
 void PathfindingSystem::ClearOccupiedNodes() {
@@ -126,18 +125,7 @@ void PathfindingSystem::FixedUpdate() {
         return;
     }
     engine::GridGraph& grid = graph->Graph();
-    // The nearest node under the default constraint ignores tags, so it may be found before last
-    // step's marks are cleared.
-    m_standings.clear();
-    for (const auto& entry : room->ActiveCharacters()) {
-        auto* character = AsFinal<CharacterInstance>(entry.get());
-        if (!character || character->IsDead()) continue;
-        PhysicsBody* body = character->PhysicsBody();
-        engine::Transform* tm = body ? body->Transform() : nullptr;
-        if (!tm) continue;
-        const engine::NodeIndex nearest = grid.NearestIndex(tm->position(), m_defaultGraphConstraint);
-        if (nearest != engine::kNoNode) m_standings.push_back({nearest, character->IsPlayerCharacter()});
-    }
+    FindStandings(*room, grid);
     const bool untouched = m_taggedGraph.Get() == graph && grid.Writes() == m_writesAfterMarking;
     if (untouched && m_standings == m_markedStandings) return;
 
@@ -153,70 +141,68 @@ void PathfindingSystem::FixedUpdate() {
         m_owner.assign(nodes, 0);
     }
     ChooseReplans(grid, keepUnchanged);
-    const size_t count = m_standings.size();
-    // Through local pointers: a store may alias the vectors, which would be read anew after each.
-    uint32_t* const owner = m_owner.data();
-    const NodeMark* const marked = m_markedTag.data();
-    const engine::NodeIndex* const old = m_temporarilyOccupiedNodes.data();
-    // The standings planned again give up their nodes first.
-    if (keepUnchanged) {
-        for (size_t i = 0; i < count; ++i)
-            if (m_plans[i] == Plan::Replan)
-                for (uint32_t k = ShareStart(m_markedEnds, i); k < m_markedEnds[i]; ++k) owner[old[k]] = 0;
-    } else {
-        for (engine::NodeIndex node : m_temporarilyOccupiedNodes) owner[node] = 0;
-    }
-    // Room for every node the standings may plan, so that planning one stores without a test.
-    const size_t most = count * (1 + engine::GridGraph::kDirections);
-    if (m_plannedNodes.size() < most) m_plannedNodes.resize(most);
-    m_plannedEnds.resize(count);
-    engine::NodeIndex* const list = m_plannedNodes.data();
-    size_t size = 0;
-    uint32_t who = 0;
-    // Every node here is on the grid: a standing's node is a nearest node, the rest its links.
-    // Without a branch: whether a node is taken already follows where the others stand, and a
-    // guess would fail at every fifth node or so.
-    auto occupy = [&](engine::NodeIndex node) __attribute__((always_inline)) {
-        // A node marked last step counts as cleared already; any other node keeps what it carries.
-        const bool take = (owner[node] == 0) & ((marked[node] != NodeMark::None) | (grid.Tag(node) == TAG_FREE));
-        // A node taken had no owner (0): the standing is or-ed in under a mask, so that no branch
-        // decides the store.
-        owner[node] |= who & (0u - static_cast<uint32_t>(take));
-        list[size] = node;
-        size += take ? 1 : 0;
-    };
-    // A monster's eight neighbours in direction order, each without a loop branch; a direction
-    // without a link stands for the node itself, which its own planning just settled, so that
-    // planning it again changes nothing.
-    const int width = grid.Width();
-    std::array<engine::NodeIndex, engine::GridGraph::kDirections> steps{};
-    for (int d = 0; d < engine::GridGraph::kDirections; ++d)
-        steps[d] = engine::GridGraph::kDx[d] + engine::GridGraph::kDz[d] * width;
-    engine::NodeIndex* const neighbours = m_tempNodeConnections.data();
-    for (size_t i = 0; i < count; ++i) {
-        const Standing& s = m_standings[i];
-        who = static_cast<uint32_t>(i + 1);
-        if (m_plans[i] == Plan::Keep) {
-            const uint32_t from = ShareStart(m_markedEnds, i), to = m_markedEnds[i];
-            std::copy(old + from, old + to, list + size);
-            size += to - from;
-        } else if (s.player) {
-            occupy(s.node);
-        } else {
-            occupy(s.node);
-            const unsigned links = grid.Connections(s.node);
-#pragma GCC unroll 8
-            for (int d = 0; d < engine::GridGraph::kDirections; ++d)
-                neighbours[d] = ((links >> d) & 1u) != 0 ? s.node + steps[d] : s.node;
-#pragma GCC unroll 8
-            for (int d = 0; d < engine::GridGraph::kDirections; ++d) occupy(neighbours[d]);
-        }
-        m_plannedEnds[i] = static_cast<uint32_t>(size);
-    }
-    m_plannedNodes.resize(size);
+    ReleaseReplannedNodes(keepUnchanged);
+    PlanOccupiedNodes(grid);
     Mark(grid);
     m_markedStandings.swap(m_standings);
     m_writesAfterMarking = grid.Writes();
+}
+
+void PathfindingSystem::FindStandings(Room& room, const engine::GridGraph& grid) {
+    // The nearest node under the default constraint ignores tags, so it may be found before last
+    // step's marks are cleared.
+    m_standings.clear();
+    for (const auto& entry : room.ActiveCharacters()) {
+        auto* character = AsFinal<CharacterInstance>(entry.get());
+        if (!character || character->IsDead()) continue;
+        PhysicsBody* body = character->PhysicsBody();
+        engine::Transform* tm = body ? body->Transform() : nullptr;
+        if (!tm) continue;
+        const engine::NodeIndex nearest = grid.NearestIndex(tm->position(), m_defaultGraphConstraint);
+        if (nearest != engine::kNoNode) m_standings.push_back({nearest, character->IsPlayerCharacter()});
+    }
+}
+
+void PathfindingSystem::ReleaseReplannedNodes(bool keepUnchanged) {
+    // The standings planned again give up their nodes first; the others keep theirs.
+    if (!keepUnchanged) {
+        for (engine::NodeIndex node : m_temporarilyOccupiedNodes) m_owner[node] = 0;
+        return;
+    }
+    for (size_t i = 0; i < m_standings.size(); ++i)
+        if (m_plans[i] == Plan::Replan)
+            for (uint32_t k = ShareStart(m_markedEnds, i); k < m_markedEnds[i]; ++k)
+                m_owner[m_temporarilyOccupiedNodes[k]] = 0;
+}
+
+void PathfindingSystem::PlanOccupiedNodes(const engine::GridGraph& grid) {
+    m_plannedNodes.clear();
+    m_plannedEnds.resize(m_standings.size());
+    uint32_t who = 0;
+    // Every node here is on the grid: a standing's node is a nearest node, the rest its links.
+    auto occupy = [&](engine::NodeIndex node) {
+        // A node marked last step counts as cleared already; any other node keeps what it carries.
+        if (m_owner[node] != 0 || (m_markedTag[node] == NodeMark::None && grid.Tag(node) != TAG_FREE)) return;
+        m_owner[node] = who;
+        m_plannedNodes.push_back(node);
+    };
+    const int width = grid.Width();
+    for (size_t i = 0; i < m_standings.size(); ++i) {
+        const Standing& s = m_standings[i];
+        who = static_cast<uint32_t>(i + 1);
+        if (m_plans[i] == Plan::Keep) {
+            const auto kept = m_temporarilyOccupiedNodes.begin();
+            m_plannedNodes.insert(m_plannedNodes.end(), kept + ShareStart(m_markedEnds, i), kept + m_markedEnds[i]);
+        } else {
+            occupy(s.node);
+            // A monster takes its linked neighbours too, in direction order.
+            if (!s.player)
+                for (int d = 0; d < engine::GridGraph::kDirections; ++d)
+                    if (((grid.Connections(s.node) >> d) & 1u) != 0)
+                        occupy(s.node + engine::GridGraph::kDx[d] + engine::GridGraph::kDz[d] * width);
+        }
+        m_plannedEnds[i] = static_cast<uint32_t>(m_plannedNodes.size());
+    }
 }
 
 void PathfindingSystem::OnDisable() { ClearOccupiedNodes(); }

@@ -14,6 +14,8 @@ class NavigationGraph;
 
 namespace GameLogic {
 
+class Room;
+
 // Marks, each physics step of ACTION, the grid nodes under the room's living characters so that
 // monsters route around each other: a player character's node gets TAG_PLAYER, a monster's
 // node and its neighbours TAG_ENEMY. The marks of the previous step are cleared first; a node
@@ -41,13 +43,17 @@ private:
     // Which standings plan their nodes afresh (Replan) and which keep last step's share of the
     // list, when only the listed standings changed and nothing else wrote the grid.
     void ChooseReplans(const engine::GridGraph& grid, bool keepUnchanged);
+    // FixedUpdate's phases: the living characters' nearest nodes; the nodes of the standings
+    // planned again given up; each replanned standing's nodes taken (a monster's node and its
+    // linked neighbours, the hero's node alone), the kept ones' copied.
+    void FindStandings(Room& room, const engine::GridGraph& grid);
+    void ReleaseReplannedNodes(bool keepUnchanged);
+    void PlanOccupiedNodes(const engine::GridGraph& grid);
     // Writes the planned marks of the replanned standings, and clears their last step's marks
     // that were not planned again.
     void Mark(engine::GridGraph& grid);
 
     std::vector<engine::NodeIndex> m_temporarilyOccupiedNodes;
-    // Scratch list of a monster's node's neighbours, one per direction.
-    std::vector<engine::NodeIndex> m_tempNodeConnections;
     // Per node of the tagged graph: the tag it got from the last marks (0: none). Clearing and
     // marking again would write most nodes twice to the same end; planning first leaves the
     // unchanged ones alone. A byte, but not of a character type, whose stores may alias anything

@@ -427,10 +427,11 @@ TEST(SpatialHash, SettledIdsAreMetAsIdsFiledByTheirMiddles) {
         for (size_t k = 0; k < std::size(rays); ++k) {
             SCOPED_TRACE(when + ", ray " + std::to_string(k));
             const RayCase& r = rays[k];
+            const RayBoundsTest quick(r.origin, r.direction, r.distance);
             auto met = [&](const SpatialHash& hash) {
                 std::multiset<uint32_t> out;
                 hash.ForEachAlongRay(r.origin, r.direction, r.distance, [&](const SpatialHash::Entry& e, float) {
-                    if (RayBoundsTest::PassesInTurn(r.origin, r.direction, r.distance, e.bounds, r.distance))
+                    if (quick.Passes(e, r.distance))
                         out.insert(e.id());
                     return true;
                 });

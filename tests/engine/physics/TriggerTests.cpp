@@ -22,13 +22,14 @@ constexpr double kStep = 0.04;
 // Records the trigger events its object hears as "enter:<other>" and "exit:<other>".
 struct Listener : Component, ITriggerHandler {
     std::vector<std::string>* events = nullptr;
-    std::function<void(Collider&)> onEnter;
+    std::function<void(Collider&)> onEnter, onExit;
     void OnTriggerEnter(Collider& other) override {
         if (events) events->push_back(name() + " enter:" + other.gameObject()->name());
         if (onEnter) onEnter(other);
     }
     void OnTriggerExit(Collider& other) override {
         if (events) events->push_back(name() + " exit:" + other.gameObject()->name());
+        if (onExit) onExit(other);
     }
 };
 
@@ -90,6 +91,34 @@ TEST(TriggerContacts, EnteringAgainIsANewEntry) {
     target->gameObject()->SetActive(true);
     engine.Step(kStep);
     EXPECT_EQ(events, (std::vector<std::string>{"shot enter:target", "shot enter:target"}));
+}
+
+// A handler that takes colliders out of the world and puts them back, each into the slot the
+// other had, loses none of the exits still to come: contacts follow the colliders, not the
+// places they are filed in.
+TEST(TriggerContacts, ExitsStillReachCollidersThatAHandlerRefiled) {
+    Engine engine;
+    std::vector<std::string> events;
+    auto* a = MakeBody("a", {0.5f, 0, 0});
+    auto* b = MakeBody("b", {-0.5f, 0, 0});
+    Listen(a, events);
+    Listen(b, events);
+    auto* shot = MakeShot("shot", {0, 1, 0}, 1.0f, {});
+    auto* l = Listen(shot, events);
+    engine.Step(kStep);
+    ASSERT_EQ(events, (std::vector<std::string>{"shot enter:a", "a enter:shot", "shot enter:b", "b enter:shot"}));
+
+    events.clear();
+    l->onExit = [a, b](Collider& other) {
+        if (&other != a) return;
+        b->SetEnabled(false);
+        a->SetEnabled(false);
+        b->SetEnabled(true);  // into a's old slot
+        a->SetEnabled(true);  // into b's
+    };
+    shot->transform()->SetPosition({0, 1, 10});
+    engine.Step(kStep);
+    EXPECT_EQ(events, (std::vector<std::string>{"shot exit:a", "a exit:shot", "shot exit:b", "b exit:shot"}));
 }
 
 TEST(TriggerContacts, AContactNeedsABodyOrControllerOnOneSideAndLayersThatTouch) {

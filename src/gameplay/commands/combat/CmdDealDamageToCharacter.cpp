@@ -2,6 +2,7 @@
 #include "gameplay/commands/combat/CmdDealDamageToCharacter.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -127,31 +128,56 @@ const KindSearchRates kByTarget{{EffectKind::DAMAGE_DOWN, Condition::TAKEN_DAMAG
 class HitSearches {
 public:
     HitSearches(const ICharacterInstance& source, const ICharacterInstance& target) {
-        if (MaySearch(source)) kBySource.Get(source, &target, m_source, m_sourceHas);
-        if (MaySearch(target)) kByTarget.Get(target, &source, m_target, m_targetHas);
+        if (MaySearch(source)) {
+            std::array<double, 6> rates{};
+            std::array<bool, 6> found{};
+            kBySource.Get(source, &target, rates, found);
+            // Named in the order of kBySource.
+            const auto [recovery, damageUp, knockBack, stun, slow, coins] = rates;
+            m_source = {recovery, damageUp, knockBack, stun, slow};
+            m_sourceHasCoinEffect = found[5];
+        }
+        if (MaySearch(target)) {
+            std::array<double, 8> rates{};
+            std::array<bool, 8> found{};
+            kByTarget.Get(target, &source, rates, found);
+            // Named in the order of kByTarget.
+            const auto [damageDown, knockBackAgainst, stunAgainst, slowAgainst, knockBack, stun, slow, none] = rates;
+            m_target = {damageDown, knockBackAgainst, stunAgainst, slowAgainst, knockBack, stun, slow};
+            m_targetHasProtection = found[7];
+        }
     }
-    bool SourceHasCoinEffect() const { return m_sourceHas[5]; }
-    bool TargetHasProtection() const { return m_targetHas[7]; }
-    double AttackRecovery() const { return m_source[0]; }
-    double DamageUpAgainstTarget() const { return m_source[1]; }
-    double DamageDownAgainstSource() const { return m_target[0]; }
+    bool SourceHasCoinEffect() const { return m_sourceHasCoinEffect; }
+    bool TargetHasProtection() const { return m_targetHasProtection; }
+    double AttackRecovery() const { return m_source.attackRecovery; }
+    double DamageUpAgainstTarget() const { return m_source.damageUp; }
+    double DamageDownAgainstSource() const { return m_target.damageDown; }
     // The contested chance, as the roll works it out: the source's chance less the target's
     // resistance always, less its resistance against the source.
-    double KnockBackChance() const { return Chance(0); }
-    double StunChance() const { return Chance(1); }
-    double SlowChance() const { return Chance(2); }
+    double KnockBackChance() const {
+        return m_source.knockBack - m_target.resistKnockBack - m_target.resistKnockBackAgainstSource;
+    }
+    double StunChance() const { return m_source.stun - m_target.resistStun - m_target.resistStunAgainstSource; }
+    double SlowChance() const { return m_source.slow - m_target.resistSlow - m_target.resistSlowAgainstSource; }
 
 private:
     static bool MaySearch(const ICharacterInstance& character) {
         const IParameter* parameter = character.GetParameter();
         return parameter && !parameter->HasNoSkillEffects();
     }
-    double Chance(int i) const { return m_source[2 + i] - m_target[4 + i] - m_target[1 + i]; }
 
-    double m_source[6] = {};
-    double m_target[8] = {};
-    bool m_sourceHas[6] = {};
-    bool m_targetHas[8] = {};
+    struct SourceRates {
+        double attackRecovery = 0, damageUp = 0, knockBack = 0, stun = 0, slow = 0;
+    };
+    struct TargetRates {
+        double damageDown = 0;
+        double resistKnockBackAgainstSource = 0, resistStunAgainstSource = 0, resistSlowAgainstSource = 0;
+        double resistKnockBack = 0, resistStun = 0, resistSlow = 0;
+    };
+    SourceRates m_source;
+    TargetRates m_target;
+    bool m_sourceHasCoinEffect = false;
+    bool m_targetHasProtection = false;
 };
 
 double EnchantSkillEffectRate(const ICharacterInstance& source, const ICharacterInstance& target, const HitSearches& searches) {

@@ -1,0 +1,110 @@
+#pragma once
+// Eight floats side by side and the few operations the engine's hot loops make on them: the one
+// place in the code base that names an instruction set. Callers write their algorithm once on
+// these operations; each is defined below for 256-bit vectors (AVX), for two 128-bit halves
+// (SSE2, every x86-64) and in plain C++ (anything else, or where ENGINE_PLAIN_LANES is defined
+// before the include, as a test does), with the same answer lane by lane, NaNs included. Each
+// form has a namespace of its own, so that the forms can meet in one program. Used where a benchmark shows it pays: the spatial hash tests a block of eight
+// filed bounds at once (physics_step, 30 and 300 characters).
+#include <cstdint>
+
+#if defined(__AVX__) && !defined(ENGINE_PLAIN_LANES)
+#define ENGINE_LANES_AVX
+#include <immintrin.h>
+#elif defined(__SSE2__) && !defined(ENGINE_PLAIN_LANES)
+#define ENGINE_LANES_SSE2
+#include <emmintrin.h>
+#endif
+
+namespace engine::lanes {
+
+constexpr int kWidth = 8;
+
+#if defined(ENGINE_LANES_AVX)
+inline namespace avx {
+
+struct Floats {
+    __m256 v;
+};
+struct Mask {
+    __m256 v;
+};
+// From 32-byte aligned memory.
+inline Floats Load(const float* aligned) { return {_mm256_load_ps(aligned)}; }
+inline Floats Splat(float f) { return {_mm256_set1_ps(f)}; }
+inline Mask Less(Floats a, Floats b) { return {_mm256_cmp_ps(a.v, b.v, _CMP_LT_OQ)}; }
+inline Mask Greater(Floats a, Floats b) { return {_mm256_cmp_ps(a.v, b.v, _CMP_GT_OQ)}; }
+inline Mask NotGreaterOrEqual(Floats a, Floats b) { return {_mm256_cmp_ps(a.v, b.v, _CMP_NGE_UQ)}; }
+inline Mask NotLessOrEqual(Floats a, Floats b) { return {_mm256_cmp_ps(a.v, b.v, _CMP_NLE_UQ)}; }
+inline Mask operator|(Mask a, Mask b) { return {_mm256_or_ps(a.v, b.v)}; }
+inline uint32_t Bits(Mask m) { return static_cast<uint32_t>(_mm256_movemask_ps(m.v)); }
+} // namespace avx
+
+#elif defined(ENGINE_LANES_SSE2)
+inline namespace sse2 {
+
+struct Floats {
+    __m128 lo, hi;
+};
+struct Mask {
+    __m128 lo, hi;
+};
+inline Floats Load(const float* aligned) { return {_mm_load_ps(aligned), _mm_load_ps(aligned + 4)}; }
+inline Floats Splat(float f) { return {_mm_set1_ps(f), _mm_set1_ps(f)}; }
+inline Mask Less(Floats a, Floats b) { return {_mm_cmplt_ps(a.lo, b.lo), _mm_cmplt_ps(a.hi, b.hi)}; }
+inline Mask Greater(Floats a, Floats b) { return {_mm_cmpgt_ps(a.lo, b.lo), _mm_cmpgt_ps(a.hi, b.hi)}; }
+inline Mask NotGreaterOrEqual(Floats a, Floats b) { return {_mm_cmpnge_ps(a.lo, b.lo), _mm_cmpnge_ps(a.hi, b.hi)}; }
+inline Mask NotLessOrEqual(Floats a, Floats b) { return {_mm_cmpnle_ps(a.lo, b.lo), _mm_cmpnle_ps(a.hi, b.hi)}; }
+inline Mask operator|(Mask a, Mask b) { return {_mm_or_ps(a.lo, b.lo), _mm_or_ps(a.hi, b.hi)}; }
+inline uint32_t Bits(Mask m) {
+    return static_cast<uint32_t>(_mm_movemask_ps(m.lo)) | (static_cast<uint32_t>(_mm_movemask_ps(m.hi)) << 4);
+}
+} // namespace sse2
+
+#else
+inline namespace plain {
+
+struct Floats {
+    float f[kWidth];
+};
+struct Mask {
+    bool b[kWidth];
+};
+template <class Op>
+Mask Each(Floats a, Floats b, Op op) {
+    Mask m;
+    for (int i = 0; i < kWidth; ++i) m.b[i] = op(a.f[i], b.f[i]);
+    return m;
+}
+inline Floats Load(const float* aligned) {
+    Floats r;
+    for (int i = 0; i < kWidth; ++i) r.f[i] = aligned[i];
+    return r;
+}
+inline Floats Splat(float f) {
+    Floats r;
+    for (float& x : r.f) x = f;
+    return r;
+}
+inline Mask Less(Floats a, Floats b) { return Each(a, b, [](float x, float y) { return x < y; }); }
+inline Mask Greater(Floats a, Floats b) { return Each(a, b, [](float x, float y) { return x > y; }); }
+inline Mask NotGreaterOrEqual(Floats a, Floats b) { return Each(a, b, [](float x, float y) { return !(x >= y); }); }
+inline Mask NotLessOrEqual(Floats a, Floats b) { return Each(a, b, [](float x, float y) { return !(x <= y); }); }
+inline Mask operator|(Mask a, Mask b) {
+    Mask m;
+    for (int i = 0; i < kWidth; ++i) m.b[i] = a.b[i] || b.b[i];
+    return m;
+}
+inline uint32_t Bits(Mask m) {
+    uint32_t bits = 0;
+    for (int i = 0; i < kWidth; ++i) bits |= static_cast<uint32_t>(m.b[i]) << i;
+    return bits;
+}
+} // namespace plain
+
+#endif
+
+// Whether lane i of a Bits answer is set.
+inline bool Lane(uint32_t bits, int i) { return (bits >> i) & 1u; }
+
+} // namespace engine::lanes

@@ -7,6 +7,7 @@ namespace AppPlayerView {
 // The handler types of the menu layer's events.
 struct Events {
     using UpdateBadgeEvent = App::MulticastEvent<const GameLogic::UserBadge::Data&>;
+    using NavigateBackEvent = App::MulticastEvent<>;
 };
 
 } // namespace AppPlayerView

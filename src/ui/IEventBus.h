@@ -14,6 +14,10 @@ public:
     // message updated it.
     virtual Events::UpdateBadgeEvent& OnUpdateBadge() = 0;
     virtual void UpdateBadge(const GameLogic::UserBadge::Data& badge) = 0;
+
+    // The back key was released with no back-navigation action to take it.
+    virtual Events::NavigateBackEvent& OnNavigateBack() = 0;
+    virtual void NavigateBack() = 0;
 };
 
 } // namespace AppPlayerView

@@ -22,6 +22,11 @@ namespace {
 std::atomic<long long> g_allocations{0};
 }
 
+// Counting replacements of the global allocation functions: new takes from malloc, so
+// delete gives back to free (GCC cannot see the pairing across the replacement).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpragmas"
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
@@ -29,6 +34,7 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 using namespace engine;
 
@@ -44,6 +50,7 @@ struct ScrollScene {
     std::vector<RectTransform*> cells;
     std::vector<int> shown = std::vector<int>(kCells, -1);  // the data item each view shows
     int frame = 0;
+    long long updates = 0;
 
     ScrollScene() {
         GameObject* go = GameObject::Create("content");
@@ -57,6 +64,7 @@ struct ScrollScene {
         }
         list->SetItemPrototype(proto);
         list->onUpdateItem.Subscribe([this](int index, RectTransform* view) {
+            ++updates;
             for (size_t c = 0; c < cells.size(); ++c)
                 if (cells[c] == view) shown[c] = index;
         });
@@ -79,8 +87,11 @@ void BM_InfiniteScrollFrame(benchmark::State& state) {
     ScrollScene scene;
     for (int i = 0; i < 200; ++i) scene.Frame();  // warm up: every path once
     const long long before = g_allocations.load();
+    const long long updatesBefore = scene.updates;
     for (auto _ : state) scene.Frame();
     const long long allocations = g_allocations.load() - before;
+    state.counters["views_moved_per_frame"] =
+        static_cast<double>(scene.updates - updatesBefore) / static_cast<double>(state.iterations());
     benchmark::DoNotOptimize(scene.shown.data());
     state.counters["allocations_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());

@@ -2,7 +2,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/core/RectTransform.h"
 #include "foundation/state_and_time/ManualTimer.h"
 #include "foundation/tweens_and_curves/TransformAnimation.h"
 #include "platform/Random.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "ui/hud_widgets/TurboClickClock.h"
@@ -8,12 +9,12 @@ using PlayerView::TurboClickClock;
 
 namespace {
 
-// Holds from t = 0 for `seconds`, polling every 10 ms; the times of the repeats.
-std::vector<float> Hold(TurboClickClock& clock, float seconds) {
-    std::vector<float> at;
+// Holds from t = 0 for `seconds`, polling every millisecond; the times of the repeats.
+std::vector<double> Hold(TurboClickClock& clock, float seconds) {
+    std::vector<double> at;
     clock.PointerDown(0);
-    for (int i = 1; i <= static_cast<int>(seconds * 100 + 0.5f); ++i) {
-        const float now = static_cast<float>(i) / 100.0f;
+    for (int i = 1; i <= static_cast<int>(seconds * 1000 + 0.5f); ++i) {
+        const double now = i / 1000.0;
         if (clock.Poll(now)) at.push_back(now);
     }
     clock.PointerUp();
@@ -23,10 +24,10 @@ std::vector<float> Hold(TurboClickClock& clock, float seconds) {
 TEST(TurboClickClockTest, RepeatsComeAfterTheDelayThenSoonerEachTime) {
     TurboClickClock clock;
     EXPECT_TRUE(Hold(clock, 0.14f).empty());  // a tap raises nothing
-    const std::vector<float> held = Hold(clock, 1.2f);
+    const std::vector<double> held = Hold(clock, 1.2f);
     ASSERT_EQ(held.size(), 2u);
-    EXPECT_NEAR(held[0], 0.15f, 1e-4f);
-    EXPECT_NEAR(held[1], 1.13f, 0.011f);  // polled every 10 ms
+    EXPECT_NEAR(held[0], 0.15, 0.0011);
+    EXPECT_NEAR(held[1], 1.13, 0.0011);
     EXPECT_EQ(clock.ClickCounter, 2);
     EXPECT_FALSE(clock.Poll(5));  // released
 }
@@ -35,9 +36,9 @@ TEST(TurboClickClockTest, TheIntervalShrinksToItsFloor) {
     TurboClickClock clock;
     clock.PointerDown(0);
     ASSERT_TRUE(clock.Poll(0.15f));
-    float at = 0.15f;
+    double at = 0.15f;
     for (int n = 1; n <= 60; ++n) {
-        const float expected = std::max(1.0f - 0.02f * static_cast<float>(n), 0.0005f);
+        const double expected = std::max(1.0f - 0.02f * static_cast<float>(n), 0.0005f);
         EXPECT_NEAR(clock.NextTurboClickTime() - at, expected, 1e-4f) << "after repeat " << n;
         at = clock.NextTurboClickTime();
         ASSERT_TRUE(clock.Poll(at));
@@ -50,7 +51,7 @@ TEST(TurboClickClockTest, ShortIntervalsRepeatOnEveryFrameAfterTheFirst) {
     clock.PointerDown(0);
     int repeats = 0;
     for (int frame = 1; frame <= 10; ++frame)
-        repeats += clock.Poll(static_cast<float>(frame) / 30.0f) ? 1 : 0;
+        repeats += clock.Poll(frame / 30.0) ? 1 : 0;
     EXPECT_EQ(repeats, 10 - 4);  // from 0.1667 s (frame 5) on
 }
 

@@ -13,7 +13,7 @@ public:
     float CLICK_INTERVAL = 1.0f;
     int ClickCounter = 0;
 
-    void PointerDown(float now) {
+    void PointerDown(double now) {
         m_dragging = true;
         m_nextTurboClickTime = now + INITIAL_DELAY;
         ClickCounter = 0;
@@ -27,21 +27,22 @@ public:
         if (m_dragging) m_nextTurboClickTime = 0;
     }
     // A finger that slides back in starts over.
-    void PointerEnter(float now) {
+    void PointerEnter(double now) {
         if (!m_dragging) return;
         m_nextTurboClickTime = now + INITIAL_DELAY;
         ClickCounter = 0;
     }
     void Reset() { PointerUp(); }
     // True when a repeat is due at `now`; the counter and the next due time then move on.
-    bool Poll(float now);
+    bool Poll(double now);
 
     bool Dragging() const { return m_dragging; }
-    float NextTurboClickTime() const { return m_nextTurboClickTime; }
+    double NextTurboClickTime() const { return m_nextTurboClickTime; }
 
 private:
     bool m_dragging = false;
-    float m_nextTurboClickTime = 0;  // 0: none due
+    // Real time kept in double: the shortest interval must stay exact late in a long session.
+    double m_nextTurboClickTime = 0;  // 0: none due
 };
 
 } // namespace PlayerView

@@ -27,7 +27,7 @@ TEST(TurboClickClockTest, RepeatsComeAfterTheDelayThenSoonerEachTime) {
     const std::vector<double> held = Hold(clock, 1.2f);
     ASSERT_EQ(held.size(), 2u);
     EXPECT_NEAR(held[0], 0.15, 0.0011);
-    EXPECT_NEAR(held[1], 1.13, 0.0011);
+    EXPECT_NEAR(held[1], 1.13, 0.0021);  // each repeat polled up to 1 ms late
     EXPECT_EQ(clock.ClickCounter, 2);
     EXPECT_FALSE(clock.Poll(5));  // released
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/ui/widgets/ScrollRect.h"
 #include "ui/scroll/IInfiniteScrollSetup.h"
 
 namespace AppPlayerView {
@@ -80,6 +81,12 @@ engine::RectTransform* InfiniteScroll::ItemAt(int i) const {
 
 void InfiniteScroll::SetupScroll() {
     const std::vector<IInfiniteScrollSetup*> setups = gameObject()->GetComponents<IInfiniteScrollSetup>();
+    if (transform()->parent())
+        if (auto* scroll = transform()->parent()->gameObject()->GetComponentInParent<engine::ScrollRect>()) {
+            scroll->SetHorizontal(direction == Direction::Horizontal);
+            scroll->SetVertical(direction == Direction::Vertical);
+            scroll->SetContent(Content());
+        }
     ItemScale();
     itemList.clear();
     m_head = 0;

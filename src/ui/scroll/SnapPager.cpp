@@ -25,6 +25,12 @@ int Turned(int index, float startMinusCurrent, int pages) {
 
 } // namespace
 
+bool SnapPager::Arrived(engine::Vector2 position) const {
+    // At most, not under: a single page's finish distance is the whole range (1), which a
+    // drag to the far end reaches exactly.
+    return (position - _targetPosition).SqrMagnitude() <= _sqrSmoothDistance;
+}
+
 void SnapPager::SetStatus(int horizontalPages, int verticalPages, float pagerPerDistance) {
     _pagerPerDistance = pagerPerDistance;
     _horizontalContentsNum = horizontalPages;
@@ -95,7 +101,7 @@ bool SnapPager::EndDrag(engine::Vector2& position) {
     }
     _dragging = false;
     _isSnapable = true;
-    if ((position - _targetPosition).SqrMagnitude() < _sqrSmoothDistance) {
+    if (Arrived(position)) {
         _isSnapable = false;
         position = _targetPosition;
         return true;
@@ -108,7 +114,7 @@ bool SnapPager::Frame(engine::Vector2& position, int targetFrameRate) {
     if (!_isSnapable && NearlyEqual(position, _targetPosition)) return false;
     const float t = Smoothness / static_cast<float>(targetFrameRate > 0 ? targetFrameRate : 30);
     position = engine::Vector2::Lerp(position, _targetPosition, t);
-    if ((position - _targetPosition).SqrMagnitude() < _sqrSmoothDistance) {
+    if (Arrived(position)) {
         _isSnapable = false;
         position = _targetPosition;
         return true;

@@ -55,6 +55,8 @@ public:
     float PagerDistanceY() const { return _pagerDistanceY; }
 
 private:
+    bool Arrived(engine::Vector2 position) const;
+
     bool m_horizontal = true;
     bool m_vertical = false;
     int _horizontalContentsNum = 1;

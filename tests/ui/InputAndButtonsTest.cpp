@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/context/Binder.h"
+#include "engine/Templates.h"
 #include "engine/input/Input.h"
 #include "support/UiFixture.h"
 #include "ui/Binder.h"
@@ -85,10 +86,11 @@ TEST_F(ButtonsTest, AClickDetectorDrawsNothingButTakesTheClick) {
 
 struct InputSystemTest : ::testing::Test, UiFixture {
     std::shared_ptr<EventBus> bus = std::make_shared<EventBus>();
-    InputSystem* inputSystem = eventSystem->gameObject()->AddComponent<InputSystem>();
+    InputSystem* inputSystem = nullptr;
     std::vector<std::string> seen;
     InputSystemTest() {
-        AppPlayerView::Binder::SetEventBus(bus);
+        AppPlayerView::Binder::SetEventBus(bus);  // before the service is enabled
+        inputSystem = eventSystem->gameObject()->AddComponent<InputSystem>();
         bus->OnNavigateBack().Subscribe([this] { seen.push_back("NavigateBack"); });
     }
     ~InputSystemTest() override { AppPlayerView::Binder::ClearAll(); }
@@ -103,6 +105,43 @@ TEST_F(InputSystemTest, TheBackKeyCountsOnReleaseAndGoesToTheTopActionOnlyWithIn
     EXPECT_FALSE(eventSystem->enabled());
     PressKey(KeyCode::Escape, 1);
     EXPECT_EQ(seen, (std::vector<std::string>{"NavigateBack", "back", "NavigateBack"}));
+}
+
+TEST_F(InputSystemTest, GesturesReachTheBusOnlyWhileInputIsOn) {
+    int taps = 0, swipes = 0, pans = 0, panEnds = 0;
+    bus->OnGestureTapRecognized().Subscribe([&](engine::TapRecognizer&) { ++taps; });
+    bus->OnGestureSwipeRecognized().Subscribe([&](engine::SwipeRecognizer&) { ++swipes; });
+    bus->OnGesturePanRecognized().Subscribe([&](engine::PanRecognizer&) { ++pans; });
+    bus->OnGesturePanCompleted().Subscribe([&](engine::PanRecognizer&) { ++panEnds; });
+    ClickAt({300, 300});
+    Frame();
+    EXPECT_EQ(taps, 1);
+    DragFrom({100, 600}, {400, 600}, 4);  // a quick stroke of 300 px: a swipe and a pan
+    Frame();
+    EXPECT_EQ(swipes, 1);
+    EXPECT_EQ(pans, 1);
+    EXPECT_EQ(panEnds, 1);
+    inputSystem->SetInputEnabled(false);
+    ClickAt({300, 300});
+    Frame();
+    EXPECT_EQ(taps, 1);
+    // Its empty menu handlers are subscribed while it is enabled.
+    EXPECT_TRUE(bus->OnMenuChanged().HasSubscribers());
+    inputSystem->SetEnabled(false);
+    EXPECT_FALSE(bus->OnMenuChanged().HasSubscribers());
+    EXPECT_FALSE(bus->OnMenuChangeStarted().HasSubscribers());
+}
+
+TEST(InputTemplateTest, TheTemplateBuildsTheEventSystemAndTheService) {
+    UiFixture ui;
+    InputSystem::RegisterTemplate();
+    GameObject* go = engine::Templates::Instantiate("Templates/InputSystem");
+    ASSERT_NE(go, nullptr);
+    auto* service = go->GetComponent<InputSystem>();
+    ASSERT_NE(service, nullptr);
+    EXPECT_EQ(service->EngineEventSystem(), go->GetComponent<engine::EventSystem>());
+    EXPECT_NE(service->GestureService(), nullptr);
+    EXPECT_TRUE(service->InputEnabled());
 }
 
 TEST_F(InputSystemTest, PointerQueriesAndTheDragThreshold) {

@@ -1,11 +1,15 @@
 #pragma once
 #include <functional>
 
+#include <cstdint>
+
 #include "engine/Component.h"
+#include "engine/input/GestureService.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/events/EventSystem.h"
+#include "ui/IEventBus.h"
 #include "ui/input/BackNavigation.h"
 
 namespace AppPlayerView {
@@ -16,11 +20,16 @@ namespace AppPlayerView {
 class InputSystem : public engine::Component {
 public:
     static constexpr float DRAG_THRESHOLD_INCHES = DragThreshold::DRAG_THRESHOLD_INCHES;
+    static constexpr const char* TemplatePath = "Templates/InputSystem";
+
+    // Registers the input template: an object with the event system and this service.
+    static void RegisterTemplate();
 
     bool InputEnabled() const;
     void SetInputEnabled(bool enabled);
     bool UsesTouch() const { return m_usesTouch; }
     engine::EventSystem* EngineEventSystem() const { return m_engineEventSystem.Get(); }
+    engine::GestureService* GestureService() const { return m_gestureService.Get(); }
 
     void PushBackNavigationListener(std::function<void()> action) {
         m_back.PushBackNavigationListener(std::move(action));
@@ -36,11 +45,17 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override { m_back.Clear(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
+    template <class R>
+    void Raise(void (IEventBus::*raise)(R&), R& recognizer) const;
+
     engine::Ref<engine::EventSystem> m_engineEventSystem;
+    engine::Ref<engine::GestureService> m_gestureService;
+    uint64_t m_menuChangeStarted = 0, m_menuChanged = 0;
     bool m_usesTouch = false;
     BackNavigation m_back;
 };

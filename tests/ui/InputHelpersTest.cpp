@@ -76,6 +76,7 @@ TEST(HudScalerTest, ScaleFollowsTheAspectBetweenTheTwoRatios) {
     // The shipped configuration has one ratio for both: the default scale.
     EXPECT_FLOAT_EQ(HudScaler::GetScale(0.3f), App::ConfigUi::DefaultScale);
     EXPECT_FLOAT_EQ(HudScaler::GetFraction(2.0f), 1);
+    EXPECT_FLOAT_EQ(HudScaler::GetScale(), App::ConfigUi::DefaultScale);  // no menu camera yet
 }
 
 TEST(FixedScrollSettleTest, SettlesOnTheNearerBoundary) {

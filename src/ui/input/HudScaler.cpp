@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/config/ConfigUi.h"
+#include "engine/view/Camera.h"
+#include "ui/Binder.h"
 
 namespace AppPlayerView {
 
@@ -26,5 +28,17 @@ float HudScaler::GetScale(float aspect) {
     return GetScale(aspect, App::ConfigUi::DefaultRatio, App::ConfigUi::DefaultScale, App::ConfigUi::MinimalRatio,
                     App::ConfigUi::MinimalScale);
 }
+
+namespace {
+float MenuAspect() {
+    if (IMenuSystem* menus = Binder::MenuSystem())
+        if (engine::Camera* camera = menus->MenuCamera()) return camera->aspect();
+    return App::ConfigUi::DefaultRatio;
+}
+} // namespace
+
+float HudScaler::GetFraction() { return GetFraction(MenuAspect()); }
+
+float HudScaler::GetScale() { return GetScale(MenuAspect()); }
 
 } // namespace AppPlayerView

@@ -11,6 +11,9 @@ public:
     // With the UI configuration's resolutions and scales.
     static float GetFraction(float aspect);
     static float GetScale(float aspect);
+    // With those and the menu camera's aspect (the default ratio while there is no camera).
+    static float GetFraction();
+    static float GetScale();
 };
 
 } // namespace AppPlayerView

@@ -1,5 +1,6 @@
 // Per-frame cost of advancing 10,000 tween tasks (each the head of its object's transform
-// animation queue) and 10,000 manual timers. Targets: <= 1 ms and <= 0.1 ms per frame.
+// animation queue), 10,000 manual timers, 10,000 endless float tweens of the tween service and
+// 10,000 reactive intervals. Targets: <= 1 ms, <= 0.1 ms, <= 1 ms and <= 1 ms per frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,7 +12,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "foundation/reactive/Timers.h"
 #include "foundation/state_and_time/ManualTimer.h"
+#include "foundation/tweens_and_curves/TweenService.h"
 #include "foundation/tweens_and_curves/TransformAnimation.h"
 
 using namespace engine;
@@ -90,6 +93,43 @@ void BM_ManualTimersTick(benchmark::State& state) {
 }
 BENCHMARK(BM_ManualTimersTick)->Unit(benchmark::kMicrosecond);
 
+// Endless back-and-forth float tweens and repeating intervals, advanced by their services'
+// per-frame updates.
+struct ServiceScene {
+    Engine engine;
+    std::vector<float> values = std::vector<float>(kCount, 0.0f);
+    int64_t calls = 0;
+
+    ServiceScene() {
+        App::TweenService& tweens = *App::TweenService::Instance();
+        for (int i = 0; i < kCount; ++i) {
+            float* v = &values[static_cast<size_t>(i)];
+            tweens.Float([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.5f + 0.001f * float(i % 100))
+                .SetEase(static_cast<Easing::Function>(i % 21))
+                .SetLoops(-1, App::TweenLoopType::Yoyo);
+            Reactive::Timers::Interval(50 + i % 50, nullptr, [this](int64_t) { ++calls; });
+        }
+        engine.Step(kFrame);  // start hooks
+    }
+};
+
+void BM_TweenServiceFrame(benchmark::State& state) {
+    ServiceScene scene;
+    App::TweenService& tweens = *App::TweenService::Instance();
+    for (auto _ : state) tweens.Tick();
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_TweenServiceFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ReactiveIntervalsFrame(benchmark::State& state) {
+    ServiceScene scene;
+    Reactive::Timers& timers = *Reactive::Timers::Instance();
+    for (auto _ : state) timers.Tick();
+    benchmark::DoNotOptimize(scene.calls);
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_ReactiveIntervalsFrame)->Unit(benchmark::kMicrosecond);
+
 // A plain timed summary, printed after the benchmark tables: the calling thread's CPU time
 // per frame (a loaded machine's preemption is not the frame's cost) and the wall time.
 struct PerFrame {
@@ -130,10 +170,19 @@ void PrintSummary() {
             }
     });
     benchmark::DoNotOptimize(ranOut);
+    PerFrame serviceTweens, intervals;
+    {
+        ServiceScene scene;
+        serviceTweens = MsPerFrame(300, [] { App::TweenService::Instance()->Tick(); });
+        intervals = MsPerFrame(300, [] { Reactive::Timers::Instance()->Tick(); });
+    }
     std::printf("summary (CPU ms per frame, wall in brackets): %d tween tasks %.3f [%.3f] (target <= 1 ms; whole "
                 "engine frame %.3f [%.3f]); %d timers %.4f [%.4f] (target <= 0.1 ms)\n",
                 kCount, tweens.cpuMs, tweens.wallMs, frame.cpuMs, frame.wallMs, kCount, timersMs.cpuMs,
                 timersMs.wallMs);
+    std::printf("summary: %d service float tweens %.3f [%.3f] (target <= 1 ms); %d reactive intervals %.3f [%.3f] "
+                "(target <= 1 ms)\n",
+                kCount, serviceTweens.cpuMs, serviceTweens.wallMs, kCount, intervals.cpuMs, intervals.wallMs);
 }
 
 } // namespace

@@ -14,6 +14,26 @@ public:
     // message updated it.
     virtual Events::UpdateBadgeEvent& OnUpdateBadge() = 0;
     virtual void UpdateBadge(const GameLogic::UserBadge::Data& badge) = 0;
+
+    // The menu stack accepted a transition, and finished a show or a close.
+    virtual Events::MenuChangeStartedEvent& OnMenuChangeStarted() = 0;
+    virtual void MenuChangeStarted(Menu* sourceMenuType, Menu* targetMenuType) = 0;
+    virtual Events::MenuChangedEvent& OnMenuChanged() = 0;
+    virtual void MenuChanged(Menu* sourceMenu, Menu* targetMenu) = 0;
+
+    // The back key was released with no back-navigation action to take it.
+    virtual Events::NavigateBackEvent& OnNavigateBack() = 0;
+    virtual void NavigateBack() = 0;
+
+    // The input service's gesture recognisers, while UI input is on.
+    virtual Events::GestureSwipeRecognizedEvent& OnGestureSwipeRecognized() = 0;
+    virtual void GestureSwipeRecognized(engine::SwipeRecognizer& recognizer) = 0;
+    virtual Events::GesturePanRecognizedEvent& OnGesturePanRecognized() = 0;
+    virtual void GesturePanRecognized(engine::PanRecognizer& recognizer) = 0;
+    virtual Events::GesturePanCompletedEvent& OnGesturePanCompleted() = 0;
+    virtual void GesturePanCompleted(engine::PanRecognizer& recognizer) = 0;
+    virtual Events::GestureTapRecognizedEvent& OnGestureTapRecognized() = 0;
+    virtual void GestureTapRecognized(engine::TapRecognizer& recognizer) = 0;
 };
 
 } // namespace AppPlayerView

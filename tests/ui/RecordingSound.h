@@ -1,0 +1,13 @@
+#pragma once
+#include <vector>
+
+#include "ui/ISoundSystem.h"
+
+// A sound system that records the effects it is asked to play.
+class RecordingSound final : public AppPlayerView::ISoundSystem, public AppPlayerView::ISeController {
+public:
+    std::vector<AppPlayerView::SoundResource::SE> played;
+
+    AppPlayerView::ISeController* SeController() override { return this; }
+    void PlaySe(AppPlayerView::SoundResource::SE se, bool) override { played.push_back(se); }
+};

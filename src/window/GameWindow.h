@@ -1,0 +1,78 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "window/Painter.h"
+#include "window/RenderTarget.h"
+#include "window/TextCache.h"
+#include "window/ViewCamera.h"
+#include "window/WindowInput.h"
+#include "window/WorldView.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace window {
+
+// The engine's desktop presentation: the draw hook that draws a frame of the world and the
+// screens on a window or an offscreen surface, and the input source that SDL's events feed.
+class GameWindow {
+public:
+    struct Options {
+        int width = 750;
+        int height = 1334;
+        // Draws on a surface in memory: no display, no events but those handed in.
+        bool offscreen = false;
+        std::string title = "Dungeon";
+    };
+    // Null (with a log line) when SDL cannot open it.
+    static std::unique_ptr<GameWindow> Create(const Options& options);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Becomes the engine's draw hook: each frame then gathers the events and draws.
+    void Attach(engine::Engine& engine);
+    void Detach();
+
+    // Starts the next frame's input: forgets the last frame's presses, reads SDL's events.
+    void PumpEvents();
+    // Draws the engine's frame and shows it.
+    void DrawFrame(engine::Engine& engine);
+
+    // The camera the world is seen through; without one (or when it gives nothing), a camera
+    // above the room.
+    void SetCamera(std::function<std::optional<ViewCamera>()> camera) { m_camera = std::move(camera); }
+    // Drawn last, above the screens (status lines, debug texts).
+    void SetOverlay(std::function<void(Painter&)> overlay) { m_overlay = std::move(overlay); }
+
+    WindowInput& input() { return m_input; }
+    WorldView& world() { return m_world; }
+    Painter& painter() { return m_painter; }
+    TextCache& texts() { return *m_texts; }
+    RenderTarget& target() { return *m_target; }
+    bool closeRequested() const { return m_input.closeRequested(); }
+    int width() const { return m_target->width(); }
+    int height() const { return m_target->height(); }
+    Snapshot Read() const { return m_target->Read(); }
+    // The camera the last frame used.
+    const ViewCamera& lastCamera() const { return m_lastCamera; }
+
+private:
+    GameWindow(std::unique_ptr<RenderTarget> target);
+    std::unique_ptr<RenderTarget> m_target;
+    std::unique_ptr<TextCache> m_texts;
+    Painter m_painter;
+    WindowInput m_input;
+    WorldView m_world;
+    ViewCamera m_lastCamera;
+    std::function<std::optional<ViewCamera>()> m_camera;
+    std::function<void(Painter&)> m_overlay;
+    engine::Engine* m_attached = nullptr;
+    uint32_t m_attachedId = 0;
+};
+
+} // namespace window

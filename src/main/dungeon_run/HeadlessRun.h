@@ -11,6 +11,10 @@
 #include "main/dungeon_run/FloorTally.h"
 #include "main/dungeon_run/RunOptions.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace game_server {
 class GameServer;
 struct GameAccount;
@@ -69,6 +73,11 @@ public:
     void PrepareAccount(std::function<void(game_server::GameAccount&)> prepare) { m_prepareAccount = std::move(prepare); }
     // Called after every frame of the floors (the benchmark's crowded room).
     void AfterEachFloorFrame(std::function<void()> hook) { m_afterFloorFrame = std::move(hook); }
+    // Called once the run's engine is set up, before its first frame (a window attaches here).
+    void OnEngineReady(std::function<void(engine::Engine&)> hook) { m_engineReady = std::move(hook); }
+    // Asked before every frame; false stops the run where it is, as a closed window asks.
+    void KeepGoing(std::function<bool()> keepGoing) { m_keepGoing = std::move(keepGoing); }
+    bool Stopped() const { return m_stopped; }
 
     static std::string FloorLine(const FloorTally& floor);
 
@@ -90,6 +99,9 @@ private:
     RunSummary m_summary;
     std::function<void(game_server::GameAccount&)> m_prepareAccount;
     std::function<void()> m_afterFloorFrame;
+    std::function<void(engine::Engine&)> m_engineReady;
+    std::function<bool()> m_keepGoing;
+    bool m_stopped = false;
     std::chrono::steady_clock::time_point m_wallStart;
 };
 

@@ -11,14 +11,13 @@ constexpr double kMaxLagSeconds = 0.5;
 } // namespace
 
 bool FramePacer::ShouldDraw(double now) {
-    if (m_start < 0) m_start = now - m_frame / m_speed;
+    const double step = m_frame / m_speed;
+    if (m_start < 0) m_start = now;
     ++m_frames;
-    const double due = m_start + static_cast<double>(m_frames) * m_frame / m_speed;
-    if (now - due > kMaxLagSeconds) {
-        m_start = now - static_cast<double>(m_frames) * m_frame / m_speed;
-    }
-    // Behind the schedule, a frame is drawn only when the last drawing is a display frame old.
-    if (now > due && now - m_lastDraw + 1e-9 < m_drawInterval) return false;
+    const double due = m_start + static_cast<double>(m_frames) * step;
+    if (now - due > kMaxLagSeconds) m_start = now - static_cast<double>(m_frames) * step;
+    // Frames slower than the display are all drawn; faster ones at the display's rate.
+    if (now - m_lastDraw + 1e-6 < m_drawInterval) return false;
     m_lastDraw = now;
     return true;
 }

@@ -12,7 +12,7 @@ public:
 
     // After a simulated frame: whether to draw it, given the time now.
     bool ShouldDraw(double now);
-    // How long to wait before the next frame (0 when behind).
+    // How long to wait until the frame just simulated is due (0 when behind).
     double WaitSeconds(double now) const;
     double speed() const { return m_speed; }
 

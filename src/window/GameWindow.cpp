@@ -58,6 +58,7 @@ void GameWindow::DrawFrame(engine::Engine& engine) {
     m_world.Draw(m_painter, *camera, engine);
     if (m_overlay) m_overlay(m_painter);
     m_painter.Flush();
+    if (m_capture && m_target->isWindow()) m_captured = m_target->Read();
     m_target->Present();
 }
 

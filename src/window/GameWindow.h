@@ -57,7 +57,10 @@ public:
     bool closeRequested() const { return m_input.closeRequested(); }
     int width() const { return m_target->width(); }
     int height() const { return m_target->height(); }
-    Snapshot Read() const { return m_target->Read(); }
+    // The last frame's pixels. A window's are read back before the frame is shown (what it
+    // shows after that is the driver's), so only while capturing is on.
+    Snapshot Read() const { return m_target->isWindow() ? m_captured : m_target->Read(); }
+    void SetCapture(bool capture) { m_capture = capture; }
     // The camera the last frame used.
     const ViewCamera& lastCamera() const { return m_lastCamera; }
 
@@ -71,6 +74,8 @@ private:
     ViewCamera m_lastCamera;
     std::function<std::optional<ViewCamera>()> m_camera;
     std::function<void(Painter&)> m_overlay;
+    Snapshot m_captured;
+    bool m_capture = false;
     engine::Engine* m_attached = nullptr;
     uint32_t m_attachedId = 0;
 };

@@ -244,7 +244,7 @@ void WorldView::DrawCharacter(Painter& painter, const ViewCamera& camera, const 
         ahead = ahead.Normalized();
         const auto from = camera.ToScreen(chest + ahead * (s.radius * 0.4f));
         const auto to = camera.ToScreen(chest + ahead * (s.radius * 1.5f));
-        if (from && to) painter.Line(Point(*from), Point(*to), std::max(2.0f, r * 0.25f), Color{1, 1, 1, 0.9f});
+        if (from && to) painter.Line(Point(*from), Point(*to), std::max(2.0f, r * 0.25f), outline);
     }
 }
 

@@ -6,6 +6,41 @@
 
 namespace window {
 
+namespace {
+
+// How far the eased view moves toward the fight each frame.
+constexpr float kFocusEase = 0.15f;
+// The least of the room the view shows around the fight, in world units.
+constexpr float kFocusMinSize = 14;
+
+} // namespace
+
+std::optional<engine::Bounds> GameWindow::FightFocus(const engine::Engine& engine) {
+    const auto room = WorldView::RoomBounds(engine);
+    if (!room) return std::nullopt;
+    auto focus = WorldView::CharacterBounds(engine);
+    if (!focus) return room;
+    // At least a square of the room around the characters, inside the room where it fits.
+    for (float engine::Vector3::*axis : {&engine::Vector3::x, &engine::Vector3::z}) {
+        float lo = focus->min.*axis - 2, hi = focus->max.*axis + 2;
+        if (hi - lo < kFocusMinSize) {
+            const float mid = (lo + hi) * 0.5f;
+            lo = mid - kFocusMinSize * 0.5f, hi = mid + kFocusMinSize * 0.5f;
+        }
+        const float roomLo = room->min.*axis, roomHi = room->max.*axis;
+        if (hi - lo >= roomHi - roomLo) {
+            lo = roomLo, hi = roomHi;
+        } else if (lo < roomLo) {
+            hi += roomLo - lo, lo = roomLo;
+        } else if (hi > roomHi) {
+            lo -= hi - roomHi, hi = roomHi;
+        }
+        focus->min.*axis = lo, focus->max.*axis = hi;
+    }
+    focus->min.y = room->min.y, focus->max.y = std::max(room->min.y, focus->max.y);
+    return focus;
+}
+
 std::unique_ptr<GameWindow> GameWindow::Create(const Options& options) {
     auto target = options.offscreen ? RenderTarget::Offscreen(options.width, options.height)
                                     : RenderTarget::OpenWindow(options.title, options.width, options.height);
@@ -47,8 +82,14 @@ void GameWindow::PumpEvents() {
 void GameWindow::DrawFrame(engine::Engine& engine) {
     std::optional<ViewCamera> camera = m_camera ? m_camera() : std::nullopt;
     if (!camera) {
-        const auto room = WorldView::RoomBounds(engine);
-        camera = room ? ViewCamera::AboveRoom(*room, width(), height()) : ViewCamera{};
+        const auto focus = FightFocus(engine);
+        if (focus) {
+            // Eased toward the fight, so the view drifts rather than jumps as characters move.
+            if (!m_focus) m_focus = *focus;
+            m_focus->min = engine::Vector3::Lerp(m_focus->min, focus->min, kFocusEase);
+            m_focus->max = engine::Vector3::Lerp(m_focus->max, focus->max, kFocusEase);
+        }
+        camera = m_focus ? ViewCamera::AboveRoom(*m_focus, width(), height()) : ViewCamera{};
     }
     camera->width = width();
     camera->height = height();

@@ -44,7 +44,7 @@ public:
     void DrawFrame(engine::Engine& engine);
 
     // The camera the world is seen through; without one (or when it gives nothing), a camera
-    // above the room.
+    // above the room that keeps the characters in view.
     void SetCamera(std::function<std::optional<ViewCamera>()> camera) { m_camera = std::move(camera); }
     // Drawn last, above the screens (status lines, debug texts).
     void SetOverlay(std::function<void(Painter&)> overlay) { m_overlay = std::move(overlay); }
@@ -64,6 +64,10 @@ public:
     // The camera the last frame used.
     const ViewCamera& lastCamera() const { return m_lastCamera; }
 
+    // What the default camera frames: the characters with some of the room around them,
+    // inside the room; the whole room without characters.
+    static std::optional<engine::Bounds> FightFocus(const engine::Engine& engine);
+
 private:
     GameWindow(std::unique_ptr<RenderTarget> target);
     std::unique_ptr<RenderTarget> m_target;
@@ -72,6 +76,7 @@ private:
     WindowInput m_input;
     WorldView m_world;
     ViewCamera m_lastCamera;
+    std::optional<engine::Bounds> m_focus;
     std::function<std::optional<ViewCamera>()> m_camera;
     std::function<void(Painter&)> m_overlay;
     Snapshot m_captured;

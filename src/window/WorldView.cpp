@@ -62,6 +62,22 @@ std::optional<engine::Bounds> WorldView::RoomBounds(const engine::Engine& engine
     return room ? room : people;
 }
 
+std::optional<engine::Bounds> WorldView::CharacterBounds(const engine::Engine& engine) {
+    std::optional<engine::Bounds> out;
+    for (engine::GameObject* go : engine.AllObjects()) {
+        if (!go->activeInHierarchy()) continue;
+        auto* c = go->GetComponent<engine::CharacterController>();
+        if (!c || !c->inWorld()) continue;
+        const engine::Bounds b = c->bounds();
+        if (!Finite(b)) continue;
+        if (out)
+            out->Encapsulate(b);
+        else
+            out = b;
+    }
+    return out;
+}
+
 void WorldView::Collect(const engine::Engine& engine, const ViewCamera& camera, const engine::Bounds& room) {
     m_items.clear();
     m_floors.clear();

@@ -28,6 +28,8 @@ public:
 
     // The extent of the finite grounds and obstacles; nothing when there is no room.
     static std::optional<engine::Bounds> RoomBounds(const engine::Engine& engine);
+    // The extent of the character controllers in play.
+    static std::optional<engine::Bounds> CharacterBounds(const engine::Engine& engine);
     void Draw(Painter& painter, const ViewCamera& camera, const engine::Engine& engine);
 
 private:

@@ -14,6 +14,11 @@ ParsedWindowOptions WindowOptionsParser::Parse(const std::vector<std::string>& a
     std::vector<std::string> rest;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--window") continue;
+        if (args[i] == "--shots") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return {std::nullopt, "--shots takes a folder"};
+            options.shotsDir = args[++i];
+            continue;
+        }
         if (args[i] != "--speed") {
             rest.push_back(args[i]);
             continue;
@@ -38,6 +43,7 @@ std::string WindowOptionsParser::HelpText() {
            "In a window (./run --window [options]):\n"
            "  --window       show the run in a desktop window at real time\n"
            "  --speed N      play N times faster than real time (default 1; up to 1000)\n"
+           "  --shots DIR    write a picture of the window to DIR every ten simulated seconds\n"
            "Closing the window stops the run at once; the account's files in --data stay whole, and\n"
            "a run against a lasting --server resumes from them next time.\n";
 }

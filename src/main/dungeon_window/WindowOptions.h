@@ -12,6 +12,8 @@ struct WindowOptions {
     Headless::RunOptions run;
     // Simulated seconds per second of real time.
     double speed = 1;
+    // Where to write a picture of the window every ten simulated seconds; empty writes none.
+    std::string shotsDir;
 };
 
 struct ParsedWindowOptions {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "app/config/Tags.h"
@@ -70,6 +71,11 @@ void WindowRun::Attach(engine::Engine& engine) {
     m_window = window::GameWindow::Create({.title = "Dungeon run"});
     if (!m_window) return;
     m_pacer = std::make_unique<window::FramePacer>(kFrameSeconds, m_options.speed);
+    if (!m_options.shotsDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(m_options.shotsDir, ec);
+        m_window->SetCapture(true);
+    }
     window::WorldStyle& style = m_window->world().style();
     style.tagColours = {{std::string(App::Tags::TORVA_PLAYER), kHero}, {std::string(App::Tags::TORVA_ENEMY), kEnemy}};
     style.boostTag = std::string(App::Tags::DUNGEON_BOOST);
@@ -97,6 +103,11 @@ void WindowRun::Frame(engine::Engine& engine) {
     if (m_pacer->ShouldDraw(now)) {
         Refresh();
         m_window->DrawFrame(engine);
+        if (!m_options.shotsDir.empty() && engine::Time::time() >= m_nextShot) {
+            m_window->Read().SavePng(std::filesystem::path(m_options.shotsDir) /
+                                     ("run_" + Fixed(engine::Time::time(), 0) + ".png"));
+            m_nextShot = engine::Time::time() + 10;
+        }
     }
     const double wait = m_pacer->WaitSeconds(Now());
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));

@@ -42,6 +42,7 @@ private:
     std::unique_ptr<window::GameWindow> m_window;
     std::unique_ptr<window::FramePacer> m_pacer;
     std::unordered_map<const engine::GameObject*, Seen> m_seen;
+    double m_nextShot = 0;
 };
 
 } // namespace Windowed

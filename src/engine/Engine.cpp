@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/core/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -107,6 +108,11 @@ PhysicsWorld& Engine::MakePhysics() {
     m_physics = std::make_unique<PhysicsWorld>();
     m_physicsWorld = m_physics.get();
     return *m_physicsWorld;
+}
+
+UiSystem& Engine::MakeUi() {
+    m_ui = std::make_unique<UiSystem>(*this);
+    return *m_ui;
 }
 
 void Engine::RegisterObject(std::shared_ptr<GameObject> object) {
@@ -309,6 +315,7 @@ void Engine::Step(double realDelta) {
     m_time.time += scaled;
 
     RunPendingStarts();
+    if (m_ui) m_ui->BeginFrame();
 
     // Fixed steps catch up with scaled time; none while the time scale is 0. The step size is
     // read each time round, since a fixed update may change it.
@@ -334,6 +341,7 @@ void Engine::Step(double realDelta) {
     ForEachInPhase(kLatePhase, [](Component* c) ENGINE_INLINE_LAMBDA {
         if (c->m_started) c->LateUpdate();
     });
+    if (m_ui) m_ui->RunPass();
     if (m_draw) m_draw();
     m_scheduler->ResumeEndOfFrame();
     RunDeferredDestroys();

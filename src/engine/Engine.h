@@ -17,6 +17,7 @@ class GameObject;
 class Component;
 class Object;
 class PhysicsWorld;
+class UiSystem;
 
 // The engine runtime: owns the scene objects and routines and runs the frame loop. Several
 // may live at once (tests make their own) and be destroyed in any order. New objects go to
@@ -40,6 +41,9 @@ public:
     IClock& Clock() const { return *m_clock; }
     // This engine's physics, made on first use; stepped after each fixed step's fixed updates.
     PhysicsWorld& Physics() { return m_physicsWorld ? *m_physicsWorld : MakePhysics(); }
+    // This engine's screen, input and UI pass, made on first use. Input is polled at the start
+    // of each frame; the UI pass runs after the late updates, before drawing.
+    UiSystem& Ui() { return m_ui ? *m_ui : MakeUi(); }
 
     void SetTimeScale(float scale) { m_time.timeScale = scale < 0 ? 0 : scale; }
     // A new step applies from the last fixed step on; the steps already run stay as they were.
@@ -99,6 +103,7 @@ private:
     static Engine* FindLive(uint32_t id);
     static void RefreshCurrent();
     PhysicsWorld& MakePhysics();
+    UiSystem& MakeUi();
     void RunFixedStepHooks();
     // The frame's bookkeeping passes, called only when there is something to do: most frames
     // start, destroy and remove nothing.
@@ -126,6 +131,7 @@ private:
     std::unique_ptr<RoutineScheduler> m_scheduler;
     std::unique_ptr<PhysicsWorld> m_physics;
     PhysicsWorld* m_physicsWorld = nullptr;  // m_physics, read without a call
+    std::unique_ptr<UiSystem> m_ui;
     TimeState m_time;
     double m_lastRealtime = 0;
     // Fixed steps are counted from the time the current step size took effect, so a change of

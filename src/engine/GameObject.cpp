@@ -136,6 +136,21 @@ void GameObject::RemoveComponent(Component* component) {
     m_components.erase(it);
 }
 
+GameObject* GameObject::Find(std::string_view name) {
+    Engine* e = Engine::Current();
+    if (!e || name.empty()) return nullptr;
+    const size_t slash = name.find('/');
+    const std::string_view first = name.substr(0, slash);
+    for (GameObject* go : e->AllObjects()) {
+        if (!go->activeInHierarchy() || go->name() != first) continue;
+        if (slash == std::string_view::npos) return go;
+        if (go->transform()->parent()) continue;
+        Transform* t = go->transform()->Find(name.substr(slash + 1));
+        if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+    }
+    return nullptr;
+}
+
 void GameObject::DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
     object->m_transform->root()->gameObject()->m_persistent = true;

@@ -30,6 +30,9 @@ public:
     static void Destroy(Component* component);
     static void DestroyImmediate(GameObject* object);
     static void DestroyImmediate(Component* component);
+    // The first active object of the current engine with that name, in creation order; a
+    // path ("Canvas/HomeHud") names a root object and the children below it. Null if none.
+    static GameObject* Find(std::string_view name);
     // Keeps a root object (and its children) alive across scene loads.
     static void DontDestroyOnLoad(GameObject* object);
 

@@ -23,7 +23,32 @@ std::string& ActiveScene() {
 } // namespace
 
 void Templates::Register(std::string path, Factory factory) { TemplateMap()[std::move(path)] = std::move(factory); }
-bool Templates::Has(std::string_view path) { return TemplateMap().find(path) != TemplateMap().end(); }
+namespace {
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+std::map<std::string, Templates::Factory, std::less<>>::iterator FindTemplate(std::string_view path) {
+    auto& m = TemplateMap();
+    auto it = m.find(path);
+    if (it != m.end()) return it;
+    for (it = m.begin(); it != m.end(); ++it)
+        if (SameIgnoringCase(it->first, path)) return it;
+    return m.end();
+}
+} // namespace
+
+bool Templates::Has(std::string_view path) { return FindTemplate(path) != TemplateMap().end(); }
+
+std::optional<std::string> Templates::Resolve(std::string_view path) {
+    auto it = FindTemplate(path);
+    if (it == TemplateMap().end()) return std::nullopt;
+    return it->first;
+}
 void Templates::Clear() { TemplateMap().clear(); }
 
 std::vector<std::string> Templates::List(std::string_view folder) {
@@ -39,7 +64,7 @@ std::vector<std::string> Templates::List(std::string_view folder) {
 }
 
 GameObject* Templates::Instantiate(std::string_view path, Transform* parent) {
-    auto it = TemplateMap().find(path);
+    auto it = FindTemplate(path);
     if (it == TemplateMap().end()) {
         Log::Error("No template at \"" + std::string(path) + "\"");
         return nullptr;

@@ -7,7 +7,7 @@
 #include "engine/AnimationCurve.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/core/RectTransform.h"
 #include "foundation/tweens_and_curves/TransformAnimation.h"
 #include "support/LogCapture.h"
 

@@ -1,6 +1,6 @@
 #include "foundation/scene/ExtensionMethodUtil.h"
 
-#include "engine/ui/Canvas.h"
+#include "engine/ui/core/Canvas.h"
 
 engine::Transform* ExtensionMethodUtil::FindTransform(engine::Transform* self, std::string_view name) {
     if (!self) return nullptr;

@@ -5,7 +5,7 @@
 #include "engine/Ref.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/core/RectTransform.h"
 #include "foundation/scene/RectTransformExtensions.h"
 #include "foundation/scene/TransformExtensions.h"
 

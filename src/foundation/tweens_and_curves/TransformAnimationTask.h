@@ -6,7 +6,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/core/RectTransform.h"
 #include "foundation/tweens_and_curves/Easing.h"
 #include "foundation/state_and_time/TimeUtil.h"
 

@@ -1,7 +1,8 @@
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/core/RectTransform.h"
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/core/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -14,7 +15,13 @@ Vector2 LerpUnclamped(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.
 RectTransform* RectTransform::parentRect() const {
     Transform* tm = transform();
     Transform* parent = tm ? tm->parent() : nullptr;
-    return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+    if (!parent) return nullptr;
+    if (parent == m_parentRectOf)
+        if (RectTransform* known = m_parentRect.Get()) return known;
+    RectTransform* found = parent->gameObject()->GetComponent<RectTransform>();
+    m_parentRectOf = parent;
+    m_parentRect = Ref<RectTransform>(found);
+    return found;
 }
 
 Vector2 RectTransform::ParentSize() const {
@@ -76,11 +83,84 @@ void RectTransform::CollectBelow(std::vector<std::pair<RectTransform*, Vector2>>
 
 template <class F>
 void RectTransform::Change(F&& change) {
-    std::vector<std::pair<RectTransform*, Vector2>> kept;
+    // Layouts change rectangles every pass that runs them: the list is kept, not remade (a
+    // change made while another is being kept gets a list of its own).
+    static std::vector<std::pair<RectTransform*, Vector2>> shared;
+    static bool sharedInUse = false;
+    std::vector<std::pair<RectTransform*, Vector2>> own;
+    const bool useShared = !sharedInUse;
+    std::vector<std::pair<RectTransform*, Vector2>>& kept = useShared ? shared : own;
+    if (useShared) sharedInUse = true;
+    kept.clear();
     kept.emplace_back(this, anchoredPosition());
     CollectBelow(kept);
     change();
     for (auto& [r, anchored] : kept) r->SetAnchoredPosition(anchored);
+    kept.clear();
+    if (useShared) sharedInUse = false;
+    Dirty();
+}
+
+void RectTransform::Dirty() {
+    if (UiSystem* u = ui()) {
+        u->MarkLayoutDirty();
+        u->MarkRectsDirty();
+    }
+}
+
+void RectTransform::OnTransformChanged() {
+    UiSystem* u = ui();
+    if (!u) return;
+    u->MarkRectsDirty();
+    if (m_watched && m_watched->parent() != m_seenParent) u->MarkStructureDirty();
+}
+
+void RectTransform::Awake() {
+    UiBehaviour::Awake();
+    m_watched = transform();
+    if (m_watched) {
+        HoldNotesUntilCaughtUp(true);
+        m_watched->AddWatcher(this);
+        m_seenParent = m_watched->parent();
+    }
+}
+
+void RectTransform::OnDestroy() {
+    if (m_watched) m_watched->RemoveWatcher(this);
+    m_watched = nullptr;
+    UiBehaviour::OnDestroy();
+}
+
+// An object turned on or off changes which rectangles are in the tree.
+void RectTransform::OnEnable() {
+    if (UiSystem* u = ui()) u->MarkStructureDirty();
+}
+void RectTransform::OnDisable() {
+    if (UiSystem* u = ui()) u->MarkStructureDirty();
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    const int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
+    const bool end = edge == Edge::Top || edge == Edge::Right;
+    const float anchor = end ? 1.0f : 0.0f;
+    Vector2 aMin = m_anchorMin, aMax = m_anchorMax, delta = m_sizeDelta;
+    Vector2 anchored = anchoredPosition();
+    (axis == 0 ? aMin.x : aMin.y) = anchor;
+    (axis == 0 ? aMax.x : aMax.y) = anchor;
+    (axis == 0 ? delta.x : delta.y) = size;
+    const float pivot = axis == 0 ? m_pivot.x : m_pivot.y;
+    const float pos = end ? -inset - size * (1 - pivot) : inset + size * pivot;
+    (axis == 0 ? anchored.x : anchored.y) = pos;
+    if (aMin == m_anchorMin && aMax == m_anchorMax && delta == m_sizeDelta) {
+        if (!(anchored == anchoredPosition())) SetAnchoredPosition(anchored);
+        return;
+    }
+    Change([&] {
+        m_anchorMin = aMin;
+        m_anchorMax = aMax;
+        m_sizeDelta = delta;
+    });
+    SetAnchoredPosition(anchored);
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) { Change([&] { m_anchorMin = v; }); }

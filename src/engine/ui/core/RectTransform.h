@@ -3,9 +3,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/ITransformWatcher.h"
 #include "engine/Math.h"
-#include "engine/ui/Rect.h"
+#include "engine/Ref.h"
+#include "engine/ui/core/Rect.h"
+#include "engine/ui/core/UiBehaviour.h"
 
 namespace engine {
 
@@ -15,11 +17,14 @@ namespace engine {
 // reference point; it is read from and written to the transform's local x and y, so moving
 // the transform moves the rectangle. Changing a rectangle keeps the anchored positions of
 // itself and of the rectangles below it, as layouts expect.
-class RectTransform final : public Component {
+// The UI pass works out where it lands on the screen (`screenRect`); any change to it or to
+// its transform marks the pass dirty.
+class RectTransform final : public UiBehaviour, public ITransformWatcher {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
+    enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
-    RectTransform() = default;
+    RectTransform() : UiBehaviour(kRect) {}
 
     Vector2 anchorMin() const { return m_anchorMin; }
     Vector2 anchorMax() const { return m_anchorMax; }
@@ -48,7 +53,27 @@ public:
     // The rectangle of the parent object, or null at a root (whose parent size counts as 0).
     RectTransform* parentRect() const;
 
+    // Anchors the axis to one edge of the parent and sets the inset from it and the size
+    // there (what layouts do to their children).
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
+    // Where the last UI pass put it on the screen, in pixels (lower-left origin, y up): the
+    // bounding box of its corners. Empty until a pass has seen it under a canvas.
+    Rect screenRect() const { return m_screenRect; }
+    Vector2 screenCenter() const { return m_screenRect.center(); }
+
+    void OnTransformChanged() override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    friend class UiSystem;
+    void CatchUp() { CaughtUp(); }
+    void Dirty();
     Vector2 ParentSize() const;
     Vector2 AnchorReference() const;
     void CollectBelow(std::vector<std::pair<RectTransform*, Vector2>>& out) const;
@@ -59,6 +84,12 @@ private:
     Vector2 m_anchorMax{0.5f, 0.5f};
     Vector2 m_pivot{0.5f, 0.5f};
     Vector2 m_sizeDelta{100, 100};
+    Rect m_screenRect;
+    Transform* m_watched = nullptr;
+    // The parent's rectangle as last looked up, for the parent transform it was found on.
+    mutable Ref<RectTransform> m_parentRect;
+    mutable Transform* m_parentRectOf = nullptr;
+    Transform* m_seenParent = nullptr;  // the parent when the pass last built its tree
 };
 
 } // namespace engine

@@ -3,6 +3,10 @@
 #include <SDL2/SDL.h>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/core/UiSystem.h"
+#include "engine/view/Camera.h"
 
 namespace window {
 
@@ -60,6 +64,11 @@ void GameWindow::Attach(engine::Engine& engine) {
     Detach();
     m_attached = &engine;
     m_attachedId = engine.Id();
+    engine.Ui().input().SetSource(m_input.queue());
+    engine.Ui().screen().width = width();
+    engine.Ui().screen().height = height();
+    if (!engine.Ui().screen().safeAreaSet) engine.Ui().screen().safeArea = engine::Rect(0, 0, static_cast<float>(width()), static_cast<float>(height()));
+    engine.Ui().MarkScreenChanged();
     engine.SetDrawHook([this, &engine] {
         PumpEvents();
         DrawFrame(engine);
@@ -68,7 +77,10 @@ void GameWindow::Attach(engine::Engine& engine) {
 
 void GameWindow::Detach() {
     // The engine may have gone first; only a live one is told.
-    if (m_attached && engine::Engine::Find(m_attachedId) == m_attached) m_attached->SetDrawHook(nullptr);
+    if (m_attached && engine::Engine::Find(m_attachedId) == m_attached) {
+        m_attached->SetDrawHook(nullptr);
+        if (m_attached->Ui().input().source() == m_input.queue().get()) m_attached->Ui().input().SetSource(nullptr);
+    }
     m_attached = nullptr;
 }
 
@@ -81,6 +93,11 @@ void GameWindow::PumpEvents() {
 
 void GameWindow::DrawFrame(engine::Engine& engine) {
     std::optional<ViewCamera> camera = m_camera ? m_camera() : std::nullopt;
+    if (!camera)
+        if (const engine::Camera* main = engine::Camera::main(); main && main->IsActiveAndEnabled() && !main->orthographic()) {
+            camera = ViewCamera{main->transform()->position(), main->transform()->rotation(), main->fieldOfView(),
+                                main->nearClipPlane(), main->farClipPlane()};
+        }
     if (!camera) {
         const auto focus = FightFocus(engine);
         if (focus) {
@@ -97,6 +114,7 @@ void GameWindow::DrawFrame(engine::Engine& engine) {
     m_painter.SetAlpha(1);
     m_painter.SetClip(std::nullopt);
     m_world.Draw(m_painter, *camera, engine);
+    m_canvases.Draw(m_painter, engine.Ui(), height());
     if (m_overlay) m_overlay(m_painter);
     m_painter.Flush();
     if (m_capture && m_target->isWindow()) m_captured = m_target->Read();

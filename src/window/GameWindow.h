@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "window/CanvasView.h"
 #include "window/Painter.h"
 #include "window/RenderTarget.h"
 #include "window/TextCache.h"
@@ -34,7 +35,8 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    // Becomes the engine's draw hook: each frame then gathers the events and draws.
+    // Becomes the engine's draw hook and input source, and gives it the screen's size: each
+    // frame then gathers the events and draws.
     void Attach(engine::Engine& engine);
     void Detach();
 
@@ -43,8 +45,9 @@ public:
     // Draws the engine's frame and shows it.
     void DrawFrame(engine::Engine& engine);
 
-    // The camera the world is seen through; without one (or when it gives nothing), a camera
-    // above the room that keeps the characters in view.
+    // The camera the world is seen through; without one (or when it gives nothing), the main
+    // camera when it is a perspective one, else a camera above the room that keeps the
+    // characters in view.
     void SetCamera(std::function<std::optional<ViewCamera>()> camera) { m_camera = std::move(camera); }
     // Drawn last, above the screens (status lines, debug texts).
     void SetOverlay(std::function<void(Painter&)> overlay) { m_overlay = std::move(overlay); }
@@ -75,6 +78,7 @@ private:
     Painter m_painter;
     WindowInput m_input;
     WorldView m_world;
+    CanvasView m_canvases;
     ViewCamera m_lastCamera;
     std::optional<engine::Bounds> m_focus;
     std::function<std::optional<ViewCamera>()> m_camera;

@@ -108,14 +108,18 @@ void Painter::Line(SDL_FPoint a, SDL_FPoint b, float t, engine::Color c) {
     FillConvex(q, c);
 }
 
-void Painter::Pie(SDL_FPoint o, float r, float fraction, engine::Color c) {
+void Painter::Pie(SDL_FPoint o, float rx, float ry, float start, float fraction, bool clockwise, engine::Color c) {
     fraction = std::clamp(fraction, 0.0f, 1.0f);
-    if (fraction <= 0 || r <= 0) return;
+    if (fraction <= 0 || rx <= 0 || ry <= 0) return;
     const int steps = std::max(1, static_cast<int>(std::ceil(fraction * kCircleSegments * 2)));
-    SDL_FPoint prev{o.x, o.y - r};
+    const double sign = clockwise ? 1 : -1;
+    auto point = [&](double turns) {
+        const double a = 2 * M_PI * (start + sign * turns);
+        return SDL_FPoint{o.x + rx * static_cast<float>(std::sin(a)), o.y - ry * static_cast<float>(std::cos(a))};
+    };
+    SDL_FPoint prev = point(0);
     for (int i = 1; i <= steps; ++i) {
-        const double a = 2 * M_PI * fraction * i / steps;
-        const SDL_FPoint next{o.x + r * static_cast<float>(std::sin(a)), o.y - r * static_cast<float>(std::cos(a))};
+        const SDL_FPoint next = point(static_cast<double>(fraction) * i / steps);
         FillTriangle(o, prev, next, c);
         prev = next;
     }

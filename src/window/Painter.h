@@ -46,8 +46,9 @@ public:
     void Ellipse(SDL_FPoint centre, float rx, float ry, engine::Color c);
     void Ring(SDL_FPoint centre, float radius, float thickness, engine::Color c);
     void Line(SDL_FPoint a, SDL_FPoint b, float thickness, engine::Color c);
-    // A pie from the top, clockwise, over the fraction of a full turn.
-    void Pie(SDL_FPoint centre, float radius, float fraction, engine::Color c);
+    // An elliptical pie over the fraction of a full turn, from `start` turns clockwise from
+    // the top, going clockwise or not.
+    void Pie(SDL_FPoint centre, float rx, float ry, float start, float fraction, bool clockwise, engine::Color c);
 
     // Text in a box, aligned, in lines of colour spans (rich-text colour tags when richText).
     // Returns the drawn text's bounding box.

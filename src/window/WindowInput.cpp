@@ -6,6 +6,33 @@
 
 namespace window {
 
+namespace {
+
+engine::KeyCode ToKeyCode(SDL_Keycode key) {
+    using engine::KeyCode;
+    if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyCode::Return;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_LSHIFT: return KeyCode::LeftShift;
+    case SDLK_RSHIFT: return KeyCode::RightShift;
+    case SDLK_LCTRL: return KeyCode::LeftControl;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    default: return KeyCode::None;
+    }
+}
+
+} // namespace
+
 void WindowInput::BeginFrame() {
     m_pointer.pressed = m_pointer.released = false;
     m_pressed.fill(false);
@@ -16,6 +43,8 @@ void WindowInput::BeginFrame() {
 }
 
 void WindowInput::SetKey(int sdlKey, bool down, bool repeat) {
+    if (const engine::KeyCode code = ToKeyCode(sdlKey); code != engine::KeyCode::None && !repeat)
+        m_queue->Push(engine::InputEvent::Key(down ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp, code));
     Key key;
     switch (sdlKey) {
     case SDLK_ESCAPE:
@@ -42,7 +71,9 @@ void WindowInput::Handle(const SDL_Event& e) {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) m_close = true;
         break;
     case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID) m_pointer.position = FromSdl(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        m_pointer.position = FromSdl(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+        Send(engine::InputEvent::Type::PointerMove, m_pointer.position, 0);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -50,10 +81,12 @@ void WindowInput::Handle(const SDL_Event& e) {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         m_pointer.position = FromSdl(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
         if (e.type == SDL_MOUSEBUTTONDOWN) {
+            if (!m_pointer.held) Send(engine::InputEvent::Type::PointerDown, m_pointer.position, 0);
             m_pointer.held = m_pointer.pressed = true;
         } else if (m_pointer.held) {
             m_pointer.held = false;
             m_pointer.released = true;
+            Send(engine::InputEvent::Type::PointerUp, m_pointer.position, 0);
         }
         break;
     case SDL_FINGERDOWN:
@@ -61,20 +94,31 @@ void WindowInput::Handle(const SDL_Event& e) {
     case SDL_FINGERUP: {
         const engine::Vector2 at = FromSdl(e.tfinger.x * static_cast<float>(m_width), e.tfinger.y * static_cast<float>(m_height));
         auto it = std::find_if(m_touches.begin(), m_touches.end(), [&](const Touch& t) { return t.id == e.tfinger.fingerId; });
+        // The engine numbers pointers from 0 in the order the fingers went down.
         if (e.type == SDL_FINGERDOWN) {
-            if (it == m_touches.end()) m_touches.push_back({e.tfinger.fingerId, TouchPhase::Began, at});
+            if (it == m_touches.end()) {
+                m_touches.push_back({e.tfinger.fingerId, TouchPhase::Began, at});
+                Send(engine::InputEvent::Type::PointerDown, at, static_cast<int>(m_touches.size() - 1));
+            }
         } else if (it != m_touches.end()) {
             it->position = at;
-            if (e.type == SDL_FINGERUP)
+            const int pointerId = static_cast<int>(it - m_touches.begin());
+            if (e.type == SDL_FINGERUP) {
                 it->phase = TouchPhase::Ended;
-            else if (it->phase != TouchPhase::Began)
-                it->phase = TouchPhase::Moved;
+                Send(engine::InputEvent::Type::PointerUp, at, pointerId);
+            } else {
+                if (it->phase != TouchPhase::Began) it->phase = TouchPhase::Moved;
+                Send(engine::InputEvent::Type::PointerMove, at, pointerId);
+            }
         }
         break;
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: SetKey(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0); break;
-    case SDL_TEXTINPUT: m_typed += e.text.text; break;
+    case SDL_TEXTINPUT:
+        m_typed += e.text.text;
+        m_queue->Push(engine::InputEvent::Typed(e.text.text));
+        break;
     default: break;
     }
 }

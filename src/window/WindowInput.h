@@ -1,10 +1,12 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 #include <cstdint>
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/input/IInputSource.h"
 
 union SDL_Event;
 
@@ -30,12 +32,30 @@ struct PointerState {
     bool released = false;  // went up since the last frame began
 };
 
+// The engine's input as SDL's events give it: polled by the engine's input at the start of
+// each frame, it hands over what happened since, in order.
+class EventQueue final : public engine::IInputSource {
+public:
+    void Poll(std::vector<engine::InputEvent>& events) override {
+        events.insert(events.end(), m_events.begin(), m_events.end());
+        m_events.clear();
+    }
+    void Push(engine::InputEvent e) { m_events.push_back(std::move(e)); }
+    size_t pending() const { return m_events.size(); }
+
+private:
+    std::vector<engine::InputEvent> m_events;
+};
+
 // What SDL's events say about the pointer, touches, keys, the window size and closing,
-// gathered between two frames. The window's logical size is the screen's, so event positions
+// gathered between two frames, and handed on to the engine through its queue. The window's logical size is the screen's, so event positions
 // arrive in screen pixels whatever size the window has on the desktop.
 class WindowInput {
 public:
-    WindowInput(int screenWidth, int screenHeight) : m_width(screenWidth), m_height(screenHeight) {}
+    WindowInput(int screenWidth, int screenHeight)
+        : m_width(screenWidth), m_height(screenHeight), m_queue(std::make_shared<EventQueue>()) {}
+    // The engine's input source these events feed.
+    const std::shared_ptr<EventQueue>& queue() const { return m_queue; }
 
     // Forgets this frame's presses and releases and the touches that ended.
     void BeginFrame();
@@ -60,7 +80,11 @@ private:
     engine::Vector2 FromSdl(float x, float y) const { return {x, static_cast<float>(m_height) - y}; }
     void SetKey(int sdlKey, bool down, bool repeat);
 
+    void Send(engine::InputEvent::Type type, engine::Vector2 at, int pointerId) {
+        m_queue->Push(engine::InputEvent::Pointer(type, at, pointerId));
+    }
     int m_width, m_height;
+    std::shared_ptr<EventQueue> m_queue;
     PointerState m_pointer;
     std::vector<Touch> m_touches;
     std::array<bool, static_cast<size_t>(Key::Count)> m_held{}, m_pressed{}, m_released{};

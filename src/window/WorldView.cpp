@@ -135,16 +135,16 @@ void WorldView::Collect(const engine::Engine& engine, const ViewCamera& camera, 
 }
 
 void WorldView::Draw(Painter& painter, const ViewCamera& camera, const engine::Engine& engine) {
-    // Sky above the horizon, fog below (the floor covers most of it).
+    // Sky above the horizon, fog below (the floor covers most of it); without a room, fog.
     painter.Clear(m_style.fog);
+    const std::optional<engine::Bounds> room = RoomBounds(engine);
+    if (!room) return;
     Vector3 level = camera.rotation.Normalized() * Vector3::Forward();
     level.y = 0;
     if (level.SqrMagnitude() < 1e-6f) level = Vector3::Forward();
     if (auto horizon = camera.ToScreen(camera.position + level.Normalized() * (camera.farClip * 0.99f)))
         painter.FillRect({0, 0, static_cast<float>(camera.width), std::clamp(horizon->y, 0.0f, static_cast<float>(camera.height))},
                          m_style.sky);
-    const std::optional<engine::Bounds> room = RoomBounds(engine);
-    if (!room) return;
     Collect(engine, camera, *room);
     for (const engine::Bounds& floor : m_floors) DrawFloor(painter, camera, floor, floor.max.y);
     for (const Item& item : m_items) {

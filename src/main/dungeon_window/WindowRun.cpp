@@ -94,6 +94,8 @@ void WindowRun::Attach(engine::Engine& engine) {
         }
     };
     m_window->SetOverlay([this](window::Painter& painter) { DrawStatus(painter); });
+    // The window is the engine's input source and screen; the run paces its drawing.
+    m_window->Attach(engine);
     engine.SetDrawHook([this, &engine] { Frame(engine); });
 }
 

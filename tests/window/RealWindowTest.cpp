@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "support/UiFixture.h"
 #include "window/GameWindow.h"
 #include "window/RoomFixture.h"
 #include "window/Screenshots.h"
@@ -64,6 +65,30 @@ TEST_F(RealWindow, DrawsTheRoomAndTakesClicksAndClosing) {
     SDL_PushEvent(&quit);
     room.engine.Step(1.0 / 30);
     EXPECT_TRUE(window->closeRequested());
+    window->Detach();
+}
+
+TEST_F(RealWindow, ClicksAButtonThroughSdlEvents) {
+    UiFixture screen;
+    int clicks = 0;
+    engine::Button* button = screen.AddButton("Ok", {0, -300}, {300, 120}, nullptr, &clicks);
+    button->targetGraphic()->SetColor({0.2f, 0.7f, 0.3f});
+    window->Attach(screen.engine);
+    screen.Frame();
+    const engine::Vector2 centre = screen.CenterOf(button);
+    const int x = static_cast<int>(centre.x), y = 1334 - static_cast<int>(centre.y);
+    EXPECT_TRUE(window->Read().At(x, y).Near({51, 179, 77, 255}, 3)) << "the button, drawn in the window";
+    Click(x, y);
+    screen.Frame();  // the window reads SDL's events after the frame...
+    Release(x, y);
+    screen.Frame(2);  // ...and the engine's input takes them at the start of the next
+    EXPECT_EQ(clicks, 1);
+    Click(20, 20);
+    screen.Frame();
+    Release(20, 20);
+    screen.Frame(2);
+    EXPECT_EQ(clicks, 1) << "a click beside the button";
+    window_test::Keep(window->Read(), "real_window_button");
     window->Detach();
 }
 

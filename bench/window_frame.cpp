@@ -18,6 +18,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/GroundCollider.h"
+#include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/CanvasScaler.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "window/GameWindow.h"
 #include "window/TextCache.h"
 
@@ -67,8 +72,35 @@ struct Scene {
     }
 };
 
+// The widgets and texts as a screen has them: images and texts on an overlay canvas.
+void AddScreen() {
+    engine::GameObject* root = engine::GameObject::Create("Canvas");
+    root->AddComponent<engine::RectTransform>();
+    root->AddComponent<engine::Canvas>();
+    root->AddComponent<engine::CanvasScaler>();
+    auto place = [&](const char* name, SDL_FRect r) {
+        engine::GameObject* go = engine::GameObject::Create(name, root->transform());
+        auto* rt = go->AddComponent<engine::RectTransform>();
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({0, 0});
+        rt->SetPivot({0, 0});
+        rt->SetSizeDelta({r.w, r.h});
+        rt->SetAnchoredPosition({r.x, static_cast<float>(kHeight) - r.y - r.h});
+        return go;
+    };
+    for (const Widget& w : Widgets()) place("Widget", w.rect)->AddComponent<engine::Image>()->SetColor(w.colour);
+    for (int i = 0; i < kTexts; ++i) {
+        const SDL_FPoint at = TextPoint(i);
+        auto* text = place("Text", {at.x, at.y, 150, 30})->AddComponent<engine::Text>();
+        text->SetText(LabelText(i % kLabels));
+        text->SetFontSize(22);
+        text->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    }
+}
+
 void BM_WindowFrame(benchmark::State& state) {
     Scene scene;
+    AddScreen();
     auto w = window::GameWindow::Create({.offscreen = true});
     if (!w) {
         state.SkipWithError("no offscreen renderer");
@@ -76,17 +108,13 @@ void BM_WindowFrame(benchmark::State& state) {
     }
     w->world().style().tagColours = {{"Hero", {0.25f, 0.55f, 1}}, {"Enemy", {0.9f, 0.25f, 0.22f}}};
     w->world().style().healthOf = [](const engine::GameObject&) -> std::optional<float> { return 0.6f; };
-    const std::vector<Widget> widgets = Widgets();
-    w->SetOverlay([&](window::Painter& p) {
-        for (const Widget& wd : widgets) p.FillRect(wd.rect, wd.colour);
-        for (int i = 0; i < kTexts; ++i) {
-            const SDL_FPoint at = TextPoint(i);
-            p.Text(LabelText(i % kLabels), {at.x, at.y, 150, 30}, 22, engine::Color::White());
-        }
-    });
-    w->DrawFrame(scene.engine);  // the labels are rendered once, as a running game has them
+    w->Attach(scene.engine);
+    // One frame of the engine: the UI pass places the widgets and the labels are rendered
+    // once, as a running game has them.
+    scene.engine.Step(1.0 / 30);
     for (auto _ : state) w->DrawFrame(scene.engine);
     state.counters["labels"] = static_cast<double>(w->texts().size());
+    w->Read().SavePng("window_frame.png");
 }
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond);
 
@@ -107,8 +135,8 @@ void BM_LeanSdlFrame(benchmark::State& state) {
         SDL_FreeSurface(s);
     }
     Scene scene;
-    const auto room = window::WorldView::RoomBounds(scene.engine);
-    const window::ViewCamera cam = window::ViewCamera::AboveRoom(*room, kWidth, kHeight);
+    // The view the window's default camera takes of this room.
+    const window::ViewCamera cam = window::ViewCamera::AboveRoom(*window::GameWindow::FightFocus(scene.engine), kWidth, kHeight);
     std::vector<SDL_Vertex> world;
     auto quad = [&](engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Vector3 d, SDL_Color col) {
         const auto pa = cam.ToScreen(a), pb = cam.ToScreen(b), pc = cam.ToScreen(c), pd = cam.ToScreen(d);

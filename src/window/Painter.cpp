@@ -44,7 +44,18 @@ void Painter::Clear(engine::Color c) {
 
 void Painter::Flush() {
     if (m_batch.empty()) return;
-    SDL_RenderGeometry(m_renderer, nullptr, m_batch.data(), static_cast<int>(m_batch.size()), nullptr, 0);
+    // Opaque runs go without blending: the software renderer fills those several times faster.
+    // Runs keep their order, so what overlaps still covers as drawn.
+    const size_t n = m_batch.size();
+    for (size_t start = 0; start < n;) {
+        const bool opaque = m_batch[start].color.a == 255;
+        size_t end = start + 3;
+        while (end < n && (m_batch[end].color.a == 255) == opaque) end += 3;
+        SDL_SetRenderDrawBlendMode(m_renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(m_renderer, nullptr, m_batch.data() + start, static_cast<int>(end - start), nullptr, 0);
+        start = end;
+    }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     m_batch.clear();
 }
 
@@ -59,7 +70,9 @@ void Painter::FillRect(SDL_FRect r, engine::Color c) {
     if (col.a == 0) return;
     Flush();
     SDL_SetRenderDrawColor(m_renderer, col.r, col.g, col.b, col.a);
+    if (col.a == 255) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(m_renderer, &r);
+    if (col.a == 255) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::OutlineRect(SDL_FRect r, engine::Color c, float t) {

@@ -234,6 +234,7 @@ bool HeadlessRun::Execute() {
         m_summary.floorsCleared = s.driver->FloorsCleared();
         if (m_summary.failure.empty()) m_summary.failure = s.driver->Failure();
     }
+    if (m_stopped) m_summary.failure = "stopped before the end";
     if (!ok && m_summary.failure.empty()) m_summary.failure = s.lastError.empty() ? "the run could not go on" : s.lastError;
     ReportReplyTimeout();
     for (const std::string& line : m_summary.DeterministicLines()) m_out << line << "\n";
@@ -267,6 +268,7 @@ bool HeadlessRun::SetUp() {
     s.engine.SetTargetFrameRate(30);
     s.engine.SetFixedDeltaTime(0.04f);
     s.engine.SetMaximumDeltaTime(0.3f);
+    if (m_engineReady) m_engineReady(s.engine);
 
     if (m_options.serverUrl.empty()) {
         // The run sends one request at a time: a few workers, not one per core, started with it.
@@ -555,6 +557,10 @@ bool HeadlessRun::StepUntil(const std::function<bool()>& done, double simulatedL
     const double end = s.engine.Clock().RealtimeSeconds() + simulatedLimitSeconds;
     while (!done()) {
         if (s.replyTimedOut || s.engine.Clock().RealtimeSeconds() > end) return false;
+        if (m_keepGoing && !m_keepGoing()) {
+            m_stopped = true;
+            return false;
+        }
         Step();
     }
     return true;

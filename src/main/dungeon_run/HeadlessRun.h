@@ -11,6 +11,10 @@
 #include "main/dungeon_run/FloorTally.h"
 #include "main/dungeon_run/RunOptions.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace game_server {
 class GameServer;
 struct GameAccount;
@@ -75,6 +79,11 @@ public:
     void AfterEachFloorFrame(std::function<void()> hook) { m_afterFloorFrame = std::move(hook); }
     // How long (real time) a reply is waited for before the run stops (tests).
     void SetReplyWaitLimit(double seconds) { m_replyWaitLimitSeconds = seconds; }
+    // Called once the run's engine is set up, before its first frame (a window attaches here).
+    void OnEngineReady(std::function<void(engine::Engine&)> hook) { m_engineReady = std::move(hook); }
+    // Asked before every frame; false stops the run where it is, as a closed window asks.
+    void KeepGoing(std::function<bool()> keepGoing) { m_keepGoing = std::move(keepGoing); }
+    bool Stopped() const { return m_stopped; }
 
     static std::string FloorLine(const FloorTally& floor);
 
@@ -103,6 +112,9 @@ private:
     std::function<void(game_server::GameAccount&)> m_prepareAccount;
     std::function<void()> m_afterFloorFrame;
     double m_replyWaitLimitSeconds = 60.0;
+    std::function<void(engine::Engine&)> m_engineReady;
+    std::function<bool()> m_keepGoing;
+    bool m_stopped = false;
     std::chrono::steady_clock::time_point m_wallStart;
 };
 

@@ -1,0 +1,153 @@
+#include "main/dungeon_window/WindowRun.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include "app/config/Tags.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "gameplay/Binder.h"
+#include "gameplay/GameState.h"
+#include "gameplay/systems/IActiveDungeon.h"
+#include "gameplay/systems/ICharacterInstance.h"
+#include "gameplay/systems/IPlayer.h"
+#include "gameplay/systems/IRoom.h"
+#include "main/dungeon_run/HeadlessRun.h"
+#include "window/FramePacer.h"
+#include "window/GameWindow.h"
+
+namespace Windowed {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 30.0;
+const engine::Color kHero{0.25f, 0.55f, 1.0f};
+const engine::Color kEnemy{0.9f, 0.25f, 0.22f};
+const engine::Color kRare{1.0f, 0.78f, 0.15f};
+const engine::Color kBoss{0.7f, 0.3f, 0.95f};
+const engine::Color kText{0.95f, 0.95f, 0.92f};
+
+double Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::string Fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+GameLogic::IRoom* Room() {
+    GameLogic::GameState* state = GameLogic::Binder::GameState();
+    return state && state->ActiveDungeon ? state->ActiveDungeon->ActiveRoom() : nullptr;
+}
+
+} // namespace
+
+WindowRun::WindowRun(WindowOptions options, std::ostream& out) : m_options(std::move(options)), m_out(out) {}
+
+WindowRun::~WindowRun() = default;
+
+int WindowRun::Execute() {
+    Headless::HeadlessRun run(m_options.run, m_out);
+    run.OnEngineReady([this](engine::Engine& engine) { Attach(engine); });
+    run.KeepGoing([this] { return m_window && !m_window->closeRequested(); });
+    const bool wentHome = run.Execute();
+    if (!m_window) {
+        m_out << "no window could be opened (is there a display?)" << std::endl;
+        return 1;
+    }
+    if (run.Stopped()) m_out << "the window was closed" << std::endl;
+    // The run's files are written and closed by now: the window goes last.
+    m_window.reset();
+    return wentHome || run.Stopped() ? 0 : 1;
+}
+
+void WindowRun::Attach(engine::Engine& engine) {
+    m_window = window::GameWindow::Create({.title = "Dungeon run"});
+    if (!m_window) return;
+    m_pacer = std::make_unique<window::FramePacer>(kFrameSeconds, m_options.speed);
+    if (!m_options.shotsDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(m_options.shotsDir, ec);
+        m_window->SetCapture(true);
+    }
+    window::WorldStyle& style = m_window->world().style();
+    style.tagColours = {{std::string(App::Tags::TORVA_PLAYER), kHero}, {std::string(App::Tags::TORVA_ENEMY), kEnemy}};
+    style.boostTag = std::string(App::Tags::DUNGEON_BOOST);
+    style.healthOf = [this](const engine::GameObject& go) -> std::optional<float> {
+        auto it = m_seen.find(&go);
+        return it == m_seen.end() ? std::nullopt : std::optional<float>(it->second.health);
+    };
+    style.colourOf = [this](const engine::GameObject& go) -> std::optional<engine::Color> {
+        auto it = m_seen.find(&go);
+        if (it == m_seen.end()) return std::nullopt;
+        switch (it->second.rank) {
+        case 0: return kHero;
+        case 2: return kRare;
+        case 3: return kBoss;
+        default: return kEnemy;
+        }
+    };
+    m_window->SetOverlay([this](window::Painter& painter) { DrawStatus(painter); });
+    // The window is the engine's input source and screen; the run paces its drawing.
+    m_window->Attach(engine);
+    engine.SetDrawHook([this, &engine] { Frame(engine); });
+}
+
+void WindowRun::Frame(engine::Engine& engine) {
+    m_window->PumpEvents();
+    const double now = Now();
+    if (m_pacer->ShouldDraw(now)) {
+        Refresh();
+        m_window->DrawFrame(engine);
+        if (!m_options.shotsDir.empty() && engine::Time::time() >= m_nextShot) {
+            m_window->Read().SavePng(std::filesystem::path(m_options.shotsDir) /
+                                     ("run_" + Fixed(engine::Time::time(), 0) + ".png"));
+            m_nextShot = engine::Time::time() + 10;
+        }
+    }
+    const double wait = m_pacer->WaitSeconds(Now());
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
+void WindowRun::Refresh() {
+    m_seen.clear();
+    GameLogic::IRoom* room = Room();
+    if (!room) return;
+    for (const auto& character : room->ActiveCharacters()) {
+        if (!character || character->IsDead()) continue;
+        engine::Component* body = character->GetPhysicsBody();
+        if (!body) continue;
+        const double max = character->CurrentHpMax();
+        Seen seen;
+        seen.health = max > 0 ? static_cast<float>(std::clamp(character->CurrentHp() / max, 0.0, 1.0)) : 0.0f;
+        seen.rank = character->IsPlayerCharacter() ? 0 : character->IsBoss() || character->IsEliteBoss() ? 3 : character->IsRareEnemy() ? 2 : 1;
+        m_seen[body->gameObject()] = seen;
+    }
+}
+
+void WindowRun::DrawStatus(window::Painter& painter) {
+    const float width = static_cast<float>(m_window->width());
+    painter.FillRect({0, 0, width, 118}, {0, 0, 0, 0.6f});
+    GameLogic::GameState* state = GameLogic::Binder::GameState();
+    std::string floor = "Entering the dungeon";
+    if (state && state->ActiveDungeon) floor = "Floor " + std::to_string(state->ActiveDungeon->Floor()) + (state->ActiveDungeon->IsBossFloor() ? "  (boss)" : "");
+    std::string hero;
+    if (state && state->Player)
+        if (const GameLogic::ICharacterInstance* h = state->Player->ActiveCharacter())
+            hero = "Hero HP " + Fixed(std::max(0.0, h->CurrentHp()), 0) + " / " + Fixed(h->CurrentHpMax(), 0);
+    int enemies = 0;
+    for (const auto& [go, seen] : m_seen) enemies += seen.rank > 0;
+    painter.Text(floor, {20, 12, width - 40, 48}, 34, kText);
+    painter.Text(hero, {20, 62, width * 0.6f, 40}, 26, {0.6f, 0.95f, 0.6f});
+    painter.Text("<color=#ff8a80>" + std::to_string(enemies) + "</color> enemies", {20, 62, width - 40, 40}, 26, kText, window::HAlign::Right);
+    painter.Text(Fixed(engine::Time::time(), 0) + " s  x" + Fixed(m_options.speed, m_options.speed < 10 ? 1 : 0), {20, 12, width - 40, 48}, 26,
+                 {0.75f, 0.75f, 0.8f}, window::HAlign::Right);
+}
+
+} // namespace Windowed

@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+#include <ostream>
+#include <unordered_map>
+
+#include "main/dungeon_window/WindowOptions.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}
+namespace window {
+class FramePacer;
+class GameWindow;
+class Painter;
+}
+
+namespace Windowed {
+
+// The headless run shown in a desktop window at real time (or faster): the room as the
+// simulation's colliders place it, the characters coloured by side and rank with their
+// health, and a status band. Closing the window stops the run before its next frame.
+class WindowRun {
+public:
+    WindowRun(WindowOptions options, std::ostream& out);
+    ~WindowRun();
+    // Runs to the end or until the window closes; the process's exit code.
+    int Execute();
+
+private:
+    struct Seen {
+        float health = 1;
+        int rank = 0;  // 0 hero, 1 enemy, 2 rare, 3 boss
+    };
+    void Attach(engine::Engine& engine);
+    void Frame(engine::Engine& engine);
+    void Refresh();
+    void DrawStatus(window::Painter& painter);
+
+    WindowOptions m_options;
+    std::ostream& m_out;
+    std::unique_ptr<window::GameWindow> m_window;
+    std::unique_ptr<window::FramePacer> m_pacer;
+    std::unordered_map<const engine::GameObject*, Seen> m_seen;
+    double m_nextShot = 0;
+};
+
+} // namespace Windowed

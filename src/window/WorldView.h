@@ -1,0 +1,57 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/Shape.h"
+#include "window/ViewCamera.h"
+#include "window/WorldStyle.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}
+
+namespace window {
+
+class Painter;
+
+// Draws the room from the engine's own objects: grounds as a checked floor, box colliders as
+// flat-shaded boxes, character controllers as capsules with a shadow, a facing tick and an
+// optional health bar, sphere triggers as projectiles or boost cubes, live particle systems as
+// fading rings; everything but the floor back to front.
+class WorldView {
+public:
+    explicit WorldView(WorldStyle style = {}) : m_style(std::move(style)) {}
+    WorldStyle& style() { return m_style; }
+
+    // The extent of the finite grounds and obstacles; nothing when there is no room.
+    static std::optional<engine::Bounds> RoomBounds(const engine::Engine& engine);
+    // The extent of the character controllers in play.
+    static std::optional<engine::Bounds> CharacterBounds(const engine::Engine& engine);
+    void Draw(Painter& painter, const ViewCamera& camera, const engine::Engine& engine);
+
+private:
+    struct Item {
+        enum class Kind { Box, Character, Projectile, Boost, Ring } kind;
+        float depth;
+        engine::Shape shape;
+        const engine::GameObject* object;
+        engine::Color colour;
+        float phase = 0;  // rings: how far through the effect
+        engine::Vector3 forward;
+    };
+    void Collect(const engine::Engine& engine, const ViewCamera& camera, const engine::Bounds& room);
+    void DrawFloor(Painter& painter, const ViewCamera& camera, const engine::Bounds& area, float y);
+    void DrawBox(Painter& painter, const ViewCamera& camera, const Item& item);
+    void DrawCharacter(Painter& painter, const ViewCamera& camera, const Item& item);
+    void DrawRing(Painter& painter, const ViewCamera& camera, const Item& item);
+    void DrawProjectile(Painter& painter, const ViewCamera& camera, const Item& item);
+
+    WorldStyle m_style;
+    std::vector<Item> m_items;
+    std::vector<engine::Bounds> m_floors;
+};
+
+} // namespace window

@@ -11,8 +11,10 @@ namespace {
 
 // Walks the glyphs as the measurer lays them out: onTag(tag) for each tag, onGlyph(cp, x,
 // line, advance) for each code point other than a line break.
+// Returns the number of lines, as the measurer counts them.
 template <class Tag, class Glyph>
-void Walk(std::string_view text, float size, bool rich, float wrap, Tag&& onTag, Glyph&& onGlyph) {
+int Walk(std::string_view text, float size, bool rich, float wrap, Tag&& onTag, Glyph&& onGlyph) {
+    if (text.empty()) return 0;
     float x = 0;
     int line = 0;
     for (size_t i = 0; i < text.size();) {
@@ -38,12 +40,13 @@ void Walk(std::string_view text, float size, bool rich, float wrap, Tag&& onTag,
         onGlyph(cp, x, line, adv);
         x += adv;
     }
+    return line + 1;
 }
 
 } // namespace
 
 void Text::Changed() {
-    m_widthKnown = false;
+    m_prepared.valid = false;
     m_wrappedKnown = false;
     SetAllDirty();
 }
@@ -109,13 +112,11 @@ void Text::SetResizeTextMaxSize(int size) {
 }
 
 float Text::preferredWidth() const {
-    if (!m_widthKnown) {
-        const auto m = TextMeasurer::Measure(m_text, static_cast<float>(m_fontSize), m_lineSpacing, m_richText, 0);
-        m_preferredWidth = m.width;
-        m_unwrappedHeight = m.height;
-        m_widthKnown = true;
-    }
-    return m_preferredWidth;
+    const float fs = static_cast<float>(m_fontSize);
+    if (!m_prepared.valid || m_prepared.size != fs || m_prepared.wrap != 0) Prepare(fs, 0);
+    float width = 0;
+    for (float w : m_lineWidths) width = std::max(width, w);
+    return width;
 }
 
 float Text::WrapWidth(const Rect& rect) const {
@@ -127,8 +128,9 @@ float Text::preferredHeight() const {
     if (m_horizontalOverflow == HorizontalWrapMode::Wrap)
         if (RectTransform* r = rectTransform()) wrap = std::max(r->rect().width, 0.0f);
     if (wrap <= 0) {
-        preferredWidth();
-        return m_unwrappedHeight;
+        const float fs = static_cast<float>(m_fontSize);
+        if (!m_prepared.valid || m_prepared.size != fs || m_prepared.wrap != 0) Prepare(fs, 0);
+        return static_cast<float>(m_lineWidths.size()) * TextMeasurer::LineHeight(fs, m_lineSpacing);
     }
     if (!m_wrappedKnown || m_wrappedAt != wrap) {
         m_wrappedHeight = TextMeasurer::Measure(m_text, static_cast<float>(m_fontSize), m_lineSpacing, m_richText, wrap).height;
@@ -177,10 +179,7 @@ private:
 
 bool Draws(char32_t cp) { return cp != ' ' && cp != '\t' && cp != 0x3000; }
 
-uint64_t Mix(uint64_t h, uint64_t v) {
-    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-    return h;
-}
+uint64_t Mix(uint64_t h, uint64_t v) { return (h ^ v) * 0x100000001b3ull + (h >> 29); }
 uint64_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
 
 } // namespace
@@ -200,28 +199,13 @@ bool Text::Populate(std::vector<UIVertex>& vertices, const Rect& rect, size_t st
     const float fs = static_cast<float>(size);
     const float lineHeight = TextMeasurer::LineHeight(fs, m_lineSpacing);
     const Color32 base = Color32::From(color());
-    // First walk: the line widths, the glyph count and a digest of every glyph box and
-    // colour. A text whose boxes come out as before (a counter's digits changing) keeps its
+    // A text whose boxes come out as before (a counter's digits changing) keeps its
     // vertices: the measured layout is all they hold.
-    m_lineWidths.clear();
-    size_t glyphs = 0;
-    uint64_t digest = Mix(Mix(Mix(0, Bits(rect.x)), Bits(rect.y)), Mix(Bits(rect.width), Bits(rect.height)));
+    if (!m_prepared.valid || m_prepared.size != fs || m_prepared.wrap != wrap) Prepare(fs, wrap);
+    const size_t glyphs = m_prepared.glyphs;
+    uint64_t digest = Mix(Mix(Mix(m_prepared.digest, Bits(rect.x)), Bits(rect.y)), Mix(Bits(rect.width), Bits(rect.height)));
     digest = Mix(digest, Mix(Bits(lineHeight), static_cast<uint64_t>(m_alignment) * 8 + static_cast<uint64_t>(m_verticalOverflow)));
-    {
-        TagColors colors(base);
-        Walk(
-            m_text, fs, m_richText, wrap, [&](std::string_view tag) { colors.OnTag(tag); },
-            [&](char32_t cp, float x, int line, float adv) {
-                if (static_cast<int>(m_lineWidths.size()) <= line) m_lineWidths.resize(static_cast<size_t>(line) + 1, 0.0f);
-                m_lineWidths[static_cast<size_t>(line)] = x + adv;
-                if (!Draws(cp)) return;
-                ++glyphs;
-                const Color32 c = colors.current();
-                digest = Mix(digest, (Bits(x) << 32) | Bits(adv));
-                digest = Mix(digest, (static_cast<uint64_t>(line) << 32) | std::bit_cast<uint32_t>(c));
-            });
-    }
-    for (float w : m_lineWidths) digest = Mix(digest, Bits(w));
+    digest = Mix(digest, std::bit_cast<uint32_t>(base));
     if (inPlace && m_drawnValid && digest == m_drawnDigest && vertices.size() == m_drawnVertices) return true;
     if (m_lineWidths.empty()) {
         vertices.resize(start);
@@ -246,6 +230,35 @@ bool Text::Populate(std::vector<UIVertex>& vertices, const Rect& rect, size_t st
     vertices.resize(static_cast<size_t>(out - vertices.data()));
     Remember(inPlace, digest, vertices.size());
     return false;
+}
+
+void Text::Prepare(float fs, float wrap) const {
+    m_lineWidths.clear();
+    size_t glyphs = 0;
+    uint64_t digest = 0;
+    int line = 0;
+    float width = 0;
+    // Tag colours over white: the graphic's own colour is mixed in by the mesh. Each glyph's
+    // place and colour go into the digest; its advance is in the next place or its line's width.
+    TagColors colors(Color32{});
+    const int lines = Walk(
+        m_text, fs, m_richText, wrap, [&](std::string_view tag) { colors.OnTag(tag); },
+        [&](char32_t cp, float x, int glyphLine, float adv) {
+            if (glyphLine != line) {
+                m_lineWidths.resize(static_cast<size_t>(line) + 1, 0.0f);
+                m_lineWidths[static_cast<size_t>(line)] = width;
+                width = 0;
+                line = glyphLine;
+            }
+            width = x + adv;
+            if (!Draws(cp)) return;
+            ++glyphs;
+            digest = Mix(digest, ((Bits(x) << 32) | std::bit_cast<uint32_t>(colors.current())) ^ static_cast<uint64_t>(line));
+        });
+    m_lineWidths.resize(static_cast<size_t>(lines), 0.0f);
+    if (lines > 0) m_lineWidths[static_cast<size_t>(line)] = width;
+    for (float w : m_lineWidths) digest = Mix(digest, Bits(w));
+    m_prepared = Prepared{true, fs, wrap, glyphs, digest};
 }
 
 void Text::Remember(bool inPlace, uint64_t digest, size_t vertexCount) {

@@ -75,10 +75,16 @@ private:
     int m_bestFitMin = 10;
     int m_bestFitMax = 40;
     int m_sizeUsed = 14;
-    // Measured once per change: the unwrapped size, and the height wrapped at a width.
-    mutable bool m_widthKnown = false;
-    mutable float m_preferredWidth = 0;
-    mutable float m_unwrappedHeight = 0;
+    // The glyph walk at a size and wrap width, made once per change and shared by the measured
+    // size and the mesh: line widths, glyph count and a digest of the boxes and tag colours.
+    struct Prepared {
+        bool valid = false;
+        float size = -1, wrap = -1;
+        size_t glyphs = 0;
+        uint64_t digest = 0;
+    };
+    void Prepare(float fontSize, float wrap) const;
+    mutable Prepared m_prepared;
     mutable bool m_wrappedKnown = false;
     mutable float m_wrappedAt = 0;
     mutable float m_wrappedHeight = 0;
@@ -86,7 +92,7 @@ private:
     bool m_drawnValid = false;
     uint64_t m_drawnDigest = 0;
     size_t m_drawnVertices = 0;
-    std::vector<float> m_lineWidths;  // kept between rebuilds
+    mutable std::vector<float> m_lineWidths;  // kept between rebuilds
 
 };
 

@@ -119,7 +119,7 @@ void RectTransform::Awake() {
     UiBehaviour::Awake();
     m_watched = transform();
     if (m_watched) {
-        HoldNotesUntilCaughtUp(true);
+        HoldNotes(true);
         m_watched->AddWatcher(this);
         m_seenParent = m_watched->parent();
     }

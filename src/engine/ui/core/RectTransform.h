@@ -75,7 +75,7 @@ protected:
 
 private:
     friend class UiSystem;
-    void CatchUp() { CaughtUp(); }
+    void CatchUp() { HearNextChange(); }
     void Dirty();
     Vector2 ParentSize() const;
     Vector2 AnchorReference() const;

@@ -169,3 +169,34 @@ TEST_F(HitTest, ConversionsThroughACamera) {
 }
 
 } // namespace
+
+namespace {
+
+// Opens a full-screen blocking overlay in its update when told to.
+class OverlayOpener : public Component {
+public:
+    UiFixture* ui = nullptr;
+    bool open = false;
+    void Update() override {
+        if (!open) return;
+        open = false;
+        Canvas* overlay = ui->MakeCanvas("Connecting", 3000);
+        ui->AddImage("Blocker", {}, {750, 1334}, overlay->gameObject())->SetColor({0, 0, 0, 0});
+    }
+};
+
+// An overlay made in one frame takes the pointer from the next frame's first event on: the
+// hit test catches the tree up before it looks.
+TEST_F(HitTest, NewOverlayBlocksFromTheFirstFrame) {
+    int clicks = 0;
+    Button* b = AddButton("Under", {}, {200, 80}, nullptr, &clicks);
+    auto* opener = GameObject::Create("Opener")->AddComponent<OverlayOpener>();
+    opener->ui = this;
+    const Vector2 c = CenterOf(b);
+    opener->open = true;
+    Frame();
+    ClickAt(c);
+    EXPECT_EQ(clicks, 0);
+}
+
+} // namespace

@@ -416,8 +416,10 @@ void UiSystem::RaycastIn(Vector2 p, F&& hit) {
         if (!info.raycaster || !info.raycaster->IsActiveAndEnabled() || !CanvasLive(info)) continue;
         for (auto g = info.graphics.rbegin(); g != info.graphics.rend(); ++g) {
             const UiNode& n = m_nodes[static_cast<size_t>(*g)];
+            // The node's own rect first: most candidates miss, and their graphics stay untouched.
+            if (!n.screen.Contains(p) || !n.blocksRaycasts) continue;
             const Graphic* graphic = n.graphic;
-            if (!n.blocksRaycasts || !graphic->m_raycastTarget || !n.screen.Contains(p)) continue;
+            if (!graphic->m_raycastTarget) continue;
             if (n.clipped && !n.clip.Contains(p)) continue;
             if (!graphic->IsActiveAndEnabled() || !graphic->RaycastHit(p)) continue;
             if (!hit(info, n)) return;

@@ -199,10 +199,15 @@ void EventSystem::Move(Pointer& p, Vector2 position) {
 
 void EventSystem::Release(Pointer& p, Vector2 position, bool cancel) {
     PointerEventData& d = p.data;
-    if (!(position == d.position)) Move(p, position);
-    else d.delta = {};
-    d.pointerCurrentRaycast = Hit(position);
-    GameObject* over = d.pointerCurrentRaycast.gameObject;
+    // A cancelled pointer (the event system turned off, or going away) clicks nothing, so
+    // nothing under it is looked up.
+    GameObject* over = nullptr;
+    if (!cancel) {
+        if (!(position == d.position)) Move(p, position);
+        else d.delta = {};
+        d.pointerCurrentRaycast = Hit(position);
+        over = d.pointerCurrentRaycast.gameObject;
+    }
     if (GameObject* pressed = d.pointerPress.Get()) {
         ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
         GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);

@@ -12,10 +12,14 @@
 namespace {
 
 // A real window on a display (ctest runs this under xvfb-run as window_smoke); without a
-// display it is skipped.
+// display, and in the sanitizer build, it is skipped.
 class RealWindow : public ::testing::Test {
 protected:
     void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        // SDL's run-time loaded drivers leak at exit, out of LeakSanitizer's reach.
+        GTEST_SKIP() << "a real window is tested in the release build";
+#endif
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
         window = window::GameWindow::Create({.title = "window smoke test"});
         ASSERT_TRUE(window) << SDL_GetError();

@@ -135,3 +135,37 @@ TEST_F(HitTest, NestedCanvasAndMask) {
 }
 
 } // namespace
+
+#include "engine/ui/core/RectTransformUtility.h"
+
+namespace {
+
+// A canvas seen through a perspective camera: its widgets' world corners project to where
+// the pass says they are on the screen, and the conversions go back and forth.
+TEST_F(HitTest, ConversionsThroughACamera) {
+    auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
+    cam->transform()->SetPosition({0, 0, -10});
+    Canvas* hud = MakeCanvas("Hud", 0, RenderMode::ScreenSpaceCamera, cam);
+    hud->SetPlaneDistance(10);
+    Image* box = AddImage("Box", {100, 50}, {100, 100}, hud->gameObject());
+    Frame();
+    const Rect r = box->screenRect();
+    EXPECT_NEAR(r.center().x, 475, 1e-2);
+    EXPECT_NEAR(r.center().y, 717, 1e-2);
+    const auto corners = box->rectTransform()->GetWorldCorners();
+    const Vector2 lowerLeft = RectTransformUtility::WorldToScreenPoint(cam, corners[0]);
+    EXPECT_NEAR(lowerLeft.x, r.xMin(), 1e-2);
+    EXPECT_NEAR(lowerLeft.y, r.yMin(), 1e-2);
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(box->rectTransform(), r.center(), cam));
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(box->rectTransform(), r.center() + Vector2{60, 0}, cam));
+    Vector3 world;
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToWorldPointInRectangle(box->rectTransform(), r.center(), cam, world));
+    EXPECT_NEAR(world.z, 0, 1e-4);
+    EXPECT_NEAR(world.x, box->transform()->position().x, 1e-3);
+    // Overlay: world is screen.
+    Image* flat = AddImage("Flat", {0, 0}, {50, 50});
+    Frame();
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(flat->rectTransform(), {375, 667}));
+}
+
+} // namespace

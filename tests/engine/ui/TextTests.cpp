@@ -82,3 +82,35 @@ TEST_F(TextMesh, GlyphBoxesFollowAlignment) {
 }
 
 } // namespace
+
+namespace {
+
+// The text's own measured size is the measurer's, blank and trailing lines included.
+TEST_F(TextMesh, PreferredSizeIsTheMeasurersAndCountersKeepTheirMesh) {
+    Text* t = AddText("Label", "", {}, {300, 300});
+    t->SetFontSize(20);
+    t->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    for (const char* s : {"ab\n\ncd", "a\n", "\n", "日本\nabc"}) {
+        t->SetText(s);
+        const auto m = TextMeasurer::Measure(s, 20, 1, true, 0);
+        EXPECT_FLOAT_EQ(t->preferredWidth(), m.width) << s;
+        EXPECT_FLOAT_EQ(t->preferredHeight(), m.height) << s;
+    }
+    // Digits changing keep the boxes and so the mesh; a longer text or a new colour does not.
+    t->SetText("1234");
+    Frame();
+    const uint32_t v = t->meshVersion();
+    t->SetText("5678");
+    Frame();
+    EXPECT_EQ(t->meshVersion(), v);
+    t->SetText("56789");
+    Frame();
+    EXPECT_EQ(t->meshVersion(), v + 1);
+    EXPECT_EQ(t->vertices().size(), 30u);
+    t->SetColor({1, 0, 0, 1});
+    Frame();
+    EXPECT_EQ(t->meshVersion(), v + 2);
+    EXPECT_EQ(t->vertices()[0].color, (Color32{255, 0, 0, 255}));
+}
+
+} // namespace

@@ -139,6 +139,30 @@ void RectTransform::OnDisable() {
     if (UiSystem* u = ui()) u->MarkStructureDirty();
 }
 
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size, Vector2 parentSize) {
+    const int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
+    const bool end = edge == Edge::Top || edge == Edge::Right;
+    const float anchor = end ? 1.0f : 0.0f;
+    const float aMin = axis == 0 ? m_anchorMin.x : m_anchorMin.y;
+    const float aMax = axis == 0 ? m_anchorMax.x : m_anchorMax.y;
+    const float delta = axis == 0 ? m_sizeDelta.x : m_sizeDelta.y;
+    Transform* tm = transform();
+    RectTransform* parent = parentRect();
+    if (aMin != anchor || aMax != anchor || delta != size || !tm || !parent) {
+        SetInsetAndSizeFromParentEdge(edge, inset, size);
+        return;
+    }
+    const float pivot = axis == 0 ? m_pivot.x : m_pivot.y;
+    const float anchored = end ? -inset - size * (1 - pivot) : inset + size * pivot;
+    const float parentPivot = axis == 0 ? parent->m_pivot.x : parent->m_pivot.y;
+    const float local = anchored + (axis == 0 ? parentSize.x : parentSize.y) * (anchor - parentPivot);
+    Vector3 p = tm->localPosition();
+    float& current = axis == 0 ? p.x : p.y;
+    if (current == local) return;
+    current = local;
+    tm->SetLocalPosition(p);
+}
+
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
     const int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
     const bool end = edge == Edge::Top || edge == Edge::Right;

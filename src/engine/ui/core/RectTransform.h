@@ -56,6 +56,9 @@ public:
     // Anchors the axis to one edge of the parent and sets the inset from it and the size
     // there (what layouts do to their children).
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+    // The same, for a layout that knows the parent's size: when only the position changes,
+    // it is set without looking the parent's size up again.
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size, Vector2 parentSize);
 
     // Where the last UI pass put it on the screen, in pixels (lower-left origin, y up): the
     // bounding box of its corners. Empty until a pass has seen it under a canvas.

@@ -33,6 +33,10 @@ struct UiNode {
     std::array<ILayoutElement*, 2> elements{};  // the rest that report sizes (text, image, a layout)
     RectMask2D* mask = nullptr;
 
+    // The sizes it asks of its parent's layout, kept by the layout step for the pass.
+    float layoutMin[2] = {0, 0}, layoutPreferred[2] = {0, 0}, layoutFlexible[2] = {0, 0};
+    bool layoutIgnored = false;
+
     // Computed by the pass: pixel = (a x + c y + tx, b x + d y + ty) for a point of the node's
     // own space (pivot at the origin).
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

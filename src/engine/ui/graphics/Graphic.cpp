@@ -79,10 +79,18 @@ void Graphic::RebuildMesh() {
 
 void Graphic::RebuildMeshFor(const Rect& rect) {
     m_meshDirty = false;
-    m_vertices.clear();
     m_meshSize = rect.size();
-    if (!IsActiveAndEnabled()) return;
+    if (!IsActiveAndEnabled()) {
+        if (!m_vertices.empty()) ++m_meshVersion;
+        m_vertices.clear();
+        return;
+    }
+    bool effects = false;
+    for (BaseMeshEffect* effect : m_effects) effects = effects || effect->IsActiveAndEnabled();
+    if (!effects && PopulateMeshInPlace(m_vertices, rect)) return;
+    m_vertices.clear();
     OnPopulateMesh(m_vertices, rect);
+    ++m_meshVersion;
     for (BaseMeshEffect* effect : m_effects)
         if (effect->IsActiveAndEnabled()) effect->ModifyMesh(m_vertices);
 }
@@ -92,16 +100,9 @@ void Graphic::OnPopulateMesh(std::vector<UIVertex>& vertices, const Rect& rect) 
 }
 
 void Graphic::AddQuad(std::vector<UIVertex>& v, Vector2 min, Vector2 max, Color32 color, Vector2 uvMin, Vector2 uvMax) {
-    const UIVertex bl{{min.x, min.y, 0}, color, {uvMin.x, uvMin.y}};
-    const UIVertex tl{{min.x, max.y, 0}, color, {uvMin.x, uvMax.y}};
-    const UIVertex tr{{max.x, max.y, 0}, color, {uvMax.x, uvMax.y}};
-    const UIVertex br{{max.x, min.y, 0}, color, {uvMax.x, uvMin.y}};
-    v.push_back(bl);
-    v.push_back(tl);
-    v.push_back(tr);
-    v.push_back(tr);
-    v.push_back(br);
-    v.push_back(bl);
+    const size_t at = v.size();
+    v.resize(at + 6);
+    WriteQuad(v.data() + at, min, max, color, uvMin, uvMax);
 }
 
 } // namespace engine

@@ -46,6 +46,9 @@ public:
 
     // What the renderer reads after the pass.
     const std::vector<UIVertex>& vertices() const { return m_vertices; }
+    // Counts the rebuilds that changed the vertices: a renderer may keep what it made of them
+    // while this stays the same.
+    uint32_t meshVersion() const { return m_meshVersion; }
     Rect screenRect() const { return m_screenRect; }
     bool clipped() const { return m_clipped; }
     Rect clipRect() const { return m_clipRect; }
@@ -66,6 +69,23 @@ protected:
     explicit Graphic(uint16_t extraKinds = 0) : UiBehaviour(static_cast<uint16_t>(kGraphic | extraKinds)) {}
     // Builds the mesh for the rectangle (own space). The default is one quad in the colour.
     virtual void OnPopulateMesh(std::vector<UIVertex>& vertices, const Rect& rect);
+    // May build the whole mesh in place of the last one instead, sizing the list itself (or
+    // leaving it as it is when it would come out the same), and answer true. Called only while
+    // no mesh effect is enabled on the object. The default answers false.
+    virtual bool PopulateMeshInPlace(std::vector<UIVertex>& /*vertices*/, const Rect& /*rect*/) { return false; }
+    // Writes the quad's 6 vertices at out and returns the place after them.
+    static UIVertex* WriteQuad(UIVertex* out, Vector2 min, Vector2 max, Color32 color, Vector2 uvMin = {0, 0},
+                               Vector2 uvMax = {1, 1}) {
+        out[0] = {{min.x, min.y, 0}, color, {uvMin.x, uvMin.y}};
+        out[1] = {{min.x, max.y, 0}, color, {uvMin.x, uvMax.y}};
+        out[2] = {{max.x, max.y, 0}, color, {uvMax.x, uvMax.y}};
+        out[3] = out[2];
+        out[4] = {{max.x, min.y, 0}, color, {uvMax.x, uvMin.y}};
+        out[5] = out[0];
+        return out + 6;
+    }
+    // For an in-place build that changed the vertices.
+    void MeshChanged() { ++m_meshVersion; }
     static void AddQuad(std::vector<UIVertex>& vertices, Vector2 min, Vector2 max, Color32 color, Vector2 uvMin = {0, 0},
                         Vector2 uvMax = {1, 1});
 
@@ -91,6 +111,7 @@ private:
     Rect m_clipRect;
     float m_inheritedAlpha = 1;
     int m_drawOrder = -1;
+    uint32_t m_meshVersion = 0;
 };
 
 } // namespace engine

@@ -53,8 +53,13 @@ public:
 
 protected:
     void OnPopulateMesh(std::vector<UIVertex>& vertices, const Rect& rect) override;
+    bool PopulateMeshInPlace(std::vector<UIVertex>& vertices, const Rect& rect) override;
 
 private:
+    // Appends from `start`, the list sized to hold exactly what is written. In place (start
+    // 0), true when the vertices were left as they were.
+    bool Populate(std::vector<UIVertex>& vertices, const Rect& rect, size_t start, bool inPlace);
+    void Remember(bool inPlace, uint64_t digest, size_t vertexCount);
     void Changed();
     float WrapWidth(const Rect& rect) const;
     std::string m_text;
@@ -70,9 +75,25 @@ private:
     int m_bestFitMin = 10;
     int m_bestFitMax = 40;
     int m_sizeUsed = 14;
-    mutable bool m_widthKnown = false;
-    mutable float m_preferredWidth = 0;
-    std::vector<float> m_lineWidths;  // kept between rebuilds
+    // The glyph walk at a size and wrap width, made once per change and shared by the measured
+    // size and the mesh: line widths, glyph count and a digest of the boxes and tag colours.
+    struct Prepared {
+        bool valid = false;
+        float size = -1, wrap = -1;
+        size_t glyphs = 0;
+        uint64_t digest = 0;
+    };
+    void Prepare(float fontSize, float wrap) const;
+    mutable Prepared m_prepared;
+    mutable bool m_wrappedKnown = false;
+    mutable float m_wrappedAt = 0;
+    mutable float m_wrappedHeight = 0;
+    // What the last in-place build drew: the same digest gives the same vertices.
+    bool m_drawnValid = false;
+    uint64_t m_drawnDigest = 0;
+    size_t m_drawnVertices = 0;
+    mutable std::vector<float> m_lineWidths;  // kept between rebuilds
+
 };
 
 } // namespace engine

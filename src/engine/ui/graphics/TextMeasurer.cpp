@@ -5,7 +5,7 @@
 
 namespace engine {
 
-bool TextMeasurer::IsWide(char32_t c) {
+bool TextMeasurer::IsWideSlow(char32_t c) {
     return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0x33FF) ||
            (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
            (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
@@ -13,7 +13,7 @@ bool TextMeasurer::IsWide(char32_t c) {
            (c >= 0x20000 && c <= 0x3FFFD);
 }
 
-size_t TextMeasurer::Next(std::string_view s, size_t i, char32_t& cp) {
+size_t TextMeasurer::NextSlow(std::string_view s, size_t i, char32_t& cp) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char b0 = byte(i);
     int extra = 0;
@@ -50,8 +50,7 @@ size_t TextMeasurer::Next(std::string_view s, size_t i, char32_t& cp) {
     return i + 1 + static_cast<size_t>(extra);
 }
 
-size_t TextMeasurer::TagLength(std::string_view s, size_t i) {
-    if (i >= s.size() || s[i] != '<') return 0;
+size_t TextMeasurer::TagLengthSlow(std::string_view s, size_t i) {
     size_t j = i + 1;
     if (j < s.size() && s[j] == '/') ++j;
     size_t nameStart = j;

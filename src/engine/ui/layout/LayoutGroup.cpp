@@ -43,16 +43,16 @@ float LayoutGroup::StartOffset(int axis, float requiredWithoutPadding, float siz
     return static_cast<float>(axis == 0 ? m_padding.left : m_padding.top) + surplus * align;
 }
 
-void LayoutGroup::SetChild(std::vector<UiNode>& nodes, int child, int axis, float pos, float size) {
+void LayoutGroup::SetChild(std::vector<UiNode>& nodes, int child, int axis, float pos, float size, Vector2 parentSize) {
     nodes[static_cast<size_t>(child)].rect->SetInsetAndSizeFromParentEdge(
-        axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
+        axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size, parentSize);
 }
 
 void LayoutGroup::SetChildPosition(std::vector<UiNode>& nodes, int child, int axis, float pos, Vector2 parentSize) {
     const UiNode& n = nodes[static_cast<size_t>(child)];
     const Vector2 size = LayoutPass::SizeIn(n, parentSize);
     n.rect->SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos,
-                                          axis == 0 ? size.x : size.y);
+                                          axis == 0 ? size.x : size.y, parentSize);
 }
 
 void HorizontalOrVerticalLayoutGroup::ChildSizes(const std::vector<UiNode>& nodes, int child, int axis,
@@ -116,7 +116,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(std::vector<UiNode>& nodes, int 
                 const float required = std::clamp(inner, min, flex > 0 ? size : pref);
                 const float start = StartOffset(axis, required, size);
                 if (m_control[axis]) {
-                    SetChild(nodes, child, axis, start, required);
+                    SetChild(nodes, child, axis, start, required, own);
                 } else {
                     const Vector2 cs = LayoutPass::SizeIn(nodes[static_cast<size_t>(child)], own);
                     const float childSize = axis == 0 ? cs.x : cs.y;
@@ -139,7 +139,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(std::vector<UiNode>& nodes, int 
             float min, pref, flex;
             ChildSizes(nodes, child, axis, own, min, pref, flex);
             const float childSize = min + (pref - min) * lerp + flex * flexMultiplier;
-            if (m_control[axis]) SetChild(nodes, child, axis, pos, childSize);
+            if (m_control[axis]) SetChild(nodes, child, axis, pos, childSize, own);
             else SetChildPosition(nodes, child, axis, pos, own);
             pos += childSize + m_spacing;
         });
@@ -196,8 +196,8 @@ void GridLayoutGroup::SetLayout(std::vector<UiNode>& nodes, int index) {
     int i = 0;
     LayoutPass::ForEachChild(nodes, index, [&](int child) {
         const int x = i % cols, y = i / cols;
-        SetChild(nodes, child, 0, startX + (m_cellSize.x + m_spacing.x) * static_cast<float>(x), m_cellSize.x);
-        SetChild(nodes, child, 1, startY + (m_cellSize.y + m_spacing.y) * static_cast<float>(y), m_cellSize.y);
+        SetChild(nodes, child, 0, startX + (m_cellSize.x + m_spacing.x) * static_cast<float>(x), m_cellSize.x, own);
+        SetChild(nodes, child, 1, startY + (m_cellSize.y + m_spacing.y) * static_cast<float>(y), m_cellSize.y, own);
         ++i;
     });
 }

@@ -42,7 +42,7 @@ protected:
     void Changed();
     // The start of the content along the axis for content of that size (padding excluded).
     float StartOffset(int axis, float requiredWithoutPadding, float size) const;
-    static void SetChild(std::vector<UiNode>& nodes, int child, int axis, float pos, float size);
+    static void SetChild(std::vector<UiNode>& nodes, int child, int axis, float pos, float size, Vector2 parentSize);
     static void SetChildPosition(std::vector<UiNode>& nodes, int child, int axis, float pos, Vector2 parentSize);
 
     float m_totalMin[2] = {0, 0};

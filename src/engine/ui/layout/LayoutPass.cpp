@@ -22,23 +22,23 @@ bool ElementOn(const UiNode& node) { return node.layoutElement && node.layoutEle
 
 } // namespace
 
-bool LayoutPass::Ignored(const UiNode& node) { return ElementOn(node) && node.layoutElement->ignoreLayout(); }
-
-float LayoutPass::Min(const UiNode& node, int axis) {
-    if (ElementOn(node) && node.layoutElement->min(axis) >= 0) return node.layoutElement->min(axis);
-    return Largest(node, [axis](const ILayoutElement& e) { return e.minSize(axis); }, 0.0f);
-}
-
-float LayoutPass::Preferred(const UiNode& node, int axis) {
-    float pref;
-    if (ElementOn(node) && node.layoutElement->preferred(axis) >= 0) pref = node.layoutElement->preferred(axis);
-    else pref = Largest(node, [axis](const ILayoutElement& e) { return e.preferredSize(axis); }, 0.0f);
-    return std::max(pref, Min(node, axis));
-}
-
-float LayoutPass::Flexible(const UiNode& node, int axis) {
-    if (ElementOn(node) && node.layoutElement->flexible(axis) >= 0) return node.layoutElement->flexible(axis);
-    return std::max(0.0f, Largest(node, [axis](const ILayoutElement& e) { return e.flexibleSize(axis); }, 0.0f));
+void LayoutPass::Measure(UiNode& node) {
+    const bool own = ElementOn(node);
+    node.layoutIgnored = own && node.layoutElement->ignoreLayout();
+    for (int axis = 0; axis < 2; ++axis) {
+        float min = Largest(node, [axis](const ILayoutElement& e) { return e.minSize(axis); }, 0.0f);
+        float pref = Largest(node, [axis](const ILayoutElement& e) { return e.preferredSize(axis); }, 0.0f);
+        float flex = std::max(0.0f, Largest(node, [axis](const ILayoutElement& e) { return e.flexibleSize(axis); }, 0.0f));
+        if (own) {
+            const LayoutElement& le = *node.layoutElement;
+            if (le.min(axis) >= 0) min = le.min(axis);
+            if (le.preferred(axis) >= 0) pref = le.preferred(axis);
+            if (le.flexible(axis) >= 0) flex = le.flexible(axis);
+        }
+        node.layoutMin[axis] = min;
+        node.layoutPreferred[axis] = std::max(pref, min);
+        node.layoutFlexible[axis] = flex;
+    }
 }
 
 Vector2 LayoutPass::SizeIn(const UiNode& node, Vector2 parentSize) {
@@ -56,9 +56,13 @@ Vector2 LayoutPass::OwnSize(const std::vector<UiNode>& nodes, int index) {
 }
 
 void LayoutPass::Run(std::vector<UiNode>& nodes) {
+    // Bottom-up: a layout measures its children (already measured, being later in the list),
+    // then is measured itself.
     for (int i = static_cast<int>(nodes.size()) - 1; i >= 0; --i) {
         UiNode& n = nodes[static_cast<size_t>(i)];
         if (n.layout && n.layout->IsActiveAndEnabled()) n.layout->CalculateLayout(nodes, i);
+        const bool laidOut = n.parent >= 0 && nodes[static_cast<size_t>(n.parent)].layout;
+        if (laidOut || n.fitter) Measure(n);
     }
     for (int i = 0; i < static_cast<int>(nodes.size()); ++i) {
         UiNode& n = nodes[static_cast<size_t>(i)];

@@ -11,10 +11,13 @@ class LayoutPass {
 public:
     static void Run(std::vector<UiNode>& nodes);
 
-    static float Min(const UiNode& node, int axis);
-    static float Preferred(const UiNode& node, int axis);
-    static float Flexible(const UiNode& node, int axis);
-    static bool Ignored(const UiNode& node);
+    // The node's sizes as this pass found them (children of layouts and fitted nodes).
+    static float Min(const UiNode& node, int axis) { return node.layoutMin[axis & 1]; }
+    static float Preferred(const UiNode& node, int axis) { return node.layoutPreferred[axis & 1]; }
+    static float Flexible(const UiNode& node, int axis) { return node.layoutFlexible[axis & 1]; }
+    static bool Ignored(const UiNode& node) { return node.layoutIgnored; }
+    // Asks the node's content.
+    static void Measure(UiNode& node);
     // The node's size from its rectangle's fields inside a parent of the given size.
     static Vector2 SizeIn(const UiNode& node, Vector2 parentSize);
     static Vector2 OwnSize(const std::vector<UiNode>& nodes, int index);

@@ -59,7 +59,7 @@ void DungeonInterruptSystem::SaveDungeonInterruptData() {
 }
 
 void DungeonInterruptSystem::SaveActionHistory() {
-    ActionHistorySystem* history = History();
+    IActionHistorySystem* history = Binder::ActionHistorySystem();
     if (!history || !ExistDungeonInterruptData()) return;
     const auto text = IOUtil::LoadFromPersistentStorage(PATH, m_isEncrypt, true);
     const auto updated = text ? DungeonInterruptData::WithActionHistory(*text, history->GetSystemDataList()) : std::nullopt;

@@ -235,6 +235,7 @@ TEST_F(HistorySync, ARejectedRunDropsItsRecordsAndItsUnfinishedRunFile) {
 TEST_F(HistorySync, CoinsEarnedWhileASyncIsInFlightReachTheServerBeforeGoingHome) {
     server->WithAccount([](game_server::GameAccount& account) {
         game_server::AccountJson::RowOf(account, "ChallengeDungeon")["IsChallenge"] = 1;
+        game_server::AccountJson::RowOf(account, "ChallengeDungeon")["DungeonId"] = 1;  // ten floors
         game_server::AccountJson::RowOf(account, "Wallet")["Coin"] = 0.0;
     });
     user->UserWallets->SetResourceAmount(GameLogic::ResourceType::Coin, 1000);
@@ -283,7 +284,7 @@ TEST_F(HistorySync, SilentFailuresNeitherLoseNorDoubleTheKills) {
         SCOPED_TRACE(c.name);
         server->ClearRequests();
         server->WithAccount([](game_server::GameAccount& account) { account.SyncedKills = 0; });
-        server->AddFault({c.fault, "Dungeon/Sync", 100500, "", 0, 16, 3});
+        server->AddFault({.kind = c.fault, .path = "Dungeon/Sync", .code = 100500, .chunkBytes = 16, .times = 3});
         int kills = 0;
         for (int round = 0; round < 4; ++round) {
             for (int i = 0; i <= round; ++i, ++kills) history->KillCount(&monster);

@@ -149,7 +149,7 @@ TEST(HeadlessRun, ReportsEachSyncsRealOutcomeAndAReplyTimeout) {
         run.AfterEachFloorFrame([&] {
             if (armed) return;
             armed = true;
-            run.LocalServer()->AddFault({c.fault, "Dungeon/Sync", 100500, "", 0, 16, -1});
+            run.LocalServer()->AddFault({.kind = c.fault, .path = "Dungeon/Sync", .code = 100500, .chunkBytes = 16, .times = -1});
             // Only the held reply meets this short limit: the requests before it are answered.
             if (c.fault == game_server::GameServer::FaultKind::Hold) run.SetReplyWaitLimit(2.0);
         });

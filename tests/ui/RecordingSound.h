@@ -6,8 +6,8 @@
 // A sound system that records the effects it is asked to play.
 class RecordingSound final : public AppPlayerView::ISoundSystem, public AppPlayerView::ISeController {
 public:
-    std::vector<AppPlayerView::SoundResource::SE> played;
+    std::vector<AppPlayerView::ISoundResource::SE> played;
 
     AppPlayerView::ISeController* SeController() override { return this; }
-    void PlaySe(AppPlayerView::SoundResource::SE se, bool) override { played.push_back(se); }
+    void PlaySe(AppPlayerView::ISoundResource::SE se, bool) override { played.push_back(se); }
 };

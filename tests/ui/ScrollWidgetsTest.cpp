@@ -18,7 +18,7 @@ using namespace AppPlayerView;
 using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
-using SE = SoundResource::SE;
+using SE = ISoundResource::SE;
 
 namespace {
 

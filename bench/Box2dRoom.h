@@ -32,7 +32,8 @@ public:
         };
         for (const auto& w : layout.walls) box(w);
         for (const auto& p : layout.pillars) box(p);
-        for (const auto& c : layout.characters) m_characters.push_back(Add(m_circle, {c.x, c.z}, Kind::Character, {c.vx, c.vz}));
+        for (const auto& c : layout.characters)
+            m_characters.push_back(Add(m_circle, {c.x, c.z}, Kind::Character, {c.vx, c.vz}));
         for (const auto& s : layout.shots) m_shots.push_back(Add(m_shotCircle, {s.x, s.z}, Kind::Shot, {s.vx, s.vz}));
     }
 
@@ -156,7 +157,8 @@ private:
         long count = 0;
         for (size_t j : m_found) {
             const Body& other = m_bodies[j];
-            if (other.kind == Kind::Character && b2TestOverlap(&m_lookCircle, 0, other.shape, 0, look, other.at)) ++count;
+            if (other.kind == Kind::Character && b2TestOverlap(&m_lookCircle, 0, other.shape, 0, look, other.at))
+                ++count;
         }
         return count;
     }
@@ -172,7 +174,7 @@ private:
             b2RayCastOutput output;
             if (!other.shape->RayCast(&output, input, other.at, 0)) return input.maxFraction;
             hit = true;
-            return output.fraction;  // the nearest is all that is asked
+            return output.fraction; // the nearest is all that is asked
         }
     };
     bool Sees(size_t self) {

@@ -15,9 +15,12 @@
 class BulletRoom {
 public:
     explicit BulletRoom(const PhysicsRoomLayout& layout)
-        : m_layout(layout), m_dispatcher(&m_config), m_world(&m_dispatcher, &m_broadphase, &m_config),
+        : m_layout(layout),
+          m_dispatcher(&m_config),
+          m_world(&m_dispatcher, &m_broadphase, &m_config),
           m_capsule(PhysicsRoomLayout::kRadius, PhysicsRoomLayout::kHeight - 2 * PhysicsRoomLayout::kRadius),
-          m_look(PhysicsRoomLayout::kLookRadius), m_shotShape(PhysicsRoomLayout::kShotRadius) {
+          m_look(PhysicsRoomLayout::kLookRadius),
+          m_shotShape(PhysicsRoomLayout::kShotRadius) {
         m_groundShape = std::make_unique<btBoxShape>(btVector3(layout.side + 10, 0.5f, layout.side + 10));
         Add(*m_groundShape, btVector3(0, -0.5f, 0), 0, kGround, kAll);
         auto box = [&](const PhysicsRoomLayout::Box& b) {
@@ -27,7 +30,8 @@ public:
         for (const auto& w : layout.walls) box(w);
         for (const auto& p : layout.pillars) box(p);
         for (const auto& c : layout.characters) {
-            m_characters.push_back({&Add(m_capsule, btVector3(c.x, c.y + 1, c.z), 0, kCharacter, kAll), {c.vx, 0, c.vz}});
+            m_characters.push_back(
+                {&Add(m_capsule, btVector3(c.x, c.y + 1, c.z), 0, kCharacter, kAll), {c.vx, 0, c.vz}});
         }
         for (const auto& s : layout.shots)
             m_shots.push_back({&Add(m_shotShape, btVector3(s.x, s.y, s.z), 0, kShot, kAll), {s.vx, 0, s.vz}});
@@ -45,7 +49,8 @@ public:
             const bool held = Slide(*c.object, c.velocity * dt);
             const btVector3 p = c.object->getWorldTransform().getOrigin();
             const btVector3 foot = p - btVector3(0, 1, 0);
-            if (held || m_layout.Outside(foot.x(), foot.z())) c.velocity = btVector3(-c.velocity.z(), 0, c.velocity.x());
+            if (held || m_layout.Outside(foot.x(), foot.z()))
+                c.velocity = btVector3(-c.velocity.z(), 0, c.velocity.x());
             counts.heldBack += held;
             counts.overlaps += Around(foot + btVector3(0, 1, 0), *c.object);
             counts.sighted += Sees(foot + btVector3(0, 1, 0), c.velocity, *c.object);
@@ -113,7 +118,8 @@ private:
         }
         btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* a, int, int,
                                  const btCollisionObjectWrapper* b, int, int) override {
-            const btCollisionObject* other = a->getCollisionObject() == query ? b->getCollisionObject() : a->getCollisionObject();
+            const btCollisionObject* other =
+                a->getCollisionObject() == query ? b->getCollisionObject() : a->getCollisionObject();
             if (std::find(met->begin(), met->end(), other) == met->end()) met->push_back(other);
             return 0;
         }

@@ -30,8 +30,7 @@ inline uint32_t Octile(const GridGraph& g, NodeIndex a, NodeIndex b) {
 }
 
 // The links the engine's search follows out of n, with their costs.
-template <class F>
-void ForEachLink(const GridGraph& g, NodeIndex n, F&& f) {
+template <class F> void ForEachLink(const GridGraph& g, NodeIndex n, F&& f) {
     const int x = g.XOf(n), z = g.ZOf(n);
     auto open = [&](int dx, int dz) {
         const NodeIndex m = g.IndexOf(x + dx, z + dz);

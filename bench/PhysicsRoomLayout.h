@@ -12,14 +12,14 @@
 
 struct PhysicsRoomLayout {
     static constexpr float kStep = 0.04f;
-    static constexpr float kRadius = 0.4f, kHeight = 2.0f;  // the characters' capsules, centre at 1
+    static constexpr float kRadius = 0.4f, kHeight = 2.0f; // the characters' capsules, centre at 1
     static constexpr float kShotRadius = 0.3f, kShotSpeed = 12.0f, kWalkSpeed = 4.0f;
     static constexpr float kLookRadius = 1.5f, kSightDistance = 6.0f;
-    static constexpr float kStepOffset = 0.3f;  // the controller's default step
+    static constexpr float kStepOffset = 0.3f; // the controller's default step
 
     struct Box {
-        float x, y, z;          // centre
-        float sx, sy, sz;       // size
+        float x, y, z;    // centre
+        float sx, sy, sz; // size
         float yawDegrees = 0;
     };
     struct Mover {
@@ -61,8 +61,8 @@ struct PhysicsRoomLayout {
 
 // What a run of steps did, the same count in every engine for the same work.
 struct PhysicsRoomCounts {
-    long heldBack = 0;   // character moves that met something
-    long overlaps = 0;   // characters found around characters (themselves included)
-    long sighted = 0;    // rays that met something
-    long enters = 0;     // trigger enters told to the shots
+    long heldBack = 0; // character moves that met something
+    long overlaps = 0; // characters found around characters (themselves included)
+    long sighted = 0;  // rays that met something
+    long enters = 0;   // trigger enters told to the shots
 };

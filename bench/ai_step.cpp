@@ -79,15 +79,17 @@ struct Fight : BenchRoom {
         monsterPrototype->Radius = 0.3f;
         for (int i = 0; i < count; ++i) {
             const bool hero = i == 0;
-            const engine::Vector3 near = hero ? engine::Vector3{0, 0, 0} : engine::Vector3{rng.Uniform(-12, 12), 0, rng.Uniform(-12, 12)};
-            const engine::Vector3 at = room->calculateNearestEmptySpot(room->adjustToNearestGridPoint(near), {}, 0.5f, 1, 6);
-            CharacterInstance* c = AddCharacter(hero ? heroPrototype : monsterPrototype, at, hero,
-                                                (hero ? "Player_" : "Enemy_") + std::to_string(i), [hero](CharacterInstance& c) {
-                                                    c.SetCurrentHp(1e9);
-                                                    c.PhysicsBody()->PathRequester()->SetTraversableTags(
-                                                        hero ? CmdSpawnCharacter::PLAYER_TRAVERSABLE_TAGS
-                                                             : CmdSpawnCharacter::ENEMY_TRAVERSABLE_TAGS);
-                                                });
+            const engine::Vector3 near =
+                hero ? engine::Vector3{0, 0, 0} : engine::Vector3{rng.Uniform(-12, 12), 0, rng.Uniform(-12, 12)};
+            const engine::Vector3 at =
+                room->calculateNearestEmptySpot(room->adjustToNearestGridPoint(near), {}, 0.5f, 1, 6);
+            CharacterInstance* c = AddCharacter(
+                hero ? heroPrototype : monsterPrototype, at, hero, (hero ? "Player_" : "Enemy_") + std::to_string(i),
+                [hero](CharacterInstance& c) {
+                    c.SetCurrentHp(1e9);
+                    c.PhysicsBody()->PathRequester()->SetTraversableTags(
+                        hero ? CmdSpawnCharacter::PLAYER_TRAVERSABLE_TAGS : CmdSpawnCharacter::ENEMY_TRAVERSABLE_TAGS);
+                });
             if (hero) {
                 c->SetIsPersistent(true);
                 state->PersistentCharacters.push_back(characters.back());

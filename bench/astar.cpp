@@ -93,7 +93,8 @@ void BM_AStarQuery(benchmark::State& state) {
         expanded += static_cast<size_t>(search.LastExpanded());
         length += nodes.size();
     }
-    state.counters["nodes_expanded"] = benchmark::Counter(static_cast<double>(expanded), benchmark::Counter::kAvgIterations);
+    state.counters["nodes_expanded"] =
+        benchmark::Counter(static_cast<double>(expanded), benchmark::Counter::kAvgIterations);
     state.counters["path_nodes"] = benchmark::Counter(static_cast<double>(length), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_AStarQuery)->Unit(benchmark::kMicrosecond);
@@ -142,9 +143,10 @@ void PrintSameWork() {
         boostExpanded += g;
     }
     const double n = static_cast<double>(room.pairs.size());
-    std::printf("same path cost from all three on %zu of %zu pairs; nodes expanded per search: ours %.0f, "
-                "textbook %.0f, boost %.0f\n",
-                same, room.pairs.size(), oursExpanded / n, textbookExpanded / n, boostExpanded / n);
+    std::printf(
+        "same path cost from all three on %zu of %zu pairs; nodes expanded per search: ours %.0f, "
+        "textbook %.0f, boost %.0f\n",
+        same, room.pairs.size(), oursExpanded / n, textbookExpanded / n, boostExpanded / n);
 }
 
 void BM_Smoothing(benchmark::State& state) {
@@ -222,7 +224,8 @@ void BM_CrowdedGoalQuery(benchmark::State& state) {
     constexpr uint32_t kMonsterMask = TagBit(0) | TagBit(30);
     size_t i = 0, failed = 0;
     for (auto _ : state) {
-        Path path(graph.NodePosition(room.pairs[i++ % room.pairs.size()].first), graph.NodePosition(goal), kMonsterMask);
+        Path path(graph.NodePosition(room.pairs[i++ % room.pairs.size()].first), graph.NodePosition(goal),
+                  kMonsterMask);
         nav->ComputePath(path);
         failed += path.Error();
     }
@@ -293,9 +296,10 @@ int main(int argc, char** argv) {
     const double whole = reporter.MedianUs("BM_PathQuery");
     const double textbook = reporter.MedianUs("BM_TextbookAStar"), boost = reporter.MedianUs("BM_BoostAStar");
     if (search > 0 && textbook > 0 && boost > 0)
-        std::printf("path search: %.2f us per query; %.3fx the textbook A*'s %.2f us (target <= 0.35x), %.3fx "
-                    "boost::astar_search's %.2f us\n",
-                    search, search / textbook, textbook, search / boost, boost);
+        std::printf(
+            "path search: %.2f us per query; %.3fx the textbook A*'s %.2f us (target <= 0.35x), %.3fx "
+            "boost::astar_search's %.2f us\n",
+            search, search / textbook, textbook, search / boost, boost);
     if (smoothing > 0) std::printf("smoothing alone: %.2f us per path\n", smoothing);
     if (whole > 0) std::printf("whole query (ends, search, waypoints, smoothing): %.2f us\n", whole);
     return 0;

@@ -75,7 +75,8 @@ int PublishedVersion() {
 
 // One client: its own engine, event bus, dialogs and persistent folder.
 struct Client {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("dungeon-bench-" + platform::SecureRandom::NewUuid());
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("dungeon-bench-" + platform::SecureRandom::NewUuid());
     engine::Engine engine;
     std::shared_ptr<App::EventBus> bus = std::make_shared<App::EventBus>();
     App::AssetManager* manager = nullptr;

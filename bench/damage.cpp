@@ -49,10 +49,12 @@ struct Arena : bench_support::SampleHero {
 
     Arena() : SampleHero("damage_bench") {
         Binder::SetEventBus(bus);
-        bus->SubscribeCharacterDealtDamage(Events::CharacterDealtDamage::Keyed(&dealt, "sum",
+        bus->SubscribeCharacterDealtDamage(Events::CharacterDealtDamage::Keyed(
+            &dealt, "sum",
             [this](ICharacterInstance*, ICharacterInstance*, engine::Vector3, double amount) { dealt += amount; }));
         auto dungeonRow = master.GetTable<Dungeon>()->GetList().front();
-        auto dungeon = std::make_shared<ActiveDungeon>(dungeonRow, master.GetTable<DungeonStatus>()->GetData(dungeonRow->DungeonStatusId));
+        auto dungeon = std::make_shared<ActiveDungeon>(
+            dungeonRow, master.GetTable<DungeonStatus>()->GetData(dungeonRow->DungeonStatusId));
         dungeon->SetActiveRoom(room);
         state->ActiveDungeon = dungeon;
         state->Player = player;

@@ -28,9 +28,8 @@ void BM_RoutineResume(benchmark::State& state) {
     for (int i = 0; i < count; ++i) host->StartRoutine(Forever());
     for (auto _ : state) engine.Step(1.0 / 30.0);
     state.SetItemsProcessed(state.iterations() * count);
-    state.counters["ns_per_resume"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * count),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_resume"] = benchmark::Counter(static_cast<double>(state.iterations() * count),
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RoutineResume)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -38,7 +37,7 @@ void BM_IdleComponentsFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Engine engine;
     for (int i = 0; i < count; ++i) GameObject::Create("idle")->AddComponent<Idle>();
-    engine.Step(1.0 / 30.0);  // start hooks
+    engine.Step(1.0 / 30.0); // start hooks
     for (auto _ : state) engine.Step(1.0 / 30.0);
 }
 BENCHMARK(BM_IdleComponentsFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);

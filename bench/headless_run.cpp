@@ -50,7 +50,8 @@ public:
         const double now = engine::Time::time();
         if (now - m_last < 1.5) return;
         const auto& characters = room->ActiveCharacters();
-        const auto living = std::count_if(characters.begin(), characters.end(), [](const auto& c) { return c && !c->IsDead(); });
+        const auto living =
+            std::count_if(characters.begin(), characters.end(), [](const auto& c) { return c && !c->IsDead(); });
         // Only beside a horde of the room's own (which comes when none is alive), not in its place.
         if (living < 2 || living >= 25) return;
         const auto& points = room->CharacterSpawnpoints();
@@ -77,10 +78,10 @@ Headless::RunSummary Play(int floors, uint64_t seed, Kind kind) {
 }
 
 struct Figures {
-    double ratio = 0;        // with the start-up
-    double floorsRatio = 0;  // the floors alone
-    double startUpMs = 0;    // wall time of one run outside its floors
-    double simulated = 0;    // simulated seconds of one run
+    double ratio = 0;       // with the start-up
+    double floorsRatio = 0; // the floors alone
+    double startUpMs = 0;   // wall time of one run outside its floors
+    double simulated = 0;   // simulated seconds of one run
     double characters = 0;
     int peakCharacters = 0;
     int floorsCleared = 0;
@@ -131,12 +132,13 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     for (const auto& [kind, f] : g_figures)
-        std::printf("headless run (3 floors, seed 11) of a %s, in-process server included: %.0f simulated s per wall s with "
-                    "start-up (%.1f ms of it, for %.1f simulated s), %.0f for the floors alone (target >= 5000 with 30 "
-                    "characters fighting); characters in the room %.1f on average, %d at most; %d floors cleared\n",
-                    KindText(kind), f.ratio, f.startUpMs, f.simulated, f.floorsRatio, f.characters, f.peakCharacters,
-                    f.floorsCleared);
-    std::printf("peak memory of a 10-floor run: %.1f MB (target <= 64 MB); it cleared %d floors in %.0f simulated s\n", peakMb,
-                ten.floorsCleared, ten.simulatedSeconds);
+        std::printf(
+            "headless run (3 floors, seed 11) of a %s, in-process server included: %.0f simulated s per wall s with "
+            "start-up (%.1f ms of it, for %.1f simulated s), %.0f for the floors alone (target >= 5000 with 30 "
+            "characters fighting); characters in the room %.1f on average, %d at most; %d floors cleared\n",
+            KindText(kind), f.ratio, f.startUpMs, f.simulated, f.floorsRatio, f.characters, f.peakCharacters,
+            f.floorsCleared);
+    std::printf("peak memory of a 10-floor run: %.1f MB (target <= 64 MB); it cleared %d floors in %.0f simulated s\n",
+                peakMb, ten.floorsCleared, ten.simulatedSeconds);
     return 0;
 }

@@ -48,7 +48,7 @@ struct ScrollScene {
     RectTransform* content = nullptr;
     AppPlayerView::InfiniteScroll* list = nullptr;
     std::vector<RectTransform*> cells;
-    std::vector<int> shown = std::vector<int>(kCells, -1);  // the data item each view shows
+    std::vector<int> shown = std::vector<int>(kCells, -1); // the data item each view shows
     int frame = 0;
     long long updates = 0;
 
@@ -85,7 +85,7 @@ struct ScrollScene {
 
 void BM_InfiniteScrollFrame(benchmark::State& state) {
     ScrollScene scene;
-    for (int i = 0; i < 200; ++i) scene.Frame();  // warm up: every path once
+    for (int i = 0; i < 200; ++i) scene.Frame(); // warm up: every path once
     const long long before = g_allocations.load();
     const long long updatesBefore = scene.updates;
     for (auto _ : state) scene.Frame();
@@ -117,8 +117,9 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const double us = reporter.Us("BM_InfiniteScrollFrame");
     const long long allocations = AllocationsOver100Frames();
-    std::printf("summary: InfiniteScroll of %d items over %d views, one viewport per frame: %.2f us per frame "
-                "(target <= 30 us) %s; allocations in 100 frames: %lld (target 0) %s\n",
-                kItems, kCells, us, us <= 30 ? "ok" : "OVER", allocations, allocations == 0 ? "ok" : "OVER");
+    std::printf(
+        "summary: InfiniteScroll of %d items over %d views, one viewport per frame: %.2f us per frame "
+        "(target <= 30 us) %s; allocations in 100 frames: %lld (target 0) %s\n",
+        kItems, kCells, us, us <= 30 ? "ok" : "OVER", allocations, allocations == 0 ? "ok" : "OVER");
     return 0;
 }

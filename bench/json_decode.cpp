@@ -29,8 +29,9 @@ struct TableRow {
     std::string Name;
     std::string ResourcePath;
 };
-BOOST_DESCRIBE_STRUCT(TableRow, (), (Id, GroupId, Rarity, Level, Exp, Attack, Defense, Hp, SpeedX1000, RateX10000,
-                                     Scale, Multiplier, IsEnabled, Name, ResourcePath))
+BOOST_DESCRIBE_STRUCT(TableRow, (),
+                      (Id, GroupId, Rarity, Level, Exp, Attack, Defense, Hp, SpeedX1000, RateX10000, Scale, Multiplier,
+                       IsEnabled, Name, ResourcePath))
 
 } // namespace benchrows
 
@@ -129,9 +130,7 @@ int main(int argc, char** argv) {
     const double mb = static_cast<double>(Text().size()) / 1e6;
     g_decodeSeconds = SecondsPerRun(
         [](const std::string& t) { benchmark::DoNotOptimize(App::JsonUtils::DeserializeList<TableRow>(t)); }, 15);
-    g_parseSeconds = SecondsPerRun(
-        [](const std::string& t) { ParseOnly(t); },
-        15);
+    g_parseSeconds = SecondsPerRun([](const std::string& t) { ParseOnly(t); }, 15);
     auto rows = App::JsonUtils::DeserializeList<TableRow>(Text());
     std::printf("json_decode: %.1f MB, %zu rows of 15 fields\n", mb, rows ? rows->size() : 0);
     std::printf("json_decode: record decode %.0f MB/s, bare parse %.0f MB/s, decode/parse time ratio %.2f\n",

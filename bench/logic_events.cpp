@@ -19,7 +19,9 @@ namespace {
 struct Listener {
     double total = 0;
     int kills = 0;
-    void OnDealtDamage(ICharacterInstance*, ICharacterInstance*, engine::Vector3 pos, double amount) { total += amount + pos.x; }
+    void OnDealtDamage(ICharacterInstance*, ICharacterInstance*, engine::Vector3 pos, double amount) {
+        total += amount + pos.x;
+    }
     void OnKilled(ICharacterInstance*, ICharacterInstance*) { ++kills; }
 };
 
@@ -47,7 +49,8 @@ void BM_RaiseTo100Subscribers(benchmark::State& state) {
         } else {
             auto* c = engine::GameObject::Create("Listener")->AddComponent<ListenerComponent>();
             components.push_back(c);
-            bus->SubscribeCharacterDealtDamage(Events::CharacterDealtDamage::Bind<&ListenerComponent::OnDealtDamage>(c));
+            bus->SubscribeCharacterDealtDamage(
+                Events::CharacterDealtDamage::Bind<&ListenerComponent::OnDealtDamage>(c));
         }
     }
     double amount = 1;
@@ -93,6 +96,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::puts("targets: BM_RaiseTo100Subscribers <= 2 us per raise; BM_FrameDelivering200QueuedKills <= 200 us per frame");
+    std::puts(
+        "targets: BM_RaiseTo100Subscribers <= 2 us per raise; BM_FrameDelivering200QueuedKills <= 200 us per frame");
     return 0;
 }

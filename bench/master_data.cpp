@@ -65,9 +65,7 @@ namespace {
 
 constexpr size_t TARGET_BYTES = 10u * 1000u * 1000u;
 
-std::filesystem::path SampleFolder() {
-    return std::filesystem::path(SOURCE_DIR) / "data" / "sample";
-}
+std::filesystem::path SampleFolder() { return std::filesystem::path(SOURCE_DIR) / "data" / "sample"; }
 
 std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -88,14 +86,15 @@ struct ScaledReply {
     int replicas = 0;
 };
 
-std::string Scale(const std::vector<std::pair<std::string, boost::json::array>>& tables, int replicas, size_t& rowCount);
+std::string Scale(const std::vector<std::pair<std::string, boost::json::array>>& tables, int replicas,
+                  size_t& rowCount);
 
 ScaledReply BuildScaledReply(const Master& master) {
     std::vector<std::pair<std::string, boost::json::array>> tables;
     size_t oneCopy = 0;
     for (const auto& table : master.List) {
         const std::string& name = table->GetTableName();
-        if (name == "Projectiles") continue;  // comes with the app, never in a reply
+        if (name == "Projectiles") continue; // comes with the app, never in a reply
         auto rows = boost::json::parse(ReadText(SampleFolder() / (name + ".json"))).as_array();
         oneCopy += boost::json::serialize(rows).size() + name.size() + 4;
         tables.emplace_back(name, std::move(rows));
@@ -114,7 +113,8 @@ ScaledReply BuildScaledReply(const Master& master) {
     return reply;
 }
 
-std::string Scale(const std::vector<std::pair<std::string, boost::json::array>>& tables, int replicas, size_t& rowCount) {
+std::string Scale(const std::vector<std::pair<std::string, boost::json::array>>& tables, int replicas,
+                  size_t& rowCount) {
     boost::json::object all;
     for (const auto& [name, rows] : tables) {
         boost::json::array scaled;
@@ -122,7 +122,8 @@ std::string Scale(const std::vector<std::pair<std::string, boost::json::array>>&
             for (const auto& row : rows) {
                 boost::json::object copy = row.as_object();
                 for (auto& [key, value] : copy) {
-                    const bool idLike = EndsWith(key, "Id") || (name == "EquipmentReinforcementConstants" && key == "Rarity");
+                    const bool idLike =
+                        EndsWith(key, "Id") || (name == "EquipmentReinforcementConstants" && key == "Rarity");
                     if (idLike && value.is_int64()) {
                         value = value.as_int64() + int64_t{r} * 100000;
                     } else if ((key == "Key" || key == "Name") && value.is_string() && r > 0) {
@@ -140,8 +141,7 @@ std::string Scale(const std::vector<std::pair<std::string, boost::json::array>>&
 
 // ---------------------------------------------------------------- nlohmann, same records
 
-template <class T>
-bool NlField(const nlohmann::json& j, T& out) {
+template <class T> bool NlField(const nlohmann::json& j, T& out) {
     if constexpr (std::is_same_v<T, bool>) {
         if (!j.is_boolean()) return false;
         out = j.get<bool>();
@@ -166,8 +166,7 @@ bool NlField(const nlohmann::json& j, T& out) {
     return true;
 }
 
-template <class DATA>
-bool NlRow(const nlohmann::json& j, DATA& row) {
+template <class DATA> bool NlRow(const nlohmann::json& j, DATA& row) {
     if (!j.is_object()) return false;
     bool ok = true;
     boost::mp11::mp_for_each<boost::describe::describe_members<DATA, boost::describe::mod_public>>([&](auto member) {
@@ -181,8 +180,7 @@ bool NlRow(const nlohmann::json& j, DATA& row) {
     return ok;
 }
 
-template <class TABLE>
-size_t NlTable(const nlohmann::json& reply) {
+template <class TABLE> size_t NlTable(const nlohmann::json& reply) {
     using Data = typename TABLE::Data;
     static const TABLE probe;
     auto it = reply.find(probe.GetTableName());
@@ -197,18 +195,15 @@ size_t NlTable(const nlohmann::json& reply) {
     return rows.size();
 }
 
-template <class... T>
-size_t NlAll(const nlohmann::json& reply) {
-    return (NlTable<T>(reply) + ...);
-}
+template <class... T> size_t NlAll(const nlohmann::json& reply) { return (NlTable<T>(reply) + ...); }
 
-#define SERVER_TABLES                                                                                            \
-    Unit, UnitEquipmentGroup, UnitInitialMyset, UnitLevelStatus, Item, MissionSpecialUnlockItem, Weapon, Armor,  \
-        EquipmentReinforcementConstant, Effect, EffectGroup, EnchantSkill, EnchantSkillGroup,                     \
-        EquipmentEnchantSkill, ActiveSkill, UnitSkillTree, ActiveSkillLevelStatus, Dungeon, DungeonStatus,        \
-        DungeonHierarchy, Enemy, EnemyGroup, RareEnemy, RareEnemyGroup, Boss, BossGroup, DungeonDropRarity,      \
-        DungeonDropRarityGroup, DropEquipmentGroup, GachaTicket, LimitSetting, TwitterAccount, Skit,             \
-        SkitCondition, Voice, VoiceCondition, VoiceActor, VoiceActorGroup, GameString
+#define SERVER_TABLES \
+    Unit, UnitEquipmentGroup, UnitInitialMyset, UnitLevelStatus, Item, MissionSpecialUnlockItem, Weapon, Armor, \
+        EquipmentReinforcementConstant, Effect, EffectGroup, EnchantSkill, EnchantSkillGroup, EquipmentEnchantSkill, \
+        ActiveSkill, UnitSkillTree, ActiveSkillLevelStatus, Dungeon, DungeonStatus, DungeonHierarchy, Enemy, \
+        EnemyGroup, RareEnemy, RareEnemyGroup, Boss, BossGroup, DungeonDropRarity, DungeonDropRarityGroup, \
+        DropEquipmentGroup, GachaTicket, LimitSetting, TwitterAccount, Skit, SkitCondition, Voice, VoiceCondition, \
+        VoiceActor, VoiceActorGroup, GameString
 
 // ---------------------------------------------------------------- fixtures
 
@@ -254,8 +249,7 @@ struct Setup {
     static void SaveAll(Master& master, App::ILocalFileSystem& files) {
         SaveEach<SERVER_TABLES, Projectile>(master, files);
     }
-    template <class... T>
-    static void SaveEach(Master& master, App::ILocalFileSystem& files) {
+    template <class... T> static void SaveEach(Master& master, App::ILocalFileSystem& files) {
         (master.GetTable<T>()->SaveLocalData(files), ...);
     }
 };
@@ -265,20 +259,14 @@ Setup& TheSetup() {
     return setup;
 }
 
-template <class T>
-size_t RowCountAs(const IMasterTable& table) {
+template <class T> size_t RowCountAs(const IMasterTable& table) {
     auto* typed = dynamic_cast<const T*>(&table);
     return typed ? typed->GetList().size() : 0;
 }
 
-template <class... T>
-size_t RowCountOf(const IMasterTable& table) {
-    return (RowCountAs<T>(table) + ...);
-}
+template <class... T> size_t RowCountOf(const IMasterTable& table) { return (RowCountAs<T>(table) + ...); }
 
-size_t RowCount(const IMasterTable& table) {
-    return RowCountOf<SERVER_TABLES>(table);
-}
+size_t RowCount(const IMasterTable& table) { return RowCountOf<SERVER_TABLES>(table); }
 
 // A launch (measured first, as in a fresh process): the registry builds the 40 tables and loads each from its cache file.
 void BM_ColdLoad_Scaled(benchmark::State& state) {
@@ -380,7 +368,8 @@ public:
         for (const auto& run : runs) {
             if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
                 const std::string name = run.benchmark_name();
-                m_ms[name.substr(0, name.find('/'))] = run.GetAdjustedRealTime() * TimeUnitMultiplier(run.time_unit) * 1e3;
+                m_ms[name.substr(0, name.find('/'))] =
+                    run.GetAdjustedRealTime() * TimeUnitMultiplier(run.time_unit) * 1e3;
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -422,15 +411,17 @@ int main(int argc, char** argv) {
     const double coldScaled = reporter.Ms("BM_ColdLoad_Scaled");
     const double coldSample = reporter.Ms("BM_ColdLoad_Sample");
     if (ours > 0 && nlohmann > 0) {
-        std::printf("decode+merge: %.1f MB/s (%.1f ms); into full tables: %.1f MB/s; nlohmann decode only: %.1f MB/s "
-                    "(%.1f ms); ratio %.2fx (target >= 4x)\n",
-                    mb / (ours / 1e3), ours, overwrite > 0 ? mb / (overwrite / 1e3) : 0.0, mb / (nlohmann / 1e3),
-                    nlohmann, nlohmann / ours);
+        std::printf(
+            "decode+merge: %.1f MB/s (%.1f ms); into full tables: %.1f MB/s; nlohmann decode only: %.1f MB/s "
+            "(%.1f ms); ratio %.2fx (target >= 4x)\n",
+            mb / (ours / 1e3), ours, overwrite > 0 ? mb / (overwrite / 1e3) : 0.0, mb / (nlohmann / 1e3), nlohmann,
+            nlohmann / ours);
     }
     if (coldScaled > 0) {
-        std::printf("cold load of the 40 tables from the cache: %.1f ms for the %.1f MB set, %.2f ms for the sample "
-                    "set (target <= 50 ms)\n",
-                    coldScaled, mb, coldSample);
+        std::printf(
+            "cold load of the 40 tables from the cache: %.1f ms for the %.1f MB set, %.2f ms for the sample "
+            "set (target <= 50 ms)\n",
+            coldScaled, mb, coldSample);
     }
     return 0;
 }

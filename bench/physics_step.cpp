@@ -48,7 +48,7 @@ struct Walker : Component {
         const Vector3 p = transform()->position();
         const bool held = HasFlag(flags, CollisionFlags::Sides);
         if (held || std::fabs(p.x) > half || std::fabs(p.z) > half)
-            velocity = Vector3{-velocity.z, 0, velocity.x};  // turn when held back
+            velocity = Vector3{-velocity.z, 0, velocity.x}; // turn when held back
         counts->heldBack += held;
         counts->overlaps += static_cast<long>(Physics::OverlapSphereNonAlloc(
             p + Vector3{0, 1, 0}, PhysicsRoomLayout::kLookRadius, nearby, kCharacterMask));
@@ -114,12 +114,12 @@ struct OurRoom {
     Engine engine;
     explicit OurRoom(const PhysicsRoomLayout& layout) {
         BuildRoom(layout, counts);
-        engine.Step(PhysicsRoomLayout::kStep);  // start hooks, first contacts
+        engine.Step(PhysicsRoomLayout::kStep); // start hooks, first contacts
         counts = {};
     }
     void Step(PhysicsRoomCounts& out) {
         counts = {};
-        engine.Step(PhysicsRoomLayout::kStep);  // exactly one fixed step per frame
+        engine.Step(PhysicsRoomLayout::kStep); // exactly one fixed step per frame
         out.heldBack += counts.heldBack;
         out.overlaps += counts.overlaps;
         out.sighted += counts.sighted;
@@ -129,16 +129,13 @@ struct OurRoom {
 };
 
 // Bullet and Box2D have no start hooks: their first step finds the first contacts.
-template <class Room>
-void Warm(Room& room) {
+template <class Room> void Warm(Room& room) {
     PhysicsRoomCounts ignored;
     room.Step(ignored);
 }
-template <>
-void Warm(OurRoom&) {}
+template <> void Warm(OurRoom&) {}
 
-template <class Room>
-void BM_Step(benchmark::State& state) {
+template <class Room> void BM_Step(benchmark::State& state) {
     const PhysicsRoomLayout layout(static_cast<int>(state.range(0)));
     Room room(layout);
     Warm(room);
@@ -155,8 +152,7 @@ BENCHMARK(BM_Box2dStep)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 // What each engine did over the same steps from the same start, per step.
 constexpr int kCountedSteps = 250;
-template <class Room>
-PhysicsRoomCounts Count(int characters) {
+template <class Room> PhysicsRoomCounts Count(int characters) {
     const PhysicsRoomLayout layout(characters);
     Room room(layout);
     Warm(room);
@@ -165,11 +161,12 @@ PhysicsRoomCounts Count(int characters) {
     return counts;
 }
 void PrintCounts(const char* engine, int characters, const PhysicsRoomCounts& c) {
-    std::printf("  %-7s %3d characters, per step: %.1f moves held back, %.1f overlap results, %.1f rays met, "
-                "%.2f trigger enters\n",
-                engine, characters, static_cast<double>(c.heldBack) / kCountedSteps,
-                static_cast<double>(c.overlaps) / kCountedSteps, static_cast<double>(c.sighted) / kCountedSteps,
-                static_cast<double>(c.enters) / kCountedSteps);
+    std::printf(
+        "  %-7s %3d characters, per step: %.1f moves held back, %.1f overlap results, %.1f rays met, "
+        "%.2f trigger enters\n",
+        engine, characters, static_cast<double>(c.heldBack) / kCountedSteps,
+        static_cast<double>(c.overlaps) / kCountedSteps, static_cast<double>(c.sighted) / kCountedSteps,
+        static_cast<double>(c.enters) / kCountedSteps);
 }
 
 } // namespace
@@ -198,9 +195,10 @@ int main(int argc, char** argv) {
         const double ours = reporter.MedianUs("BM_PhysicsStep" + n), bullet = reporter.MedianUs("BM_BulletStep" + n);
         const double box2d = reporter.MedianUs("BM_Box2dStep" + n);
         if (ours > 0 && bullet > 0 && box2d > 0)
-            std::printf("physics step, %d characters: %.2f us; %.3fx Box2D's %.2f us (target <= 0.2x), %.3fx Bullet's "
-                        "%.2f us (target <= 0.12x)\n",
-                        characters, ours, ours / box2d, box2d, ours / bullet, bullet);
+            std::printf(
+                "physics step, %d characters: %.2f us; %.3fx Box2D's %.2f us (target <= 0.2x), %.3fx Bullet's "
+                "%.2f us (target <= 0.12x)\n",
+                characters, ours, ours / box2d, box2d, ours / bullet, bullet);
     }
     return 0;
 }

@@ -47,8 +47,9 @@ void UseTempFolder() {
 // A record whose JSON text is about 1 MB.
 bench_prefs::Record MakeRecord() {
     bench_prefs::Record rec;
-    for (int i = 0; App::JsonUtils::Serialize(rec).size() < 1024 * 1024; ) {
-        for (int k = 0; k < 1000; ++k, ++i) rec.Rows.push_back({i, i % 300, "row-" + std::to_string(i), {i, i * 7, i * 13, 42}});
+    for (int i = 0; App::JsonUtils::Serialize(rec).size() < 1024 * 1024;) {
+        for (int k = 0; k < 1000; ++k, ++i)
+            rec.Rows.push_back({i, i % 300, "row-" + std::to_string(i), {i, i * 7, i * 13, 42}});
     }
     return rec;
 }
@@ -113,7 +114,9 @@ void PrintSummary() {
     t0 = Clock::now();
     for (int i = 0; i < kSaves; ++i) IOUtil::SerializeJsonObjectToPersistentStorage(rec, "InterruptData/InterruptData");
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / kSaves;
-    std::printf("preferences: 1,000 encrypted writes + 1,000 reads: %.2f us per round trip (write + read), target < 10 us\n", us);
+    std::printf(
+        "preferences: 1,000 encrypted writes + 1,000 reads: %.2f us per round trip (write + read), target < 10 us\n",
+        us);
     std::printf("save file: encrypted save of a %.2f MB record (JSON, AES-128-CBC, atomic write): %.2f ms\n",
                 static_cast<double>(bytes) / (1024.0 * 1024.0), ms);
 }

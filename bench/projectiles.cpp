@@ -40,7 +40,7 @@ namespace {
 
 constexpr int kCharacters = 30;
 constexpr size_t kShots = 64;
-constexpr float kHalf = 10.0f;  // 30 characters in 20 x 20
+constexpr float kHalf = 10.0f; // 30 characters in 20 x 20
 
 // Keeps the volley at full strength after each step's removals.
 struct Volley final : engine::Component {
@@ -57,7 +57,8 @@ struct Volley final : engine::Component {
             const engine::Vector3 from{rng.Uniform(-kHalf, kHalf), 1.0f, rng.Uniform(-kHalf, kHalf)};
             if (launched % 4 == 3) {
                 CharacterInstance* shooter = monsters[launched % monsters.size()];
-                const engine::Vector3 target = hero->PhysicsBody()->Transform()->position() + engine::Vector3{0, 1.5f, 0};
+                const engine::Vector3 target =
+                    hero->PhysicsBody()->Transform()->position() + engine::Vector3{0, 1.5f, 0};
                 launcher.LaunchRangedProjectile(*shooter, from, target, 1.5f, ProjectileId::Dragon_Fire, 10);
             } else {
                 const float angle = rng.Uniform(0, 6.2831853f);
@@ -83,7 +84,7 @@ struct ProjectileRun : BenchRoom {
         Binder::SetMaster(master);
         Binder::SetEventBus(engine::GameObject::Create("EventBus")->AddComponent<EventBus>());
         EnterDungeon();
-        BuildLevel(LevelText(4 * kHalf, "", false), false);  // the crowd in the middle quarter
+        BuildLevel(LevelText(4 * kHalf, "", false), false); // the crowd in the middle quarter
 
         prototype->Parameter = std::make_shared<EnemyParameter>();
         prototype->Radius = 0.3f;
@@ -98,13 +99,13 @@ struct ProjectileRun : BenchRoom {
         for (int i = 0; i < kCharacters; ++i) {
             const bool hero = i == 0;
             const engine::Vector3 at{rng.Uniform(-kHalf, kHalf), 0, rng.Uniform(-kHalf, kHalf)};
-            CharacterInstance* c = AddCharacter(prototype, at, hero, (hero ? "Player_" : "Enemy_") + std::to_string(i),
-                                                [hero](CharacterInstance& c) {
-                                                    c.PhysicsBody()->gameObject()->SetTag(
-                                                        std::string(hero ? App::Tags::TORVA_PLAYER : App::Tags::TORVA_ENEMY));
-                                                });
+            CharacterInstance* c = AddCharacter(
+                prototype, at, hero, (hero ? "Player_" : "Enemy_") + std::to_string(i), [hero](CharacterInstance& c) {
+                    c.PhysicsBody()->gameObject()->SetTag(
+                        std::string(hero ? App::Tags::TORVA_PLAYER : App::Tags::TORVA_ENEMY));
+                });
             c->AssignToDefaultLayer();
-            c->SetCurrentHp(1e15);  // nobody dies: every step keeps its full crowd
+            c->SetCurrentHp(1e15); // nobody dies: every step keeps its full crowd
             if (hero)
                 volley->hero = c;
             else
@@ -129,9 +130,9 @@ BENCHMARK(BM_CharactersOnlyStep)->Unit(benchmark::kMicrosecond);
 
 void BM_ProjectileStep(benchmark::State& state) {
     ProjectileRun run(true);
-    run.engine.StepFrames(30, 0.04);  // past the first launches' transients
+    run.engine.StepFrames(30, 0.04); // past the first launches' transients
     const size_t launchedBefore = run.volley->launched;
-    for (auto _ : state) run.engine.Step(0.04);  // exactly one physics step per frame
+    for (auto _ : state) run.engine.Step(0.04); // exactly one physics step per frame
     state.counters["shots"] = static_cast<double>(run.room->ActiveProjectiles().size());
     state.counters["launches/step"] =
         static_cast<double>(run.volley->launched - launchedBefore) / static_cast<double>(state.iterations());
@@ -148,8 +149,9 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const double us = reporter.Us("BM_ProjectileStep"), base = reporter.Us("BM_CharactersOnlyStep");
     if (us > 0 && base > 0)
-        std::printf("projectile step: 64 shots against 30 characters %.2f us per step for the shots (target <= 20); "
-                    "%.2f us the whole step, of which %.2f us the characters' own bodies\n",
-                    us - base, us, base);
+        std::printf(
+            "projectile step: 64 shots against 30 characters %.2f us per step for the shots (target <= 20); "
+            "%.2f us the whole step, of which %.2f us the characters' own bodies\n",
+            us - base, us, base);
     return 0;
 }

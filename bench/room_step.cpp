@@ -101,8 +101,9 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const double small = reporter.Us("BM_RoomStep/30"), large = reporter.Us("BM_RoomStep/300");
     if (small > 0 && large > 0)
-        std::printf("room frame, every character asking: 30 characters %.2f us, 300 characters %.2f us, "
-                    "ratio %.1f (100 is quadratic)\n",
-                    small, large, large / small);
+        std::printf(
+            "room frame, every character asking: 30 characters %.2f us, 300 characters %.2f us, "
+            "ratio %.1f (100 is quadratic)\n",
+            small, large, large / small);
     return 0;
 }

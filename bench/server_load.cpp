@@ -30,7 +30,7 @@
 namespace {
 
 std::mutex g_failureMutex;
-std::string g_firstFailure;  // what the first failed request got, for the summary
+std::string g_firstFailure; // what the first failed request got, for the summary
 
 int g_seconds = 60;
 int g_clients = 32;
@@ -50,8 +50,9 @@ int RunMinimalServer() {
                            req.get_header_value("Nonce").size() == 32;
         size_t fields = req.params.size();
         benchmark::DoNotOptimize(fields);
-        res.set_content(known ? R"({"Status":"OK","Message":"","Code":200,"ServerTime":"2026-01-01T00:00:00Z","Data":{}})"
-                              : R"({"Status":"NG","Message":"","Code":100409})",
+        res.set_content(known
+                            ? R"({"Status":"OK","Message":"","Code":200,"ServerTime":"2026-01-01T00:00:00Z","Data":{}})"
+                            : R"({"Status":"NG","Message":"","Code":100409})",
                         "application/json");
     };
     http.Get(R"(/v1/(.+))", answer);
@@ -79,7 +80,8 @@ std::string SyncForm() {
         R"("DropData":{"Weapons":[],"Armors":[]},"SellData":{"Weapons":[],"Armors":[]}})";
     const std::string mission =
         R"({"DefeatData":{"NormalEnemies":[],"RareEnemies":[]},"DropData":{"Weapons":[],"Armors":[]},"UseItemData":[],"OtherData":{"Floor":2,"Coin":120.0}})";
-    return "Data=" + httplib::detail::encode_query_param(data) + "&Check=" + httplib::detail::encode_query_param(check) +
+    return "Data=" + httplib::detail::encode_query_param(data) +
+           "&Check=" + httplib::detail::encode_query_param(check) +
            "&Mission=" + httplib::detail::encode_query_param(mission);
 }
 
@@ -114,7 +116,9 @@ void Play(int port, std::atomic<bool>& warm, std::atomic<int>& warmed, std::atom
         if (!ok) {
             std::lock_guard lock(g_failureMutex);
             if (g_firstFailure.empty())
-                g_firstFailure = std::string(path) + ": " + (res ? std::to_string(res->status) + " " + res->body.substr(0, 200) : httplib::to_string(res.error()));
+                g_firstFailure = std::string(path) + ": " +
+                                 (res ? std::to_string(res->status) + " " + res->body.substr(0, 200)
+                                      : httplib::to_string(res.error()));
         }
         if (warm.load()) (ok ? done : failed).fetch_add(1);
         return ok;
@@ -137,7 +141,9 @@ Load Measure(ChildProcess& server, int port, pid_t pid) {
     std::atomic<int> warmed{0};
     std::atomic<long> done{0}, failed{0};
     std::vector<std::thread> clients;
-    for (int i = 0; i < g_clients; ++i) clients.emplace_back(Play, port, std::ref(warm), std::ref(warmed), std::ref(stop), std::ref(done), std::ref(failed));
+    for (int i = 0; i < g_clients; ++i)
+        clients.emplace_back(Play, port, std::ref(warm), std::ref(warmed), std::ref(stop), std::ref(done),
+                             std::ref(failed));
     // Every account exists and every connection is open before the count starts.
     while (warmed.load() < g_clients) std::this_thread::yield();
     Load load;
@@ -156,7 +162,8 @@ Load Measure(ChildProcess& server, int port, pid_t pid) {
     return load;
 }
 
-std::unique_ptr<ChildProcess> StartServer(const std::vector<std::string>& args, const std::string& program, int& port, pid_t& pid) {
+std::unique_ptr<ChildProcess> StartServer(const std::vector<std::string>& args, const std::string& program, int& port,
+                                          pid_t& pid) {
     auto child = std::make_unique<ChildProcess>(program, args);
     const std::string out = child->ReadUntil("\n");
     const size_t at = out.find("http://127.0.0.1:");
@@ -190,7 +197,8 @@ void BM_GameServer(benchmark::State& state) {
     for (auto _ : state) {
         int port = 0;
         pid_t pid = 0;
-        auto child = StartServer({"--port", "0", "--data", accounts.string()}, (g_self.parent_path() / "game_server").string(), port, pid);
+        auto child = StartServer({"--port", "0", "--data", accounts.string()},
+                                 (g_self.parent_path() / "game_server").string(), port, pid);
         if (port == 0) {
             state.SkipWithError("the game server did not start (build the game_server target)");
             break;
@@ -226,19 +234,28 @@ int main(int argc, char** argv) {
     }
     int restCount = static_cast<int>(rest.size());
     benchmark::Initialize(&restCount, rest.data());
-    benchmark::RegisterBenchmark("BM_MinimalServer", BM_MinimalServer)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
-    benchmark::RegisterBenchmark("BM_GameServer", BM_GameServer)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("BM_MinimalServer", BM_MinimalServer)
+        ->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("BM_GameServer", BM_GameServer)
+        ->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kSecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
     const double ratio = g_minimal.requestsPerSecond > 0 ? g_game.requestsPerSecond / g_minimal.requestsPerSecond : 0;
     std::printf("\n%d clients, %d s each:\n", g_clients, g_seconds);
-    std::printf("  game server     %9.0f requests/s, %.2fx the minimal server's %.0f (target >= 0.90x)%s\n", g_game.requestsPerSecond, ratio,
-                g_minimal.requestsPerSecond, ratio >= 0.9 ? "" : "  BELOW TARGET");
-    std::printf("  game server memory: %.1f MB at the start, %.1f MB at the end (target: flat); minimal server %.1f -> %.1f MB\n",
-                static_cast<double>(g_game.rssStartKb) / 1024, static_cast<double>(g_game.rssEndKb) / 1024,
-                static_cast<double>(g_minimal.rssStartKb) / 1024, static_cast<double>(g_minimal.rssEndKb) / 1024);
+    std::printf("  game server     %9.0f requests/s, %.2fx the minimal server's %.0f (target >= 0.90x)%s\n",
+                g_game.requestsPerSecond, ratio, g_minimal.requestsPerSecond, ratio >= 0.9 ? "" : "  BELOW TARGET");
+    std::printf(
+        "  game server memory: %.1f MB at the start, %.1f MB at the end (target: flat); minimal server %.1f -> %.1f "
+        "MB\n",
+        static_cast<double>(g_game.rssStartKb) / 1024, static_cast<double>(g_game.rssEndKb) / 1024,
+        static_cast<double>(g_minimal.rssStartKb) / 1024, static_cast<double>(g_minimal.rssEndKb) / 1024);
     if (g_game.failures > 0 || g_minimal.failures > 0)
-        std::printf("  %ld and %ld requests failed; the first: %s\n", g_game.failures, g_minimal.failures, g_firstFailure.c_str());
+        std::printf("  %ld and %ld requests failed; the first: %s\n", g_game.failures, g_minimal.failures,
+                    g_firstFailure.c_str());
     return 0;
 }

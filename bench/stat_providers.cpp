@@ -45,7 +45,7 @@ void BM_PassiveEffectSearch200(benchmark::State& state) {
     auto& setup = TheSetup();
     const EffectConditionAlways always;
     const UserEffectSearchData query(EffectDefs::EffectType::HP_UP, always);
-    for (const auto& piece : setup.pieces) piece->GetEffectRate(query);  // the pieces' groups, built once
+    for (const auto& piece : setup.pieces) piece->GetEffectRate(query); // the pieces' groups, built once
     for (auto _ : state) {
         int64_t sum = 0;
         bool any = false;
@@ -85,9 +85,10 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::printf("hero full stat computation (full Myset): %.3f us per call (target <= 2 us)\n",
                 reporter.Us("BM_HeroFullStats"));
-    std::printf("passive-effect search over 200 pieces with 3 enchants (rate and presence of each): %.3f us per call "
-                "(target <= 20 us)\n",
-                reporter.Us("BM_PassiveEffectSearch200"));
+    std::printf(
+        "passive-effect search over 200 pieces with 3 enchants (rate and presence of each): %.3f us per call "
+        "(target <= 20 us)\n",
+        reporter.Us("BM_PassiveEffectSearch200"));
     GameLogic::detail::SetRegisteredUserData(nullptr);
     GameLogic::detail::SetRegisteredMaster(nullptr);
     return 0;

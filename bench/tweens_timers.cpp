@@ -36,7 +36,7 @@ struct TweenScene {
             queues.push_back(anim);
             Queue(anim, i);
         }
-        engine.Step(kFrame);  // start hooks
+        engine.Step(kFrame); // start hooks
     }
     // A looping pair of moves per object, re-queued from the end callback so that every
     // frame advances kCount running tasks.
@@ -57,7 +57,7 @@ void BM_TweenTasksTick(benchmark::State& state) {
         for (App::TransformAnimation* a : scene.queues) a->tick();
     state.SetItemsProcessed(state.iterations() * kCount);
     state.counters["time_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TweenTasksTick)->Unit(benchmark::kMicrosecond);
 
@@ -68,7 +68,7 @@ void BM_TweenTasksEngineFrame(benchmark::State& state) {
     for (auto _ : state) scene.engine.Step(kFrame);
     state.SetItemsProcessed(state.iterations() * kCount);
     state.counters["time_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TweenTasksEngineFrame)->Unit(benchmark::kMicrosecond);
 
@@ -89,7 +89,7 @@ void BM_ManualTimersTick(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kCount);
     state.counters["time_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ManualTimersTick)->Unit(benchmark::kMicrosecond);
 
@@ -109,7 +109,7 @@ struct ServiceScene {
                 .SetLoops(-1, App::TweenLoopType::Yoyo);
             Reactive::Timers::Interval(50 + i % 50, nullptr, [this](int64_t) { ++calls; });
         }
-        engine.Step(kFrame);  // start hooks
+        engine.Step(kFrame); // start hooks
     }
 };
 
@@ -142,8 +142,7 @@ double ThreadCpuSeconds() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-template <class F>
-PerFrame MsPerFrame(int frames, F&& frame) {
+template <class F> PerFrame MsPerFrame(int frames, F&& frame) {
     const double cpuBegin = ThreadCpuSeconds();
     const auto begin = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) frame();
@@ -176,13 +175,14 @@ void PrintSummary() {
         serviceTweens = MsPerFrame(300, [] { App::TweenService::Instance()->Tick(); });
         intervals = MsPerFrame(300, [] { Reactive::Timers::Instance()->Tick(); });
     }
-    std::printf("summary (CPU ms per frame, wall in brackets): %d tween tasks %.3f [%.3f] (target <= 1 ms; whole "
-                "engine frame %.3f [%.3f]); %d timers %.4f [%.4f] (target <= 0.1 ms)\n",
-                kCount, tweens.cpuMs, tweens.wallMs, frame.cpuMs, frame.wallMs, kCount, timersMs.cpuMs,
-                timersMs.wallMs);
-    std::printf("summary: %d service float tweens %.3f [%.3f] (target <= 1 ms); %d reactive intervals %.3f [%.3f] "
-                "(target <= 1 ms)\n",
-                kCount, serviceTweens.cpuMs, serviceTweens.wallMs, kCount, intervals.cpuMs, intervals.wallMs);
+    std::printf(
+        "summary (CPU ms per frame, wall in brackets): %d tween tasks %.3f [%.3f] (target <= 1 ms; whole "
+        "engine frame %.3f [%.3f]); %d timers %.4f [%.4f] (target <= 0.1 ms)\n",
+        kCount, tweens.cpuMs, tweens.wallMs, frame.cpuMs, frame.wallMs, kCount, timersMs.cpuMs, timersMs.wallMs);
+    std::printf(
+        "summary: %d service float tweens %.3f [%.3f] (target <= 1 ms); %d reactive intervals %.3f [%.3f] "
+        "(target <= 1 ms)\n",
+        kCount, serviceTweens.cpuMs, serviceTweens.wallMs, kCount, intervals.cpuMs, intervals.wallMs);
 }
 
 } // namespace

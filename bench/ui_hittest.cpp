@@ -53,7 +53,8 @@ void BM_HitTest(benchmark::State& state) {
     ui.RunPass();
     const Vector2 probe{15, 1319};
     RaycastResult hit;
-    if (!ui.RaycastFirst(probe, &hit) || hit.gameObject->name() != "Corner") state.SkipWithError("probe misses the corner");
+    if (!ui.RaycastFirst(probe, &hit) || hit.gameObject->name() != "Corner")
+        state.SkipWithError("probe misses the corner");
     for (auto _ : state) benchmark::DoNotOptimize(ui.RaycastFirst(probe));
 }
 BENCHMARK(BM_HitTest)->Unit(benchmark::kMicrosecond);

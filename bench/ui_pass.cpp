@@ -168,7 +168,8 @@ void BM_ImGuiFrame(benchmark::State& state) {
             char name[16];
             std::snprintf(name, sizeof name, "Group%d", g);
             ImGui::Begin(name, nullptr, ImGuiWindowFlags_NoSavedSettings);
-            for (int i = 0; i < kPerGroup; ++i) ImGui::TextUnformatted(labels.a[static_cast<size_t>(g * kPerGroup + i)].c_str());
+            for (int i = 0; i < kPerGroup; ++i)
+                ImGui::TextUnformatted(labels.a[static_cast<size_t>(g * kPerGroup + i)].c_str());
             ImGui::End();
         }
         ImGui::Render();
@@ -193,12 +194,14 @@ int main(int argc, char** argv) {
     const double resized = reporter.Us("BM_UiPassAllTextsResized");
     const double imgui = reporter.Us("BM_ImGuiFrame");
     if (unchanged > 0 && changed > 0 && imgui > 0) {
-        std::printf("ui pass, 2000 widgets in 20 layout groups: unchanged %.2f us = %.3fx ImGui's %.1f us (target <= 0.25x); "
-                    "all texts changed %.1f us = %.2fx (target <= 1x); all texts changed in length %.1f us = %.2fx\n",
-                    unchanged, unchanged / imgui, imgui, changed, changed / imgui, resized, resized / imgui);
-        std::printf("allocations after the first pass: unchanged frames %zu, changed frames %zu, changed in length %zu "
-                    "(target 0)\n",
-                    g_unchangedAllocs, g_changedAllocs, g_resizedAllocs);
+        std::printf(
+            "ui pass, 2000 widgets in 20 layout groups: unchanged %.2f us = %.3fx ImGui's %.1f us (target <= 0.25x); "
+            "all texts changed %.1f us = %.2fx (target <= 1x); all texts changed in length %.1f us = %.2fx\n",
+            unchanged, unchanged / imgui, imgui, changed, changed / imgui, resized, resized / imgui);
+        std::printf(
+            "allocations after the first pass: unchanged frames %zu, changed frames %zu, changed in length %zu "
+            "(target 0)\n",
+            g_unchangedAllocs, g_changedAllocs, g_resizedAllocs);
     }
     return 0;
 }

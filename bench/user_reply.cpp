@@ -19,13 +19,14 @@
 namespace {
 
 std::string Weapon(int i) {
-    return "{\"Id\":" + std::to_string(i) + ",\"DropCount\":" + std::to_string(i) + ",\"StorageType\":" + std::to_string(1 + i % 2) +
-           ",\"IsFavorite\":" + (i % 7 == 0 ? "true" : "false") + ",\"WeaponId\":" + std::to_string(1001 + i % 24) +
-           ",\"Rarity\":" + std::to_string(1 + i % 5) + ",\"Level\":" + std::to_string(1 + i % 300) +
-           ",\"LevelUpValue\":0,\"Attribute\":" + std::to_string(i % 4) +
+    return "{\"Id\":" + std::to_string(i) + ",\"DropCount\":" + std::to_string(i) +
+           ",\"StorageType\":" + std::to_string(1 + i % 2) + ",\"IsFavorite\":" + (i % 7 == 0 ? "true" : "false") +
+           ",\"WeaponId\":" + std::to_string(1001 + i % 24) + ",\"Rarity\":" + std::to_string(1 + i % 5) +
+           ",\"Level\":" + std::to_string(1 + i % 300) + ",\"LevelUpValue\":0,\"Attribute\":" + std::to_string(i % 4) +
            ",\"IsDisabled\":0,\"EnchantSkillId1\":" + std::to_string(i % 30) +
            ",\"EnchantSkillId2\":3,\"EnchantSkillId3\":0,\"EnchantSkillId4\":0,\"EnchantSkillRate1\":1200,"
-           "\"EnchantSkillRate2\":800,\"EnchantSkillRate3\":0,\"EnchantSkillRate4\":0,\"CreatedAt\":\"2026-01-02 03:04:05\"}";
+           "\"EnchantSkillRate2\":800,\"EnchantSkillRate3\":0,\"EnchantSkillRate4\":0,\"CreatedAt\":\"2026-01-02 "
+           "03:04:05\"}";
 }
 
 std::string Armor(int i) {
@@ -38,12 +39,12 @@ std::string Present(int i) {
     return "{\"Id\":" + std::to_string(i) + ",\"UserId\":1000001,\"Comment\":\"ログインボーナス " + std::to_string(i) +
            "日目\",\"Kind\":" + std::to_string(1 + i % 8) + ",\"PresentObjectId\":" + std::to_string(i % 5) +
            ",\"Amount\":" + std::to_string(100 * i) + ",\"EquipmentId\":" + std::to_string(1001 + i % 24) +
-           ",\"Rarity\":3,\"Attribute\":1,\"IsReceived\":false,\"ReceivedAt\":\"\",\"CreatedAt\":\"2026-01-02 03:04:05\","
+           ",\"Rarity\":3,\"Attribute\":1,\"IsReceived\":false,\"ReceivedAt\":\"\",\"CreatedAt\":\"2026-01-02 "
+           "03:04:05\","
            "\"UpdatedAt\":\"2026-01-02 03:04:05\"}";
 }
 
-template <class F>
-std::string List(int n, F row) {
+template <class F> std::string List(int n, F row) {
     std::string out = "[";
     for (int i = 1; i <= n; ++i) out += (i > 1 ? "," : "") + row(i);
     return out + "]";
@@ -55,7 +56,8 @@ const std::string& Text() {
         R"("MasterVersionSum":120,"CanLogin":true,"Data":{"User":{"UserId":"1000001","Uuid":"u","UidHash":"h","Password":"p",)"
         R"("Units":[{"Id":1,"UnitId":1,"Level":30,"Exp":12345,"UsingSkillPoint":10,"ActiveSkills":[{"SkillId":1,"Level":3}],)"
         R"("SkillTrees":[{"SkillTreeId":1,"No":1}]}],"Weapons":)" +
-        List(500, Weapon) + R"(,"Armors":)" + List(500, Armor) + R"(,"EquipmentDropCount":{"Id":0,"Weapon":500,"Armor":500},)" +
+        List(500, Weapon) + R"(,"Armors":)" + List(500, Armor) +
+        R"(,"EquipmentDropCount":{"Id":0,"Weapon":500,"Armor":500},)" +
         R"("Mysets":[{"MysetId":1,"IsMain":true}],"Items":[{"ItemId":1,"Amount":3},{"ItemId":2,"Amount":1}],)" +
         R"("Wallet":{"Coin":123456,"FreeDiamond":10,"PaidDiamond":0,"GoldTicket":2},"Presents":)" + List(100, Present) +
         R"(,"GachaTickets":[],"Profile":{"Id":0,"UserId":1000001,"Name":"Hero"},)"
@@ -69,8 +71,8 @@ struct Account {
     std::shared_ptr<GameLogic::UserData> user = std::make_shared<GameLogic::UserData>();
     Account() {
         engine::Log::SetEnabled(false);
-        platform::PreferenceStore::SetDefault(std::make_unique<platform::PreferenceStore>(std::filesystem::temp_directory_path() /
-                                                                                        "bench_user_reply_prefs"));
+        platform::PreferenceStore::SetDefault(std::make_unique<platform::PreferenceStore>(
+            std::filesystem::temp_directory_path() / "bench_user_reply_prefs"));
         user->UserId = "1000001";
         GameLogic::Binder::SetUserData(user);
         if (!ParseAndImport()) std::fprintf(stderr, "user_reply: the reply does not parse\n");

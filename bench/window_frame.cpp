@@ -57,13 +57,15 @@ struct Scene {
         engine::GameObject::Create("Ground")->AddComponent<engine::GroundCollider>()->SetSize({16, 24});
         for (int i = 0; i < 6; ++i) {
             auto* go = engine::GameObject::Create("Obstacle");
-            go->transform()->SetPosition({-6.0f + static_cast<float>(i % 3) * 6, 1, -8.0f + static_cast<float>(i / 3) * 14});
+            go->transform()->SetPosition(
+                {-6.0f + static_cast<float>(i % 3) * 6, 1, -8.0f + static_cast<float>(i / 3) * 14});
             go->AddComponent<engine::BoxCollider>()->SetSize({2, 2, 2});
         }
         for (int i = 0; i < kCharacters; ++i) {
             auto* go = engine::GameObject::Create("Character");
             go->SetTag(i == 0 ? "Hero" : "Enemy");
-            go->transform()->SetPosition({-7.0f + static_cast<float>(i % 8) * 2, 0, -10.0f + static_cast<float>(i / 8) * 5});
+            go->transform()->SetPosition(
+                {-7.0f + static_cast<float>(i % 8) * 2, 0, -10.0f + static_cast<float>(i / 8) * 5});
             auto* body = go->AddComponent<engine::CharacterController>();
             body->SetRadius(0.4f);
             body->SetHeight(1.8f);
@@ -136,7 +138,8 @@ void BM_LeanSdlFrame(benchmark::State& state) {
     }
     Scene scene;
     // The view the window's default camera takes of this room.
-    const window::ViewCamera cam = window::ViewCamera::AboveRoom(*window::GameWindow::FightFocus(scene.engine), kWidth, kHeight);
+    const window::ViewCamera cam =
+        window::ViewCamera::AboveRoom(*window::GameWindow::FightFocus(scene.engine), kWidth, kHeight);
     std::vector<SDL_Vertex> world;
     auto quad = [&](engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Vector3 d, SDL_Color col) {
         const auto pa = cam.ToScreen(a), pb = cam.ToScreen(b), pc = cam.ToScreen(c), pd = cam.ToScreen(d);
@@ -146,7 +149,8 @@ void BM_LeanSdlFrame(benchmark::State& state) {
     for (int z = 0; z < 12; ++z)
         for (int x = 0; x < 8; ++x) {
             const float x0 = -8.0f + static_cast<float>(x) * 2, z0 = -12.0f + static_cast<float>(z) * 2;
-            quad({x0, 0, z0}, {x0 + 2, 0, z0}, {x0 + 2, 0, z0 + 2}, {x0, 0, z0 + 2}, (x + z) % 2 ? SDL_Color{92, 84, 71, 255} : SDL_Color{79, 74, 64, 255});
+            quad({x0, 0, z0}, {x0 + 2, 0, z0}, {x0 + 2, 0, z0 + 2}, {x0, 0, z0 + 2},
+                 (x + z) % 2 ? SDL_Color{92, 84, 71, 255} : SDL_Color{79, 74, 64, 255});
         }
     for (int i = 0; i < 6; ++i) {
         const float cx = -6.0f + static_cast<float>(i % 3) * 6, cz = -8.0f + static_cast<float>(i / 3) * 14;
@@ -163,8 +167,10 @@ void BM_LeanSdlFrame(benchmark::State& state) {
         for (int k = 0; k < 24; ++k) {
             const float a0 = static_cast<float>(k) * 6.2831853f / 24, a1 = static_cast<float>(k + 1) * 6.2831853f / 24;
             world.push_back({{foot->x, foot->y}, {0, 0, 0, 115}, {0, 0}});
-            world.push_back({{foot->x + rad * std::cos(a0), foot->y + rad * 0.5f * std::sin(a0)}, {0, 0, 0, 115}, {0, 0}});
-            world.push_back({{foot->x + rad * std::cos(a1), foot->y + rad * 0.5f * std::sin(a1)}, {0, 0, 0, 115}, {0, 0}});
+            world.push_back(
+                {{foot->x + rad * std::cos(a0), foot->y + rad * 0.5f * std::sin(a0)}, {0, 0, 0, 115}, {0, 0}});
+            world.push_back(
+                {{foot->x + rad * std::cos(a1), foot->y + rad * 0.5f * std::sin(a1)}, {0, 0, 0, 115}, {0, 0}});
             world.push_back({{mid->x, mid->y}, body, {0, 0}});
             world.push_back({{mid->x + rad * std::cos(a0), mid->y + rad * 1.6f * std::sin(a0)}, body, {0, 0}});
             world.push_back({{mid->x + rad * std::cos(a1), mid->y + rad * 1.6f * std::sin(a1)}, body, {0, 0}});
@@ -214,7 +220,8 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const double ours = reporter.Us("BM_WindowFrame") / 1000, peer = reporter.Us("BM_LeanSdlFrame") / 1000;
     if (ours > 0 && peer > 0)
-        std::printf("window frame offscreen: %.2f ms (target <= 16), lean SDL2 program %.2f ms, ratio %.2f (target <= 1.3)\n", ours,
-                    peer, ours / peer);
+        std::printf(
+            "window frame offscreen: %.2f ms (target <= 16), lean SDL2 program %.2f ms, ratio %.2f (target <= 1.3)\n",
+            ours, peer, ours / peer);
     return 0;
 }

@@ -24,10 +24,16 @@ void Mutate(const std::string& seed, std::mt19937& rng, int count) {
         for (int e = 0; e < edits; ++e) {
             size_t pos = s.empty() ? 0 : rng() % (s.size() + 1);
             switch (rng() % 4) {
-            case 0: if (pos < s.size()) s[pos] = static_cast<char>(byte(rng)); break;
+            case 0:
+                if (pos < s.size()) s[pos] = static_cast<char>(byte(rng));
+                break;
             case 1: s.insert(pos, 1, static_cast<char>(byte(rng))); break;
-            case 2: if (pos < s.size()) s.erase(pos, 1 + rng() % 8); break;
-            default: if (!s.empty()) s.insert(pos, s.substr(rng() % s.size(), 1 + rng() % 16)); break;
+            case 2:
+                if (pos < s.size()) s.erase(pos, 1 + rng() % 8);
+                break;
+            default:
+                if (!s.empty()) s.insert(pos, s.substr(rng() % s.size(), 1 + rng() % 16));
+                break;
             }
         }
         Run(s);

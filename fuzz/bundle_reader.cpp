@@ -55,7 +55,8 @@ void Exercise(std::vector<uint8_t> bytes) {
     }
     if (auto manifest = bundle->LoadAsset<App::AssetBundleManifest>(App::AssetBundleManifest::ASSET_NAME))
         for (const auto& name : manifest->GetAllAssetBundles())
-            if (manifest->GetAssetBundleHash(name).size() != App::AssetBundleManifest::UNKNOWN_HASH.size()) __builtin_trap();
+            if (manifest->GetAssetBundleHash(name).size() != App::AssetBundleManifest::UNKNOWN_HASH.size())
+                __builtin_trap();
     bundle->Unload(true);
     (void)bundle->LoadAssetBytes("x");
 }

@@ -59,14 +59,19 @@ std::vector<std::string> FuzzSeeds() {
         R"({"UserData":{"UserWallets":{"m_list":[{"Coin":1500,"FreeDiamond":10,"PaidDiamond":0,"GoldTicket":2}]},)"
         R"("UserChallengeDungeons":{"m_list":[{"Id":1,"DungeonId":5,"Floor":12,"MysetId":2,"IsChallenge":1}]},)"
         R"("UserUnits":{"m_list":[{"Id":1,"UnitId":1,"Level":3,"Exp":250,"UsingSkillPoint":0,"ActiveSkills":[],"SkillTrees":[]}]}},)"
-        R"("UserWeaponDataList":[{"ActionCount":2,"Floor":12,"UserWeaponData":)" + weapon + R"(},)"
-        R"({"ActionCount":0,"Floor":10,"UserWeaponData":)" + weapon + R"(}],)"
+        R"("UserWeaponDataList":[{"ActionCount":2,"Floor":12,"UserWeaponData":)" +
+        weapon +
+        R"(},)"
+        R"({"ActionCount":0,"Floor":10,"UserWeaponData":)" +
+        weapon +
+        R"(}],)"
         R"("UserArmorDataList":[{"ActionCount":1,"Floor":11,"UserArmorData":{"Id":1,"ArmorId":2001,"Rarity":1,"Level":1}}],)"
         R"("ActionHistorySystemDataList":[{"ActionCount":3,"DungeonHistoryData":{"Floor":4}},{"ActionCount":0}],)"
         R"("VisualBossReward":{}})";
     return {
         std::string(1, '\0') + snapshot,
-        std::string(1, '\0') + R"({"UserData":{"UserWallets":{"m_list":"x"}},"UserWeaponDataList":[{"UserWeaponData":null}]})",
+        std::string(1, '\0') +
+            R"({"UserData":{"UserWallets":{"m_list":"x"}},"UserWeaponDataList":[{"UserWeaponData":null}]})",
         std::string(1, '\0') + "[]",
         std::string(1, static_cast<char>(kCipherText)) + Encrypted(snapshot),
     };
@@ -88,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     if (!store.RestoredRewards() ||
-        store.RestoredRewards()->Count() != static_cast<int>(loaded->UserWeaponDataList.size() + loaded->UserArmorDataList.size()))
+        store.RestoredRewards()->Count() !=
+            static_cast<int>(loaded->UserWeaponDataList.size() + loaded->UserArmorDataList.size()))
         __builtin_trap();
 
     // The tables as imported, saved and loaded again, are the same tables.

@@ -40,11 +40,11 @@ struct Row {
     std::shared_ptr<Link> SharedChain;
     engine::Vector3 Position;
 };
-BOOST_DESCRIBE_STRUCT(Row, (), (Id, Small, Rate, Precise, Flag, Type, Text, Maybe, Children, Shared, Chain,
-                                SharedChain, Position))
+BOOST_DESCRIBE_STRUCT(Row, (),
+                      (Id, Small, Rate, Precise, Flag, Type, Text, Maybe, Children, Shared, Chain, SharedChain,
+                       Position))
 
-template <class T>
-void RoundTrip(const T& decoded) {
+template <class T> void RoundTrip(const T& decoded) {
     const std::string first = App::JsonUtils::Serialize(decoded);
     auto again = App::JsonUtils::Deserialize<T>(first);
     if (!again || App::JsonUtils::Serialize(*again) != first) __builtin_trap();

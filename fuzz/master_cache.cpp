@@ -25,8 +25,7 @@ std::vector<std::string> FuzzSeeds() {
 
 namespace {
 
-template <class TABLE>
-void Exercise(std::string_view text) {
+template <class TABLE> void Exercise(std::string_view text) {
     // The cache path: the streaming reader, its rows merged over a table that holds a row.
     TABLE table;
     auto held = std::make_shared<typename TABLE::Data>();

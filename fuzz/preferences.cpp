@@ -29,7 +29,9 @@ platform::PreferenceStore& Store() {
     return *store;
 }
 
-std::string Seed(unsigned char mode, std::string_view rest) { return std::string(1, static_cast<char>(mode)) + std::string(rest); }
+std::string Seed(unsigned char mode, std::string_view rest) {
+    return std::string(1, static_cast<char>(mode)) + std::string(rest);
+}
 
 } // namespace
 
@@ -68,9 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     static const std::string name = Qv::EncryptedPreferences::StoredName("FUZZ");
     std::string stored;
-    if (mode < kUnpadded) stored = Qv::EncryptedPreferences::StoredValue(rest);
-    else if (mode < kStoredText) stored = Qv::EncryptedPreferences::StoredName(rest);  // the same cipher, no padding
-    else stored = std::string(rest);
+    if (mode < kUnpadded)
+        stored = Qv::EncryptedPreferences::StoredValue(rest);
+    else if (mode < kStoredText)
+        stored = Qv::EncryptedPreferences::StoredName(rest); // the same cipher, no padding
+    else
+        stored = std::string(rest);
     Store().SetString(name, stored);
 
     const std::string text = Qv::EncryptedPreferences::GetString("FUZZ", "");

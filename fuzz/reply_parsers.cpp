@@ -84,11 +84,10 @@ namespace {
 
 struct ReplyClass {
     std::function<std::unique_ptr<Api::ResponseParser>()> parser;
-    std::set<std::string> writes;  // the tables' class names
+    std::set<std::string> writes; // the tables' class names
 };
 
-template <class TParser>
-std::function<std::unique_ptr<Api::ResponseParser>()> Parser() {
+template <class TParser> std::function<std::unique_ptr<Api::ResponseParser>()> Parser() {
     return [] { return std::make_unique<TParser>(); };
 }
 
@@ -96,9 +95,9 @@ std::function<std::unique_ptr<Api::ResponseParser>()> Parser() {
 const std::vector<ReplyClass>& Classes() {
     static const std::vector<ReplyClass> classes = {
         {Parser<Api::UserResponseParser>(),
-         {"UserUnit", "UserWeapon", "UserArmor", "UserEquipmentDropCount", "UserMyset", "UserItem", "UserWallet", "UserPresent",
-          "UserGachaTickets", "UserProfile", "UserChallengeDungeon", "UserDungeonEquipment", "UserStorageLimit", "UserBadge",
-          "UserNotice"}},
+         {"UserUnit", "UserWeapon", "UserArmor", "UserEquipmentDropCount", "UserMyset", "UserItem", "UserWallet",
+          "UserPresent", "UserGachaTickets", "UserProfile", "UserChallengeDungeon", "UserDungeonEquipment",
+          "UserStorageLimit", "UserBadge", "UserNotice"}},
         {Parser<Api::LoginResponseParser>(), {"UserPresent"}},
         {Parser<Api::AppVersionApiResponseParser>(), {}},
         {Parser<Api::TakeOverResponse>(), {}},
@@ -110,11 +109,13 @@ const std::vector<ReplyClass>& Classes() {
           "UserEquipmentDropCount", "UserBadge", "UserNotice"}},
         {Parser<Api::DungeonSyncParser>(), {"UserMyset", "UserBadge", "UserNotice"}},
         {Parser<Api::DungeonBackHomeParser>(),
-         {"UserChallengeDungeon", "UserItem", "UserWeapon", "UserArmor", "UserMyset", "UserWallet", "UserEquipmentDropCount"}},
+         {"UserChallengeDungeon", "UserItem", "UserWeapon", "UserArmor", "UserMyset", "UserWallet",
+          "UserEquipmentDropCount"}},
         {Parser<Api::DungeonDeathParser>(), {"UserItem"}},
         {Parser<Api::DungeonAdRewardLotParser>(), {}},
         {Parser<Api::DungeonAdRewardReceiveParser>(), {"UserWallet", "UserPresent"}},
-        {Parser<Api::EquipmentReinforcementApiResponsePaser>(), {"UserWallet", "UserWeapon", "UserArmor", "UserEquipmentDropCount"}},
+        {Parser<Api::EquipmentReinforcementApiResponsePaser>(),
+         {"UserWallet", "UserWeapon", "UserArmor", "UserEquipmentDropCount"}},
         {Parser<Api::StorageEquipmentSaleResponseParser>(), {"UserWeapon", "UserArmor", "UserWallet"}},
         {Parser<Api::StorageResponseParser>(), {"UserWeapon", "UserArmor"}},
         {Parser<Api::MysetSetMainResponseParser>(), {"UserMyset"}},
@@ -123,15 +124,16 @@ const std::vector<ReplyClass>& Classes() {
         {Parser<Api::SkillTreeResetAllApiResponseParser>(), {"UserUnit", "UserItem"}},
         {Parser<Api::ItemUseApiApiResponseParser>(), {"UserItem"}},
         {Parser<Api::DebugAddWalletResponseParser>(), {"UserWallet"}},
-        {Parser<Api::DebugAddPresentResponseParser>(), {"UserWeapon", "UserArmor", "UserEquipmentDropCount", "UserPresent"}},
+        {Parser<Api::DebugAddPresentResponseParser>(),
+         {"UserWeapon", "UserArmor", "UserEquipmentDropCount", "UserPresent"}},
         {Parser<Api::DebugAddUnitExpApiResponseParser>(), {"UserUnit"}},
         {Parser<Api::DebugAddWeaponResponseParser>(), {"UserWeapon", "UserEquipmentDropCount"}},
         {Parser<Api::DebugAddArmorResponseParser>(), {"UserArmor", "UserEquipmentDropCount"}},
         {Parser<Api::DebugSetFakeTimeResponseParser>(), {}},
         {Parser<Api::MissionListResponseParser>(), {"UserMissions", "UserMissionDailies", "UserMissionSpecials"}},
         {Parser<Api::MissionReceiveResponseParser>(),
-         {"UserMissions", "UserMissionDailies", "UserMissionSpecials", "UserWeapon", "UserArmor", "UserEquipmentDropCount",
-          "UserPresent", "UserStorageLimit"}},
+         {"UserMissions", "UserMissionDailies", "UserMissionSpecials", "UserWeapon", "UserArmor",
+          "UserEquipmentDropCount", "UserPresent", "UserStorageLimit"}},
         {Parser<Api::PresentReceiveResponseParser>(),
          {"UserPresent", "UserUnit", "UserItem", "UserWallet", "UserWeapon", "UserArmor", "UserEquipmentDropCount"}},
         {Parser<Api::NoticeReadAllApiResponseParser>(), {"UserBadge"}},
@@ -139,7 +141,8 @@ const std::vector<ReplyClass>& Classes() {
         {Parser<Api::StatsResponseParser>(), {}},
         {Parser<Api::HomeBannerApiResponseParser>(), {}},
         {Parser<Api::Gacha::GachaParser>(), {}},
-        {Parser<Api::Gacha::GachaRollParser>(), {"UserEquipmentDropCount", "UserWallet", "UserWeapon", "UserArmor", "UserPresent"}},
+        {Parser<Api::Gacha::GachaRollParser>(),
+         {"UserEquipmentDropCount", "UserWallet", "UserWeapon", "UserArmor", "UserPresent"}},
         {Parser<Api::ShopLineupResponseParser>(), {}},
         {Parser<Api::ShopLineupPurchaseResponseParser>(), {"UserPresent", "UserWallet"}},
         {Parser<Api::ShopStoreItemLineupResponseParser>(), {}},
@@ -157,9 +160,9 @@ struct Table {
     std::function<void(GameLogic::UserData&)> check;
 };
 
-template <class TTable>
-Table Probe() {
-    return {std::string(TTable::CLASS_NAME), [](const GameLogic::UserData& u) { return u.GetTable<TTable>()->ToJson(); },
+template <class TTable> Table Probe() {
+    return {std::string(TTable::CLASS_NAME),
+            [](const GameLogic::UserData& u) { return u.GetTable<TTable>()->ToJson(); },
             [](GameLogic::UserData& u) {
                 const auto& rows = u.GetTable<TTable>()->GetList();
                 std::vector<typename TTable::KeyType> keys;
@@ -169,19 +172,33 @@ Table Probe() {
                         if (k == row->GetPrimaryKey()) std::abort();
                     keys.push_back(row->GetPrimaryKey());
                 }
-                if (!App::JsonUtils::DeserializeList<typename TTable::RowPtr>(App::JsonUtils::SerializeList(rows))) std::abort();
+                if (!App::JsonUtils::DeserializeList<typename TTable::RowPtr>(App::JsonUtils::SerializeList(rows)))
+                    std::abort();
             }};
 }
 
 const std::vector<Table>& Tables() {
     static const std::vector<Table> tables = {
-        Probe<GameLogic::UserUnit>(),           Probe<GameLogic::UserWeapon>(),         Probe<GameLogic::UserArmor>(),
-        Probe<GameLogic::UserMyset>(),          Probe<GameLogic::UserItem>(),           Probe<GameLogic::UserPresent>(),
-        Probe<GameLogic::UserGachaTickets>(),   Probe<GameLogic::UserDungeon>(),        Probe<GameLogic::UserMissions>(),
-        Probe<GameLogic::UserMissionDailies>(), Probe<GameLogic::UserMissionSpecials>(), Probe<GameLogic::UserWallet>(),
-        Probe<GameLogic::UserEquipmentDropCount>(), Probe<GameLogic::UserChallengeDungeon>(), Probe<GameLogic::UserDungeonEquipment>(),
-        Probe<GameLogic::UserStorageLimit>(),   Probe<GameLogic::UserProfile>(),        Probe<GameLogic::UserBadge>(),
-        Probe<GameLogic::UserNotice>(),         Probe<GameLogic::UserItemEffect>(),
+        Probe<GameLogic::UserUnit>(),
+        Probe<GameLogic::UserWeapon>(),
+        Probe<GameLogic::UserArmor>(),
+        Probe<GameLogic::UserMyset>(),
+        Probe<GameLogic::UserItem>(),
+        Probe<GameLogic::UserPresent>(),
+        Probe<GameLogic::UserGachaTickets>(),
+        Probe<GameLogic::UserDungeon>(),
+        Probe<GameLogic::UserMissions>(),
+        Probe<GameLogic::UserMissionDailies>(),
+        Probe<GameLogic::UserMissionSpecials>(),
+        Probe<GameLogic::UserWallet>(),
+        Probe<GameLogic::UserEquipmentDropCount>(),
+        Probe<GameLogic::UserChallengeDungeon>(),
+        Probe<GameLogic::UserDungeonEquipment>(),
+        Probe<GameLogic::UserStorageLimit>(),
+        Probe<GameLogic::UserProfile>(),
+        Probe<GameLogic::UserBadge>(),
+        Probe<GameLogic::UserNotice>(),
+        Probe<GameLogic::UserItemEffect>(),
     };
     return tables;
 }
@@ -217,15 +234,17 @@ const char* kFullUser =
 std::vector<std::string> FuzzSeeds() {
     std::vector<std::string> seeds;
     for (size_t i = 0; i < Classes().size(); ++i) {
-        std::string text = std::string(1, static_cast<char>(i)) + R"({"Status":"OK","Code":200,"ServerTime":"2026-01-02T03:04:05Z",)" +
-                           R"("Data":{"User":)" + kFullUser +
-                           R"(,"Badge":{"IsShowNoticeBadge":true},"Notice":{"LatestNoticeId":3},"LoginBonus":[{}],"Received":[{"Id":4}],)"
-                           R"("ShopLineup":[{"LineupId":1}],"GachaResults":[{"Kind":6,"DropCount":1}],"Stats":[{"Description":"a"}],)"
-                           R"("HomeBanner":[{"Id":1,"Type":2,"Link":"Gacha"}],"ShopItemLineup":[{"LineupId":1}],)"
-                           R"("AppVersion":"1.0.0","UserId":"1000001","Uuid":"u","UidHash":"h"}})";
+        std::string text =
+            std::string(1, static_cast<char>(i)) + R"({"Status":"OK","Code":200,"ServerTime":"2026-01-02T03:04:05Z",)" +
+            R"("Data":{"User":)" + kFullUser +
+            R"(,"Badge":{"IsShowNoticeBadge":true},"Notice":{"LatestNoticeId":3},"LoginBonus":[{}],"Received":[{"Id":4}],)"
+            R"("ShopLineup":[{"LineupId":1}],"GachaResults":[{"Kind":6,"DropCount":1}],"Stats":[{"Description":"a"}],)"
+            R"("HomeBanner":[{"Id":1,"Type":2,"Link":"Gacha"}],"ShopItemLineup":[{"LineupId":1}],)"
+            R"("AppVersion":"1.0.0","UserId":"1000001","Uuid":"u","UidHash":"h"}})";
         seeds.push_back(std::move(text));
     }
-    seeds.push_back(std::string(1, '\x09') + R"({"Code":0,"Data":{"User":{"Weapons":5,"Wallet":{"Coin":"x"}},"Badge":[]}})");
+    seeds.push_back(std::string(1, '\x09') +
+                    R"({"Code":0,"Data":{"User":{"Weapons":5,"Wallet":{"Coin":"x"}},"Badge":[]}})");
     return seeds;
 }
 
@@ -233,7 +252,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     static const bool setUp = [] {
         engine::Log::SetEnabled(false);
-        platform::PreferenceStore::SetDefault(std::make_unique<platform::PreferenceStore>(FuzzTempDir("reply_parsers") / "prefs"));
+        platform::PreferenceStore::SetDefault(
+            std::make_unique<platform::PreferenceStore>(FuzzTempDir("reply_parsers") / "prefs"));
         return true;
     }();
     (void)setUp;
@@ -250,7 +270,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!parser->Response) std::abort();
         parser->Response->Import();
     } else if (parser->Response) {
-        std::abort();  // a refused text leaves no reply behind
+        std::abort(); // a refused text leaves no reply behind
     }
     for (size_t i = 0; i < Tables().size(); ++i) {
         const Table& t = Tables()[i];

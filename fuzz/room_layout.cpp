@@ -19,8 +19,9 @@ std::vector<std::string> FuzzSeeds() {
     for (const char* folder : {"RoomScenes", "RoomLayouts"})
         for (const std::string& path : engine::Resources::List(folder))
             if (auto text = engine::Resources::LoadText(path)) seeds.push_back(*text);
-    seeds.push_back(R"({"Grounds":[{"Center":{"x":0,"y":0,"z":0},"Size":{"x":4,"y":4}}],"Obstacles":[{"Center":{"x":0,"y":1,"z":0},)"
-                    R"("Size":{"x":1,"y":2,"z":1},"RotationY":30}],"Decos":[{"Category":12}],"NavigationGrid":{"Width":3,"Depth":3,"NodeSize":2}})");
+    seeds.push_back(
+        R"({"Grounds":[{"Center":{"x":0,"y":0,"z":0},"Size":{"x":4,"y":4}}],"Obstacles":[{"Center":{"x":0,"y":1,"z":0},)"
+        R"("Size":{"x":1,"y":2,"z":1},"RotationY":30}],"Decos":[{"Category":12}],"NavigationGrid":{"Width":3,"Depth":3,"NodeSize":2}})");
     // A ground too large for a grid of unit nodes, and one that reaches beyond the float range.
     seeds.push_back(R"({"Grounds":[{"Center":{"x":0,"y":0,"z":0},"Size":{"x":16,"y":1.7e30}},)"
                     R"({"Center":{"x":3e38,"y":0,"z":0},"Size":{"x":3e38,"y":1},"RotationY":30}]})");

@@ -20,11 +20,13 @@ std::vector<std::string> FuzzSeeds() {
         R"("EnchantSkillRate1":11,"EnchantSkillRate2":0,"EnchantSkillRate3":0,"EnchantSkillRate4":0,"CreatedAt":"c"})";
     return {
         R"({"KillCountData":{"FloorCountDatas":[{"Floor":3,"EnemyCount":20}]},"DropData":{"Weapons":[{"ActionCount":1,)"
-        R"("Floor":3,"EnemyType":3,"DropType":1,"UserWeaponData":)" + weapon + R"(}],"Armors":[]},"SellData":{}})",
+        R"("Floor":3,"EnemyType":3,"DropType":1,"UserWeaponData":)" +
+            weapon + R"(}],"Armors":[]},"SellData":{}})",
         R"({"DefeatData":{"NormalEnemies":[{"EnemyId":1,"Count":2}],"RareEnemies":[]},"UseItemData":[{"ItemId":1,"Count":"x"}],)"
         R"("OtherData":{"Floor":1,"Coin":1.5}})",
-        R"({"Drop":{"Weapon":[)" + weapon + R"(,7],"EquipmentDropCount":{"Id":0,"Weapon":1,"Armor":2}},"Lost":{"Item":[]},)"
-        R"("DungeonEquipment":null,"Coin":1e3,"UnitExp":1e999,"Floor":3})",
+        R"({"Drop":{"Weapon":[)" + weapon +
+            R"(,7],"EquipmentDropCount":{"Id":0,"Weapon":1,"Armor":2}},"Lost":{"Item":[]},)"
+            R"("DungeonEquipment":null,"Coin":1e3,"UnitExp":1e999,"Floor":3})",
         R"({"Coin":19e199,"UnitExp":-0E55,"Floor":3})",
         R"({"UserData":{"UserUnits":{"m_list":[{"Id":1,"UnitId":1,"Level":1,"Exp":0,"UsingSkillPoint":0,"ActiveSkills":[],)"
         R"("SkillTrees":[]}]},"UserWallets":{"m_list":"x"}},"UserWeaponDataList":[{"ActionCount":0,"UserWeaponData":)" +
@@ -34,8 +36,7 @@ std::vector<std::string> FuzzSeeds() {
 
 namespace {
 
-template <class RECORD>
-void Exercise(std::string_view text) {
+template <class RECORD> void Exercise(std::string_view text) {
     const auto record = GameLogic::RunRecordJson::Read<RECORD>(text);
     if (!record) return;
     const std::string written = GameLogic::RunRecordJson::Write(*record);

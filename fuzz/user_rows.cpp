@@ -32,8 +32,7 @@ namespace {
 
 // Every table holds a row of key 1 before each import. A row that an import keeps must read back
 // whole: its JSON form is read again without complaint.
-template <class TABLE>
-void Exercise(const boost::json::value& value) {
+template <class TABLE> void Exercise(const boost::json::value& value) {
     TABLE table;
     auto held = std::make_shared<typename TABLE::Data>();
     if constexpr (requires { held->DropCount; }) held->DropCount = 1;

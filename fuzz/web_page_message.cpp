@@ -28,7 +28,8 @@ std::vector<std::string> FuzzSeeds() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
         engine::Log::SetEnabled(false);
-        platform::PreferenceStore::SetDefault(std::make_unique<platform::PreferenceStore>(FuzzTempDir("web_page_message") / "prefs"));
+        platform::PreferenceStore::SetDefault(
+            std::make_unique<platform::PreferenceStore>(FuzzTempDir("web_page_message") / "prefs"));
         static auto user = std::make_shared<GameLogic::UserData>();
         GameLogic::Binder::SetUserData(user);
         user->UserBadge->Import({std::make_shared<GameLogic::UserBadge::Data>()});

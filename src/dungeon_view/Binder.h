@@ -14,12 +14,10 @@ namespace PlayerView {
 class Binder {
 public:
     static IDungeonHud* DungeonHud() { return s_dungeonHud.Get(); }
-    template <class T>
-    static void SetDungeonHud(T&& v) { s_dungeonHud.Set(std::forward<T>(v)); }
+    template <class T> static void SetDungeonHud(T&& v) { s_dungeonHud.Set(std::forward<T>(v)); }
 
     static IRoomView* RoomView() { return s_roomView.Get(); }
-    template <class T>
-    static void SetRoomView(T&& v) { s_roomView.Set(std::forward<T>(v)); }
+    template <class T> static void SetRoomView(T&& v) { s_roomView.Set(std::forward<T>(v)); }
 
     // The entries that live for one run.
     static void ClearRun() {

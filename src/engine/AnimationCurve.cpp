@@ -39,8 +39,10 @@ float WeightedBezier(const Keyframe& a, const Keyframe& b, float time) {
     double lo = 0, hi = 1;
     for (int i = 0; i < 40; ++i) {
         const double mid = 0.5 * (lo + hi);
-        if (bez(x0, x1, x2, x3, mid) < x) lo = mid;
-        else hi = mid;
+        if (bez(x0, x1, x2, x3, mid) < x)
+            lo = mid;
+        else
+            hi = mid;
     }
     return static_cast<float>(bez(y0, y1, y2, y3, 0.5 * (lo + hi)));
 }
@@ -75,8 +77,8 @@ Keyframe AnimationCurve::operator[](int index) const {
 }
 
 int AnimationCurve::AddKey(const Keyframe& key) {
-    auto it = std::lower_bound(m_keys.begin(), m_keys.end(), key.time,
-                               [](const Keyframe& k, float t) { return k.time < t; });
+    auto it =
+        std::lower_bound(m_keys.begin(), m_keys.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
     if (it != m_keys.end() && it->time == key.time) return -1;
     it = m_keys.insert(it, key);
     return static_cast<int>(it - m_keys.begin());
@@ -93,8 +95,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (std::isnan(time)) return m_keys.front().value;
     if (time <= m_keys.front().time) return m_keys.front().value;
     if (time >= m_keys.back().time) return m_keys.back().value;
-    auto it = std::upper_bound(m_keys.begin(), m_keys.end(), time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
+    auto it =
+        std::upper_bound(m_keys.begin(), m_keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& b = *it;
     const Keyframe& a = *(it - 1);
     if (b.time == a.time) return b.value;

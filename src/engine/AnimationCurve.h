@@ -20,7 +20,12 @@ struct Keyframe {
     Keyframe(float t, float v) : time(t), value(v) {}
     Keyframe(float t, float v, float in, float out) : time(t), value(v), inTangent(in), outTangent(out) {}
     Keyframe(float t, float v, float in, float out, float inW, float outW)
-        : time(t), value(v), inTangent(in), outTangent(out), weightedMode(WeightedMode::Both), inWeight(inW),
+        : time(t),
+          value(v),
+          inTangent(in),
+          outTangent(out),
+          weightedMode(WeightedMode::Both),
+          inWeight(inW),
           outWeight(outW) {}
     bool operator==(const Keyframe&) const = default;
 };

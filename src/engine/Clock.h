@@ -20,9 +20,7 @@ constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 class ManualClock final : public IClock {
 public:
     double RealtimeSeconds() const override { return m_seconds; }
-    int64_t LocalNowTicks() const override {
-        return m_baseTicks + static_cast<int64_t>(m_seconds * kTicksPerSecond);
-    }
+    int64_t LocalNowTicks() const override { return m_baseTicks + static_cast<int64_t>(m_seconds * kTicksPerSecond); }
     void Advance(double seconds) { m_seconds += seconds; }
     // The date-time at real time 0.
     void SetBaseTicks(int64_t ticks) { m_baseTicks = ticks; }

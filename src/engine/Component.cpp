@@ -92,7 +92,7 @@ void Component::RunDestroy() {
     Deactivate();
     StopAllRoutines();
     if (m_awoken && !m_isTransform) OnDestroy();
-    StopAllRoutines();  // anything the destroy hook started on this still-active object
+    StopAllRoutines(); // anything the destroy hook started on this still-active object
     MarkDestroyed();
     if ((m_hooks & HookBits::TriggerHandler) && m_gameObject) --m_gameObject->m_triggerHandlers;
 }

@@ -78,17 +78,17 @@ private:
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
-    bool m_active = false;  // enabled hook ran and disable hook has not
+    bool m_active = false; // enabled hook ran and disable hook has not
     bool m_isTransform = false;
-    bool m_destroying = false;  // the destroy hook has begun: it runs once
+    bool m_destroying = false; // the destroy hook has begun: it runs once
     GameObject* m_gameObject = nullptr;
-    Transform* m_transform = nullptr;  // its object's, kept: read on every move
+    Transform* m_transform = nullptr; // its object's, kept: read on every move
     std::vector<RoutineHandle> m_routines;
     // Which of the frame hooks the component's class has its own of (HookBits); the engine
     // calls only those. Every hook unless the class is known.
     uint8_t m_hooks = HookBits::FrameHooks;
     int32_t m_updateSlot = -1;
-    int32_t m_phaseSlot[3] = {-1, -1, -1};  // in the engine's Update, FixedUpdate, LateUpdate lists
+    int32_t m_phaseSlot[3] = {-1, -1, -1}; // in the engine's Update, FixedUpdate, LateUpdate lists
 };
 
 } // namespace engine

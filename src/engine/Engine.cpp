@@ -175,8 +175,7 @@ bool WorthCompacting(size_t size, size_t live) {
 }
 
 // Closes the holes, keeping the order; slot(c) is where the component keeps its index.
-template <class Slot>
-void Compact(std::vector<Component*>& list, size_t live, Slot&& slot) {
+template <class Slot> void Compact(std::vector<Component*>& list, size_t live, Slot&& slot) {
     // Holes at the end go at no cost.
     while (!list.empty() && !list.back()) list.pop_back();
     if (!WorthCompacting(list.size(), live)) return;
@@ -196,7 +195,8 @@ void Engine::CompactLists() {
         Compact(m_behaviours, m_behaviourCount, [](Component* c) -> int32_t& { return c->m_updateSlot; });
     for (int phase = 0; phase < 3; ++phase)
         if (m_phases[phase].size() != m_phaseCount[phase])
-            Compact(m_phases[phase], m_phaseCount[phase], [phase](Component* c) -> int32_t& { return c->m_phaseSlot[phase]; });
+            Compact(m_phases[phase], m_phaseCount[phase],
+                    [phase](Component* c) -> int32_t& { return c->m_phaseSlot[phase]; });
 }
 
 namespace {
@@ -212,16 +212,14 @@ namespace {
 }
 } // namespace
 
-template <class F>
-void Engine::ForEachBehaviour(F&& f) {
+template <class F> void Engine::ForEachBehaviour(F&& f) {
     // Components enabled during the pass join from the next pass.
     const size_t n = m_behaviours.size();
     for (size_t i = 0; i < n; ++i)
         if (Component* c = m_behaviours[i]) f(c);
 }
 
-template <class F>
-[[gnu::always_inline]] inline void Engine::ForEachInPhase(int phase, F&& f) {
+template <class F> [[gnu::always_inline]] inline void Engine::ForEachInPhase(int phase, F&& f) {
     // As ForEachBehaviour: those enabled during the pass join from the next pass.
     const std::vector<Component*>& list = m_phases[phase];
     const size_t n = list.size();
@@ -266,8 +264,10 @@ void Engine::RunQueuedDestroys() {
         m_pendingDestroy.clear();
         for (auto& obj : pending) {
             if (obj->IsDestroyed()) continue;
-            if (auto* go = dynamic_cast<GameObject*>(obj.get())) GameObject::DestroyImmediate(go);
-            else if (auto* c = dynamic_cast<Component*>(obj.get())) GameObject::DestroyImmediate(c);
+            if (auto* go = dynamic_cast<GameObject*>(obj.get()))
+                GameObject::DestroyImmediate(go);
+            else if (auto* c = dynamic_cast<Component*>(obj.get()))
+                GameObject::DestroyImmediate(c);
         }
     }
 }

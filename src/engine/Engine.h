@@ -48,7 +48,9 @@ public:
     void SetTimeScale(float scale) { m_time.timeScale = scale < 0 ? 0 : scale; }
     // A new step applies from the last fixed step on; the steps already run stay as they were.
     void SetFixedDeltaTime(float step);
-    void SetMaximumDeltaTime(float step) { if (step > 0) m_time.maximumDeltaTime = step; }
+    void SetMaximumDeltaTime(float step) {
+        if (step > 0) m_time.maximumDeltaTime = step;
+    }
     void SetTargetFrameRate(int fps) { m_time.targetFrameRate = fps; }
 
     // Runs one frame that took realDelta seconds of real time. A manual clock (the default)
@@ -75,8 +77,7 @@ public:
     // Root objects in creation order.
     std::vector<GameObject*> RootObjects() const;
     std::vector<GameObject*> AllObjects() const;
-    template <class T>
-    T* FindObjectOfType() const {
+    template <class T> T* FindObjectOfType() const {
         for (auto& [id, go] : m_objects) {
             (void)id;
             if (auto* c = FindIn<T>(go.get())) return c;
@@ -97,8 +98,7 @@ public:
     void QueueStart(Component* c);
 
 private:
-    template <class T>
-    static T* FindIn(GameObject* go);
+    template <class T> static T* FindIn(GameObject* go);
     class CurrentScope;
     static Engine* FindLive(uint32_t id);
     static void RefreshCurrent();
@@ -119,10 +119,8 @@ private:
     void RunQueuedStarts();
     void RunQueuedDestroys();
     void CompactLists();
-    template <class F>
-    void ForEachBehaviour(F&& f);
-    template <class F>
-    void ForEachInPhase(int phase, F&& f);
+    template <class F> void ForEachBehaviour(F&& f);
+    template <class F> void ForEachInPhase(int phase, F&& f);
 
     static inline Engine* s_current = nullptr;
     uint32_t m_id;
@@ -130,7 +128,7 @@ private:
     ManualClock* m_manualClock = nullptr;
     std::unique_ptr<RoutineScheduler> m_scheduler;
     std::unique_ptr<PhysicsWorld> m_physics;
-    PhysicsWorld* m_physicsWorld = nullptr;  // m_physics, read without a call
+    PhysicsWorld* m_physicsWorld = nullptr; // m_physics, read without a call
     std::unique_ptr<UiSystem> m_ui;
     TimeState m_time;
     double m_lastRealtime = 0;
@@ -156,7 +154,7 @@ private:
         std::function<void()> run;
     };
     std::vector<FixedHook> m_fixedHooks;
-    std::vector<FixedHook> m_addedHooks;  // added while the hooks run
+    std::vector<FixedHook> m_addedHooks; // added while the hooks run
     bool m_runningHooks = false;
     bool m_hooksRemoved = false;
     int m_nextHookId = 1;
@@ -169,8 +167,7 @@ private:
 #include "engine/GameObject.h"
 
 namespace engine {
-template <class T>
-T* Engine::FindIn(GameObject* go) {
+template <class T> T* Engine::FindIn(GameObject* go) {
     if (!go->activeInHierarchy() || go->IsDestroyed()) return nullptr;
     return go->GetComponent<T>();
 }

@@ -129,8 +129,7 @@ void GameObject::DestroyImmediate(Component* component) {
 }
 
 void GameObject::RemoveComponent(Component* component) {
-    auto it = std::find_if(m_components.begin(), m_components.end(),
-                           [&](auto& c) { return c.get() == component; });
+    auto it = std::find_if(m_components.begin(), m_components.end(), [&](auto& c) { return c.get() == component; });
     if (it == m_components.end()) return;
     if (Engine* e = OwnerEngine()) e->Bury(*it);
     m_components.erase(it);

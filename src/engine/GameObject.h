@@ -58,8 +58,7 @@ public:
     // The engine that made this object, or null once that engine is gone.
     Engine* OwnerEngine() const;
 
-    template <class T, class... Args>
-    T* AddComponent(Args&&... args) {
+    template <class T, class... Args> T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_shared<T>(std::forward<Args>(args)...);
         T* raw = c.get();
@@ -67,15 +66,13 @@ public:
         Attach(std::move(c));
         return raw;
     }
-    template <class T>
-    T* GetComponent() const {
+    template <class T> T* GetComponent() const {
         for (auto& c : m_components)
             if (!c->IsDestroyed())
                 if (auto t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> GetComponents() const {
+    template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : m_components)
             if (!c->IsDestroyed())
@@ -83,22 +80,19 @@ public:
         return out;
     }
     // Depth first, this object first; inactive objects are skipped unless asked for.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !m_activeInHierarchy) return nullptr;
         if (auto t = GetComponent<T>()) return t;
         for (Transform* child : m_transform->children())
             if (auto t = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         CollectInChildren(out, includeInactive);
         return out;
     }
-    template <class T>
-    T* GetComponentInParent() const {
+    template <class T> T* GetComponentInParent() const {
         for (Transform* t = m_transform; t; t = t->parent())
             if (auto c = t->gameObject()->GetComponent<T>()) return c;
         return nullptr;
@@ -110,17 +104,14 @@ private:
     friend class Component;
     friend class Engine;
 
-    template <class T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !m_activeInHierarchy) return;
         for (auto t : GetComponents<T>()) out.push_back(t);
-        for (Transform* child : m_transform->children())
-            child->gameObject()->CollectInChildren(out, includeInactive);
+        for (Transform* child : m_transform->children()) child->gameObject()->CollectInChildren(out, includeInactive);
     }
     void Attach(std::shared_ptr<Component> component);
     // A hook the class does not override names Component's own (accessible here, a friend).
-    template <class T>
-    static constexpr uint8_t HooksOf() {
+    template <class T> static constexpr uint8_t HooksOf() {
         uint8_t hooks = 0;
         if constexpr (requires { &T::Update; }) {
             if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= HookBits::Update;
@@ -128,12 +119,14 @@ private:
             hooks |= HookBits::Update;
         }
         if constexpr (requires { &T::FixedUpdate; }) {
-            if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= HookBits::FixedUpdate;
+            if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+                hooks |= HookBits::FixedUpdate;
         } else {
             hooks |= HookBits::FixedUpdate;
         }
         if constexpr (requires { &T::LateUpdate; }) {
-            if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= HookBits::LateUpdate;
+            if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+                hooks |= HookBits::LateUpdate;
         } else {
             hooks |= HookBits::LateUpdate;
         }

@@ -28,7 +28,7 @@ protected:
 private:
     friend class Transform;
     bool m_holdNotes = false;
-    bool m_told = false;  // held, and told since it last caught up
+    bool m_told = false; // held, and told since it last caught up
 };
 
 } // namespace engine

@@ -16,8 +16,10 @@ void DefaultSink(LogLevel level, std::string_view text) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     if (!g_enabled) return;
-    if (g_sink) g_sink(level, text);
-    else DefaultSink(level, text);
+    if (g_sink)
+        g_sink(level, text);
+    else
+        DefaultSink(level, text);
 }
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }

@@ -37,9 +37,9 @@ private:
     float m_startLifetime = 5;
     bool m_loop = true;
     bool m_playing = false;
-    bool m_emitted = false;     // something was emitted since the last clear
+    bool m_emitted = false; // something was emitted since the last clear
     float m_time = 0;
-    float m_particlesLeft = 0;  // seconds until the last emitted particle dies
+    float m_particlesLeft = 0; // seconds until the last emitted particle dies
 };
 
 } // namespace engine

@@ -7,8 +7,7 @@ namespace engine {
 // gone (null) once the object is destroyed, even while the memory is still held.
 // Main-thread only, like the objects: an unexpired handle means the object is still owned, so
 // its address is used without taking a strong reference (handles are read every frame).
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -17,8 +16,7 @@ public:
         if (object) m_ptr = std::static_pointer_cast<T>(object->weak_from_this().lock());
         m_object = m_ptr.expired() ? nullptr : object;
     }
-    template <class U>
-    Ref(const Ref<U>& other) : m_ptr(other.m_ptr), m_object(other.m_object) {}
+    template <class U> Ref(const Ref<U>& other) : m_ptr(other.m_ptr), m_object(other.m_object) {}
 
     // The weak pointer is only ever set along with the address (a moved-from handle keeps the
     // address but not the pointer), so the expiry test alone says whether the address is good.
@@ -35,11 +33,10 @@ public:
     const std::weak_ptr<T>& Weak() const { return m_ptr; }
 
 private:
-    template <class>
-    friend class Ref;
+    template <class> friend class Ref;
 
     std::weak_ptr<T> m_ptr;
-    T* m_object = nullptr;  // read only while m_ptr has not expired
+    T* m_object = nullptr; // read only while m_ptr has not expired
 };
 
 } // namespace engine

@@ -59,7 +59,18 @@ public:
     virtual bool KeepWaiting() = 0;
 };
 
-enum class WaitKind : uint8_t { None, Frame, FixedStep, EndOfFrame, Seconds, RealSeconds, Until, While, Custom, Handle };
+enum class WaitKind : uint8_t {
+    None,
+    Frame,
+    FixedStep,
+    EndOfFrame,
+    Seconds,
+    RealSeconds,
+    Until,
+    While,
+    Custom,
+    Handle
+};
 
 // The coroutine type of every routine. Lazily started: nothing runs until the routine is
 // started on an owner or awaited by another routine (which runs it inline at once).

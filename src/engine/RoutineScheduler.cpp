@@ -27,8 +27,10 @@ void Routine::WaitAwaiter::await_suspend(Handle h) noexcept {
     s->predicate = predicate;
     s->custom = custom;
     s->target = target;
-    if (kind == WaitKind::Seconds) s->deadline = s->scheduler->GameTime() + amount;
-    else if (kind == WaitKind::RealSeconds) s->deadline = s->scheduler->RealTime() + amount;
+    if (kind == WaitKind::Seconds)
+        s->deadline = s->scheduler->GameTime() + amount;
+    else if (kind == WaitKind::RealSeconds)
+        s->deadline = s->scheduler->RealTime() + amount;
     s->scheduler->Register(s);
 }
 
@@ -181,8 +183,10 @@ void RoutineScheduler::ResumeList(std::vector<Entry>& list, std::vector<Entry>& 
             // A predicate may have stopped this routine.
             if (!scratch[i].Live() || s->stopRequested) continue;
         }
-        if (ready) Resume(s);
-        else list.push_back(scratch[i]);
+        if (ready)
+            Resume(s);
+        else
+            list.push_back(scratch[i]);
     }
     scratch.clear();
 }

@@ -13,18 +13,18 @@ class Engine;
 class RoutineScheduler;
 
 struct RoutineState {
-    RoutineScheduler* scheduler = nullptr;  // the engine's scheduler that runs this routine
+    RoutineScheduler* scheduler = nullptr; // the engine's scheduler that runs this routine
     Routine::Handle top;
-    std::coroutine_handle<> current;  // the innermost routine of the nested stack
-    Component* owner = nullptr;       // the owner stops its routines before it goes away
+    std::coroutine_handle<> current; // the innermost routine of the nested stack
+    Component* owner = nullptr;      // the owner stops its routines before it goes away
     uint32_t index = 0;
-    uint32_t generation = 0;          // 0 while the slot is free
+    uint32_t generation = 0; // 0 while the slot is free
     WaitKind wait = WaitKind::None;
     double deadline = 0;
     const std::function<bool()>* predicate = nullptr;
     KeepWaitingInstruction* custom = nullptr;
     RoutineHandle target;
-    uint64_t registeredPass = 0;      // update passes begun when the wait was registered
+    uint64_t registeredPass = 0; // update passes begun when the wait was registered
     bool running = false;
     bool stopRequested = false;
 };
@@ -61,15 +61,15 @@ public:
 
 private:
     struct Entry {
-        RoutineState* state;  // slots never move, so the pointer stays valid
+        RoutineState* state; // slots never move, so the pointer stays valid
         uint32_t generation;
         RoutineState* Live() const { return state->generation == generation ? state : nullptr; }
     };
     RoutineState* Live(uint32_t index, uint32_t generation) const;
     void Resume(RoutineState* state);
     void Finish(RoutineState* state);
-    void ResumeList(std::vector<Entry>& list, std::vector<Entry>& scratch, bool frameList,
-                    double gameTime, double realTime);
+    void ResumeList(std::vector<Entry>& list, std::vector<Entry>& scratch, bool frameList, double gameTime,
+                    double realTime);
 
     Engine& m_engine;
     uint32_t m_engineId;

@@ -2,8 +2,7 @@
 
 namespace engine {
 
-std::optional<std::filesystem::path> JoinConfined(const std::filesystem::path& root,
-                                                  std::string_view relative) {
+std::optional<std::filesystem::path> JoinConfined(const std::filesystem::path& root, std::string_view relative) {
     if (relative.empty() || relative.find('\0') != std::string_view::npos) return std::nullopt;
     if (relative.front() == '/' || relative.front() == '\\') return std::nullopt;
     if (relative.find('\\') != std::string_view::npos) return std::nullopt;

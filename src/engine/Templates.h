@@ -25,9 +25,9 @@ public:
     // The path of a class's template in a folder, from the class's static TemplateName():
     // PathOf<HomeMenu>("Templates/Menu") is "Templates/Menu/" + HomeMenu::TemplateName().
     template <class T>
-        requires requires {
-            { T::TemplateName() } -> std::convertible_to<std::string_view>;
-        }
+    requires requires {
+        { T::TemplateName() } -> std::convertible_to<std::string_view>;
+    }
     static std::string PathOf(std::string_view folder) {
         std::string path(folder);
         if (!path.empty() && path.back() != '/') path += '/';

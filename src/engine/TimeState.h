@@ -4,11 +4,11 @@
 namespace engine {
 
 struct TimeState {
-    double time = 0;                  // scaled game time
+    double time = 0; // scaled game time
     double unscaledTime = 0;
     double realtimeSinceStartup = 0;
     double fixedTime = 0;
-    float deltaTime = 0;              // scaled, capped by maximumDeltaTime
+    float deltaTime = 0; // scaled, capped by maximumDeltaTime
     float unscaledDeltaTime = 0;
     float fixedDeltaTime = 0.04f;
     float maximumDeltaTime = 0.3f;

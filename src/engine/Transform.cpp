@@ -91,7 +91,10 @@ Transform* Transform::Find(std::string_view path) const {
         std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
         for (Transform* c : t->m_children)
-            if (c->gameObject()->name() == part) { next = c; break; }
+            if (c->gameObject()->name() == part) {
+                next = c;
+                break;
+            }
         if (!next) return nullptr;
         t = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
@@ -144,7 +147,8 @@ void Transform::CacheRotation() const {
     // The identity times a rotation with no infinite, NaN or negative zero part gives it back
     // bit for bit: each product with a zero is a zero the sums drop.
     const Quaternion parent = m_parent->rotation();
-    m_worldRotation = IsIdentity(parent) && PassesUnrotated(m_localRotation) ? m_localRotation : parent * m_localRotation;
+    m_worldRotation =
+        IsIdentity(parent) && PassesUnrotated(m_localRotation) ? m_localRotation : parent * m_localRotation;
     m_cached |= kCachedRotation;
     MarkCachedAbove();
 }
@@ -187,8 +191,10 @@ void Transform::Translate(Vector3 delta, bool worldSpace) {
 
 void Transform::Rotate(Vector3 e, bool worldSpace) {
     Quaternion q = Quaternion::Euler(e);
-    if (worldSpace) SetRotation(q * rotation());
-    else SetLocalRotation((m_localRotation * q).Normalized());
+    if (worldSpace)
+        SetRotation(q * rotation());
+    else
+        SetLocalRotation((m_localRotation * q).Normalized());
 }
 
 void Transform::LookAt(Vector3 target, Vector3 up) {

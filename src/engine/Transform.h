@@ -103,7 +103,10 @@ public:
         if (!(m_cached & kCachedScale)) CacheScale();
         return m_worldScale;
     }
-    void SetPositionAndRotation(Vector3 p, Quaternion q) { SetPosition(p); SetRotation(q); }
+    void SetPositionAndRotation(Vector3 p, Quaternion q) {
+        SetPosition(p);
+        SetRotation(q);
+    }
 
     Vector3 forward() const { return rotation() * Vector3::Forward(); }
     Vector3 right() const { return rotation() * Vector3::Right(); }
@@ -148,8 +151,10 @@ private:
     // descendants (a move leaves every rotation and scale alone, a turn every scale, and a
     // change here never reaches this transform's own world position but through a parent).
     void Changed(uint8_t self = kCachedAll, uint8_t below = kCachedAll) {
-        if (m_cachedBelow) ForgetPlacement(self, below);
-        else m_cached &= static_cast<uint8_t>(~self);
+        if (m_cachedBelow)
+            ForgetPlacement(self, below);
+        else
+            m_cached &= static_cast<uint8_t>(~self);
         if (m_watchedInSubtree && !OnlyWatcherTold()) NotifyWatchers();
     }
     // The subtree's one watcher is this transform's own and has heard since it last caught up:
@@ -182,13 +187,17 @@ private:
     // negative zero in the rotation only sends points the long way).
     void UpdatePlain() { m_plain = IsIdentity(m_localRotation) && SameBits(m_localScale, Vector3::One()); }
     static bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
-    static bool SameBits(Vector3 a, Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
+    static bool SameBits(Vector3 a, Vector3 b) {
+        return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+    }
     static bool IsIdentity(const Quaternion& q) {
         return SameBits(q.x, 0.0f) && SameBits(q.y, 0.0f) && SameBits(q.z, 0.0f) && SameBits(q.w, 1.0f);
     }
     // Finite and not a negative zero: what the identity rotation gives back as it is.
     static bool PassesUnrotated(float v) { return std::isfinite(v) && !SameBits(v, -0.0f); }
-    static bool PassesUnrotated(Vector3 v) { return PassesUnrotated(v.x) && PassesUnrotated(v.y) && PassesUnrotated(v.z); }
+    static bool PassesUnrotated(Vector3 v) {
+        return PassesUnrotated(v.x) && PassesUnrotated(v.y) && PassesUnrotated(v.z);
+    }
     static bool PassesUnrotated(const Quaternion& q) {
         return PassesUnrotated(q.x) && PassesUnrotated(q.y) && PassesUnrotated(q.z) && PassesUnrotated(q.w);
     }
@@ -215,15 +224,15 @@ private:
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::One();
-    bool m_plain = true;  // the local rotation is the identity and the scale one, bit for bit
+    bool m_plain = true; // the local rotation is the identity and the scale one, bit for bit
     std::vector<ITransformWatcher*> m_watchers;
-    int m_watchedInSubtree = 0;  // watchers on this transform and its descendants
+    int m_watchedInSubtree = 0; // watchers on this transform and its descendants
     static constexpr uint8_t kCachedPosition = 1, kCachedRotation = 2, kCachedScale = 4;
     static constexpr uint8_t kCachedAll = kCachedPosition | kCachedRotation | kCachedScale;
     static constexpr uint8_t kMovedSelf = kCachedPosition, kMovedBelow = kCachedPosition;
     static constexpr uint8_t kTurnedSelf = kCachedRotation, kTurnedBelow = kCachedPosition | kCachedRotation;
     static constexpr uint8_t kScaledSelf = kCachedScale, kScaledBelow = kCachedPosition | kCachedScale;
-    mutable uint8_t m_cached = 0;  // which of the world values below are current
+    mutable uint8_t m_cached = 0; // which of the world values below are current
     // Some descendant keeps a world value (then so do all ancestors' flags say).
     mutable bool m_cachedBelow = false;
     mutable Vector3 m_worldPosition;

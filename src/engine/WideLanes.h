@@ -70,8 +70,7 @@ struct Floats {
 struct Mask {
     bool b[kWidth];
 };
-template <class Op>
-Mask Each(Floats a, Floats b, Op op) {
+template <class Op> Mask Each(Floats a, Floats b, Op op) {
     Mask m;
     for (int i = 0; i < kWidth; ++i) m.b[i] = op(a.f[i], b.f[i]);
     return m;
@@ -86,10 +85,18 @@ inline Floats Splat(float f) {
     for (float& x : r.f) x = f;
     return r;
 }
-inline Mask Less(Floats a, Floats b) { return Each(a, b, [](float x, float y) { return x < y; }); }
-inline Mask Greater(Floats a, Floats b) { return Each(a, b, [](float x, float y) { return x > y; }); }
-inline Mask NotGreaterOrEqual(Floats a, Floats b) { return Each(a, b, [](float x, float y) { return !(x >= y); }); }
-inline Mask NotLessOrEqual(Floats a, Floats b) { return Each(a, b, [](float x, float y) { return !(x <= y); }); }
+inline Mask Less(Floats a, Floats b) {
+    return Each(a, b, [](float x, float y) { return x < y; });
+}
+inline Mask Greater(Floats a, Floats b) {
+    return Each(a, b, [](float x, float y) { return x > y; });
+}
+inline Mask NotGreaterOrEqual(Floats a, Floats b) {
+    return Each(a, b, [](float x, float y) { return !(x >= y); });
+}
+inline Mask NotLessOrEqual(Floats a, Floats b) {
+    return Each(a, b, [](float x, float y) { return !(x <= y); });
+}
 inline Mask operator|(Mask a, Mask b) {
     Mask m;
     for (int i = 0; i < kWidth; ++i) m.b[i] = a.b[i] || b.b[i];

@@ -21,9 +21,9 @@ class AbstractMaster : public AbstractTable<TABLE, DATA, T_KEY>, public IMasterT
     using Base = AbstractTable<TABLE, DATA, T_KEY>;
 
 public:
+    using Base::Import;
     using typename Base::RowList;
     using typename Base::RowPtr;
-    using Base::Import;
 
     const std::string& GetTableName() const override { return Base::GetTableName(); }
     void Init() override {}
@@ -56,6 +56,6 @@ public:
 // Declares in a table's header (TABLE, DATA, KEY) that its bases are instantiated in the table's
 // .cpp, so that no other file that includes the header builds them again.
 // (Variadic because a key type may hold commas.)
-#define GAMEDATA_EXTERN_MASTER_TABLE(...)                                                                          \
-    extern template class GameLogic::AbstractTable<__VA_ARGS__>;                                                   \
+#define GAMEDATA_EXTERN_MASTER_TABLE(...) \
+    extern template class GameLogic::AbstractTable<__VA_ARGS__>; \
     extern template class GameLogic::AbstractMaster<__VA_ARGS__>

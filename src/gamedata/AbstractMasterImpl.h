@@ -61,7 +61,8 @@ std::optional<typename AbstractMaster<TABLE, DATA, T_KEY>::RowList> AbstractMast
                              " skipped, wrong shape");
     }
     if (result->badRows.size() > detail::BAD_ROWS_LOGGED) {
-        engine::Log::Warning(std::string(context) + ": " + std::to_string(result->badRows.size()) + " rows skipped in all");
+        engine::Log::Warning(std::string(context) + ": " + std::to_string(result->badRows.size()) +
+                             " rows skipped in all");
     }
     return std::move(result->rows);
 }
@@ -76,8 +77,7 @@ bool AbstractMaster<TABLE, DATA, T_KEY>::Import(const boost::json::value& rows) 
     return true;
 }
 
-template <class TABLE, class DATA, class T_KEY>
-std::string AbstractMaster<TABLE, DATA, T_KEY>::ToJsonArray() const {
+template <class TABLE, class DATA, class T_KEY> std::string AbstractMaster<TABLE, DATA, T_KEY>::ToJsonArray() const {
     return App::JsonUtils::SerializeList(this->m_list);
 }
 
@@ -101,14 +101,12 @@ bool AbstractMaster<TABLE, DATA, T_KEY>::LoadLocalData(App::ILocalFileSystem& fi
     return true;
 }
 
-template <class TABLE, class DATA, class T_KEY>
-bool AbstractMaster<TABLE, DATA, T_KEY>::SaveLocalData() {
+template <class TABLE, class DATA, class T_KEY> bool AbstractMaster<TABLE, DATA, T_KEY>::SaveLocalData() {
     App::ILocalFileSystem* files = App::Binder::LocalFileSystem();
     return files ? SaveLocalData(*files) : false;
 }
 
-template <class TABLE, class DATA, class T_KEY>
-bool AbstractMaster<TABLE, DATA, T_KEY>::LoadLocalData() {
+template <class TABLE, class DATA, class T_KEY> bool AbstractMaster<TABLE, DATA, T_KEY>::LoadLocalData() {
     App::ILocalFileSystem* files = App::Binder::LocalFileSystem();
     return files ? LoadLocalData(*files) : false;
 }
@@ -116,6 +114,6 @@ bool AbstractMaster<TABLE, DATA, T_KEY>::LoadLocalData() {
 } // namespace GameLogic
 
 // Instantiates a table's bases (TABLE, DATA, KEY) in the table's .cpp.
-#define GAMEDATA_MASTER_TABLE_INSTANCE(...)                                                                        \
-    template class GameLogic::AbstractTable<__VA_ARGS__>;                                                          \
+#define GAMEDATA_MASTER_TABLE_INSTANCE(...) \
+    template class GameLogic::AbstractTable<__VA_ARGS__>; \
     template class GameLogic::AbstractMaster<__VA_ARGS__>

@@ -14,8 +14,7 @@ namespace GameLogic {
 //
 // TABLE is the concrete table class; it names itself with a static CLASS_NAME, from which the
 // table name is derived by the English plural rule.
-template <class TABLE, class DATA, class T_KEY>
-class AbstractTable {
+template <class TABLE, class DATA, class T_KEY> class AbstractTable {
 public:
     using RowPtr = std::shared_ptr<DATA>;
     using RowList = std::vector<RowPtr>;
@@ -46,8 +45,7 @@ public:
 
 protected:
     // A new list of the rows that the predicate keeps, in table order; empty when none.
-    template <class PREDICATE>
-    RowList RowsWhere(PREDICATE&& keep) const {
+    template <class PREDICATE> RowList RowsWhere(PREDICATE&& keep) const {
         RowList out;
         for (const auto& row : m_list) {
             if (row && keep(*row)) {
@@ -57,8 +55,7 @@ protected:
         return out;
     }
     // The same for the rows whose field equals the value (a group's rows, a dungeon's bands).
-    template <class FIELD, class VALUE>
-    RowList RowsWhere(FIELD DATA::*field, const VALUE& value) const {
+    template <class FIELD, class VALUE> RowList RowsWhere(FIELD DATA::*field, const VALUE& value) const {
         return RowsWhere([&](const DATA& row) { return row.*field == value; });
     }
 

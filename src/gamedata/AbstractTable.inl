@@ -14,18 +14,15 @@ namespace detail {
 
 // Copies every persisted (described) field of `from` onto `to`, as a write to JSON text and a
 // read over `to` would; fields that are not described (derived values, caches) stay.
-template <class DATA>
-void CopyPersistedFields(DATA& to, const DATA& from) {
-    static_assert(boost::describe::has_describe_members<DATA>::value,
-                  "a row must describe its persisted fields");
+template <class DATA> void CopyPersistedFields(DATA& to, const DATA& from) {
+    static_assert(boost::describe::has_describe_members<DATA>::value, "a row must describe its persisted fields");
     boost::mp11::mp_for_each<
         boost::describe::describe_members<DATA, boost::describe::mod_public | boost::describe::mod_inherited>>(
         [&](auto member) { to.*member.pointer = from.*member.pointer; });
 }
 
 // The row's after-read step, when it has one.
-template <class DATA>
-void RunAfterRead(DATA& row) {
+template <class DATA> void RunAfterRead(DATA& row) {
     if constexpr (requires { row.OnAfterDeserialize(); }) {
         row.OnAfterDeserialize();
     }
@@ -36,13 +33,11 @@ inline constexpr size_t MERGE_SCAN_LIMIT = 2048;
 
 // An open-addressing index of the first row of each key in a row list (by position), with a
 // held mark per position. One allocation, no copies of the keys.
-template <class DATA>
-class FirstKeyIndex {
+template <class DATA> class FirstKeyIndex {
 public:
     static constexpr size_t NONE = static_cast<size_t>(-1);
 
-    template <class RowList>
-    void Build(const RowList& rows) {
+    template <class RowList> void Build(const RowList& rows) {
         m_rows.clear();
         m_rows.reserve(rows.size());
         for (const auto& row : rows) m_rows.push_back(row.get());
@@ -53,7 +48,7 @@ public:
         m_held.assign(rows.size(), 0);
         for (size_t i = 0; i < m_rows.size(); ++i) {
             const auto& key = m_rows[i]->GetPrimaryKey();
-            size_t at = KeyHash{}(key) & m_mask;
+            size_t at = KeyHash{}(key)&m_mask;
             while (true) {
                 const uint32_t slot = m_slots[at];
                 if (slot == 0) {
@@ -61,17 +56,16 @@ public:
                     break;
                 }
                 if (m_rows[slot - 1]->GetPrimaryKey() == key) {
-                    break;  // a later occurrence of a key already indexed
+                    break; // a later occurrence of a key already indexed
                 }
                 at = (at + 1) & m_mask;
             }
         }
     }
 
-    template <class K>
-    size_t Find(const K& key) const {
+    template <class K> size_t Find(const K& key) const {
         if (m_slots.empty()) return NONE;
-        size_t at = KeyHash{}(key) & m_mask;
+        size_t at = KeyHash{}(key)&m_mask;
         while (true) {
             const uint32_t slot = m_slots[at];
             if (slot == 0) return NONE;
@@ -85,7 +79,7 @@ public:
 
 private:
     std::vector<const DATA*> m_rows;
-    std::vector<uint32_t> m_slots;  // position + 1, 0 for an empty slot
+    std::vector<uint32_t> m_slots; // position + 1, 0 for an empty slot
     std::vector<uint8_t> m_held;
     size_t m_mask = 0;
 };
@@ -93,8 +87,8 @@ private:
 } // namespace detail
 
 template <class TABLE, class DATA, class T_KEY>
-typename AbstractTable<TABLE, DATA, T_KEY>::RowPtr AbstractTable<TABLE, DATA, T_KEY>::GetData(
-    const T_KEY& key, bool ignoreError) const {
+typename AbstractTable<TABLE, DATA, T_KEY>::RowPtr AbstractTable<TABLE, DATA, T_KEY>::GetData(const T_KEY& key,
+                                                                                              bool ignoreError) const {
     (void)ignoreError;
     for (const auto& row : m_list) {
         if (row && row->GetPrimaryKey() == key) {
@@ -109,13 +103,12 @@ bool AbstractTable<TABLE, DATA, T_KEY>::Contains(const T_KEY& key) const {
     return GetData(key) != nullptr;
 }
 
-template <class TABLE, class DATA, class T_KEY>
-void AbstractTable<TABLE, DATA, T_KEY>::Import(RowList rows) {
+template <class TABLE, class DATA, class T_KEY> void AbstractTable<TABLE, DATA, T_KEY>::Import(RowList rows) {
     static_assert(IHavePrimaryKey<DATA, T_KEY>);
     std::erase(rows, nullptr);
 
-    const bool indexed = m_list.size() * rows.size() > detail::MERGE_SCAN_LIMIT ||
-                         rows.size() * rows.size() > detail::MERGE_SCAN_LIMIT;
+    const bool indexed =
+        m_list.size() * rows.size() > detail::MERGE_SCAN_LIMIT || rows.size() * rows.size() > detail::MERGE_SCAN_LIMIT;
 
     // Step 1: from the last existing row to the first, overwrite it with the first input row
     // of its key, or drop it. Step 2: append each input row whose key the table does not hold

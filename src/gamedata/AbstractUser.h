@@ -22,9 +22,9 @@ class AbstractUser : public AbstractTable<TABLE, DATA, T_KEY>, public IUserTable
     using Base = AbstractTable<TABLE, DATA, T_KEY>;
 
 public:
+    using Base::Import;
     using typename Base::RowList;
     using typename Base::RowPtr;
-    using Base::Import;
 
     const std::string& GetTableName() const override { return Base::GetTableName(); }
 
@@ -86,6 +86,6 @@ protected:
 
 // Declares in a table's header (TABLE, DATA, KEY) that its bases are instantiated in the table's
 // .cpp, so that no other file that includes the header builds them again.
-#define GAMEDATA_EXTERN_USER_TABLE(...)                                                                            \
-    extern template class GameLogic::AbstractTable<__VA_ARGS__>;                                                   \
+#define GAMEDATA_EXTERN_USER_TABLE(...) \
+    extern template class GameLogic::AbstractTable<__VA_ARGS__>; \
     extern template class GameLogic::AbstractUser<__VA_ARGS__>

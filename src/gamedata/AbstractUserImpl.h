@@ -21,19 +21,16 @@ namespace detail {
 // Bad user rows logged one by one before the rest are only counted.
 inline constexpr size_t BAD_USER_ROWS_LOGGED = 3;
 
-template <class T>
-struct UserFieldKind {
+template <class T> struct UserFieldKind {
     static constexpr bool scalar = std::is_arithmetic_v<T> || std::is_enum_v<T>;
 };
 
-template <class T>
-bool AllFieldsPresent(const boost::json::object& object, std::string& problem);
+template <class T> bool AllFieldsPresent(const boost::json::object& object, std::string& problem);
 
 // Whether the value of a field of type T holds every field its records need. A scalar may not be
 // null; a text, a list or a nested record may (it then keeps its value), but a nested record
 // that is there must be whole.
-template <class T>
-bool FieldComplete(const boost::json::value& value, std::string& problem) {
+template <class T> bool FieldComplete(const boost::json::value& value, std::string& problem) {
     if constexpr (UserFieldKind<T>::scalar) {
         if (value.is_null()) {
             problem = "is null";
@@ -58,14 +55,13 @@ bool FieldComplete(const boost::json::value& value, std::string& problem) {
         if (const auto* object = value.if_object()) {
             return AllFieldsPresent<T>(*object, problem);
         }
-        return true;  // null keeps the record; another kind is the reader's type error
+        return true; // null keeps the record; another kind is the reader's type error
     } else {
         return true;
     }
 }
 
-template <class T>
-bool AllFieldsPresent(const boost::json::object& object, std::string& problem) {
+template <class T> bool AllFieldsPresent(const boost::json::object& object, std::string& problem) {
     bool complete = true;
     boost::mp11::mp_for_each<App::JsonDetail::Members<T>>([&](auto member) {
         if (!complete) {
@@ -88,8 +84,7 @@ bool AllFieldsPresent(const boost::json::object& object, std::string& problem) {
 
 // Reads only the key fields a row names in KEY_FIELDS (none for a row whose key is constant);
 // false when one is missing or unreadable, or when the row names none of its key fields.
-template <class DATA>
-bool ReadKeyFields(const boost::json::value& value, DATA& row) {
+template <class DATA> bool ReadKeyFields(const boost::json::value& value, DATA& row) {
     const auto* object = value.if_object();
     if (!object) {
         return false;
@@ -207,6 +202,6 @@ bool AbstractUser<TABLE, DATA, T_KEY>::ImportJson(const boost::json::value& rows
 } // namespace GameLogic
 
 // Instantiates a table's bases (TABLE, DATA, KEY) in the table's .cpp.
-#define GAMEDATA_USER_TABLE_INSTANCE(...)                                                                          \
-    template class GameLogic::AbstractTable<__VA_ARGS__>;                                                          \
+#define GAMEDATA_USER_TABLE_INSTANCE(...) \
+    template class GameLogic::AbstractTable<__VA_ARGS__>; \
     template class GameLogic::AbstractUser<__VA_ARGS__>

@@ -7,6 +7,7 @@ namespace GameLogic {
 template <class DATA, class T_KEY>
 concept IHavePrimaryKey = requires(const DATA& row) {
     { row.GetPrimaryKey() } -> std::convertible_to<T_KEY>;
-} && std::equality_comparable<T_KEY>;
+}
+&&std::equality_comparable<T_KEY>;
 
 } // namespace GameLogic

@@ -15,8 +15,7 @@ public:
 // The first table of a registry's list whose run-time class is exactly T, or null.
 // The type-info objects are compared by address first: type_info's == falls back to comparing
 // mangled names, a strcmp for every table passed over on a hot look-up.
-template <class T, class TableList>
-T* FindTableOfClass(const TableList& tables) {
+template <class T, class TableList> T* FindTableOfClass(const TableList& tables) {
     for (const auto& table : tables) {
         if (table && &typeid(*table) == &typeid(T)) return static_cast<T*>(table.get());
     }

@@ -46,14 +46,12 @@ namespace GameLogic {
 
 namespace {
 
-template <class... T>
-void AddTables(std::vector<std::unique_ptr<IMasterTable>>& list) {
+template <class... T> void AddTables(std::vector<std::unique_ptr<IMasterTable>>& list) {
     (list.push_back(std::make_unique<T>()), ...);
 }
 
 // The projectile table takes its rows from its data asset whatever the store.
-template <class T>
-void LoadTable(T& table, App::ILocalFileSystem* files) {
+template <class T> void LoadTable(T& table, App::ILocalFileSystem* files) {
     if (files) {
         table.LoadLocalData(*files);
     } else if constexpr (std::is_same_v<T, Projectile>) {
@@ -61,18 +59,17 @@ void LoadTable(T& table, App::ILocalFileSystem* files) {
     }
 }
 
-template <class... T>
-void LoadTables(const Master& master, App::ILocalFileSystem* files) {
+template <class... T> void LoadTables(const Master& master, App::ILocalFileSystem* files) {
     (LoadTable(*master.GetTable<T>(), files), ...);
 }
 
-#define GAMEDATA_MASTER_TABLES                                                                                    \
-    Unit, UnitEquipmentGroup, UnitInitialMyset, UnitLevelStatus, Item, MissionSpecialUnlockItem, Weapon, Armor,  \
-        EquipmentReinforcementConstant, Effect, EffectGroup, EnchantSkill, EnchantSkillGroup,                     \
-        EquipmentEnchantSkill, ActiveSkill, UnitSkillTree, ActiveSkillLevelStatus, Dungeon, DungeonStatus,        \
-        DungeonHierarchy, Enemy, EnemyGroup, RareEnemy, RareEnemyGroup, Boss, BossGroup, DungeonDropRarity,      \
-        DungeonDropRarityGroup, DropEquipmentGroup, GachaTicket, LimitSetting, TwitterAccount, Skit,             \
-        SkitCondition, Projectile, Voice, VoiceCondition, VoiceActor, VoiceActorGroup, GameString
+#define GAMEDATA_MASTER_TABLES \
+    Unit, UnitEquipmentGroup, UnitInitialMyset, UnitLevelStatus, Item, MissionSpecialUnlockItem, Weapon, Armor, \
+        EquipmentReinforcementConstant, Effect, EffectGroup, EnchantSkill, EnchantSkillGroup, EquipmentEnchantSkill, \
+        ActiveSkill, UnitSkillTree, ActiveSkillLevelStatus, Dungeon, DungeonStatus, DungeonHierarchy, Enemy, \
+        EnemyGroup, RareEnemy, RareEnemyGroup, Boss, BossGroup, DungeonDropRarity, DungeonDropRarityGroup, \
+        DropEquipmentGroup, GachaTicket, LimitSetting, TwitterAccount, Skit, SkitCondition, Projectile, Voice, \
+        VoiceCondition, VoiceActor, VoiceActorGroup, GameString
 
 } // namespace
 

@@ -24,10 +24,7 @@ public:
     Master& operator=(const Master&) = delete;
 
     // The first table whose run-time class is exactly T, or null.
-    template <class T>
-    T* GetTable() const {
-        return FindTableOfClass<T>(List);
-    }
+    template <class T> T* GetTable() const { return FindTableOfClass<T>(List); }
 
     // Every table, in the order of loading and of the master-data download.
     std::vector<std::unique_ptr<IMasterTable>> List;

@@ -25,28 +25,24 @@ namespace GameLogic::detail {
 
 using Scalar = App::JsonFieldRules::Scalar;
 
-template <class DATA>
-struct RowFields {
+template <class DATA> struct RowFields {
     using Setter = bool (*)(DATA&, const Scalar&);
     using Resetter = void (*)(DATA&);
     struct Entry {
         const char* name;
         size_t length;
         Setter set;
-        Resetter reset;  // back to the value of a new row
+        Resetter reset; // back to the value of a new row
     };
 
-    template <class D>
-    static bool Set(DATA& row, const Scalar& v) {
+    template <class D> static bool Set(DATA& row, const Scalar& v) {
         return App::JsonFieldRules::Assign(row.*D::pointer, v) == App::JsonFieldRules::Fit::Ok;
     }
-    template <class D>
-    static void Reset(DATA& row) {
+    template <class D> static void Reset(DATA& row) {
         static const DATA fresh{};
         row.*D::pointer = fresh.*D::pointer;
     }
-    template <template <class...> class L, class... D>
-    static constexpr std::array<Entry, sizeof...(D)> Make(L<D...>) {
+    template <template <class...> class L, class... D> static constexpr std::array<Entry, sizeof...(D)> Make(L<D...>) {
         return {{Entry{D::name, std::char_traits<char>::length(D::name), &Set<D>, &Reset<D>}...}};
     }
     static constexpr auto entries =
@@ -54,8 +50,7 @@ struct RowFields {
 };
 
 // The parser's handler: depth 1 is the array, depth 2 a row, deeper levels are skipped values.
-template <class DATA>
-class RowArrayHandler {
+template <class DATA> class RowArrayHandler {
 public:
     static constexpr std::size_t max_object_size = std::size_t(-1);
     static constexpr std::size_t max_array_size = std::size_t(-1);
@@ -66,7 +61,7 @@ public:
     using Sv = boost::json::string_view;
 
     std::vector<std::shared_ptr<DATA>> rows;
-    std::vector<size_t> badRows;  // element indexes
+    std::vector<size_t> badRows; // element indexes
     bool notAnArray = false;
 
     bool on_document_begin(Ec&) { return true; }
@@ -295,15 +290,13 @@ private:
     std::string m_number;
 };
 
-template <class DATA>
-struct RowArrayResult {
+template <class DATA> struct RowArrayResult {
     std::vector<std::shared_ptr<DATA>> rows;
     std::vector<size_t> badRows;
 };
 
 // Nothing, with the parser's message, when the text is not one JSON array.
-template <class DATA>
-std::optional<RowArrayResult<DATA>> ReadRowArray(std::string_view text, std::string& error) {
+template <class DATA> std::optional<RowArrayResult<DATA>> ReadRowArray(std::string_view text, std::string& error) {
     if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
     boost::json::parse_options options;
     options.max_depth = App::JsonFieldRules::MAX_DEPTH;

@@ -24,8 +24,7 @@ struct KeyHash {
         return static_cast<size_t>(x ^ (x >> 31));
     }
 
-    template <class K>
-    size_t operator()(const K& key) const {
+    template <class K> size_t operator()(const K& key) const {
         if constexpr (std::is_enum_v<K>) {
             return Mix(0, static_cast<size_t>(static_cast<std::underlying_type_t<K>>(key)));
         } else if constexpr (std::is_integral_v<K>) {
@@ -37,8 +36,7 @@ struct KeyHash {
             std::apply([&](const auto&... part) { ((seed = Mix(seed, (*this)(part))), ...); }, key);
             return seed;
         } else {
-            static_assert(boost::describe::has_describe_members<K>::value,
-                          "a key record must be described");
+            static_assert(boost::describe::has_describe_members<K>::value, "a key record must be described");
             size_t seed = 0;
             boost::mp11::mp_for_each<boost::describe::describe_members<K, boost::describe::mod_public>>(
                 [&](auto member) { seed = Mix(seed, (*this)(key.*member.pointer)); });

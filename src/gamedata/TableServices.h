@@ -3,7 +3,7 @@
 namespace GameLogic {
 class Master;
 class UserData;
-}
+} // namespace GameLogic
 
 namespace GameLogic::detail {
 

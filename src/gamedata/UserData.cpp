@@ -30,8 +30,7 @@ namespace GameLogic {
 namespace {
 
 // Creates the table, keeps it in its field and appends it to the list.
-template <class T>
-void AddTable(std::vector<std::unique_ptr<IUserTable>>& list, T*& field) {
+template <class T> void AddTable(std::vector<std::unique_ptr<IUserTable>>& list, T*& field) {
     auto table = std::make_unique<T>();
     field = table.get();
     list.push_back(std::move(table));

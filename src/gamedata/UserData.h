@@ -53,10 +53,7 @@ public:
     void SaveLocalUserData();
 
     // The first user table whose run-time class is exactly T, or null.
-    template <class T>
-    T* GetTable() const {
-        return FindTableOfClass<T>(List);
-    }
+    template <class T> T* GetTable() const { return FindTableOfClass<T>(List); }
 
     std::string UserId;
     std::string Uuid;

@@ -42,8 +42,7 @@ namespace {
 // The only item whose use the history records (the recovery medicine).
 constexpr int kRecordedItemId = 1;
 
-template <class V, class Fill>
-V& EntryFor(App::OrderedDict<int32_t, V>& map, int32_t key, Fill fill) {
+template <class V, class Fill> V& EntryFor(App::OrderedDict<int32_t, V>& map, int32_t key, Fill fill) {
     if (V* held = map.TryGet(key)) return *held;
     V fresh{};
     fill(fresh, key);
@@ -94,7 +93,8 @@ ActionHistorySystem::CountData& ActionHistorySystem::ActionHistorySystemData::Ge
     return EntryFor(NormalEnemyDefeatCountData, enemyId, [](CountData& d, int32_t id) { d.EnemyId = id; });
 }
 
-ActionHistorySystem::CountData& ActionHistorySystem::ActionHistorySystemData::GetRareEnemyDefeatCountData(int32_t enemyId) {
+ActionHistorySystem::CountData& ActionHistorySystem::ActionHistorySystemData::GetRareEnemyDefeatCountData(
+    int32_t enemyId) {
     return EntryFor(RareEnemyDefeatCountData, enemyId, [](CountData& d, int32_t id) { d.EnemyId = id; });
 }
 
@@ -141,7 +141,8 @@ ActionHistorySystem::SavedSystemData ActionHistorySystem::ActionHistorySystemDat
     return saved;
 }
 
-ActionHistorySystem::ActionHistorySystemData ActionHistorySystem::ActionHistorySystemData::FromSaved(const SavedSystemData& saved) {
+ActionHistorySystem::ActionHistorySystemData ActionHistorySystem::ActionHistorySystemData::FromSaved(
+    const SavedSystemData& saved) {
     ActionHistorySystemData buffer;
     buffer.DungeonHistoryData = saved.DungeonHistoryData;
     buffer.ActionHistoryData = saved.ActionHistoryData;
@@ -161,30 +162,37 @@ void ActionHistorySystem::Awake() { m_startTimestamp = ServerNow(); }
 
 void ActionHistorySystem::OnEnable() {
     if (IEventBus* bus = Binder::EventBus()) {
-        bus->SubscribeDropEquipmentOpened(Events::DropEquipmentOpened::Bind<&ActionHistorySystem::OnDropEquipmentOpened>(this));
+        bus->SubscribeDropEquipmentOpened(
+            Events::DropEquipmentOpened::Bind<&ActionHistorySystem::OnDropEquipmentOpened>(this));
         bus->SubscribeResourcesGained(Events::ResourcesGained::Bind<&ActionHistorySystem::OnResourcesGained>(this));
         bus->SubscribeItemsUsed(Events::ItemsUsed::Bind<&ActionHistorySystem::OnItemsUsed>(this));
         bus->SubscribeBackgroundRewardCalculated(
             Events::BackgroundRewardCalculated::Bind<&ActionHistorySystem::OnBackgroundRewardCalculated>(this));
-        bus->SubscribeMultikillBonusGranted(Events::MultikillBonusGranted::Bind<&ActionHistorySystem::OnMultikillBonusGranted>(this));
+        bus->SubscribeMultikillBonusGranted(
+            Events::MultikillBonusGranted::Bind<&ActionHistorySystem::OnMultikillBonusGranted>(this));
         bus->SubscribeEquipped(Events::Equipped::Bind<&ActionHistorySystem::OnEquipped>(this));
     }
     if (Api::IEventBus* apiBus = Api::Binder::EventBus()) {
         m_subscribedApiBus = apiBus;
-        m_connectReserveId = apiBus->OnConnectReserve().Subscribe([this](const std::string& url) { OnConnectReserve(url); });
+        m_connectReserveId =
+            apiBus->OnConnectReserve().Subscribe([this](const std::string& url) { OnConnectReserve(url); });
         m_connectBackTitleErrorId = apiBus->OnConnectBackTitleError().Subscribe(
-            [this](int32_t code, const std::string& message, const std::string& title) { OnConnectBackTitleError(code, message, title); });
+            [this](int32_t code, const std::string& message, const std::string& title) {
+                OnConnectBackTitleError(code, message, title);
+            });
     }
 }
 
 void ActionHistorySystem::OnDisable() {
     if (IEventBus* bus = Binder::EventBus()) {
-        bus->UnsubscribeDropEquipmentOpened(Events::DropEquipmentOpened::Bind<&ActionHistorySystem::OnDropEquipmentOpened>(this));
+        bus->UnsubscribeDropEquipmentOpened(
+            Events::DropEquipmentOpened::Bind<&ActionHistorySystem::OnDropEquipmentOpened>(this));
         bus->UnsubscribeResourcesGained(Events::ResourcesGained::Bind<&ActionHistorySystem::OnResourcesGained>(this));
         bus->UnsubscribeItemsUsed(Events::ItemsUsed::Bind<&ActionHistorySystem::OnItemsUsed>(this));
         bus->UnsubscribeBackgroundRewardCalculated(
             Events::BackgroundRewardCalculated::Bind<&ActionHistorySystem::OnBackgroundRewardCalculated>(this));
-        bus->UnsubscribeMultikillBonusGranted(Events::MultikillBonusGranted::Bind<&ActionHistorySystem::OnMultikillBonusGranted>(this));
+        bus->UnsubscribeMultikillBonusGranted(
+            Events::MultikillBonusGranted::Bind<&ActionHistorySystem::OnMultikillBonusGranted>(this));
         bus->UnsubscribeEquipped(Events::Equipped::Bind<&ActionHistorySystem::OnEquipped>(this));
     }
     // Only from the bus subscribed to, while it is still the registered one (ids are per bus).
@@ -235,7 +243,9 @@ int32_t ActionHistorySystem::CurrentFloor() {
     return state && state->ActiveDungeon ? state->ActiveDungeon->Floor() : 0;
 }
 
-ActionHistorySystem::FloorCountData& ActionHistorySystem::CurrentFloorCounts() { return Active().GetKillCountData(CurrentFloor()); }
+ActionHistorySystem::FloorCountData& ActionHistorySystem::CurrentFloorCounts() {
+    return Active().GetKillCountData(CurrentFloor());
+}
 
 int64_t ActionHistorySystem::ServerNow() {
     const App::IServerTime* clock = App::Binder::ServerTime();
@@ -288,7 +298,8 @@ ActionHistorySystem::SyncTexts ActionHistorySystem::BuildSyncTexts() {
     const double coin = WalletCoin();
     const UserData* user = Binder::UserData();
     DungeonHistoryData& dungeon = now.DungeonHistoryData;
-    dungeon.Drop.EquipmentDropCount = user && user->UserEquipmentDropCounts ? user->UserEquipmentDropCounts->GetData() : nullptr;
+    dungeon.Drop.EquipmentDropCount =
+        user && user->UserEquipmentDropCounts ? user->UserEquipmentDropCounts->GetData() : nullptr;
     dungeon.UnitExp = HeroTotalExp();
     dungeon.Floor = floor;
     dungeon.DungeonEquipment = user ? user->GetUserDungeonEquipment() : nullptr;
@@ -416,8 +427,8 @@ void ActionHistorySystem::OnDropEquipmentOpened(VisualBossRewardData* iRewardDat
     }
 }
 
-void ActionHistorySystem::OnResourcesGained(UserWallet*, ResourceType, double, int bonusRate, std::optional<engine::Vector3>,
-                                            bool isEnchantSkill) {
+void ActionHistorySystem::OnResourcesGained(UserWallet*, ResourceType, double, int bonusRate,
+                                            std::optional<engine::Vector3>, bool isEnchantSkill) {
     if (!isEnchantSkill && bonusRate <= 0) return;
     FloorCountData& floor = CurrentFloorCounts();
     if (isEnchantSkill) ++floor.EffectBonusCount;
@@ -428,11 +439,13 @@ void ActionHistorySystem::OnItemsUsed(ICharacterInstance*, int itemId, int amoun
     if (itemId != kRecordedItemId) return;
     ActionHistorySystemData& buffer = Active();
     auto& lost = buffer.DungeonHistoryData.Lost.Item;
-    auto held = std::find_if(lost.begin(), lost.end(), [&](const DungeonHistoryData::ItemData& d) { return d.ItemId == itemId; });
+    auto held = std::find_if(lost.begin(), lost.end(),
+                             [&](const DungeonHistoryData::ItemData& d) { return d.ItemId == itemId; });
     if (held == lost.end()) held = lost.insert(lost.end(), DungeonHistoryData::ItemData{itemId, 0});
     held->Amount += amount;
     auto& used = buffer.MissionHistoryData.UseItemData;
-    auto entry = std::find_if(used.begin(), used.end(), [&](const MissionHistoryData::UsedItemData& d) { return d.ItemId == itemId; });
+    auto entry = std::find_if(used.begin(), used.end(),
+                              [&](const MissionHistoryData::UsedItemData& d) { return d.ItemId == itemId; });
     if (entry == used.end()) entry = used.insert(used.end(), MissionHistoryData::UsedItemData{itemId, 0});
     entry->Count += amount;
 }
@@ -441,7 +454,9 @@ void ActionHistorySystem::OnBackgroundRewardCalculated(BackgroundRewardData* iBa
     if (iBackgroundRewardData) CurrentFloorCounts().BackgroundEnemyCount += iBackgroundRewardData->KillEnemyCount;
 }
 
-void ActionHistorySystem::OnMultikillBonusGranted(IPlayer*, int killCount, double) { CurrentFloorCounts().MultiKillCount += killCount; }
+void ActionHistorySystem::OnMultikillBonusGranted(IPlayer*, int killCount, double) {
+    CurrentFloorCounts().MultiKillCount += killCount;
+}
 
 void ActionHistorySystem::OnEquipped(ICharacterInstance*, IUserEquipment*, IUserEquipment*) { m_isChangeEquip = true; }
 

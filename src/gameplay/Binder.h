@@ -46,135 +46,119 @@ class DebugSystem;
 class Binder {
 public:
     static GameLogic::GameLogicContext* GameLogicContext() { return s_gameLogicContext.Get(); }
-    template <class T>
-    static void SetGameLogicContext(T&& v) { s_gameLogicContext.Set(std::forward<T>(v)); }
+    template <class T> static void SetGameLogicContext(T&& v) { s_gameLogicContext.Set(std::forward<T>(v)); }
 
     static App::IRoutineExecutor* RoutineExecutor() { return s_routineExecutor.Get(); }
-    template <class T>
-    static void SetRoutineExecutor(T&& v) { s_routineExecutor.Set(std::forward<T>(v)); }
+    template <class T> static void SetRoutineExecutor(T&& v) { s_routineExecutor.Set(std::forward<T>(v)); }
 
     static GameLogic::ICommandProcessor* CommandProcessor() { return s_commandProcessor.Get(); }
-    template <class T>
-    static void SetCommandProcessor(T&& v) { s_commandProcessor.Set(std::forward<T>(v)); }
+    template <class T> static void SetCommandProcessor(T&& v) { s_commandProcessor.Set(std::forward<T>(v)); }
 
     static GameLogic::IEventBus* EventBus() { return s_eventBus.Get(); }
-    template <class T>
-    static void SetEventBus(T&& v) { s_eventBus.Set(std::forward<T>(v)); }
+    template <class T> static void SetEventBus(T&& v) { s_eventBus.Set(std::forward<T>(v)); }
 
     static GameLogic::GameState* GameState() { return s_gameState.Get(); }
     // Holds the run's state for a caller that waits (a run cleaned up meanwhile stays readable).
     static std::shared_ptr<GameLogic::GameState> GameStateShared() { return s_gameState.Shared(); }
-    template <class T>
-    static void SetGameState(T&& v) { s_gameState.Set(std::forward<T>(v)); }
+    template <class T> static void SetGameState(T&& v) { s_gameState.Set(std::forward<T>(v)); }
 
     static IObjectPool<GameLogic::ICharacterInstance>* CharacterPool() { return s_characterPool.Get(); }
-    template <class T>
-    static void SetCharacterPool(T&& v) { s_characterPool.Set(std::forward<T>(v)); }
+    template <class T> static void SetCharacterPool(T&& v) { s_characterPool.Set(std::forward<T>(v)); }
 
     static IObjectPool<GameLogic::ProjectileInstance>* ProjectilePool() { return s_projectilePool.Get(); }
-    template <class T>
-    static void SetProjectilePool(T&& v) { s_projectilePool.Set(std::forward<T>(v)); }
+    template <class T> static void SetProjectilePool(T&& v) { s_projectilePool.Set(std::forward<T>(v)); }
 
     // Application-wide: the simulation's launcher of ranged-attack projectiles.
     static GameLogic::IProjectileLauncher* ProjectileLauncher() { return s_projectileLauncher.Get(); }
-    template <class T>
-    static void SetProjectileLauncher(T&& v) { s_projectileLauncher.Set(std::forward<T>(v)); }
+    template <class T> static void SetProjectileLauncher(T&& v) { s_projectileLauncher.Set(std::forward<T>(v)); }
 
     static GameLogic::IGameplayStateMachine* GameplayStateMachine() { return s_gameplayStateMachine.Get(); }
-    template <class T>
-    static void SetGameplayStateMachine(T&& v) { s_gameplayStateMachine.Set(std::forward<T>(v)); }
+    template <class T> static void SetGameplayStateMachine(T&& v) { s_gameplayStateMachine.Set(std::forward<T>(v)); }
 
     static GameLogic::ITimeSystem* TimeSystem() { return s_timeSystem.Get(); }
-    template <class T>
-    static void SetTimeSystem(T&& v) { s_timeSystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetTimeSystem(T&& v) { s_timeSystem.Set(std::forward<T>(v)); }
 
     static GameLogic::IDeathSystem* DeathSystem() { return s_deathSystem.Get(); }
-    template <class T>
-    static void SetDeathSystem(T&& v) { s_deathSystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetDeathSystem(T&& v) { s_deathSystem.Set(std::forward<T>(v)); }
 
     static GameLogic::ISkillSystem* SkillSystem() { return s_skillSystem.Get(); }
-    template <class T>
-    static void SetSkillSystem(T&& v) { s_skillSystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetSkillSystem(T&& v) { s_skillSystem.Set(std::forward<T>(v)); }
 
     static GameLogic::ILotterySystem* LotterySystem() { return s_lotterySystem.Get(); }
-    template <class T>
-    static void SetLotterySystem(T&& v) { s_lotterySystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetLotterySystem(T&& v) { s_lotterySystem.Set(std::forward<T>(v)); }
 
     static GameLogic::IRecoveryMedicineSystem* RecoveryMedicineSystem() { return s_recoveryMedicineSystem.Get(); }
-    template <class T>
-    static void SetRecoveryMedicineSystem(T&& v) { s_recoveryMedicineSystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetRecoveryMedicineSystem(T&& v) {
+        s_recoveryMedicineSystem.Set(std::forward<T>(v));
+    }
 
     static GameLogic::ICharacterSpawningSystem* CharacterSpawningSystem() { return s_characterSpawningSystem.Get(); }
-    template <class T>
-    static void SetCharacterSpawningSystem(T&& v) { s_characterSpawningSystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetCharacterSpawningSystem(T&& v) {
+        s_characterSpawningSystem.Set(std::forward<T>(v));
+    }
 
     static GameLogic::IHealthSystem* HealthSystem() { return s_healthSystem.Get(); }
-    template <class T>
-    static void SetHealthSystem(T&& v) { s_healthSystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetHealthSystem(T&& v) { s_healthSystem.Set(std::forward<T>(v)); }
 
     static GameLogic::CharacterResources* CharacterResources() { return s_characterResources.Get(); }
-    template <class T>
-    static void SetCharacterResources(T&& v) { s_characterResources.Set(std::forward<T>(v)); }
+    template <class T> static void SetCharacterResources(T&& v) { s_characterResources.Set(std::forward<T>(v)); }
 
     static GameLogic::IStatusAilmentSystem* StatusAilmentSystem() { return s_statusAilmentSystem.Get(); }
-    template <class T>
-    static void SetStatusAilmentSystem(T&& v) { s_statusAilmentSystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetStatusAilmentSystem(T&& v) { s_statusAilmentSystem.Set(std::forward<T>(v)); }
 
     static GameLogic::IBuffSystem* BuffSystem() { return s_buffSystem.Get(); }
-    template <class T>
-    static void SetBuffSystem(T&& v) { s_buffSystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetBuffSystem(T&& v) { s_buffSystem.Set(std::forward<T>(v)); }
 
     static GameLogic::ITeleportSystem* TeleportSystem() { return s_teleportSystem.Get(); }
-    template <class T>
-    static void SetTeleportSystem(T&& v) { s_teleportSystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetTeleportSystem(T&& v) { s_teleportSystem.Set(std::forward<T>(v)); }
 
     static GameLogic::IPathfindingSystem* PathfindingSystem() { return s_pathfindingSystem.Get(); }
-    template <class T>
-    static void SetPathfindingSystem(T&& v) { s_pathfindingSystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetPathfindingSystem(T&& v) { s_pathfindingSystem.Set(std::forward<T>(v)); }
 
     static IObjectPool<GameLogic::IDungeonBoost>* DungeonBoostPool() { return s_dungeonBoostPool.Get(); }
-    template <class T>
-    static void SetDungeonBoostPool(T&& v) { s_dungeonBoostPool.Set(std::forward<T>(v)); }
+    template <class T> static void SetDungeonBoostPool(T&& v) { s_dungeonBoostPool.Set(std::forward<T>(v)); }
 
-    static GameLogic::IDungeonBoostSpawningSystem* DungeonBoostSpawningSystem() { return s_dungeonBoostSpawningSystem.Get(); }
-    template <class T>
-    static void SetDungeonBoostSpawningSystem(T&& v) { s_dungeonBoostSpawningSystem.Set(std::forward<T>(v)); }
+    static GameLogic::IDungeonBoostSpawningSystem* DungeonBoostSpawningSystem() {
+        return s_dungeonBoostSpawningSystem.Get();
+    }
+    template <class T> static void SetDungeonBoostSpawningSystem(T&& v) {
+        s_dungeonBoostSpawningSystem.Set(std::forward<T>(v));
+    }
 
     static GameLogic::IDecoSpawningSystem* DecoSpawningSystem() { return s_decoSpawningSystem.Get(); }
-    template <class T>
-    static void SetDecoSpawningSystem(T&& v) { s_decoSpawningSystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetDecoSpawningSystem(T&& v) { s_decoSpawningSystem.Set(std::forward<T>(v)); }
 
-    static GameLogic::AutoRecoveryMedicineSystem* AutoRecoveryMedicineSystem() { return s_autoRecoveryMedicineSystem.Get(); }
-    template <class T>
-    static void SetAutoRecoveryMedicineSystem(T&& v) { s_autoRecoveryMedicineSystem.Set(std::forward<T>(v)); }
+    static GameLogic::AutoRecoveryMedicineSystem* AutoRecoveryMedicineSystem() {
+        return s_autoRecoveryMedicineSystem.Get();
+    }
+    template <class T> static void SetAutoRecoveryMedicineSystem(T&& v) {
+        s_autoRecoveryMedicineSystem.Set(std::forward<T>(v));
+    }
 
     static GameLogic::IActionHistorySystem* ActionHistorySystem() { return s_actionHistorySystem.Get(); }
-    template <class T>
-    static void SetActionHistorySystem(T&& v) { s_actionHistorySystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetActionHistorySystem(T&& v) { s_actionHistorySystem.Set(std::forward<T>(v)); }
 
     static GameLogic::IBackgroundRewardSystem* BackgroundRewardSystem() { return s_backgroundRewardSystem.Get(); }
-    template <class T>
-    static void SetBackgroundRewardSystem(T&& v) { s_backgroundRewardSystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetBackgroundRewardSystem(T&& v) {
+        s_backgroundRewardSystem.Set(std::forward<T>(v));
+    }
 
     static GameLogic::ISuperFrenzySystem* SuperFrenzySystem() { return s_superFrenzySystem.Get(); }
-    template <class T>
-    static void SetSuperFrenzySystem(T&& v) { s_superFrenzySystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetSuperFrenzySystem(T&& v) { s_superFrenzySystem.Set(std::forward<T>(v)); }
 
     static GameLogic::Master* Master() { return s_master.Get(); }
-    template <class T>
-    static void SetMaster(T&& v) { s_master.Set(std::forward<T>(v)); }
+    template <class T> static void SetMaster(T&& v) { s_master.Set(std::forward<T>(v)); }
 
     static GameLogic::UserData* UserData() { return s_userData.Get(); }
-    template <class T>
-    static void SetUserData(T&& v) { s_userData.Set(std::forward<T>(v)); }
+    template <class T> static void SetUserData(T&& v) { s_userData.Set(std::forward<T>(v)); }
 
     static GameLogic::IDungeonInterruptSystem* DungeonInterruptSystem() { return s_dungeonInterruptSystem.Get(); }
-    template <class T>
-    static void SetDungeonInterruptSystem(T&& v) { s_dungeonInterruptSystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetDungeonInterruptSystem(T&& v) {
+        s_dungeonInterruptSystem.Set(std::forward<T>(v));
+    }
 
     static GameLogic::DebugSystem* DebugSystem() { return s_debugSystem.Get(); }
-    template <class T>
-    static void SetDebugSystem(T&& v) { s_debugSystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetDebugSystem(T&& v) { s_debugSystem.Set(std::forward<T>(v)); }
 
     // Empties every entry (tests, and a restart of the app).
     static void ClearAll() {

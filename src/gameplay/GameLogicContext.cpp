@@ -21,8 +21,7 @@ RunPoolSettings PoolOn(int layer, int initialCapacity) {
 }
 
 // Destroys a registered system with its object and empties the entry.
-template <class Slot>
-void DestroySystem(Slot& slot) {
+template <class Slot> void DestroySystem(Slot& slot) {
     App::Context::destroyPersistentSceneObject(slot.Component());
     slot.Clear();
 }
@@ -79,7 +78,9 @@ void GameLogicContext::CreateDungeonBoostPool(ILogicSystemFactory& factory) {
 
 void GameLogicContext::CreateGameState() { Binder::SetGameState(std::make_shared<GameState>()); }
 
-void GameLogicContext::CreateCharacterResources() { Binder::SetCharacterResources(std::make_shared<CharacterResources>()); }
+void GameLogicContext::CreateCharacterResources() {
+    Binder::SetCharacterResources(std::make_shared<CharacterResources>());
+}
 
 void GameLogicContext::CreateSystemsOfStep(int step, ILogicSystemFactory& factory) {
     App::Context& self = *this;

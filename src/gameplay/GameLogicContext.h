@@ -20,7 +20,9 @@ public:
     engine::Routine mapBindings(bool allocatePersistentObjectPools) override;
     void onCleanup() override;
 
-    engine::RoutineHandle StartRoutine(engine::Routine routine) override { return Context::StartRoutine(std::move(routine)); }
+    engine::RoutineHandle StartRoutine(engine::Routine routine) override {
+        return Context::StartRoutine(std::move(routine));
+    }
     void StopAllRoutines() override { Context::StopAllRoutines(); }
 
 private:

@@ -37,15 +37,11 @@ struct RunPoolSettings {
 };
 
 // A pool of the run, seen by its element type and as one of the context's persistent pools.
-template <class T>
-struct RunPool {
+template <class T> struct RunPool {
     std::shared_ptr<IObjectPool<T>> pool;
     std::shared_ptr<IGenericObjectPool> generic;
 
-    template <class P>
-    static RunPool Of(std::shared_ptr<P> p) {
-        return {p, p};
-    }
+    template <class P> static RunPool Of(std::shared_ptr<P> p) { return {p, p}; }
 };
 
 // What the logic context creates of the dungeon simulation for each run: the three pools with

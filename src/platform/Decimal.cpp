@@ -158,8 +158,7 @@ Fault Normalize(U256 v, int scale, bool negative, Parts& out, bool sticky = fals
 }
 
 [[noreturn]] void Throw(Fault f) {
-    if (f == Fault::DivideByZero)
-        throw DecimalError(DecimalError::Kind::DivideByZero, "Attempted to divide by zero.");
+    if (f == Fault::DivideByZero) throw DecimalError(DecimalError::Kind::DivideByZero, "Attempted to divide by zero.");
     throw DecimalError(DecimalError::Kind::Overflow, "Value was either too large or too small for a Decimal.");
 }
 
@@ -391,8 +390,8 @@ Decimal operator-(const Decimal& a, const Decimal& b) {
 
 Decimal operator*(const Decimal& a, const Decimal& b) {
     Parts p;
-    Fault f = Normalize(Multiply(a.m_coefficient, b.m_coefficient), a.m_scale + b.m_scale,
-                        a.m_negative != b.m_negative, p);
+    Fault f =
+        Normalize(Multiply(a.m_coefficient, b.m_coefficient), a.m_scale + b.m_scale, a.m_negative != b.m_negative, p);
     if (f != Fault::None) Throw(f);
     return Make(p);
 }

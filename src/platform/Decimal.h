@@ -99,7 +99,9 @@ public:
 
 private:
     constexpr Decimal(uint128 coefficient, int scale, bool negative)
-        : m_coefficient(coefficient), m_scale(static_cast<std::uint8_t>(scale)), m_negative(negative && coefficient != 0) {}
+        : m_coefficient(coefficient),
+          m_scale(static_cast<std::uint8_t>(scale)),
+          m_negative(negative && coefficient != 0) {}
 
     uint128 m_coefficient = 0;
     std::uint8_t m_scale = 0;

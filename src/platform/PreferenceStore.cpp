@@ -54,7 +54,7 @@ bool Unescape(std::string_view s, std::string& out) {
 }
 
 uint64_t Check(std::string_view s) {
-    uint64_t h = 14695981039346656037ull;  // FNV-1a: detects cut-short and flipped records
+    uint64_t h = 14695981039346656037ull; // FNV-1a: detects cut-short and flipped records
     for (char c : s) {
         h ^= static_cast<uint8_t>(c);
         h *= 1099511628211ull;
@@ -92,7 +92,7 @@ bool PreferenceStore::Parse(std::string_view text, Map& out) {
     std::string key, value;
     while (pos < text.size()) {
         size_t nl = text.find('\n', pos);
-        if (nl == std::string_view::npos) return false;  // cut short
+        if (nl == std::string_view::npos) return false; // cut short
         std::string_view line = text.substr(pos, nl - pos);
         pos = nl + 1;
         size_t tab = line.find('\t');
@@ -102,12 +102,13 @@ bool PreferenceStore::Parse(std::string_view text, Map& out) {
             auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
             return ec == std::errc() && p == digits.data() + digits.size() && count == lines && pos == text.size();
         }
-        if (tab == std::string_view::npos || !Unescape(line.substr(0, tab), key) || !Unescape(line.substr(tab + 1), value))
+        if (tab == std::string_view::npos || !Unescape(line.substr(0, tab), key) ||
+            !Unescape(line.substr(tab + 1), value))
             return false;
         out[key] = value;
         ++lines;
     }
-    return false;  // no end line
+    return false; // no end line
 }
 
 std::string PreferenceStore::JournalRecord(JournalOp op, std::string_view key, std::string_view value) {
@@ -161,7 +162,7 @@ bool PreferenceStore::ReplayJournal(std::string_view text, Map& values, bool& to
 }
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : m_file(std::move(file)) {
-    if (m_file.empty()) return;  // in memory
+    if (m_file.empty()) return; // in memory
     m_journalPath = m_file;
     m_journalPath += ".journal";
     Load();
@@ -261,7 +262,8 @@ bool PreferenceStore::Compact(bool durable) {
     // The snapshot now holds every change; replaying an old journal over it would change nothing,
     // so a crash before this truncation is harmless.
     if (!OpenJournal() || ::ftruncate(m_journalFd, 0) != 0 || (durable && ::fsync(m_journalFd) != 0)) {
-        engine::Log::Error(std::string("PreferenceStore: cannot empty the preference journal: ") + std::strerror(errno));
+        engine::Log::Error(std::string("PreferenceStore: cannot empty the preference journal: ") +
+                           std::strerror(errno));
         CloseJournal();
         return m_dirty = true, false;
     }

@@ -40,8 +40,7 @@ public:
     const std::vector<std::pair<float, float>>& FloatCalls() const { return m_floatCalls; }
 
 private:
-    template <class T>
-    static T Pop(std::deque<T>& queue, T fallback) {
+    template <class T> static T Pop(std::deque<T>& queue, T fallback) {
         if (queue.empty()) return fallback;
         T v = queue.front();
         queue.pop_front();

@@ -65,7 +65,8 @@ void EnsureFile() {
 
 std::string Settings::EnvironmentName(std::string_view name) {
     std::string env = "DUNGEON_";
-    for (char c : name) env.push_back(c == '.' || c == '-' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    for (char c : name)
+        env.push_back(c == '.' || c == '-' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
     return env;
 }
 
@@ -115,8 +116,10 @@ void Settings::ClearOverrides() { TheStore().overrides.clear(); }
 void Settings::SetProblemSink(ProblemSink sink) { TheStore().problems = std::move(sink); }
 
 void Settings::ReportProblem(std::string_view text, engine::LogLevel level) {
-    if (const ProblemSink& sink = TheStore().problems) sink(text);
-    else engine::Log::Write(level, text);
+    if (const ProblemSink& sink = TheStore().problems)
+        sink(text);
+    else
+        engine::Log::Write(level, text);
 }
 
 } // namespace platform

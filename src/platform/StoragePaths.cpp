@@ -32,8 +32,10 @@ Paths& ThePaths() {
 
 // An empty path goes back to the setting, read again at the next use.
 void Replace(std::optional<fs::path>& slot, fs::path path) {
-    if (path.empty()) slot.reset();
-    else slot = std::move(path);
+    if (path.empty())
+        slot.reset();
+    else
+        slot = std::move(path);
 }
 
 } // namespace

@@ -14,16 +14,13 @@ class ApiContext;
 class Binder {
 public:
     static Api::ApiContext* ApiContext() { return s_apiContext.Get(); }
-    template <class T>
-    static void SetApiContext(T&& v) { s_apiContext.Set(std::forward<T>(v)); }
+    template <class T> static void SetApiContext(T&& v) { s_apiContext.Set(std::forward<T>(v)); }
 
     static Api::IEventBus* EventBus() { return s_eventBus.Get(); }
-    template <class T>
-    static void SetEventBus(T&& v) { s_eventBus.Set(std::forward<T>(v)); }
+    template <class T> static void SetEventBus(T&& v) { s_eventBus.Set(std::forward<T>(v)); }
 
     static Api::IAPIConnector* ApiConnector() { return s_apiConnector.Get(); }
-    template <class T>
-    static void SetApiConnector(T&& v) { s_apiConnector.Set(std::forward<T>(v)); }
+    template <class T> static void SetApiConnector(T&& v) { s_apiConnector.Set(std::forward<T>(v)); }
 
     static void ClearAll() {
         s_apiContext.Clear();

@@ -18,15 +18,27 @@ public:
     Events::CodeEvent& OnErrorEndConnect() override { return m_OnErrorEndConnect; }
     void ErrorEndConnect(int32_t iErrorCode) override { m_OnErrorEndConnect.Invoke(iErrorCode); }
     Events::ErrorEvent& OnConnectShutDownError() override { return m_OnConnectShutDownError; }
-    void ConnectShutDownError(int32_t iErrorCode, const std::string& iErrorMessage, const std::string& iTitle) override { m_OnConnectShutDownError.Invoke(iErrorCode, iErrorMessage, iTitle); }
+    void ConnectShutDownError(int32_t iErrorCode, const std::string& iErrorMessage,
+                              const std::string& iTitle) override {
+        m_OnConnectShutDownError.Invoke(iErrorCode, iErrorMessage, iTitle);
+    }
     Events::ErrorEvent& OnConnectErrorRetry() override { return m_OnConnectErrorRetry; }
-    void ConnectErrorRetry(int32_t iErrorCode, const std::string& iErrorMessage, const std::string& iTitle) override { m_OnConnectErrorRetry.Invoke(iErrorCode, iErrorMessage, iTitle); }
+    void ConnectErrorRetry(int32_t iErrorCode, const std::string& iErrorMessage, const std::string& iTitle) override {
+        m_OnConnectErrorRetry.Invoke(iErrorCode, iErrorMessage, iTitle);
+    }
     Events::ErrorEvent& OnConnectCommonError() override { return m_OnConnectCommonError; }
-    void ConnectCommonError(int32_t iErrorCode, const std::string& iErrorMessage, const std::string& iTitle) override { m_OnConnectCommonError.Invoke(iErrorCode, iErrorMessage, iTitle); }
+    void ConnectCommonError(int32_t iErrorCode, const std::string& iErrorMessage, const std::string& iTitle) override {
+        m_OnConnectCommonError.Invoke(iErrorCode, iErrorMessage, iTitle);
+    }
     Events::ErrorEvent& OnConnectBackTitleError() override { return m_OnConnectBackTitleError; }
-    void ConnectBackTitleError(int32_t iErrorCode, const std::string& iErrorMessage, const std::string& iTitle) override { m_OnConnectBackTitleError.Invoke(iErrorCode, iErrorMessage, iTitle); }
+    void ConnectBackTitleError(int32_t iErrorCode, const std::string& iErrorMessage,
+                               const std::string& iTitle) override {
+        m_OnConnectBackTitleError.Invoke(iErrorCode, iErrorMessage, iTitle);
+    }
     Events::MaintenanceEvent& OnConnectMaintenanceError() override { return m_OnConnectMaintenanceError; }
-    void ConnectMaintenanceError(int32_t iErrorCode, const std::string& iErrorMessage) override { m_OnConnectMaintenanceError.Invoke(iErrorCode, iErrorMessage); }
+    void ConnectMaintenanceError(int32_t iErrorCode, const std::string& iErrorMessage) override {
+        m_OnConnectMaintenanceError.Invoke(iErrorCode, iErrorMessage);
+    }
     Events::SignalEvent& OnUpdatedTelop() override { return m_OnUpdatedTelop; }
     void UpdatedTelop() override { m_OnUpdatedTelop.Invoke(); }
     Events::SignalEvent& OnOpenTelop() override { return m_OnOpenTelop; }
@@ -34,9 +46,13 @@ public:
     Events::SignalEvent& OnCloseTelop() override { return m_OnCloseTelop; }
     void CloseTelop() override { m_OnCloseTelop.Invoke(); }
     Events::ErrorEvent& OnConnectBanError() override { return m_OnConnectBanError; }
-    void ConnectBanError(int32_t iErrorCode, const std::string& iErrorMessage, const std::string& iTitle) override { m_OnConnectBanError.Invoke(iErrorCode, iErrorMessage, iTitle); }
+    void ConnectBanError(int32_t iErrorCode, const std::string& iErrorMessage, const std::string& iTitle) override {
+        m_OnConnectBanError.Invoke(iErrorCode, iErrorMessage, iTitle);
+    }
     Events::ErrorEvent& OnUserTakeOverError() override { return m_OnUserTakeOverError; }
-    void UserTakeOverError(int32_t iErrorCode, const std::string& iErrorMessage, const std::string& iTitle) override { m_OnUserTakeOverError.Invoke(iErrorCode, iErrorMessage, iTitle); }
+    void UserTakeOverError(int32_t iErrorCode, const std::string& iErrorMessage, const std::string& iTitle) override {
+        m_OnUserTakeOverError.Invoke(iErrorCode, iErrorMessage, iTitle);
+    }
 
 private:
     Events::UrlEvent m_OnConnectReserve;

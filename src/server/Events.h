@@ -12,7 +12,8 @@ struct Events {
     using ConnectReserveHandler = std::function<void(const std::string& iUrl)>;
     using ConnectProgressHandler = std::function<void(bool iIsSilent)>;
     using ErrorAnswerHandler = std::function<void(int32_t iErrorCode)>;
-    using ErrorHandler = std::function<void(int32_t iErrorCode, const std::string& iErrorMessage, const std::string& iTitle)>;
+    using ErrorHandler =
+        std::function<void(int32_t iErrorCode, const std::string& iErrorMessage, const std::string& iTitle)>;
     using MaintenanceErrorHandler = std::function<void(int32_t iErrorCode, const std::string& iErrorMessage)>;
     using TelopHandler = std::function<void()>;
 

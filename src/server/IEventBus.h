@@ -24,13 +24,16 @@ public:
     virtual Events::CodeEvent& OnErrorEndConnect() = 0;
     virtual void ErrorEndConnect(int32_t iErrorCode) = 0;
     virtual Events::ErrorEvent& OnConnectShutDownError() = 0;
-    virtual void ConnectShutDownError(int32_t iErrorCode, const std::string& iErrorMessage, const std::string& iTitle) = 0;
+    virtual void ConnectShutDownError(int32_t iErrorCode, const std::string& iErrorMessage,
+                                      const std::string& iTitle) = 0;
     virtual Events::ErrorEvent& OnConnectErrorRetry() = 0;
     virtual void ConnectErrorRetry(int32_t iErrorCode, const std::string& iErrorMessage, const std::string& iTitle) = 0;
     virtual Events::ErrorEvent& OnConnectCommonError() = 0;
-    virtual void ConnectCommonError(int32_t iErrorCode, const std::string& iErrorMessage, const std::string& iTitle) = 0;
+    virtual void ConnectCommonError(int32_t iErrorCode, const std::string& iErrorMessage,
+                                    const std::string& iTitle) = 0;
     virtual Events::ErrorEvent& OnConnectBackTitleError() = 0;
-    virtual void ConnectBackTitleError(int32_t iErrorCode, const std::string& iErrorMessage, const std::string& iTitle) = 0;
+    virtual void ConnectBackTitleError(int32_t iErrorCode, const std::string& iErrorMessage,
+                                       const std::string& iTitle) = 0;
     virtual Events::MaintenanceEvent& OnConnectMaintenanceError() = 0;
     virtual void ConnectMaintenanceError(int32_t iErrorCode, const std::string& iErrorMessage) = 0;
     virtual Events::SignalEvent& OnUpdatedTelop() = 0;

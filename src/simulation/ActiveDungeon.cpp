@@ -20,8 +20,7 @@
 namespace GameLogic {
 namespace {
 
-template <class T>
-T* Table() {
+template <class T> T* Table() {
     GameLogic::Master* master = Binder::Master();
     return master ? master->GetTable<T>() : nullptr;
 }
@@ -79,14 +78,13 @@ bool ActiveDungeon::RoomCompletionConditionSatisfied() const {
 
 bool ActiveDungeon::IsBossFloor(int floor) { return floor % App::ConfigGameplay::BOSS_FLOOR_INTERVAL == 0; }
 
-bool ActiveDungeon::IsEliteBossFloor(int floor) {
-    return floor % App::ConfigGameplay::ELITE_BOSS_FLOOR_INTERVAL == 0;
-}
+bool ActiveDungeon::IsEliteBossFloor(int floor) { return floor % App::ConfigGameplay::ELITE_BOSS_FLOOR_INTERVAL == 0; }
 
 int ActiveDungeon::GetLoopCount(int floor) const {
     int hierarchy = m_dungeonData ? m_dungeonData->Hierarchy : 0;
     if (hierarchy < 1) {
-        engine::Log::Error("ActiveDungeon: the dungeon's floors per loop (Hierarchy) is below 1; one floor per loop is used");
+        engine::Log::Error(
+            "ActiveDungeon: the dungeon's floors per loop (Hierarchy) is below 1; one floor per loop is used");
         hierarchy = 1;
     }
     return (floor - 1) / hierarchy + 1;
@@ -109,8 +107,9 @@ bool ActiveDungeon::RefreshLoop() {
     m_loopCount = loop;
     const int no = GetHierarchyNo(loop);
     auto* bands = Table<DungeonHierarchy>();
-    m_dungeonHierarchyData =
-        bands && m_dungeonData ? bands->GetData(DungeonHierarchyDefs::Data::UniqueKey(m_dungeonData->DungeonId, no)) : nullptr;
+    m_dungeonHierarchyData = bands && m_dungeonData
+                                 ? bands->GetData(DungeonHierarchyDefs::Data::UniqueKey(m_dungeonData->DungeonId, no))
+                                 : nullptr;
     m_bossCount = 0;
     m_bossGroupDataList.clear();
     m_randomRareEnemyGroupDataList.clear();

@@ -45,16 +45,22 @@ public:
 
     // The challenged dungeon (its Hierarchy is the number of floors per loop) and its stats row.
     const std::shared_ptr<const DungeonDefs::Data>& DungeonData() const { return m_dungeonData; }
-    const std::shared_ptr<const DungeonStatusDefs::Data>& DungeonStatusData() const override { return m_dungeonStatusData; }
+    const std::shared_ptr<const DungeonStatusDefs::Data>& DungeonStatusData() const override {
+        return m_dungeonStatusData;
+    }
     // The band of the current loop; null until the first loop refresh, or without a band row.
-    const std::shared_ptr<const DungeonHierarchyDefs::Data>& DungeonHierarchyData() const { return m_dungeonHierarchyData; }
+    const std::shared_ptr<const DungeonHierarchyDefs::Data>& DungeonHierarchyData() const {
+        return m_dungeonHierarchyData;
+    }
     // The band's boss group, sorted by No.
     const BossGroup::RowList& BossGroupDataList() const { return m_bossGroupDataList; }
     const RareEnemyGroup::RowList& RandomRareEnemyGroupDataList() const { return m_randomRareEnemyGroupDataList; }
     const EnemyGroupDictionary& RandomEnemyGroupDataDic() const { return m_randomEnemyGroupDataDic; }
     // The rare enemy picked for the current rare-enemy spawn; null until one is picked.
     const std::shared_ptr<const RareEnemyGroupDefs::Data>& RareEnemyGroupData() const { return m_rareEnemyGroupData; }
-    void SetRareEnemyGroupData(std::shared_ptr<const RareEnemyGroupDefs::Data> row) { m_rareEnemyGroupData = std::move(row); }
+    void SetRareEnemyGroupData(std::shared_ptr<const RareEnemyGroupDefs::Data> row) {
+        m_rareEnemyGroupData = std::move(row);
+    }
 
     IRoom* ActiveRoom() const override;
     IRoom* EnsureActiveRoom() override;

@@ -47,7 +47,8 @@ DungeonInterruptData DungeonInterruptSystem::Capture() {
             }
         }
     }
-    if (IActionHistorySystem* history = Binder::ActionHistorySystem()) data.ActionHistorySystemDataList = history->GetSystemDataList();
+    if (IActionHistorySystem* history = Binder::ActionHistorySystem())
+        data.ActionHistorySystemDataList = history->GetSystemDataList();
     return data;
 }
 
@@ -62,9 +63,11 @@ void DungeonInterruptSystem::SaveActionHistory() {
     IActionHistorySystem* history = Binder::ActionHistorySystem();
     if (!history || !ExistDungeonInterruptData()) return;
     const auto text = IOUtil::LoadFromPersistentStorage(PATH, m_isEncrypt, true);
-    const auto updated = text ? DungeonInterruptData::WithActionHistory(*text, history->GetSystemDataList()) : std::nullopt;
+    const auto updated =
+        text ? DungeonInterruptData::WithActionHistory(*text, history->GetSystemDataList()) : std::nullopt;
     if (!updated) {
-        engine::Log::Error("Unfinished run's history could not be brought up to date: the save cannot be read; it is kept as it is");
+        engine::Log::Error(
+            "Unfinished run's history could not be brought up to date: the save cannot be read; it is kept as it is");
         return;
     }
     if (!IOUtil::SaveToPersistentStorage(*updated, PATH, m_isEncrypt, true))

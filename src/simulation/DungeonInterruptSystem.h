@@ -35,7 +35,9 @@ public:
     bool IsInterruptDataGameStart() const override { return m_isInterruptDataGameStart; }
 
     // The snapshot loaded last; null when none is held.
-    const DungeonInterruptData* LoadedData() const { return m_dungeonInterruptData ? &*m_dungeonInterruptData : nullptr; }
+    const DungeonInterruptData* LoadedData() const {
+        return m_dungeonInterruptData ? &*m_dungeonInterruptData : nullptr;
+    }
     // The reward queue rebuilt from the loaded snapshot; null when none is held.
     const VisualBossRewards* RestoredRewards() const { return m_visualBossReward.get(); }
 

@@ -4,8 +4,6 @@
 
 namespace GameLogic {
 
-Player* RunLookup::CurrentPlayer() {
-    return AsFinal<Player>(CurrentRun::Player());
-}
+Player* RunLookup::CurrentPlayer() { return AsFinal<Player>(CurrentRun::Player()); }
 
 } // namespace GameLogic

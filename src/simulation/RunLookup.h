@@ -15,9 +15,7 @@ class Room;
 // dungeon and the room are asked several times per character per frame: read inline.
 class RunLookup {
 public:
-    static ActiveDungeon* Dungeon() {
-        return AsFinal<ActiveDungeon>(CurrentRun::Dungeon());
-    }
+    static ActiveDungeon* Dungeon() { return AsFinal<ActiveDungeon>(CurrentRun::Dungeon()); }
     static Room* ActiveRoom() {
         ActiveDungeon* dungeon = Dungeon();
         return dungeon ? dungeon->GetActiveRoom() : nullptr;

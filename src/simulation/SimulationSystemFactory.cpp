@@ -46,7 +46,8 @@ void SimulationSystemFactory::Install() {
     });
     DungeonDecoTemplates::RegisterAll();
     ActiveSkill::SetConfigSkillLookup([](SkillType type) { return ConfigSkill::GetData(type); });
-    if (!Binder::DungeonInterruptSystem()) Binder::SetDungeonInterruptSystem(std::make_shared<DungeonInterruptSystem>());
+    if (!Binder::DungeonInterruptSystem())
+        Binder::SetDungeonInterruptSystem(std::make_shared<DungeonInterruptSystem>());
     if (!Binder::ProjectileLauncher()) Binder::SetProjectileLauncher(std::make_shared<ProjectileLauncher>());
     // Character bodies do not hold each other back: a monster standing in a narrow way would
     // otherwise stop the hero, whose paths cross monsters, for good. Monsters keep apart through
@@ -110,7 +111,8 @@ ComponentService<ISkillSystem> SimulationSystemFactory::CreateSkillSystem(App::C
 }
 
 ComponentService<IStatusAilmentSystem> SimulationSystemFactory::CreateStatusAilmentSystem(App::Context& context) {
-    return ComponentService<IStatusAilmentSystem>::Of(context.createPersistentSceneObject<StatusAilmentSystem>(context.Tm()));
+    return ComponentService<IStatusAilmentSystem>::Of(
+        context.createPersistentSceneObject<StatusAilmentSystem>(context.Tm()));
 }
 
 ComponentService<ITeleportSystem> SimulationSystemFactory::CreateTeleportSystem(App::Context& context) {
@@ -118,18 +120,22 @@ ComponentService<ITeleportSystem> SimulationSystemFactory::CreateTeleportSystem(
 }
 
 ComponentService<ISuperFrenzySystem> SimulationSystemFactory::CreateSuperFrenzySystem(App::Context& context) {
-    return ComponentService<ISuperFrenzySystem>::Of(context.createPersistentSceneObject<SuperFrenzySystem>(context.Tm()));
+    return ComponentService<ISuperFrenzySystem>::Of(
+        context.createPersistentSceneObject<SuperFrenzySystem>(context.Tm()));
 }
 
 ComponentService<IDecoSpawningSystem> SimulationSystemFactory::CreateDecoSpawningSystem(App::Context& context) {
-    return ComponentService<IDecoSpawningSystem>::Of(context.createPersistentSceneObject<DecoSpawningSystem>(context.Tm()));
+    return ComponentService<IDecoSpawningSystem>::Of(
+        context.createPersistentSceneObject<DecoSpawningSystem>(context.Tm()));
 }
 
 ComponentService<IPathfindingSystem> SimulationSystemFactory::CreatePathfindingSystem(App::Context& context) {
-    return ComponentService<IPathfindingSystem>::Of(context.createPersistentSceneObject<PathfindingSystem>(context.Tm()));
+    return ComponentService<IPathfindingSystem>::Of(
+        context.createPersistentSceneObject<PathfindingSystem>(context.Tm()));
 }
 
-ComponentService<ICharacterSpawningSystem> SimulationSystemFactory::CreateCharacterSpawningSystem(App::Context& context) {
+ComponentService<ICharacterSpawningSystem> SimulationSystemFactory::CreateCharacterSpawningSystem(
+    App::Context& context) {
     return ComponentService<ICharacterSpawningSystem>::Of(
         context.createPersistentSceneObject<CharacterSpawningSystem>(context.Tm()));
 }
@@ -154,14 +160,16 @@ ComponentService<IDeathSystem> SimulationSystemFactory::CreateDeathSystem(App::C
 }
 
 ComponentService<IRecoveryMedicineSystem> SimulationSystemFactory::CreateRecoveryMedicineSystem(App::Context& context) {
-    return ComponentService<IRecoveryMedicineSystem>::Of(context.createPersistentSceneObject<RecoveryMedicineSystem>(context.Tm()));
+    return ComponentService<IRecoveryMedicineSystem>::Of(
+        context.createPersistentSceneObject<RecoveryMedicineSystem>(context.Tm()));
 }
 
 ComponentService<IHealthSystem> SimulationSystemFactory::CreateHealthSystem(App::Context& context) {
     return ComponentService<IHealthSystem>::Of(context.createPersistentSceneObject<HealthSystem>(context.Tm()));
 }
 
-ComponentService<AutoRecoveryMedicineSystem> SimulationSystemFactory::CreateAutoRecoveryMedicineSystem(App::Context& context) {
+ComponentService<AutoRecoveryMedicineSystem> SimulationSystemFactory::CreateAutoRecoveryMedicineSystem(
+    App::Context& context) {
     return ComponentService<AutoRecoveryMedicineSystem>::Of(
         context.createPersistentSceneObject<AutoRecoveryMedicineSystem>(context.Tm()));
 }

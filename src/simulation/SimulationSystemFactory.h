@@ -17,8 +17,9 @@ public:
     // after the logic and dungeon-view contexts.
     static App::DungeonContext::RunContextFactory AiContextFactory();
 
-    std::shared_ptr<IActiveDungeon> CreateActiveDungeon(std::shared_ptr<const DungeonDefs::Data> dungeonData,
-                                                        std::shared_ptr<const DungeonStatusDefs::Data> statusData) override;
+    std::shared_ptr<IActiveDungeon> CreateActiveDungeon(
+        std::shared_ptr<const DungeonDefs::Data> dungeonData,
+        std::shared_ptr<const DungeonStatusDefs::Data> statusData) override;
     RunPool<ICharacterInstance> CreateCharacterPool(const RunPoolSettings& settings) override;
     RunPool<IDungeonBoost> CreateDungeonBoostPool(const RunPoolSettings& settings) override;
     RunPool<ProjectileInstance> CreateProjectilePool(const RunPoolSettings& settings) override;

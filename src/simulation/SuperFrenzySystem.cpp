@@ -98,14 +98,16 @@ void SuperFrenzySystem::OnGameplayStateChanged(GameplayState, GameplayState curr
     CleanUp();
     const App::ConfigMeta* meta = App::Binder::ConfigMeta();
     const App::ConfigMeta defaults;
-    auto buff = std::make_shared<Buff>(BuffType::UpAttackSpeed, (meta ? *meta : defaults).SUPER_FRENZY_BUFF_ATTACK_SPEED_MODIFIER);
+    auto buff = std::make_shared<Buff>(BuffType::UpAttackSpeed,
+                                       (meta ? *meta : defaults).SUPER_FRENZY_BUFF_ATTACK_SPEED_MODIFIER);
     m_activeBuffs.push_back(buff);
     if (IBuffSystem* buffs = Binder::BuffSystem()) buffs->StartBuff(Hero(), buff, BUFF_SECONDS);
     Progress(0);
     m_timer.set(App::ConfigGameplay::SUPER_FRENZY_TIMER_SECOND);
     // The frenzy ribbon starts over from the start floor rather than scrolling from the last one.
     if (PlayerView::ISuperFrenzyFloorProgressionRibbon* ribbon = FrenzyRibbon())
-        if (const ActiveDungeon* dungeon = RunLookup::Dungeon()) ribbon->SetFloor(dungeon->SuperFrenzy().StartFloor, true);
+        if (const ActiveDungeon* dungeon = RunLookup::Dungeon())
+            ribbon->SetFloor(dungeon->SuperFrenzy().StartFloor, true);
 }
 
 void SuperFrenzySystem::FixedUpdate() {
@@ -132,17 +134,21 @@ void SuperFrenzySystem::OnCharacterHordeSpawned(const IRoom::Spawnpoint*, bool, 
 void SuperFrenzySystem::OnEnable() {
     IEventBus* bus = Binder::EventBus();
     if (!bus) return;
-    bus->SubscribeGameplayStateChanged(Events::GameplayStateChanged::Bind<&SuperFrenzySystem::OnGameplayStateChanged>(this));
+    bus->SubscribeGameplayStateChanged(
+        Events::GameplayStateChanged::Bind<&SuperFrenzySystem::OnGameplayStateChanged>(this));
     bus->SubscribeCharacterKilled(Events::CharacterKilled::Bind<&SuperFrenzySystem::OnCharacterKilled>(this));
-    bus->SubscribeCharacterHordeSpawned(Events::CharacterHordeSpawned::Bind<&SuperFrenzySystem::OnCharacterHordeSpawned>(this));
+    bus->SubscribeCharacterHordeSpawned(
+        Events::CharacterHordeSpawned::Bind<&SuperFrenzySystem::OnCharacterHordeSpawned>(this));
 }
 
 void SuperFrenzySystem::OnDisable() {
     IEventBus* bus = Binder::EventBus();
     if (!bus) return;
-    bus->UnsubscribeGameplayStateChanged(Events::GameplayStateChanged::Bind<&SuperFrenzySystem::OnGameplayStateChanged>(this));
+    bus->UnsubscribeGameplayStateChanged(
+        Events::GameplayStateChanged::Bind<&SuperFrenzySystem::OnGameplayStateChanged>(this));
     bus->UnsubscribeCharacterKilled(Events::CharacterKilled::Bind<&SuperFrenzySystem::OnCharacterKilled>(this));
-    bus->UnsubscribeCharacterHordeSpawned(Events::CharacterHordeSpawned::Bind<&SuperFrenzySystem::OnCharacterHordeSpawned>(this));
+    bus->UnsubscribeCharacterHordeSpawned(
+        Events::CharacterHordeSpawned::Bind<&SuperFrenzySystem::OnCharacterHordeSpawned>(this));
 }
 
 } // namespace GameLogic

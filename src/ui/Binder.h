@@ -16,32 +16,27 @@ namespace AppPlayerView {
 class Binder {
 public:
     static IMenuSystem* MenuSystem() { return s_menuSystem.Get(); }
-    template <class T>
-    static void SetMenuSystem(T&& v) { s_menuSystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetMenuSystem(T&& v) { s_menuSystem.Set(std::forward<T>(v)); }
 
     static IEventBus* EventBus() { return s_eventBus.Get(); }
-    template <class T>
-    static void SetEventBus(T&& v) { s_eventBus.Set(std::forward<T>(v)); }
+    template <class T> static void SetEventBus(T&& v) { s_eventBus.Set(std::forward<T>(v)); }
 
     static IMenuSystem* ModalMenuSystem() { return s_modalMenuSystem.Get(); }
-    template <class T>
-    static void SetModalMenuSystem(T&& v) { s_modalMenuSystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetModalMenuSystem(T&& v) { s_modalMenuSystem.Set(std::forward<T>(v)); }
 
     static IConnectingViewSystem* ConnectingViewSystem() { return s_connectingViewSystem.Get(); }
-    template <class T>
-    static void SetConnectingViewSystem(T&& v) { s_connectingViewSystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetConnectingViewSystem(T&& v) { s_connectingViewSystem.Set(std::forward<T>(v)); }
 
     static IDungeonTransitionController* DungeonTransitionController() { return s_dungeonTransitionController.Get(); }
-    template <class T>
-    static void SetDungeonTransitionController(T&& v) { s_dungeonTransitionController.Set(std::forward<T>(v)); }
+    template <class T> static void SetDungeonTransitionController(T&& v) {
+        s_dungeonTransitionController.Set(std::forward<T>(v));
+    }
 
     static ITelopManager* TelopManager() { return s_telopManager.Get(); }
-    template <class T>
-    static void SetTelopManager(T&& v) { s_telopManager.Set(std::forward<T>(v)); }
+    template <class T> static void SetTelopManager(T&& v) { s_telopManager.Set(std::forward<T>(v)); }
 
     static IReceiveEquipmentMenu* ReceiveEquipmentMenu() { return s_receiveEquipmentMenu.Get(); }
-    template <class T>
-    static void SetReceiveEquipmentMenu(T&& v) { s_receiveEquipmentMenu.Set(std::forward<T>(v)); }
+    template <class T> static void SetReceiveEquipmentMenu(T&& v) { s_receiveEquipmentMenu.Set(std::forward<T>(v)); }
 
     static void ClearAll() {
         s_menuSystem.Clear();

@@ -15,8 +15,8 @@ class Menu;
 // The handler types of the menu layer's events.
 struct Events {
     using UpdateBadgeEvent = App::MulticastEvent<const GameLogic::UserBadge::Data&>;
-    using MenuChangeStartedEvent = App::MulticastEvent<Menu*, Menu*>;  // source, target
-    using MenuChangedEvent = App::MulticastEvent<Menu*, Menu*>;        // source, target
+    using MenuChangeStartedEvent = App::MulticastEvent<Menu*, Menu*>; // source, target
+    using MenuChangedEvent = App::MulticastEvent<Menu*, Menu*>;       // source, target
     using NavigateBackEvent = App::MulticastEvent<>;
     using GestureSwipeRecognizedEvent = App::MulticastEvent<engine::SwipeRecognizer&>;
     using GesturePanRecognizedEvent = App::MulticastEvent<engine::PanRecognizer&>;

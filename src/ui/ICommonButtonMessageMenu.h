@@ -12,7 +12,7 @@ namespace AppPlayerView {
 class ICommonButtonMessageMenu : public ICommonMessageMenu {
 public:
     struct CommonButtonMessageMenuFormat : MenuFormat {
-        std::function<void()> okAction;  // may be empty
+        std::function<void()> okAction; // may be empty
     };
 
     static CommonButtonMessageMenuFormat MakeButtonMenuFormat(MenuSize iMenuSize, std::string iTitle,

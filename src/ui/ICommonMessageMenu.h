@@ -14,8 +14,8 @@ public:
     struct MenuFormat {
         MenuSize menuSize = MenuSize::Minimum;
         std::string title;
-        std::string message;  // may hold rich-text colour tags
-        std::function<void()> closeAction;  // runs after the dialog has been hidden; may be empty
+        std::string message;               // may hold rich-text colour tags
+        std::function<void()> closeAction; // runs after the dialog has been hidden; may be empty
         TextAnchor msgTextAnchor = TextAnchor::UpperLeft;
     };
 

@@ -22,8 +22,7 @@ public:
     // log line) while another transition runs.
     virtual void TransitionToMenu(std::type_index menuClass, std::any parameter) = 0;
 
-    template <class TMenu, class TParameter>
-    void TransitionToMenu(TParameter parameter) {
+    template <class TMenu, class TParameter> void TransitionToMenu(TParameter parameter) {
         TransitionToMenu(std::type_index(typeid(TMenu)), std::any(std::move(parameter)));
     }
 };

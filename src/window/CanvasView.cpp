@@ -50,8 +50,9 @@ VAlign Vertical(engine::TextAnchor a) {
 } // namespace
 
 void CanvasView::Clip(Painter& painter, std::optional<SDL_Rect> clip) {
-    const bool same = clip.has_value() == m_clip.has_value() &&
-                      (!clip || (clip->x == m_clip->x && clip->y == m_clip->y && clip->w == m_clip->w && clip->h == m_clip->h));
+    const bool same =
+        clip.has_value() == m_clip.has_value() &&
+        (!clip || (clip->x == m_clip->x && clip->y == m_clip->y && clip->w == m_clip->w && clip->h == m_clip->h));
     if (same) return;
     m_clip = clip;
     painter.SetClip(clip);
@@ -68,7 +69,8 @@ void CanvasView::Draw(Painter& painter, engine::UiSystem& ui, int screenHeight) 
         if (g->clipped()) {
             const SDL_FRect c = ToSdl(g->clipRect(), screenHeight);
             const SDL_Rect clip{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
-                                static_cast<int>(std::ceil(c.x + c.w) - std::floor(c.x)), static_cast<int>(std::ceil(c.y + c.h) - std::floor(c.y))};
+                                static_cast<int>(std::ceil(c.x + c.w) - std::floor(c.x)),
+                                static_cast<int>(std::ceil(c.y + c.h) - std::floor(c.y))};
             if (clip.w <= 0 || clip.h <= 0) continue;
             Clip(painter, clip);
         } else {
@@ -93,7 +95,8 @@ void CanvasView::DrawImage(Painter& painter, const engine::Image& image, SDL_FRe
         // A faint track under the fill, so that a bar reads as part of a whole without art.
         Color track = colour;
         track.a *= kTrackAlpha;
-        if (image.fillMethod() == engine::Image::FillMethod::Horizontal || image.fillMethod() == engine::Image::FillMethod::Vertical)
+        if (image.fillMethod() == engine::Image::FillMethod::Horizontal ||
+            image.fillMethod() == engine::Image::FillMethod::Vertical)
             painter.FillRect(box, track);
         else
             painter.Ellipse({box.x + box.w * 0.5f, box.y + box.h * 0.5f}, box.w * 0.5f, box.h * 0.5f, track);
@@ -112,7 +115,7 @@ void CanvasView::DrawImage(Painter& painter, const engine::Image& image, SDL_FRe
         default: {
             const float share = image.fillMethod() == engine::Image::FillMethod::Radial90    ? 0.25f
                                 : image.fillMethod() == engine::Image::FillMethod::Radial180 ? 0.5f
-                                                                                              : 1.0f;
+                                                                                             : 1.0f;
             // Radial origins are bottom, right, top, left; the pie counts turns from the top.
             const float start = std::fmod(1.5f - 0.25f * static_cast<float>(((image.fillOrigin() % 4) + 4) % 4), 1.0f);
             painter.Pie({box.x + box.w * 0.5f, box.y + box.h * 0.5f}, box.w * 0.5f, box.h * 0.5f, start, amount * share,
@@ -126,8 +129,10 @@ void CanvasView::DrawImage(Painter& painter, const engine::Image& image, SDL_FRe
     // Without art, the sprite's name says what would be there.
     if (image.sprite() && !image.sprite()->name.empty() && box.h >= 14 && box.w >= 24) {
         const int size = static_cast<int>(std::clamp(box.h * 0.3f, 11.0f, 18.0f));
-        const Color ink = Luminance(colour) > 0.55f ? Color{0.1f, 0.1f, 0.1f, colour.a} : Color{1, 1, 1, colour.a * 0.9f};
-        painter.SetClip(SDL_Rect{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w), static_cast<int>(box.h)});
+        const Color ink =
+            Luminance(colour) > 0.55f ? Color{0.1f, 0.1f, 0.1f, colour.a} : Color{1, 1, 1, colour.a * 0.9f};
+        painter.SetClip(SDL_Rect{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w),
+                                 static_cast<int>(box.h)});
         painter.Text(image.sprite()->name, box, size, ink, HAlign::Center, VAlign::Middle, false);
         painter.SetClip(m_clip);
     }
@@ -161,7 +166,8 @@ void CanvasView::DrawMesh(Painter& painter, const engine::Graphic& g, SDL_FRect 
     if (own.width <= 0 || own.height <= 0) return;
     const Color tint = g.tint();
     auto at = [&](const engine::UIVertex& v) {
-        return SDL_FPoint{box.x + (v.position.x - own.x) / own.width * box.w, box.y + box.h - (v.position.y - own.y) / own.height * box.h};
+        return SDL_FPoint{box.x + (v.position.x - own.x) / own.width * box.w,
+                          box.y + box.h - (v.position.y - own.y) / own.height * box.h};
     };
     for (size_t i = 0; i + 2 < vs.size(); i += 3) {
         const auto& c = vs[i].color;

@@ -10,7 +10,7 @@ class Graphic;
 class Image;
 class Text;
 class UiSystem;
-}
+} // namespace engine
 
 namespace window {
 

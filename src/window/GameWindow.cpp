@@ -67,7 +67,8 @@ void GameWindow::Attach(engine::Engine& engine) {
     engine.Ui().input().SetSource(m_input.queue());
     engine.Ui().screen().width = width();
     engine.Ui().screen().height = height();
-    if (!engine.Ui().screen().safeAreaSet) engine.Ui().screen().safeArea = engine::Rect(0, 0, static_cast<float>(width()), static_cast<float>(height()));
+    if (!engine.Ui().screen().safeAreaSet)
+        engine.Ui().screen().safeArea = engine::Rect(0, 0, static_cast<float>(width()), static_cast<float>(height()));
     engine.Ui().MarkScreenChanged();
     engine.SetDrawHook([this, &engine] {
         PumpEvents();
@@ -94,7 +95,8 @@ void GameWindow::PumpEvents() {
 void GameWindow::DrawFrame(engine::Engine& engine) {
     std::optional<ViewCamera> camera = m_camera ? m_camera() : std::nullopt;
     if (!camera)
-        if (const engine::Camera* main = engine::Camera::main(); main && main->IsActiveAndEnabled() && !main->orthographic()) {
+        if (const engine::Camera* main = engine::Camera::main();
+            main && main->IsActiveAndEnabled() && !main->orthographic()) {
             camera = ViewCamera{main->transform()->position(), main->transform()->rotation(), main->fieldOfView(),
                                 main->nearClipPlane(), main->farClipPlane()};
         }

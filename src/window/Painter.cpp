@@ -31,7 +31,8 @@ uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.
 } // namespace
 
 uint32_t PackColour(engine::Color c) {
-    return static_cast<uint32_t>(Byte(c.r)) << 24 | static_cast<uint32_t>(Byte(c.g)) << 16 | static_cast<uint32_t>(Byte(c.b)) << 8 | Byte(c.a);
+    return static_cast<uint32_t>(Byte(c.r)) << 24 | static_cast<uint32_t>(Byte(c.g)) << 16 |
+           static_cast<uint32_t>(Byte(c.b)) << 8 | Byte(c.a);
 }
 
 SDL_Color Painter::Colour(engine::Color c) const { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * m_alpha)}; }
@@ -97,7 +98,8 @@ void Painter::FillConvex(std::span<const SDL_FPoint> p, engine::Color c) {
 void Painter::Ellipse(SDL_FPoint o, float rx, float ry, engine::Color c) {
     if (rx <= 0 || ry <= 0) return;
     for (int i = 0; i < kCircleSegments; ++i)
-        FillTriangle(o, {o.x + rx * kCircle.x[i], o.y + ry * kCircle.y[i]}, {o.x + rx * kCircle.x[i + 1], o.y + ry * kCircle.y[i + 1]}, c);
+        FillTriangle(o, {o.x + rx * kCircle.x[i], o.y + ry * kCircle.y[i]},
+                     {o.x + rx * kCircle.x[i + 1], o.y + ry * kCircle.y[i + 1]}, c);
 }
 
 void Painter::Disc(SDL_FPoint o, float r, engine::Color c) { Ellipse(o, r, r, c); }
@@ -105,7 +107,8 @@ void Painter::Disc(SDL_FPoint o, float r, engine::Color c) { Ellipse(o, r, r, c)
 void Painter::Ring(SDL_FPoint o, float r, float t, engine::Color c) {
     const float inner = std::max(0.0f, r - t);
     for (int i = 0; i < kCircleSegments; ++i) {
-        const SDL_FPoint a{o.x + r * kCircle.x[i], o.y + r * kCircle.y[i]}, b{o.x + r * kCircle.x[i + 1], o.y + r * kCircle.y[i + 1]};
+        const SDL_FPoint a{o.x + r * kCircle.x[i], o.y + r * kCircle.y[i]},
+            b{o.x + r * kCircle.x[i + 1], o.y + r * kCircle.y[i + 1]};
         const SDL_FPoint ai{o.x + inner * kCircle.x[i], o.y + inner * kCircle.y[i]},
             bi{o.x + inner * kCircle.x[i + 1], o.y + inner * kCircle.y[i + 1]};
         FillTriangle(a, b, bi, c);
@@ -145,11 +148,13 @@ void Painter::Label(const std::string& text, float x, float y, int pixelSize, en
     if (!label.texture || alpha <= 0) return;
     Flush();
     SDL_SetTextureAlphaMod(label.texture, Byte(alpha));
-    const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(label.width), static_cast<float>(label.height)};
+    const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(label.width),
+                        static_cast<float>(label.height)};
     SDL_RenderCopyF(m_renderer, label.texture, nullptr, &dst);
 }
 
-SDL_Rect Painter::Text(const std::string& text, SDL_FRect box, int pixelSize, engine::Color c, HAlign h, VAlign v, bool richText) {
+SDL_Rect Painter::Text(const std::string& text, SDL_FRect box, int pixelSize, engine::Color c, HAlign h, VAlign v,
+                       bool richText) {
     if (!m_texts || text.empty()) return {0, 0, 0, 0};
     const auto lines = RichText::Parse(text, c, richText);
     const int lineHeight = m_texts->LineHeight(pixelSize);
@@ -159,7 +164,9 @@ SDL_Rect Painter::Text(const std::string& text, SDL_FRect box, int pixelSize, en
     for (const auto& line : lines) {
         int width = 0;
         for (const TextSpan& s : line) width += m_texts->Get(s.text, pixelSize, PackColour(Opaque(s.color))).width;
-        float x = h == HAlign::Left ? box.x : h == HAlign::Center ? box.x + (box.w - static_cast<float>(width)) * 0.5f : box.x + box.w - static_cast<float>(width);
+        float x = h == HAlign::Left     ? box.x
+                  : h == HAlign::Center ? box.x + (box.w - static_cast<float>(width)) * 0.5f
+                                        : box.x + box.w - static_cast<float>(width);
         if (width > 0) minX = std::min(minX, static_cast<int>(x)), maxX = std::max(maxX, static_cast<int>(x) + width);
         for (const TextSpan& s : line) {
             Label(s.text, x, y, pixelSize, s.color);

@@ -72,7 +72,8 @@ Snapshot RenderTarget::Read() const {
         std::vector<uint32_t> pixels(static_cast<size_t>(m_width) * m_height);
         SDL_LockSurface(m_surface);
         for (int y = 0; y < m_height; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(m_surface->pixels) + y * m_surface->pitch);
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(m_surface->pixels) +
+                                                                y * m_surface->pitch);
             std::copy(row, row + m_width, pixels.begin() + static_cast<ptrdiff_t>(y) * m_width);
         }
         SDL_UnlockSurface(m_surface);

@@ -13,7 +13,8 @@ std::optional<engine::Color> HexColour(std::string_view hex) {
     auto [end, ec] = std::from_chars(hex.data() + 1, hex.data() + hex.size(), value, 16);
     if (ec != std::errc{} || end != hex.data() + hex.size()) return std::nullopt;
     if (hex.size() == 7) value = value << 8 | 0xff;
-    return engine::Color{static_cast<float>(value >> 24 & 0xff) / 255.0f, static_cast<float>(value >> 16 & 0xff) / 255.0f,
+    return engine::Color{static_cast<float>(value >> 24 & 0xff) / 255.0f,
+                         static_cast<float>(value >> 16 & 0xff) / 255.0f,
                          static_cast<float>(value >> 8 & 0xff) / 255.0f, static_cast<float>(value & 0xff) / 255.0f};
 }
 
@@ -55,8 +56,10 @@ std::vector<std::vector<TextSpan>> RichText::Parse(std::string_view text, engine
                             if (colours.size() > 1) colours.pop_back();
                         } else {
                             const size_t eq = tag.find('=');
-                            std::string_view value = eq == std::string_view::npos ? std::string_view{} : tag.substr(eq + 1);
-                            if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+                            std::string_view value =
+                                eq == std::string_view::npos ? std::string_view{} : tag.substr(eq + 1);
+                            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+                                value = value.substr(1, value.size() - 2);
                             colours.push_back(HexColour(value).value_or(colours.back()));
                         }
                     }

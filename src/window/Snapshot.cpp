@@ -12,7 +12,8 @@ namespace window {
 
 namespace {
 Rgba Unpack(uint32_t p) {
-    return {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 24)};
+    return {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
+            static_cast<uint8_t>(p >> 24)};
 }
 } // namespace
 
@@ -50,8 +51,8 @@ int Snapshot::CountDiffering(PixelRect r, Rgba colour, int tolerance) const {
 
 bool Snapshot::SavePng(const std::filesystem::path& path) const {
     if (empty()) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(m_pixels.data()), m_width, m_height, 32,
-                                                              m_width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(m_pixels.data()), m_width, m_height,
+                                                              32, m_width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return false;
     const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
     if (!ok) engine::Log::Error("window: could not write " + path.string() + ": " + IMG_GetError());

@@ -21,7 +21,8 @@ struct PixelRect {
 class Snapshot {
 public:
     Snapshot() = default;
-    Snapshot(int width, int height, std::vector<uint32_t> argb) : m_width(width), m_height(height), m_pixels(std::move(argb)) {}
+    Snapshot(int width, int height, std::vector<uint32_t> argb)
+        : m_width(width), m_height(height), m_pixels(std::move(argb)) {}
 
     int width() const { return m_width; }
     int height() const { return m_height; }

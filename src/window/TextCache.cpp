@@ -17,11 +17,14 @@ constexpr int kMaxSize = 400;
 } // namespace
 
 size_t TextCache::KeyHash::operator()(const Key& k) const {
-    return std::hash<std::string>()(k.text) ^ (static_cast<size_t>(k.size) * 0x9e3779b97f4a7c15ULL) ^ (static_cast<size_t>(k.rgba) << 7);
+    return std::hash<std::string>()(k.text) ^ (static_cast<size_t>(k.size) * 0x9e3779b97f4a7c15ULL) ^
+           (static_cast<size_t>(k.rgba) << 7);
 }
 
 TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontFile)
-    : m_libraries(SdlLibraries::Acquire(SdlLibraries::Need::Fonts)), m_renderer(renderer), m_fontFile(std::move(fontFile)) {
+    : m_libraries(SdlLibraries::Acquire(SdlLibraries::Need::Fonts)),
+      m_renderer(renderer),
+      m_fontFile(std::move(fontFile)) {
     if (m_fontFile.empty()) engine::Log::Warning("window: no font found (install fonts-noto-cjk); texts are not drawn");
     if (!m_libraries) m_fontFile.clear();
 }
@@ -72,7 +75,8 @@ const Label& TextCache::Get(const std::string& text, int pixelSize, uint32_t rgb
     if (it != m_labels.end()) return it->second;
     Label label;
     if (TTF_Font* font = Font(pixelSize)) {
-        const SDL_Color colour{static_cast<uint8_t>(rgba >> 24), static_cast<uint8_t>(rgba >> 16), static_cast<uint8_t>(rgba >> 8), 255};
+        const SDL_Color colour{static_cast<uint8_t>(rgba >> 24), static_cast<uint8_t>(rgba >> 16),
+                               static_cast<uint8_t>(rgba >> 8), 255};
         if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), colour)) {
             label.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
             label.width = surface->w;

@@ -27,7 +27,7 @@ ViewCamera ViewCamera::AboveRoom(const engine::Bounds& room, int width, int heig
     camera.width = width;
     camera.height = height;
     camera.fieldOfView = 50;
-    const float pitch = 58;  // degrees below the horizon
+    const float pitch = 58; // degrees below the horizon
     const Vector3 centre = room.center();
     const Vector3 size = room.size();
     const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));

@@ -11,7 +11,7 @@ namespace window {
 struct ViewCamera {
     engine::Vector3 position;
     engine::Quaternion rotation;
-    float fieldOfView = 60;  // vertical, in degrees
+    float fieldOfView = 60; // vertical, in degrees
     float nearClip = 0.3f;
     float farClip = 1000;
     int width = 750;

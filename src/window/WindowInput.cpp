@@ -38,13 +38,15 @@ void WindowInput::BeginFrame() {
     m_pressed.fill(false);
     m_released.fill(false);
     m_typed.clear();
-    std::erase_if(m_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(m_touches,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : m_touches) t.phase = TouchPhase::Stationary;
 }
 
 void WindowInput::SetKey(int sdlKey, bool down, bool repeat) {
     if (const engine::KeyCode code = ToKeyCode(sdlKey); code != engine::KeyCode::None && !repeat)
-        m_queue->Push(engine::InputEvent::Key(down ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp, code));
+        m_queue->Push(
+            engine::InputEvent::Key(down ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp, code));
     Key key;
     switch (sdlKey) {
     case SDLK_ESCAPE:
@@ -92,8 +94,10 @@ void WindowInput::Handle(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-        const engine::Vector2 at = FromSdl(e.tfinger.x * static_cast<float>(m_width), e.tfinger.y * static_cast<float>(m_height));
-        auto it = std::find_if(m_touches.begin(), m_touches.end(), [&](const Touch& t) { return t.id == e.tfinger.fingerId; });
+        const engine::Vector2 at =
+            FromSdl(e.tfinger.x * static_cast<float>(m_width), e.tfinger.y * static_cast<float>(m_height));
+        auto it = std::find_if(m_touches.begin(), m_touches.end(),
+                               [&](const Touch& t) { return t.id == e.tfinger.fingerId; });
         // The engine numbers pointers from 0 in the order the fingers went down.
         if (e.type == SDL_FINGERDOWN) {
             if (it == m_touches.end()) {

@@ -20,7 +20,7 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 struct Touch {
     int64_t id = 0;
     TouchPhase phase = TouchPhase::Began;
-    engine::Vector2 position;  // screen pixels, y upward from the bottom edge
+    engine::Vector2 position; // screen pixels, y upward from the bottom edge
 };
 
 // The mouse as the left button and its position, in screen pixels with y upward from the
@@ -28,8 +28,8 @@ struct Touch {
 struct PointerState {
     engine::Vector2 position;
     bool held = false;
-    bool pressed = false;   // went down since the last frame began
-    bool released = false;  // went up since the last frame began
+    bool pressed = false;  // went down since the last frame began
+    bool released = false; // went up since the last frame began
 };
 
 // The engine's input as SDL's events give it: polled by the engine's input at the start of

@@ -39,7 +39,6 @@ bool Finite(const engine::Bounds& b) {
 
 } // namespace
 
-
 std::optional<engine::Bounds> WorldView::RoomBounds(const engine::Engine& engine) {
     std::optional<engine::Bounds> room, people;
     auto add = [](std::optional<engine::Bounds>& into, const engine::Bounds& b) {
@@ -102,7 +101,8 @@ void WorldView::Collect(const engine::Engine& engine, const ViewCamera& camera, 
                 if (auto it = m_style.tagColours.find(go->tag()); it != m_style.tagColours.end()) colour = it->second;
                 if (m_style.colourOf)
                     if (auto chosen = m_style.colourOf(*go)) colour = *chosen;
-                m_items.push_back({Item::Kind::Character, depthOf(shape.center), shape, go, colour, 0, go->transform()->forward()});
+                m_items.push_back(
+                    {Item::Kind::Character, depthOf(shape.center), shape, go, colour, 0, go->transform()->forward()});
                 break;
             }
             case engine::ColliderRole::Obstacle:
@@ -112,20 +112,29 @@ void WorldView::Collect(const engine::Engine& engine, const ViewCamera& camera, 
                     m_items.push_back({Item::Kind::Boost, depthOf(shape.center), cube, go, m_style.boost, 0, {}});
                 } else if (c->isTrigger()) {
                     if (shape.kind == engine::ShapeKind::Sphere)
-                        m_items.push_back({Item::Kind::Projectile, depthOf(shape.center), shape, go, m_style.projectile, 0, {}});
+                        m_items.push_back(
+                            {Item::Kind::Projectile, depthOf(shape.center), shape, go, m_style.projectile, 0, {}});
                 } else if (shape.kind == engine::ShapeKind::Box && Finite(shape.GetBounds())) {
                     m_items.push_back({Item::Kind::Box, depthOf(shape.center), shape, go, m_style.obstacle, 0, {}});
                 } else if (shape.kind != engine::ShapeKind::Box) {
                     const engine::Bounds b = shape.GetBounds();
-                    m_items.push_back({Item::Kind::Box, depthOf(shape.center), Shape::Box(b.center(), b.extents()), go,
-                                       m_style.obstacle, 0, {}});
+                    m_items.push_back({Item::Kind::Box,
+                                       depthOf(shape.center),
+                                       Shape::Box(b.center(), b.extents()),
+                                       go,
+                                       m_style.obstacle,
+                                       0,
+                                       {}});
                 }
                 break;
             }
         }
-        if (auto* effect = go->GetComponent<engine::ParticleSystem>(); effect && effect->IsActiveAndEnabled() && effect->IsAlive()) {
+        if (auto* effect = go->GetComponent<engine::ParticleSystem>();
+            effect && effect->IsActiveAndEnabled() && effect->IsAlive()) {
             const float duration = std::max(effect->duration(), 0.01f);
-            const float phase = effect->isPlaying() ? std::fmod(effect->time(), std::min(duration, 1.5f)) / std::min(duration, 1.5f) : 1.0f;
+            const float phase = effect->isPlaying()
+                                    ? std::fmod(effect->time(), std::min(duration, 1.5f)) / std::min(duration, 1.5f)
+                                    : 1.0f;
             const Vector3 at = go->transform()->position();
             m_items.push_back({Item::Kind::Ring, depthOf(at), Shape::Sphere(at, 0), go, m_style.particle, phase, {}});
         }
@@ -143,8 +152,9 @@ void WorldView::Draw(Painter& painter, const ViewCamera& camera, const engine::E
     level.y = 0;
     if (level.SqrMagnitude() < 1e-6f) level = Vector3::Forward();
     if (auto horizon = camera.ToScreen(camera.position + level.Normalized() * (camera.farClip * 0.99f)))
-        painter.FillRect({0, 0, static_cast<float>(camera.width), std::clamp(horizon->y, 0.0f, static_cast<float>(camera.height))},
-                         m_style.sky);
+        painter.FillRect(
+            {0, 0, static_cast<float>(camera.width), std::clamp(horizon->y, 0.0f, static_cast<float>(camera.height))},
+            m_style.sky);
     Collect(engine, camera, *room);
     for (const engine::Bounds& floor : m_floors) DrawFloor(painter, camera, floor, floor.max.y);
     for (const Item& item : m_items) {
@@ -168,7 +178,8 @@ void WorldView::Draw(Painter& painter, const ViewCamera& camera, const engine::E
             const float w = std::max(36.0f, item.shape.radius * 2.4f * camera.Focal() / s->z), h = 7;
             const SDL_FRect back{s->x - w * 0.5f, s->y - h, w, h};
             painter.FillRect(back, m_style.hpBack);
-            painter.FillRect({back.x + 1, back.y + 1, (w - 2) * std::clamp(*health, 0.0f, 1.0f), h - 2}, m_style.hpFill);
+            painter.FillRect({back.x + 1, back.y + 1, (w - 2) * std::clamp(*health, 0.0f, 1.0f), h - 2},
+                             m_style.hpFill);
         }
     painter.Flush();
 }
@@ -176,7 +187,8 @@ void WorldView::Draw(Painter& painter, const ViewCamera& camera, const engine::E
 void WorldView::DrawFloor(Painter& painter, const ViewCamera& camera, const engine::Bounds& area, float y) {
     const int nx = std::clamp(static_cast<int>(std::ceil((area.max.x - area.min.x) / kFloorCell)), 1, 200);
     const int nz = std::clamp(static_cast<int>(std::ceil((area.max.z - area.min.z) / kFloorCell)), 1, 200);
-    const float cx = (area.max.x - area.min.x) / static_cast<float>(nx), cz = (area.max.z - area.min.z) / static_cast<float>(nz);
+    const float cx = (area.max.x - area.min.x) / static_cast<float>(nx),
+                cz = (area.max.z - area.min.z) / static_cast<float>(nz);
     // Far rows first, so a nearer cell covers one seen through it.
     for (int iz = nz - 1; iz >= 0; --iz)
         for (int ix = 0; ix < nx; ++ix) {
@@ -206,8 +218,10 @@ void WorldView::DrawBox(Painter& painter, const ViewCamera& camera, const Item& 
         std::array<int, 4> corners;
     };
     const Face faces[] = {
-        {s.ToWorldDirection({-1, 0, 0}), {0, 4, 6, 2}}, {s.ToWorldDirection({1, 0, 0}), {1, 3, 7, 5}},
-        {s.ToWorldDirection({0, 0, -1}), {0, 2, 3, 1}}, {s.ToWorldDirection({0, 0, 1}), {4, 5, 7, 6}},
+        {s.ToWorldDirection({-1, 0, 0}), {0, 4, 6, 2}},
+        {s.ToWorldDirection({1, 0, 0}), {1, 3, 7, 5}},
+        {s.ToWorldDirection({0, 0, -1}), {0, 2, 3, 1}},
+        {s.ToWorldDirection({0, 0, 1}), {4, 5, 7, 6}},
         {{0, 1, 0}, {2, 6, 7, 3}},
     };
     for (const Face& f : faces) {
@@ -215,7 +229,8 @@ void WorldView::DrawBox(Painter& painter, const ViewCamera& camera, const Item& 
         for (int i : f.corners) mid += world[i] * 0.25f;
         if (Vector3::Dot(f.normal, camera.position - mid) <= 0) continue;
         const float light = 0.55f + 0.45f * std::max(0.0f, Vector3::Dot(f.normal, kLight));
-        const SDL_FPoint quad[4] = {screen[f.corners[0]], screen[f.corners[1]], screen[f.corners[2]], screen[f.corners[3]]};
+        const SDL_FPoint quad[4] = {screen[f.corners[0]], screen[f.corners[1]], screen[f.corners[2]],
+                                    screen[f.corners[3]]};
         painter.FillConvex(quad, Shade(item.colour, light));
     }
     // The top's edges, so boxes side by side read as separate.
@@ -231,7 +246,8 @@ void WorldView::DrawCharacter(Painter& painter, const ViewCamera& camera, const 
     std::array<SDL_FPoint, 16> shadow;
     for (size_t i = 0; i < shadow.size(); ++i) {
         const float a = static_cast<float>(i) * 2.0f * engine::kPi / static_cast<float>(shadow.size());
-        const auto p = camera.ToScreen({s.center.x + std::cos(a) * s.radius * 1.1f, footY, s.center.z + std::sin(a) * s.radius * 1.1f});
+        const auto p = camera.ToScreen(
+            {s.center.x + std::cos(a) * s.radius * 1.1f, footY, s.center.z + std::sin(a) * s.radius * 1.1f});
         if (!p) return;
         shadow[i] = Point(*p);
     }
@@ -244,7 +260,9 @@ void WorldView::DrawCharacter(Painter& painter, const ViewCamera& camera, const 
     // A darker capsule a little larger behind the body: its outline.
     auto capsule = [&](float radius, Color c) {
         painter.Disc(Point(*bottom), radius, c);
-        const SDL_FPoint body[4] = {{bottom->x - radius, bottom->y}, {top->x - radius, top->y}, {top->x + radius, top->y},
+        const SDL_FPoint body[4] = {{bottom->x - radius, bottom->y},
+                                    {top->x - radius, top->y},
+                                    {top->x + radius, top->y},
                                     {bottom->x + radius, bottom->y}};
         painter.FillConvex(body, c);
         painter.Disc(Point(*top), radius, c);

@@ -11,7 +11,7 @@
 namespace engine {
 class Engine;
 class GameObject;
-}
+} // namespace engine
 
 namespace window {
 
@@ -39,7 +39,7 @@ private:
         engine::Shape shape;
         const engine::GameObject* object;
         engine::Color colour;
-        float phase = 0;  // rings: how far through the effect
+        float phase = 0; // rings: how far through the effect
         engine::Vector3 forward;
     };
     void Collect(const engine::Engine& engine, const ViewCamera& camera, const engine::Bounds& room);

@@ -14,13 +14,13 @@ TEST(AnimationCurveTest, KeysAreACopyAndWritingReplacesAll) {
     AnimationCurve c({Keyframe(1, 10), Keyframe(0, 5)});
     auto keys = c.keys();
     ASSERT_EQ(keys.size(), 2u);
-    EXPECT_EQ(keys[0].time, 0);  // kept in time order
+    EXPECT_EQ(keys[0].time, 0); // kept in time order
     keys[0].value = 99;
-    EXPECT_EQ(c[0].value, 5);  // the copy does not write through
+    EXPECT_EQ(c[0].value, 5); // the copy does not write through
     c.SetKeys({Keyframe(2, 1)});
     EXPECT_EQ(c.length(), 1);
     EXPECT_EQ(c[0].time, 2);
-    EXPECT_EQ(c[5].time, 0);  // outside: a default key
+    EXPECT_EQ(c[5].time, 0); // outside: a default key
 }
 
 TEST(AnimationCurveTest, AddKeyKeepsOrderAndRefusesADuplicateTime) {
@@ -42,7 +42,7 @@ TEST(AnimationCurveTest, EvaluateHermiteAndEnds) {
     AnimationCurve lin = AnimationCurve::Linear(0, 0, 2, 4);
     EXPECT_FLOAT_EQ(lin.Evaluate(0.5f), 1.0f);
     EXPECT_FLOAT_EQ(lin.Evaluate(1.5f), 3.0f);
-    EXPECT_EQ(lin.Evaluate(-1), 0);  // held outside the keys
+    EXPECT_EQ(lin.Evaluate(-1), 0); // held outside the keys
     EXPECT_EQ(lin.Evaluate(3), 4);
     // Flat tangents: a smoothstep between the keys.
     AnimationCurve ease = AnimationCurve::EaseInOut(0, 0, 1, 1);

@@ -18,7 +18,7 @@ using Calls = std::vector<std::string>;
 struct Recorder : Component {
     std::string id;
     Calls* calls = nullptr;
-    std::function<void()> onUpdate;  // run once, at its next update
+    std::function<void()> onUpdate; // run once, at its next update
     Recorder(std::string name, Calls* out) : id(std::move(name)), calls(out) {}
     void Update() override {
         calls->push_back(id);
@@ -40,7 +40,7 @@ struct Row {
     Recorder* operator[](char name) const { return r[static_cast<size_t>(name - 'a')]; }
     Calls UpdatesOfNextFrame() {
         calls.clear();
-        engine.Step(1.0 / 30.0);  // no fixed step: 0.033 s < 0.04 s after the first frame's
+        engine.Step(1.0 / 30.0); // no fixed step: 0.033 s < 0.04 s after the first frame's
         Calls updates;
         for (auto& c : calls)
             if (c.size() == 1) updates.push_back(c);
@@ -50,7 +50,7 @@ struct Row {
 
 struct MidPassCase {
     const char* name;
-    std::function<void(Row&)> change;  // run by a inside the pass
+    std::function<void(Row&)> change; // run by a inside the pass
     Calls thisFrame, nextFrame;
 };
 
@@ -59,7 +59,7 @@ class MidPassChange : public ::testing::TestWithParam<MidPassCase> {};
 TEST_P(MidPassChange, TakesEffectAsDocumented) {
     const auto& c = GetParam();
     Row row;
-    row.engine.Step(0.04);  // starts everyone
+    row.engine.Step(0.04); // starts everyone
     row['a']->onUpdate = [&] { c.change(row); };
     EXPECT_EQ(row.UpdatesOfNextFrame(), c.thisFrame) << "the frame of the change";
     EXPECT_EQ(row.UpdatesOfNextFrame(), c.nextFrame) << "the frame after";
@@ -67,30 +67,40 @@ TEST_P(MidPassChange, TakesEffectAsDocumented) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MidPassChange,
-    ::testing::Values(
-        MidPassCase{"DisableLater", [](Row& r) { r['c']->SetEnabled(false); }, {"a", "b", "d", "e"},
-                    {"a", "b", "d", "e"}},
-        MidPassCase{"DisableEarlierAndReenable",
-                    [](Row& r) {
-                        r['a']->SetEnabled(false);
-                        r['a']->SetEnabled(true);
-                    },
-                    {"a", "b", "c", "d", "e"}, {"b", "c", "d", "e", "a"}},
-        MidPassCase{"ReenableLaterMovesItToTheEnd",
-                    [](Row& r) {
-                        r['b']->SetEnabled(false);
-                        r['b']->SetEnabled(true);
-                    },
-                    {"a", "c", "d", "e"}, {"a", "c", "d", "e", "b"}},
-        MidPassCase{"DeactivateLaterObject", [](Row& r) { r['d']->gameObject()->SetActive(false); },
-                    {"a", "b", "c", "e"}, {"a", "b", "c", "e"}},
-        MidPassCase{"DestroyLaterNow", [](Row& r) { GameObject::DestroyImmediate(r['e']->gameObject()); },
-                    {"a", "b", "c", "d"}, {"a", "b", "c", "d"}},
-        MidPassCase{"DestroyLaterDeferred", [](Row& r) { GameObject::Destroy(r['e']->gameObject()); },
-                    {"a", "b", "c", "d", "e"}, {"a", "b", "c", "d"}},
-        MidPassCase{"CreateNew",
-                    [](Row& r) { GameObject::Create("f")->AddComponent<Recorder>("f", &r.calls); },
-                    {"a", "b", "c", "d", "e"}, {"a", "b", "c", "d", "e", "f"}}),
+    ::testing::Values(MidPassCase{"DisableLater",
+                                  [](Row& r) { r['c']->SetEnabled(false); },
+                                  {"a", "b", "d", "e"},
+                                  {"a", "b", "d", "e"}},
+                      MidPassCase{"DisableEarlierAndReenable",
+                                  [](Row& r) {
+                                      r['a']->SetEnabled(false);
+                                      r['a']->SetEnabled(true);
+                                  },
+                                  {"a", "b", "c", "d", "e"},
+                                  {"b", "c", "d", "e", "a"}},
+                      MidPassCase{"ReenableLaterMovesItToTheEnd",
+                                  [](Row& r) {
+                                      r['b']->SetEnabled(false);
+                                      r['b']->SetEnabled(true);
+                                  },
+                                  {"a", "c", "d", "e"},
+                                  {"a", "c", "d", "e", "b"}},
+                      MidPassCase{"DeactivateLaterObject",
+                                  [](Row& r) { r['d']->gameObject()->SetActive(false); },
+                                  {"a", "b", "c", "e"},
+                                  {"a", "b", "c", "e"}},
+                      MidPassCase{"DestroyLaterNow",
+                                  [](Row& r) { GameObject::DestroyImmediate(r['e']->gameObject()); },
+                                  {"a", "b", "c", "d"},
+                                  {"a", "b", "c", "d"}},
+                      MidPassCase{"DestroyLaterDeferred",
+                                  [](Row& r) { GameObject::Destroy(r['e']->gameObject()); },
+                                  {"a", "b", "c", "d", "e"},
+                                  {"a", "b", "c", "d"}},
+                      MidPassCase{"CreateNew",
+                                  [](Row& r) { GameObject::Create("f")->AddComponent<Recorder>("f", &r.calls); },
+                                  {"a", "b", "c", "d", "e"},
+                                  {"a", "b", "c", "d", "e", "f"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Pooled objects going in and out of play, many per frame and in a shifting pattern, or a few
@@ -99,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 // order they were enabled, however the engine's lists are kept.
 struct ChurnCase {
     const char* name;
-    std::function<unsigned(int frame, unsigned random)> changes;  // pool objects toggled before the frame
+    std::function<unsigned(int frame, unsigned random)> changes; // pool objects toggled before the frame
 };
 
 class PoolChurn : public ::testing::TestWithParam<ChurnCase> {};
@@ -109,7 +119,7 @@ TEST_P(PoolChurn, KeepsEnableOrderInEveryPass) {
     Calls calls;
     constexpr int kPool = 80;
     std::vector<Recorder*> pool;
-    std::vector<std::string> active;  // the model: enable order
+    std::vector<std::string> active; // the model: enable order
     for (int i = 0; i < kPool; ++i) {
         pool.push_back(GameObject::Create("pooled")->AddComponent<Recorder>(std::to_string(i), &calls));
         active.push_back(std::to_string(i));
@@ -126,11 +136,13 @@ TEST_P(PoolChurn, KeepsEnableOrderInEveryPass) {
             Recorder* r = pool[next() % kPool];
             GameObject* go = r->gameObject();
             go->SetActive(!go->activeSelf());
-            if (go->activeSelf()) active.push_back(r->id);
-            else active.erase(std::find(active.begin(), active.end(), r->id));
+            if (go->activeSelf())
+                active.push_back(r->id);
+            else
+                active.erase(std::find(active.begin(), active.end(), r->id));
         }
         calls.clear();
-        engine.Step(0.04);  // one fixed step and one update pass
+        engine.Step(0.04); // one fixed step and one update pass
         Calls fixed, updates;
         for (const auto& c : calls) (c[0] == 'f' ? fixed : updates).push_back(c[0] == 'f' ? c.substr(1) : c);
         ASSERT_EQ(updates, active) << "update pass of frame " << frame;
@@ -148,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ChurnCase{"ManyEveryFrame", [](int, unsigned random) { return 1 + random % 30; }},
                       ChurnCase{"ManyEveryFourthFrame",
                                 [](int frame, unsigned random) { return frame % 4 == 0 ? 1 + random % 30 : 0u; }},
-                      ChurnCase{"FewWithQuietFrames", [](int, unsigned random) { return random % 5 < 3 ? 0u : random % 3; }}),
+                      ChurnCase{"FewWithQuietFrames",
+                                [](int, unsigned random) { return random % 5 < 3 ? 0u : random % 3; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Handler : Component, ITriggerHandler {};
@@ -176,7 +189,7 @@ TEST(BehaviourDispatch, TriggerHandlerCountFollowsAttachAndDestroy) {
     inactive->AddComponent<Handler>();
     EXPECT_EQ(inactive->triggerHandlerCount(), 1) << "counted before it ever wakes";
     GameObject::DestroyImmediate(inactive);
-    EXPECT_EQ(inactive->triggerHandlerCount(), 0);  // still held until the frame ends
+    EXPECT_EQ(inactive->triggerHandlerCount(), 0); // still held until the frame ends
 }
 
 } // namespace

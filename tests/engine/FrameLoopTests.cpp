@@ -36,15 +36,13 @@ TEST_P(FixedStepPace, KeepsPaceWithScaledTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FixedStepPace,
-    ::testing::Values(
-        FixedCase{"exact thirtieths", 1.0 / 30.0, 90, 1.0f, 75},
-        // Float frame times sum to a little over or under 3 s; the boundary step still counts once.
-        FixedCase{"float thirtieths", static_cast<double>(1.0f / 30.0f), 90, 1.0f, 75},
-        FixedCase{"just under", 1.0 / 30.0 - 1e-12, 90, 1.0f, 75},
-        FixedCase{"double speed", 1.0 / 30.0, 90, 2.0f, 150},
-        FixedCase{"half speed", 1.0 / 30.0, 90, 0.5f, 37},
-        FixedCase{"paused", 1.0 / 30.0, 90, 0.0f, 0},
-        FixedCase{"long frame capped at 0.3 s", 1.0, 1, 1.0f, 7}),
+    ::testing::Values(FixedCase{"exact thirtieths", 1.0 / 30.0, 90, 1.0f, 75},
+                      // Float frame times sum to a little over or under 3 s; the boundary step still counts once.
+                      FixedCase{"float thirtieths", static_cast<double>(1.0f / 30.0f), 90, 1.0f, 75},
+                      FixedCase{"just under", 1.0 / 30.0 - 1e-12, 90, 1.0f, 75},
+                      FixedCase{"double speed", 1.0 / 30.0, 90, 2.0f, 150},
+                      FixedCase{"half speed", 1.0 / 30.0, 90, 0.5f, 37}, FixedCase{"paused", 1.0 / 30.0, 90, 0.0f, 0},
+                      FixedCase{"long frame capped at 0.3 s", 1.0, 1, 1.0f, 7}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (auto& ch : n)

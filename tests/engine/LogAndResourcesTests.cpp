@@ -37,8 +37,12 @@ TEST(SafePathTest, RefusesPathsThatLeaveTheRoot) {
         const char* input;
         bool accepted;
     } cases[] = {
-        {"RoomLayouts/Layout007_1", true}, {"a/./b", true},     {"../etc/passwd", false},
-        {"a/../../b", false},              {"/etc/passwd", false}, {"", false},
+        {"RoomLayouts/Layout007_1", true},
+        {"a/./b", true},
+        {"../etc/passwd", false},
+        {"a/../../b", false},
+        {"/etc/passwd", false},
+        {"", false},
         {"a\\..\\b", false},
     };
     for (const auto& c : cases) {

@@ -42,8 +42,8 @@ TEST(MathTest, SlerpOfCloseEndsIsTheLinearBlend) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Bits(Quaternion::Slerp(c.a, c.b, c.t)), Bits(Quaternion::Lerp(c.a, c.b, c.t)))
-            << c.a.x << "," << c.a.y << "," << c.a.z << "," << c.a.w << " to " << c.b.x << "," << c.b.y << ","
-            << c.b.z << "," << c.b.w << " at " << c.t;
+            << c.a.x << "," << c.a.y << "," << c.a.z << "," << c.a.w << " to " << c.b.x << "," << c.b.y << "," << c.b.z
+            << "," << c.b.w << " at " << c.t;
     }
 }
 
@@ -56,7 +56,8 @@ Quaternion ReferenceSlerp(Quaternion a, Quaternion b, float t) {
         d = -d;
     }
     if (d > 0.9995f)
-        return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}.Normalized();
+        return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+            .Normalized();
     float theta = std::acos(d);
     float s = std::sin(theta);
     float wa = std::sin((1 - t) * theta) / s, wb = std::sin(t * theta) / s;
@@ -94,8 +95,8 @@ TEST(MathTest, SlerpGivesTheWrittenOutArithmeticsBits) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Bits(Quaternion::Slerp(c.a, c.b, c.t)), Bits(ReferenceSlerp(c.a, c.b, c.t)))
-            << c.a.x << "," << c.a.y << "," << c.a.z << "," << c.a.w << " to " << c.b.x << "," << c.b.y << ","
-            << c.b.z << "," << c.b.w << " at " << c.t;
+            << c.a.x << "," << c.a.y << "," << c.a.z << "," << c.a.w << " to " << c.b.x << "," << c.b.y << "," << c.b.z
+            << "," << c.b.w << " at " << c.t;
     }
 }
 
@@ -103,7 +104,8 @@ TEST(MathTest, SlerpGivesTheWrittenOutArithmeticsBits) {
 Quaternion ReferenceLerp(Quaternion a, Quaternion b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     if (Quaternion::Dot(a, b) < 0) b = {-b.x, -b.y, -b.z, -b.w};
-    return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}.Normalized();
+    return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+        .Normalized();
 }
 
 // Quaternion::Normalized written out in full, one division a part.
@@ -121,11 +123,16 @@ const std::vector<Quaternion>& AwkwardRotations() {
     const float inf = std::numeric_limits<float>::infinity();
     const float tiny = std::numeric_limits<float>::denorm_min();
     static const std::vector<Quaternion> rotations = {
-        {0, 0, 0, 1},        {-0.0f, -0.0f, -0.0f, -1}, {0, 0, 0, 0},           {-0.0f, 0, -0.0f, 0},
-        {1e-6f, 0, 0, 0},    {0, 0, 0, kEpsilon},       {0, 0, 0, -kEpsilon},   {0, 0, 0, 1.0001f * kEpsilon},
-        {tiny, tiny, 0, 0},  {1e20f, 0, 0, 1},          {3e19f, 3e19f, 0, 0},   {0.1f, -0.2f, 0.3f, -0.9f},
-        {1, 2, 3, 4},        {nan, 0, 0, 1},            {0, 0, -nan, 0},        {inf, 0, 0, 1},
-        {0, -inf, 0, 0},     {inf, inf, 0, 0},          {nan, inf, -0.0f, 1},
+        {0, 0, 0, 1},         {-0.0f, -0.0f, -0.0f, -1},
+        {0, 0, 0, 0},         {-0.0f, 0, -0.0f, 0},
+        {1e-6f, 0, 0, 0},     {0, 0, 0, kEpsilon},
+        {0, 0, 0, -kEpsilon}, {0, 0, 0, 1.0001f * kEpsilon},
+        {tiny, tiny, 0, 0},   {1e20f, 0, 0, 1},
+        {3e19f, 3e19f, 0, 0}, {0.1f, -0.2f, 0.3f, -0.9f},
+        {1, 2, 3, 4},         {nan, 0, 0, 1},
+        {0, 0, -nan, 0},      {inf, 0, 0, 1},
+        {0, -inf, 0, 0},      {inf, inf, 0, 0},
+        {nan, inf, -0.0f, 1},
     };
     return rotations;
 }
@@ -151,11 +158,11 @@ TEST(MathTest, LerpAndSlerpOfAwkwardEndsGiveTheWrittenOutArithmeticsBits) {
         for (const Quaternion& b : AwkwardRotations())
             for (float t : times) {
                 EXPECT_EQ(BitsUpToNaN(Quaternion::Lerp(a, b, t)), BitsUpToNaN(ReferenceLerp(a, b, t)))
-                    << a.x << "," << a.y << "," << a.z << "," << a.w << " to " << b.x << "," << b.y << "," << b.z
-                    << "," << b.w << " at " << t;
+                    << a.x << "," << a.y << "," << a.z << "," << a.w << " to " << b.x << "," << b.y << "," << b.z << ","
+                    << b.w << " at " << t;
                 EXPECT_EQ(BitsUpToNaN(Quaternion::Slerp(a, b, t)), BitsUpToNaN(ReferenceSlerp(a, b, t)))
-                    << a.x << "," << a.y << "," << a.z << "," << a.w << " to " << b.x << "," << b.y << "," << b.z
-                    << "," << b.w << " at " << t;
+                    << a.x << "," << a.y << "," << a.z << "," << a.w << " to " << b.x << "," << b.y << "," << b.z << ","
+                    << b.w << " at " << t;
             }
 }
 
@@ -194,13 +201,28 @@ TEST(MathTest, LookRotationGivesTheWrittenOutArithmeticsBits) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     const std::vector<Vector3> forwards = {
-        {0, 0, 1},       {0, 0, -1},      {1, 0, 0},         {-1, 0, 0},     {1, 0, 1},     {-3, 0, -0.5f},
-        {0.2f, 0, -5},   {-0.0f, 0, -1},  {0.7f, -0.7f, 0},  {0, 1, 0},      {0, -2, 0},    {0.3f, 0.9f, -0.2f},
-        {-0.9f, 0.1f, -0.3f},             {1e-6f, 0, 0},     {0, 0, 0},      {1e20f, 0, 1}, {nan, 0, 1},
-        {inf, 0, 1},     {0, 0, -inf},
+        {0, 0, 1},
+        {0, 0, -1},
+        {1, 0, 0},
+        {-1, 0, 0},
+        {1, 0, 1},
+        {-3, 0, -0.5f},
+        {0.2f, 0, -5},
+        {-0.0f, 0, -1},
+        {0.7f, -0.7f, 0},
+        {0, 1, 0},
+        {0, -2, 0},
+        {0.3f, 0.9f, -0.2f},
+        {-0.9f, 0.1f, -0.3f},
+        {1e-6f, 0, 0},
+        {0, 0, 0},
+        {1e20f, 0, 1},
+        {nan, 0, 1},
+        {inf, 0, 1},
+        {0, 0, -inf},
     };
-    const std::vector<Vector3> ups = {{0, 1, 0},  {0, 3, 0},  {0.1f, 1, -0.2f}, {0, -1, 0},
-                                      {0.2f, -1, 0.3f}, {1, 0, 0}, {0, 0, -1}, {-0.0f, 1, -0.0f}};
+    const std::vector<Vector3> ups = {{0, 1, 0},        {0, 3, 0}, {0.1f, 1, -0.2f}, {0, -1, 0},
+                                      {0.2f, -1, 0.3f}, {1, 0, 0}, {0, 0, -1},       {-0.0f, 1, -0.0f}};
     for (const Vector3& f : forwards)
         for (const Vector3& up : ups)
             EXPECT_EQ(BitsUpToNaN(Quaternion::LookRotation(f, up)), BitsUpToNaN(ReferenceLookRotation(f, up)))

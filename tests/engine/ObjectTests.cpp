@@ -34,7 +34,7 @@ struct Hooks : Component {
 using Log_ = std::vector<std::string>;
 
 TEST(ObjectTest, LifecycleHooksRunInOrder) {
-    Log_ log;  // outlives the engine, whose teardown runs the hooks
+    Log_ log; // outlives the engine, whose teardown runs the hooks
     Engine engine;
     auto* go = GameObject::Create("a");
     go->AddComponent<Hooks>(&log);
@@ -52,7 +52,7 @@ TEST(ObjectTest, LifecycleHooksRunInOrder) {
 }
 
 TEST(ObjectTest, AwakeIsDeferredOnAnInactiveObject) {
-    Log_ log;  // outlives the engine, whose teardown runs the hooks
+    Log_ log; // outlives the engine, whose teardown runs the hooks
     Engine engine;
     auto* go = GameObject::Create("a");
     go->SetActive(false);
@@ -102,7 +102,7 @@ TEST(ObjectTest, TransformHierarchyAndMaths) {
     Vector3 p = child->transform()->position();
     EXPECT_NEAR(p.x, 1, 1e-5);
     EXPECT_NEAR(p.z, 1, 1e-5);
-    Vector3 lp = child->transform()->localPosition();  // (0,0,1) world offset seen from a 90° turned parent
+    Vector3 lp = child->transform()->localPosition(); // (0,0,1) world offset seen from a 90° turned parent
     EXPECT_NEAR(lp.x, -1, 1e-5);
     EXPECT_NEAR(lp.z, 0, 1e-5);
     // Yaw 90 turns forward (0,0,1) to right (1,0,0) in a left-handed y-up frame.
@@ -143,15 +143,14 @@ TEST(ObjectTest, LayersTagsAndSceneSurvival) {
     EXPECT_EQ(Scenes::ActiveSceneName(), "Home");
     EXPECT_FALSE(Scenes::Load("Nowhere"));
 
-    Templates::Register("Templates/Test/Box", [](Transform* parent) {
-        return GameObject::Create("Box", parent);
-    });
+    Templates::Register("Templates/Test/Box", [](Transform* parent) { return GameObject::Create("Box", parent); });
     auto* box = Templates::Instantiate("Templates/Test/Box", keep->transform());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->transform()->parent(), keep->transform());
     EXPECT_EQ(Templates::Instantiate("Templates/Missing"), nullptr);
     Templates::Register("Templates/Test/Ball", [](Transform* parent) { return GameObject::Create("Ball", parent); });
-    Templates::Register("Templates/Test/Deep/Cone", [](Transform* parent) { return GameObject::Create("Cone", parent); });
+    Templates::Register("Templates/Test/Deep/Cone",
+                        [](Transform* parent) { return GameObject::Create("Cone", parent); });
     Templates::Register("Templates/Tests", [](Transform* parent) { return GameObject::Create("X", parent); });
     EXPECT_EQ(Templates::List("Templates/Test"),
               (std::vector<std::string>{"Templates/Test/Ball", "Templates/Test/Box"}));
@@ -187,19 +186,41 @@ TEST(ObjectTest, HandlesReadAsGoneOnceTheirObjectIs) {
         {"null", [] { return Ref<Component>(nullptr); }, nullptr},
         {"made", [&] { return Ref<Component>(marker); }, marker},
         {"converted", [&] { return Ref<Component>(Ref<Marker>(marker)); }, marker},
-        {"copied", [&] { Ref<Component> r = marker; Ref<Component> copy = r; return copy; }, marker},
-        {"moved to", [&] { Ref<Component> r = marker; Ref<Component> to = std::move(r); return to; }, marker},
-        {"moved from", [&] {
+        {"copied",
+         [&] {
+             Ref<Component> r = marker;
+             Ref<Component> copy = r;
+             return copy;
+         },
+         marker},
+        {"moved to",
+         [&] {
              Ref<Component> r = marker;
              Ref<Component> to = std::move(r);
-             return r;  // what is left behind
-         }, nullptr},
-        {"assigned from", [&] {
+             return to;
+         },
+         marker},
+        {"moved from",
+         [&] {
+             Ref<Component> r = marker;
+             Ref<Component> to = std::move(r);
+             return r; // what is left behind
+         },
+         nullptr},
+        {"assigned from",
+         [&] {
              Ref<Component> r = marker, to;
              to = std::move(r);
              return r;
-         }, nullptr},
-        {"reset", [&] { Ref<Component> r = marker; r.Reset(); return r; }, nullptr},
+         },
+         nullptr},
+        {"reset",
+         [&] {
+             Ref<Component> r = marker;
+             r.Reset();
+             return r;
+         },
+         nullptr},
     };
     for (const Case& c : cases) {
         const Ref<Component> r = c.make();

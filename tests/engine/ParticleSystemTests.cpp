@@ -77,7 +77,7 @@ TEST(ParticleSystems, BadTimesCountAsNone) {
     ParticleSystem* p = MakeEffect(-1.0f, NAN, true);
     EXPECT_EQ(p->duration(), 0.0f);
     EXPECT_EQ(p->startLifetime(), 0.0f);
-    engine.StepFrames(3, 0.1);  // a looping effect of no duration plays on until stopped
+    engine.StepFrames(3, 0.1); // a looping effect of no duration plays on until stopped
     EXPECT_TRUE(p->isPlaying());
     EXPECT_EQ(p->time(), 0.0f);
     p->Stop();

@@ -67,7 +67,7 @@ TEST_F(RoutineTest, EndingInFirstStepLeavesNoStaleHandleInStarterVariable) {
             running.Clear();
         }
         void Begin(bool waitAFrame) {
-            if (running) return;  // one at a time
+            if (running) return; // one at a time
             running = host->StartRoutine(Body(waitAFrame));
         }
     };
@@ -109,7 +109,7 @@ TEST_F(RoutineTest, NestedRoutineRunsInlineAndItsWaitsKeepTheirMeaning) {
     // A frame shorter than the fixed step runs no fixed step.
     engine.Step(0.02);
     EXPECT_EQ(log.size(), 2u);
-    engine.Step(0.02);  // 0.04 reached: one fixed step
+    engine.Step(0.02); // 0.04 reached: one fixed step
     ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(log[2], "child-after-fixed");
     engine.Step(0.05);
@@ -131,7 +131,7 @@ TEST_F(RoutineTest, WaitingOnAnotherRoutinesHandleResumesAfterItEnds) {
     engine.Step(kFrame);
     engine.Step(kFrame);
     EXPECT_FALSE(resumed);
-    engine.Step(kFrame);  // worker ends in this frame
+    engine.Step(kFrame); // worker ends in this frame
     engine.Step(kFrame);
     EXPECT_TRUE(resumed);
     EXPECT_EQ(log.back(), "end");
@@ -186,7 +186,7 @@ TEST_F(RoutineTest, StopByHandleAndStopFromInsideTheRoutine) {
     auto selfStop = [](Host* owner, RoutineHandle& me, std::vector<std::string>& out) -> Routine {
         co_await NextFrame{};
         owner->StopRoutine(me);
-        out.push_back("after-stop");  // the current step still finishes
+        out.push_back("after-stop"); // the current step still finishes
         co_await NextFrame{};
         out.push_back("never");
     };
@@ -277,10 +277,16 @@ TEST(RoutineFramePass, NextFrameWaitsCountFromWhereTheyStart) {
             out->push_back(Time::frameCount());
         }
         void Update() override {
-            if (!fromFixed && !done) { done = true; StartRoutine(Body()); }
+            if (!fromFixed && !done) {
+                done = true;
+                StartRoutine(Body());
+            }
         }
         void FixedUpdate() override {
-            if (fromFixed && !done) { done = true; StartRoutine(Body()); }
+            if (fromFixed && !done) {
+                done = true;
+                StartRoutine(Body());
+            }
         }
     };
     Engine engine;
@@ -289,7 +295,7 @@ TEST(RoutineFramePass, NextFrameWaitsCountFromWhereTheyStart) {
     auto* fromFixed = GameObject::Create("f")->AddComponent<Starter>();
     fromFixed->out = &resumedAt;
     fromFixed->fromFixed = true;
-    engine.Step(0.04);  // frame 1: both start; the fixed one resumes after this frame's updates
+    engine.Step(0.04); // frame 1: both start; the fixed one resumes after this frame's updates
     ASSERT_EQ(resumedAt, std::vector<int64_t>{1});
     engine.Step(0.04);
     EXPECT_EQ(resumedAt, (std::vector<int64_t>{1, 2}));

@@ -80,17 +80,38 @@ TEST(TransformTest, KeptWorldPlacementFollowsEveryChangeAboveIt) {
         std::function<void(Forest&)> change;
     };
     const std::vector<Case> cases = {
-        {"root moved", "d", [](Forest& f) { f['a']->SetLocalPosition({5, 5, 5}); }},
-        {"root turned, only the leaf read before", "d", [](Forest& f) { f['a']->SetLocalRotation(Quaternion::Euler(0, 70, 0)); }},
-        {"root scaled", "bcde", [](Forest& f) { f['a']->SetLocalScale({2, 3, 0.5f}); }},
-        {"middle moved in world space", "abcdefg", [](Forest& f) { f['c']->SetPosition({-4, 1, 9}); }},
+        {"root moved", "d",
+         [](Forest& f) {
+             f['a']->SetLocalPosition({5, 5, 5});
+         }},
+        {"root turned, only the leaf read before", "d",
+         [](Forest& f) { f['a']->SetLocalRotation(Quaternion::Euler(0, 70, 0)); }},
+        {"root scaled", "bcde",
+         [](Forest& f) {
+             f['a']->SetLocalScale({2, 3, 0.5f});
+         }},
+        {"middle moved in world space", "abcdefg",
+         [](Forest& f) {
+             f['c']->SetPosition({-4, 1, 9});
+         }},
         {"middle turned in world space", "de", [](Forest& f) { f['b']->SetRotation(Quaternion::Euler(30, 0, 0)); }},
-        {"leaf moved locally", "d", [](Forest& f) { f['d']->SetLocalPosition({0, 0, 0}); }},
+        {"leaf moved locally", "d",
+         [](Forest& f) {
+             f['d']->SetLocalPosition({0, 0, 0});
+         }},
         // Everything read first: a change drops only the values it reaches and keeps the others.
-        {"middle moved locally, all read", "abcdefg", [](Forest& f) { f['b']->SetLocalPosition({2, -1, 4}); }},
-        {"middle turned locally, all read", "abcdefg", [](Forest& f) { f['b']->SetLocalRotation(Quaternion::Euler(10, 50, 0)); }},
-        {"middle scaled locally, all read", "abcdefg", [](Forest& f) { f['b']->SetLocalScale({0.5f, 2, 3}); }},
-        {"translated and rotated", "cd", [](Forest& f) {
+        {"middle moved locally, all read", "abcdefg",
+         [](Forest& f) {
+             f['b']->SetLocalPosition({2, -1, 4});
+         }},
+        {"middle turned locally, all read", "abcdefg",
+         [](Forest& f) { f['b']->SetLocalRotation(Quaternion::Euler(10, 50, 0)); }},
+        {"middle scaled locally, all read", "abcdefg",
+         [](Forest& f) {
+             f['b']->SetLocalScale({0.5f, 2, 3});
+         }},
+        {"translated and rotated", "cd",
+         [](Forest& f) {
              f['b']->Translate({1, 2, 3});
              f['b']->Rotate({0, 15, 0});
          }},
@@ -99,16 +120,21 @@ TEST(TransformTest, KeptWorldPlacementFollowsEveryChangeAboveIt) {
         {"subtree moved under the other tree, local values kept", "cdg",
          [](Forest& f) { f['c']->SetParent(f['g'], false); }},
         {"subtree made a root", "bcde", [](Forest& f) { f['b']->SetParent(nullptr, true); }},
-        {"subtree moved, then its old parent moved", "cd", [](Forest& f) {
+        {"subtree moved, then its old parent moved", "cd",
+         [](Forest& f) {
              f['c']->SetParent(f['f'], false);
              f['b']->SetLocalPosition({7, 7, 7});
              f['f']->SetLocalRotation(Quaternion::Euler(0, 0, 40));
          }},
-        {"object looks at a point", "d", [](Forest& f) { f['c']->LookAt(Vector3{3, 0, -3}); }},
+        {"object looks at a point", "d",
+         [](Forest& f) {
+             f['c']->LookAt(Vector3{3, 0, -3});
+         }},
     };
     for (const Case& c : cases) {
         Forest forest;
-        for (char n : c.readFirst) (void)forest[n]->position(), (void)forest[n]->rotation(), (void)forest[n]->lossyScale();
+        for (char n : c.readFirst)
+            (void)forest[n]->position(), (void)forest[n]->rotation(), (void)forest[n]->lossyScale();
         c.change(forest);
         forest.ExpectCurrent(c.name);
         // Read everything, change once more, read again: values kept from the first read go too.
@@ -174,18 +200,21 @@ TEST(TransformTest, HeldWatcherHearsOncePerCatchUp) {
 TEST(TransformTest, WatchersHearAsTheyHoldNotesWhateverWatchesBesideThem) {
     struct Step {
         char changed;
-        std::string catchUp;     // watchers that catch up after the change
-        std::vector<int> heard;  // what each has heard by then
+        std::string catchUp;    // watchers that catch up after the change
+        std::vector<int> heard; // what each has heard by then
     };
     struct Case {
         const char* name;
         std::string watched;
-        std::string held;  // those of them that hold their notes
+        std::string held; // those of them that hold their notes
         std::vector<Step> steps;
     };
     const std::vector<Case> cases = {
         {"held alone", "c", "c", {{'c', "", {1}}, {'c', "c", {1}}, {'b', "", {2}}, {'c', "", {2}}}},
-        {"held on a parent and a child", "bc", "bc", {{'b', "c", {1, 1}}, {'b', "", {1, 2}}, {'c', "b", {1, 2}}, {'b', "", {2, 2}}}},
+        {"held on a parent and a child",
+         "bc",
+         "bc",
+         {{'b', "c", {1, 1}}, {'b', "", {1, 2}}, {'c', "b", {1, 2}}, {'b', "", {2, 2}}}},
         {"held below an unheld one", "bc", "c", {{'b', "", {1, 1}}, {'b', "c", {2, 1}}, {'b', "", {3, 2}}}},
         {"unheld alone", "c", "", {{'c', "", {1}}, {'c', "", {2}}, {'a', "", {3}}}},
         {"held below an unwatched parent", "c", "c", {{'b', "c", {1}}, {'a', "", {2}}, {'b', "", {2}}}},
@@ -215,14 +244,14 @@ TEST(TransformTest, WatchersHearAsTheyHoldNotesWhateverWatchesBesideThem) {
 // whether the changed transform has watchers of its own, watched descendants, or both.
 TEST(TransformTest, WatchersHearEveryChangeAboveThem) {
     struct Case {
-        std::string watched;  // the transforms with a watcher
+        std::string watched; // the transforms with a watcher
         char changed;
-        std::string hearing;  // those whose watcher hears of it
+        std::string hearing; // those whose watcher hears of it
     };
     const std::vector<Case> cases = {
-        {"b", 'b', "b"},    {"b", 'a', "b"},    {"b", 'c', ""},       {"bc", 'b', "bc"},
-        {"bd", 'b', "bd"},  {"bd", 'c', "d"},   {"bde", 'b', "bde"},  {"ae", 'a', "ae"},
-        {"ce", 'c', "c"},   {"ce", 'e', "e"},   {"abcdefg", 'c', "cd"}, {"dg", 'f', "g"},
+        {"b", 'b', "b"},   {"b", 'a', "b"},  {"b", 'c', ""},         {"bc", 'b', "bc"},
+        {"bd", 'b', "bd"}, {"bd", 'c', "d"}, {"bde", 'b', "bde"},    {"ae", 'a', "ae"},
+        {"ce", 'c', "c"},  {"ce", 'e', "e"}, {"abcdefg", 'c', "cd"}, {"dg", 'f', "g"},
     };
     for (const Case& c : cases) {
         Forest forest;
@@ -248,8 +277,8 @@ TEST(TransformTest, PlainParentGivesTheFullArithmeticsBits) {
     Engine engine;
     const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
     const std::vector<Vector3> offsets = {{0, 0, 0}, {-0.0f, 0, 0}, {0, -0.0f, -0.0f}, {3, -2, 0.5f}, {-1, 0, -7}};
-    const std::vector<Vector3> points = {{0, 0, 0},     {-0.0f, 0, 1},  {1, -0.0f, -0.0f}, {0.25f, -3, 8},
-                                         {inf, 1, 2},   {1, nan, 0},    {-0.0f, -0.0f, -0.0f}, {-5, 0, 0}};
+    const std::vector<Vector3> points = {{0, 0, 0},   {-0.0f, 0, 1}, {1, -0.0f, -0.0f},     {0.25f, -3, 8},
+                                         {inf, 1, 2}, {1, nan, 0},   {-0.0f, -0.0f, -0.0f}, {-5, 0, 0}};
     auto bits = [](Vector3 v) {
         return std::array<uint32_t, 3>{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y),
                                        std::bit_cast<uint32_t>(v.z)};
@@ -283,11 +312,20 @@ TEST(TransformTest, RotationsAndPointsUnderAParentKeepTheFullArithmeticsBits) {
                                          {Quaternion::Identity(), {2, 1, 0.5f}},
                                          {Quaternion::Euler(0, 30, 0), Vector3::One()},
                                          {Quaternion::Euler(10, -40, 5), {1, 0, 3}}};
-    const std::vector<Quaternion> rotations = {{0, 0, 0, 1},       {-0.0f, 0, 0, 1},   {0, 0.70710677f, 0, 0.70710677f},
-                                               {0.1f, -0.2f, 0.3f, -0.9f}, {0, 0, -0.0f, -1}, {inf, 0, 0, 1},
-                                               {nan, 0, 0, 1},     {1, 2, 3, 4},       {0, 0, 0, 0},
-                                               {1e-6f, 0, 0, 0},   {0, 0, 0, kEpsilon}, {1e20f, 0, 0, 1},
-                                               {0, -inf, 0, 0},    {-0.0f, -0.0f, -0.0f, -0.0f}};
+    const std::vector<Quaternion> rotations = {{0, 0, 0, 1},
+                                               {-0.0f, 0, 0, 1},
+                                               {0, 0.70710677f, 0, 0.70710677f},
+                                               {0.1f, -0.2f, 0.3f, -0.9f},
+                                               {0, 0, -0.0f, -1},
+                                               {inf, 0, 0, 1},
+                                               {nan, 0, 0, 1},
+                                               {1, 2, 3, 4},
+                                               {0, 0, 0, 0},
+                                               {1e-6f, 0, 0, 0},
+                                               {0, 0, 0, kEpsilon},
+                                               {1e20f, 0, 0, 1},
+                                               {0, -inf, 0, 0},
+                                               {-0.0f, -0.0f, -0.0f, -0.0f}};
     const std::vector<Vector3> points = {{0, 0, 0}, {-0.0f, 0, 1}, {0.25f, -3, 8}, {inf, 1, 2}, {-5, 0, 0}};
     auto bits = [](auto v) {
         std::array<uint32_t, sizeof(v) / sizeof(float)> out;
@@ -318,8 +356,7 @@ TEST(TransformTest, RotationsAndPointsUnderAParentKeepTheFullArithmeticsBits) {
 
 namespace {
 
-template <class T>
-std::array<uint32_t, sizeof(T) / sizeof(float)> Bits(const T& v) {
+template <class T> std::array<uint32_t, sizeof(T) / sizeof(float)> Bits(const T& v) {
     std::array<uint32_t, sizeof(T) / sizeof(float)> out;
     std::memcpy(out.data(), &v, sizeof(T));
     return out;
@@ -336,8 +373,8 @@ TEST(TransformTest, WorldSetsAndLaterReadsKeepTheFullArithmeticsBits) {
         Vector3 position;
         Quaternion rotation;
         Vector3 scale;
-        bool nested;  // under a root of its own
-        bool worldSet;  // its rotation set in world space; put under its root keeping its world placement
+        bool nested;   // under a root of its own
+        bool worldSet; // its rotation set in world space; put under its root keeping its world placement
     };
     const std::vector<Parent> parents = {
         {"plain root", {3, -2, 0.5f}, Quaternion::Identity(), Vector3::One(), false, false},
@@ -352,23 +389,33 @@ TEST(TransformTest, WorldSetsAndLaterReadsKeepTheFullArithmeticsBits) {
         // The parent's local scale becomes a half as it goes under the root.
         {"plain parent put under a scaled root", {3, -2, 0.5f}, Quaternion::Identity(), Vector3::One(), true, true},
     };
-    const std::vector<Vector3> positions = {{0, 0, 0},     {-0.0f, 0, 1},   {3, -2, 0.5f},  {0.25f, -3, 8},
-                                            {inf, 1, 2},   {1, nan, 0},     {-0.0f, -0.0f, -0.0f}, {1e30f, -1e-30f, 7}};
-    const std::vector<Quaternion> rotations = {{0, 0, 0, 1},     {-0.0f, 0, 0, 1}, {0, 0.70710677f, 0, 0.70710677f},
-                                               {0.1f, -0.2f, 0.3f, -0.9f}, {0, 0, -0.0f, -1}, {inf, 0, 0, 1},
-                                               {nan, 0, 0, 1},   {1, 2, 3, 4},     {0, 0, 0, 0},
+    const std::vector<Vector3> positions = {{0, 0, 0},   {-0.0f, 0, 1}, {3, -2, 0.5f},         {0.25f, -3, 8},
+                                            {inf, 1, 2}, {1, nan, 0},   {-0.0f, -0.0f, -0.0f}, {1e30f, -1e-30f, 7}};
+    const std::vector<Quaternion> rotations = {{0, 0, 0, 1},
+                                               {-0.0f, 0, 0, 1},
+                                               {0, 0.70710677f, 0, 0.70710677f},
+                                               {0.1f, -0.2f, 0.3f, -0.9f},
+                                               {0, 0, -0.0f, -1},
+                                               {inf, 0, 0, 1},
+                                               {nan, 0, 0, 1},
+                                               {1, 2, 3, 4},
+                                               {0, 0, 0, 0},
                                                {1e30f, -1e30f, 1, 1}};
     for (const Parent& setup : parents) {
         Transform* parent = GameObject::Create("parent")->transform();
         Transform* root = setup.nested ? GameObject::Create("root")->transform() : nullptr;
         if (root) {
             root->SetLocalPosition({-1, 4, 2});
-            if (setup.worldSet) root->SetLocalScale({2, 2, 2});
-            else parent->SetParent(root, false);
+            if (setup.worldSet)
+                root->SetLocalScale({2, 2, 2});
+            else
+                parent->SetParent(root, false);
         }
         parent->SetLocalPosition(setup.position);
-        if (setup.worldSet) parent->SetRotation(setup.rotation);
-        else parent->SetLocalRotation(setup.rotation);
+        if (setup.worldSet)
+            parent->SetRotation(setup.rotation);
+        else
+            parent->SetLocalRotation(setup.rotation);
         parent->SetLocalScale(setup.scale);
         if (root && setup.worldSet) parent->SetParent(root, true);
         Transform* child = GameObject::Create("child", parent)->transform();

@@ -55,9 +55,9 @@ TEST(AnimationCurveExtensionsTest, SampledExtremesStartAtTimeZero) {
     // Keys at 2 and 6: span 4, samples at 0, 1, 2, 3, 4 (not up to 6).
     AnimationCurve c = AnimationCurve::Linear(2, 0, 6, 8);
     EXPECT_EQ(X::GetLowestValue(c, 4), 0);
-    EXPECT_FLOAT_EQ(X::GetHighestValue(c, 4), 4);  // the curve at time 4
+    EXPECT_FLOAT_EQ(X::GetHighestValue(c, 4), 4); // the curve at time 4
     EXPECT_FLOAT_EQ(X::GetValueAmplitude(c, 4), 4);
-    EXPECT_EQ(X::GetHighestValue(c, 0), 0);  // only the sample at 0
+    EXPECT_EQ(X::GetHighestValue(c, 0), 0); // only the sample at 0
 }
 
 TEST(AnimationCurveExtensionsTest, KeyExtremesAndEmptyCurve) {
@@ -134,7 +134,7 @@ TEST(AnimationCurveExtensionsTest, AppendShiftsByTheLastKeyTime) {
     AnimationCurve c({Keyframe(0, 0), Keyframe(2, 1)});
     std::vector<Keyframe> more{Keyframe(1, 5), Keyframe(3, 6)};
     EXPECT_TRUE(X::Append(c, more));
-    EXPECT_EQ(more[0].time, 3);  // changed in the caller's array too
+    EXPECT_EQ(more[0].time, 3); // changed in the caller's array too
     ASSERT_EQ(c.length(), 4);
     EXPECT_EQ(c[2].time, 3);
     EXPECT_EQ(c[3].time, 5);
@@ -152,7 +152,7 @@ TEST(AnimationCurveExtensionsTest, ClampValuesFlattensOvershootingTangents) {
     EXPECT_EQ(c[2].value, 0);
     EXPECT_EQ(c[0].outTangent, 0);
     EXPECT_EQ(c[1].inTangent, 0);
-    EXPECT_EQ(c[0].inTangent, 1);  // untouched
+    EXPECT_EQ(c[0].inTangent, 1); // untouched
 
     AnimationCurve keep({Keyframe(0, 0, 1, 1), Keyframe(1, 2, 1, 1)});
     X::ClampValues(keep, 0, 1, false);

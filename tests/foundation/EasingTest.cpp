@@ -43,7 +43,10 @@ const std::vector<Curve>& Curves() {
         {F::WEIGHTED_AVERAGE, "WEIGHTED_AVERAGE", [](double v) { return (v + 1) / 2; }},
         {F::OVERSHOOT, "OVERSHOOT", [](double v) { return 2 * v * v - v * v * v; }},
         {F::OUT_BACK, "OUT_BACK",
-         [](double v) { double w = v - 1; return w * w * (2.70158 * w + 1.70158) + 1; }},
+         [](double v) {
+             double w = v - 1;
+             return w * w * (2.70158 * w + 1.70158) + 1;
+         }},
         {F::OUT_BOUNCE, "OUT_BOUNCE", Bounce},
         {F::IN_BACK, "IN_BACK", [](double v) { return v * v * (2.70158 * v - 1.70158); }},
         {F::IN_OUT_BACK, "IN_OUT_BACK",
@@ -78,7 +81,7 @@ TEST(EasingTest, TwentyOneCurvesMatchTheirClosedForms) {
 TEST(EasingTest, EndPoints) {
     for (const Curve& c : Curves()) {
         if (c.function == F::WEIGHTED_AVERAGE || c.function == F::INV_SIN) continue;
-        EXPECT_NEAR(Easing::Apply(0.0f, c.function), 0.0f, 1e-3) << c.name;  // IN_EXPO is 0 exactly
+        EXPECT_NEAR(Easing::Apply(0.0f, c.function), 0.0f, 1e-3) << c.name; // IN_EXPO is 0 exactly
         EXPECT_NEAR(Easing::Apply(1.0f, c.function), 1.0f, 1e-5) << c.name;
     }
     EXPECT_EQ(Easing::Apply(0.0f, F::WEIGHTED_AVERAGE), 0.5f);
@@ -101,7 +104,10 @@ TEST(EasingTest, BackCurvesOvershoot) {
     float peak = 0, peakAt = 0;
     for (int i = 0; i <= 1000; ++i) {
         float v = i / 1000.0f, e = Easing::Apply(v, F::OUT_BACK);
-        if (e > peak) { peak = e; peakAt = v; }
+        if (e > peak) {
+            peak = e;
+            peakAt = v;
+        }
     }
     EXPECT_NEAR(peak, 1.1f, 0.01f);
     EXPECT_NEAR(peakAt, 0.58f, 0.02f);
@@ -113,15 +119,16 @@ TEST(EasingTest, ParameterisedCurves) {
     float five = 0.3f;
     for (int i = 0; i < 5; ++i) five = five * five * (3 - 2 * five);
     EXPECT_FLOAT_EQ(Easing::Smoothstep(0.3f, 9), five);
-    EXPECT_FLOAT_EQ(Easing::WeightedAverage(0.0f, 1), 0.5f);   // factor clamped to 2
-    EXPECT_FLOAT_EQ(Easing::WeightedAverage(0.0f, 10), 0.2f);  // clamped to 5
+    EXPECT_FLOAT_EQ(Easing::WeightedAverage(0.0f, 1), 0.5f);  // factor clamped to 2
+    EXPECT_FLOAT_EQ(Easing::WeightedAverage(0.0f, 10), 0.2f); // clamped to 5
     EXPECT_FLOAT_EQ(Easing::Overshoot(0.5f, -3.0f), 0.25f * 1.01f - 0.125f * 0.01f);
     EXPECT_FLOAT_EQ(Easing::OutBack(0.5f, 1.0f), Easing::Apply(0.5f, F::OUT_BACK));
     EXPECT_FLOAT_EQ(Easing::OutBack(0.5f, 3.0f), 0.25f * (3.0f - 0.5f * 4.0f) + 1.0f);
     EXPECT_FLOAT_EQ(Easing::InOutBack(0.25f, 2.0f), 0.5f * 0.25f * (4.05f * 0.5f - 3.05f));
     // Amplitude above 1 and a period of 0 (taken as 0.3).
     const double a = 2, p = 0.3, s = p / (2 * kPi) * std::asin(1 / a);
-    EXPECT_NEAR(Easing::OutElastic(0.2f, 2.0f, 0.0f), a * std::pow(2.0, -2) * std::sin((0.2 - s) * 2 * kPi / p) + 1, 1e-5);
+    EXPECT_NEAR(Easing::OutElastic(0.2f, 2.0f, 0.0f), a * std::pow(2.0, -2) * std::sin((0.2 - s) * 2 * kPi / p) + 1,
+                1e-5);
     // No clamping: the formula is extrapolated.
     EXPECT_FLOAT_EQ(Easing::Apply(2.0f, F::IN_QUAD), 4.0f);
 }

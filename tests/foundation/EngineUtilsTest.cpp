@@ -35,10 +35,10 @@ TEST_F(EngineUtilsTest, RoutineRunningFollowsTheVariableNotTheRoutine) {
     engine.Step(0.033);
     EXPECT_TRUE(ended);
     EXPECT_FALSE(h.IsRunning());
-    EXPECT_TRUE(EngineUtils::RoutineRunning(h));  // until the owner clears it
+    EXPECT_TRUE(EngineUtils::RoutineRunning(h)); // until the owner clears it
     EngineUtils::StopRoutine(host, h);
     EXPECT_FALSE(EngineUtils::RoutineRunning(h));
-    EngineUtils::StopRoutine(host, h);  // empty: nothing happens
+    EngineUtils::StopRoutine(host, h); // empty: nothing happens
     EXPECT_FALSE(h.HasValue());
 }
 
@@ -106,12 +106,12 @@ TEST(TypeNameTest, FullNameWithNamespaces) {
 
 TEST(BehaviourSingletonTest, FindsCachesAndRefindsAfterDestroy) {
     engine::Engine engine;
-    EXPECT_EQ(Single::Instance(), nullptr);  // never creates one
+    EXPECT_EQ(Single::Instance(), nullptr); // never creates one
 
     auto* inactive = engine::GameObject::Create("inactive");
     inactive->SetActive(false);
     inactive->AddComponent<Single>()->id = 1;
-    EXPECT_EQ(Single::Instance(), nullptr);  // only active objects count
+    EXPECT_EQ(Single::Instance(), nullptr); // only active objects count
 
     auto* a = engine::GameObject::Create("a")->AddComponent<Single>();
     a->id = 2;
@@ -119,12 +119,12 @@ TEST(BehaviourSingletonTest, FindsCachesAndRefindsAfterDestroy) {
     b->id = 3;
     EXPECT_EQ(Single::Instance(), a);
     inactive->SetActive(true);
-    EXPECT_EQ(Single::Instance(), a);  // cached
+    EXPECT_EQ(Single::Instance(), a); // cached
 
     engine::GameObject::DestroyImmediate(a->gameObject());
     Single* next = Single::Instance();
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->id, 1);  // first active in creation order
+    EXPECT_EQ(next->id, 1); // first active in creation order
 }
 
 TEST(BehaviourSingletonTest, CacheDoesNotOutliveItsEngine) {

@@ -74,7 +74,7 @@ TEST_F(FsmTest, DelayIsCountedInFixedStepsOncePerFrame) {
     State a = Plain("A", 1), b = Plain("B", 2);
     fsm.changeState(&a);
     log.clear();
-    fsm.changeState(&b, 0.1f);  // 0.06 left after the start step, 0.02 after frame 1, idle after frame 2
+    fsm.changeState(&b, 0.1f); // 0.06 left after the start step, 0.02 after frame 1, idle after frame 2
     EXPECT_TRUE(fsm.ChangeInProgress());
     EXPECT_EQ(FramesUntil(b), 3);
     const std::vector<std::string> expected{"update A", "update A", "update A", "pre", "exit A", "enter B", "changed"};
@@ -89,7 +89,7 @@ TEST_F(FsmTest, DelayDoesNotFollowTheFrameStep) {
     fsm.changeState(&a, 0.1f);
     int frames = 0;
     while (!fsm.isInState(&a) && frames < 50) {
-        engine.Step(0.25);  // long frames still count 0.04 each
+        engine.Step(0.25); // long frames still count 0.04 each
         ++frames;
     }
     EXPECT_EQ(frames, 3);
@@ -103,7 +103,7 @@ TEST_F(FsmTest, SecondChangeDuringADelayWins) {
     engine.Step(kFrame);
     fsm.changeState(&c, 0.1f);
     EXPECT_TRUE(capture.Contains(kAbort));
-    EXPECT_EQ(FramesUntil(c), 3);  // its own full delay
+    EXPECT_EQ(FramesUntil(c), 3); // its own full delay
     for (auto& line : log) EXPECT_NE(line, "enter B");
 }
 
@@ -124,7 +124,7 @@ TEST_F(FsmTest, ExitAndEnterRoutinesAreWaitedFor) {
     log.clear();
     fsm.changeState(&b);
     EXPECT_EQ(log, (std::vector<std::string>{"pre", "exit A begin"}));
-    EXPECT_EQ(fsm.CurrentState(), &a);  // still the old state while it exits
+    EXPECT_EQ(fsm.CurrentState(), &a); // still the old state while it exits
     EXPECT_EQ(fsm.PreviousState(), &a);
     engine.StepFrames(2, kFrame);
     EXPECT_EQ(log.back(), "enter B begin");
@@ -141,18 +141,15 @@ TEST_F(FsmTest, AStoppedChangeLeavesItsStateRoutinesRunningToTheirEnd) {
     a.SetEnterRoutine([this] { return Frames("enter A", 3); });
     b.SetExitRoutine([this] { return Frames("exit B", 2); });
     fsm.changeState(&a);
-    fsm.changeState(&b);  // stops the change during A's enter routine
+    fsm.changeState(&b); // stops the change during A's enter routine
     EXPECT_TRUE(capture.Contains(kAbort));
-    fsm.changeState(&c);  // waits for B's exit routine
-    fsm.changeState(&d);  // stops that change; B exits once more, for this one
+    fsm.changeState(&c); // waits for B's exit routine
+    fsm.changeState(&d); // stops that change; B exits once more, for this one
     engine.StepFrames(3, kFrame);
-    const std::vector<std::string> expected{
-        "pre", "enter A begin",
-        "pre", "changed",
-        "pre", "exit B begin",
-        "pre", "exit B begin",
-        "exit B end", "exit B end", "enter D", "changed",  // frame 2
-        "update D", "enter A end"};                         // frame 3: A's routine ran to its end
+    const std::vector<std::string> expected{"pre",        "enter A begin", "pre",     "changed",
+                                            "pre",        "exit B begin",  "pre",     "exit B begin",
+                                            "exit B end", "exit B end",    "enter D", "changed", // frame 2
+                                            "update D",   "enter A end"}; // frame 3: A's routine ran to its end
     EXPECT_EQ(log, expected);
     EXPECT_TRUE(fsm.isInState(&d));
     EXPECT_EQ(fsm.PreviousState(), &b);
@@ -163,7 +160,7 @@ TEST_F(FsmTest, AStateRoutineOutlivesTheMachineThatStartedIt) {
     a.SetEnterRoutine([this] { return Frames("enter A", 2); });
     auto machine = std::make_unique<FiniteStateMachine>(owner);
     machine->changeState(&a);
-    machine.reset();  // stops the change, not the routine, which holds nothing of the machine
+    machine.reset(); // stops the change, not the routine, which holds nothing of the machine
     engine.StepFrames(3, kFrame);
     EXPECT_EQ(log, (std::vector<std::string>{"enter A begin", "enter A end"}));
 }
@@ -215,7 +212,7 @@ TEST_F(FsmTest, ChangeRequestedFromAnEnterActionTakesOver) {
     a.SetEnterMethod([this, &c] { fsm.changeState(&c, 0.1f); });
     fsm.changeState(&a);
     EXPECT_TRUE(fsm.isInState(&a));
-    EXPECT_TRUE(fsm.ChangeInProgress());  // the inner, delayed change is the one in progress
+    EXPECT_TRUE(fsm.ChangeInProgress()); // the inner, delayed change is the one in progress
     LogCapture capture;
     fsm.changeState(&b);
     EXPECT_TRUE(capture.Contains(kAbort));
@@ -227,7 +224,7 @@ TEST_F(FsmTest, ChangeStoppedWithItsOwnerIsNoChangeInProgress) {
     LogCapture capture;
     State a = Plain("A", 1), b = Plain("B", 2);
     fsm.changeState(&a, 0.1f);
-    owner->gameObject()->SetActive(false);  // stops the owner's routines
+    owner->gameObject()->SetActive(false); // stops the owner's routines
     owner->gameObject()->SetActive(true);
     engine.StepFrames(5, kFrame);
     EXPECT_FALSE(fsm.isInState(&a));
@@ -275,7 +272,7 @@ TEST_F(FsmTest, MachineDestroyedDuringADelayedChangeStopsIt) {
     machine->changeState(&a, 0.1f);
     ASSERT_TRUE(machine->ChangeInProgress());
     machine.reset();
-    engine.StepFrames(5, kFrame);  // the change routine must not resume on the freed machine
+    engine.StepFrames(5, kFrame); // the change routine must not resume on the freed machine
     EXPECT_TRUE(log.empty());
 }
 

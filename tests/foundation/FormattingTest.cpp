@@ -72,7 +72,7 @@ TEST(BigNumberUtils, InfinityAndNaNFinish) {
     EXPECT_EQ(BigNumberUtils::Format(inf, R::NearestDigit, "###.00"), "179.77TTT");
     EXPECT_EQ(BigNumberUtils::Format(-inf, R::NearestDigit, "###.00"), "-179.77TTT");
     EXPECT_EQ(BigNumberUtils::Format(std::nan(""), R::Floor, "###.00"), "NaN");
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2u); // every infinite input says so
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2u);          // every infinite input says so
     EXPECT_EQ(BigNumberUtils::Format(1500, R::Floor, "D"), "0K"); // not a format for a double: logged
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
 }
@@ -97,13 +97,29 @@ TEST(BigNumberUtils, PostfixesAndFormattedValue) {
 
 TEST(NumberFormat, CustomFormats) {
     const FormatCase cases[] = {
-        {0, "###", ""},         {0.5, "###", "1"},           {0.49, "###", ""},         {1234.5, "###", "1235"},
-        {0.5, "###.00", ".50"}, {1.005, "###.00", "1.01"},   {2.345, "###.00", "2.35"}, {-1.5, "###.00", "-1.50"},
-        {-0.001, "###.00", ".00"}, {1234.5, "#,0.##", "1,234.5"}, {0, "#,0.##", "0"},   {5, "#,0.##", "5"},
-        {1234567.891, "#,0.##", "1,234,567.89"}, {0.125, "0.0#", "0.13"}, {42, "000", "042"}, {0.256, "0%", "26%"},
-        {1500000, "#,0,", "1,500"}, {-5, "0;(0)", "(5)"}, {0, "0;-0;zero", "zero"}, {1e20, "###", "100000000000000000000"},
+        {0, "###", ""},
+        {0.5, "###", "1"},
+        {0.49, "###", ""},
+        {1234.5, "###", "1235"},
+        {0.5, "###.00", ".50"},
+        {1.005, "###.00", "1.01"},
+        {2.345, "###.00", "2.35"},
+        {-1.5, "###.00", "-1.50"},
+        {-0.001, "###.00", ".00"},
+        {1234.5, "#,0.##", "1,234.5"},
+        {0, "#,0.##", "0"},
+        {5, "#,0.##", "5"},
+        {1234567.891, "#,0.##", "1,234,567.89"},
+        {0.125, "0.0#", "0.13"},
+        {42, "000", "042"},
+        {0.256, "0%", "26%"},
+        {1500000, "#,0,", "1,500"},
+        {-5, "0;(0)", "(5)"},
+        {0, "0;-0;zero", "zero"},
+        {1e20, "###", "100000000000000000000"},
     };
-    for (const FormatCase& c : cases) EXPECT_EQ(NumberFormat::Custom(c.value, c.format), c.text) << c.value << " " << c.format;
+    for (const FormatCase& c : cases)
+        EXPECT_EQ(NumberFormat::Custom(c.value, c.format), c.text) << c.value << " " << c.format;
     EXPECT_EQ(NumberFormat::Format(1234.567, "N1"), "1,234.6");
     EXPECT_EQ(NumberFormat::Format(2.5, "F0"), "3");
     EXPECT_EQ(NumberFormat::Format(0.1234, "P1"), "12.3%");
@@ -134,29 +150,44 @@ TEST(NumberFormat, CustomFormatsPlaceEveryCharacter) {
         {1234, "##;(##)", "1234"},
         {-1234, "##;(##)", "(1234)"},
         {0, "#0.0#;(#0.0#);-\\0-", "-0-"},
-        {-0.1, "0;(0);zero", "zero"},  // rounds to zero in the negative section
+        {-0.1, "0;(0);zero", "zero"}, // rounds to zero in the negative section
         {0.1, "0;(0);zero", "zero"},
         {-0.1, "0;(0)", "0"},
-        {-5, "0;;zero", "-5"},        // an empty negative section falls back to the first
+        {-5, "0;;zero", "-5"}, // an empty negative section falls back to the first
         {1234.5, "#,##0.00", "1,234.50"},
         {1e-5, "0.00", "0.00"},
         {0.005, "0.00", "0.01"},
         {99.995, "0.00", "100.00"},
     };
-    for (const FormatCase& c : cases) EXPECT_EQ(NumberFormat::Custom(c.value, c.format), c.text) << c.value << " " << c.format;
+    for (const FormatCase& c : cases)
+        EXPECT_EQ(NumberFormat::Custom(c.value, c.format), c.text) << c.value << " " << c.format;
 }
 
 TEST(NumberFormat, StandardFormats) {
     const FormatCase cases[] = {
-        {12345.6789, "F", "12345.68"},  {12345.6789, "F0", "12346"},        {12345.6789, "F6", "12345.678900"},
-        {12345.6789, "N", "12,345.68"}, {12345.6789, "E", "1.234568E+004"}, {12345.6789, "E10", "1.2345678900E+004"},
-        {12345.6789, "e4", "1.2346e+004"}, {12345.6789, "G", "12345.6789"}, {12345.6789, "G7", "12345.68"},
-        {123456789, "N4", "123,456,789.0000"}, {0.12345, "P", "12.35%"},     {-0.5, "P0", "-50%"},
-        {-0.001, "F2", "0.00"},         {1e15, "G", "1E+15"},                {0.00001, "G", "1E-05"},
-        {0.0001, "G", "0.0001"},        {1.0 / 3, "R", "0.33333333333333331"}, {0.1, "R", "0.1"},
-        {0.5, "0", "1"},                {-2.5, "F0", "-3"},
+        {12345.6789, "F", "12345.68"},
+        {12345.6789, "F0", "12346"},
+        {12345.6789, "F6", "12345.678900"},
+        {12345.6789, "N", "12,345.68"},
+        {12345.6789, "E", "1.234568E+004"},
+        {12345.6789, "E10", "1.2345678900E+004"},
+        {12345.6789, "e4", "1.2346e+004"},
+        {12345.6789, "G", "12345.6789"},
+        {12345.6789, "G7", "12345.68"},
+        {123456789, "N4", "123,456,789.0000"},
+        {0.12345, "P", "12.35%"},
+        {-0.5, "P0", "-50%"},
+        {-0.001, "F2", "0.00"},
+        {1e15, "G", "1E+15"},
+        {0.00001, "G", "1E-05"},
+        {0.0001, "G", "0.0001"},
+        {1.0 / 3, "R", "0.33333333333333331"},
+        {0.1, "R", "0.1"},
+        {0.5, "0", "1"},
+        {-2.5, "F0", "-3"},
     };
-    for (const FormatCase& c : cases) EXPECT_EQ(NumberFormat::Format(c.value, c.format), c.text) << c.value << " " << c.format;
+    for (const FormatCase& c : cases)
+        EXPECT_EQ(NumberFormat::Format(c.value, c.format), c.text) << c.value << " " << c.format;
     for (const char* bad : {"D", "X2", "C", "Z"}) EXPECT_FALSE(NumberFormat::Format(1.5, bad)) << bad;
     EXPECT_EQ(NumberFormat::Format(std::nan(""), "N2"), "NaN");
     EXPECT_EQ(NumberFormat::Format(-std::numeric_limits<double>::infinity(), "0.00"), "-Infinity");
@@ -222,8 +253,8 @@ TEST(StringExtensions, CompositeFormatItems) {
 }
 
 TEST(StringExtensions, BadCompositeFormatsAreLoggedAndReturnedAsTheyAre) {
-    const char* bad[] = {"{0", "0}", "{1}", "{a}", "{0:D}", "{}", "{0,x}", "{ 0 :{1}}", "}{", "{ 0}",
-                         "{0,5", "{0:C}", "{1000000}"};
+    const char* bad[] = {"{0",        "0}", "{1}",  "{a}",  "{0:D}", "{}",       "{0,x}",
+                         "{ 0 :{1}}", "}{", "{ 0}", "{0,5", "{0:C}", "{1000000}"};
     for (const char* text : bad) {
         LogCapture log;
         EXPECT_EQ(StringExtensions::Formats(text, 1.5), text) << text;
@@ -251,22 +282,34 @@ TEST(SingularToPlural, Rules) {
         const char* word;
         const char* plural;
     };
-    const Case cases[] = {{"Skill", "Skills"},     {"Boss", "Bosses"},   {"Status", "Statuses"},
-                          {"Hero", "Heroes"},      {"Box", "Boxes"},     {"Leaf", "Leaves"},
-                          {"Knife", "Knives"},     {"Enemy", "Enemies"}, {"Hierarchy", "Hierarchies"},
-                          {"Day", "Days"},         {"Key", "Keys"},      {"Unit", "Units"},
-                          {"Skyway", "Skywaies"},  {"Match", "Matches"}, {"Brush", "Brushes"},
-                          {"UserGachaTickets", "UserGachaTicketses"},    {"DungeonHierarchy", "DungeonHierarchies"},
-                          {"UnitLevelStatus", "UnitLevelStatuses"},      {"Weapon", "Weapons"}};
+    const Case cases[] = {{"Skill", "Skills"},
+                          {"Boss", "Bosses"},
+                          {"Status", "Statuses"},
+                          {"Hero", "Heroes"},
+                          {"Box", "Boxes"},
+                          {"Leaf", "Leaves"},
+                          {"Knife", "Knives"},
+                          {"Enemy", "Enemies"},
+                          {"Hierarchy", "Hierarchies"},
+                          {"Day", "Days"},
+                          {"Key", "Keys"},
+                          {"Unit", "Units"},
+                          {"Skyway", "Skywaies"},
+                          {"Match", "Matches"},
+                          {"Brush", "Brushes"},
+                          {"UserGachaTickets", "UserGachaTicketses"},
+                          {"DungeonHierarchy", "DungeonHierarchies"},
+                          {"UnitLevelStatus", "UnitLevelStatuses"},
+                          {"Weapon", "Weapons"}};
     for (const Case& c : cases) EXPECT_EQ(SingularToPlural::ConvertToMultiple(c.word), c.plural) << c.word;
 }
 
 TEST(ParseUtil, SafeParse) {
     const std::int64_t def = 0;
     auto ticks = [](int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-        auto t = ParseUtil::TryParseDateTime(
-            std::to_string(y) + "-" + std::to_string(mo) + "-" + std::to_string(d) + " " + std::to_string(h) + ":" +
-            (mi < 10 ? "0" : "") + std::to_string(mi) + ":" + (s < 10 ? "0" : "") + std::to_string(s));
+        auto t = ParseUtil::TryParseDateTime(std::to_string(y) + "-" + std::to_string(mo) + "-" + std::to_string(d) +
+                                             " " + std::to_string(h) + ":" + (mi < 10 ? "0" : "") + std::to_string(mi) +
+                                             ":" + (s < 10 ? "0" : "") + std::to_string(s));
         return t.value_or(-1);
     };
     // 1970-01-01 is 621355968000000000 ticks.
@@ -281,16 +324,25 @@ TEST(ParseUtil, SafeParse) {
         EXPECT_EQ(ParseUtil::SafeParse("", 77), 77);
         EXPECT_TRUE(log.Lines().empty());
     }
-    const char* bad[] = {"yesterday", "2023-02-29", "2024-13-01", "2024-01-01 24:00:00", "2024-01-01 10:61",
-                         "2024-01-01 10:00:00 junk", "24-01-01", "2024-01-01T", "2024-01-01 10:00:00+99:00",
-                         "0001-01-01T00:00:00+14:00", "9999-12-31T23:59:59-14:00"};
+    const char* bad[] = {"yesterday",
+                         "2023-02-29",
+                         "2024-13-01",
+                         "2024-01-01 24:00:00",
+                         "2024-01-01 10:61",
+                         "2024-01-01 10:00:00 junk",
+                         "24-01-01",
+                         "2024-01-01T",
+                         "2024-01-01 10:00:00+99:00",
+                         "0001-01-01T00:00:00+14:00",
+                         "9999-12-31T23:59:59-14:00"};
     for (const char* text : bad) {
         LogCapture log;
         EXPECT_EQ(ParseUtil::SafeParse(text, 77), 77) << text;
         EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u) << text;
     }
     // A zoned time is the same instant however it is written.
-    EXPECT_EQ(ParseUtil::SafeParse("2024-06-01T09:00:00+09:00", def), ParseUtil::SafeParse("2024-06-01T00:00:00Z", def));
+    EXPECT_EQ(ParseUtil::SafeParse("2024-06-01T09:00:00+09:00", def),
+              ParseUtil::SafeParse("2024-06-01T00:00:00Z", def));
     EXPECT_TRUE(DateTimeExtension::IsBetween(5, 5, 9));
     EXPECT_TRUE(DateTimeExtension::IsBetween(9, 5, 9));
     EXPECT_FALSE(DateTimeExtension::IsBetween(10, 5, 9));

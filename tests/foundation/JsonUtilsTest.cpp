@@ -168,9 +168,9 @@ TEST(JsonUtils, DeserializeIntoOverwritesInPlace) {
     ASSERT_TRUE(JsonUtils::DeserializeInto(R"({"Name":"new","Child":{"Label":"z"},"Tags":[9],"Extra":1})", r));
     EXPECT_EQ(address, &r);
     EXPECT_EQ(r.Name, "new");
-    EXPECT_EQ(r.Id, 7);                       // not named: kept
-    EXPECT_EQ(r.Child, (Inner{5, "z"}));      // nested record: overwritten field by field
-    EXPECT_EQ(r.Tags, std::vector<int>{9});   // a list is replaced as a whole
+    EXPECT_EQ(r.Id, 7);                     // not named: kept
+    EXPECT_EQ(r.Child, (Inner{5, "z"}));    // nested record: overwritten field by field
+    EXPECT_EQ(r.Tags, std::vector<int>{9}); // a list is replaced as a whole
     EXPECT_EQ(r.Children.size(), 2u);
 }
 
@@ -202,7 +202,7 @@ TEST(JsonUtils, FailedOverwriteLeavesEveryKindOfFieldAsItWas) {
     };
     for (const char* change : changes) {
         Holds h;
-        const Holds before = h;  // shares the pointees: compare their values through the copy's own
+        const Holds before = h; // shares the pointees: compare their values through the copy's own
         const Inner shared = *h.Shared, leaf = *h.Tree->Leaf, row = *h.Rows[0];
         const Node tree = *h.Tree;
         auto* sharedAddress = h.Shared.get();
@@ -235,7 +235,7 @@ TEST(JsonUtils, FailedOverwriteLeavesEveryKindOfFieldAsItWas) {
 
 TEST(JsonUtils, SuccessfulOverwriteChangesSharedRecordsInPlace) {
     Holds h;
-    std::shared_ptr<Inner> other = h.Shared;  // someone else holds the same record
+    std::shared_ptr<Inner> other = h.Shared; // someone else holds the same record
     ASSERT_TRUE(JsonUtils::DeserializeInto(R"({"Shared":{"Level":9},"Empty":{"Label":"new"}})", h));
     EXPECT_EQ(h.Shared, other);
     EXPECT_EQ(other->Level, 9);
@@ -252,9 +252,12 @@ TEST(JsonUtils, WriterReplacesTextThatIsNotUtf8) {
         std::string out;
     } cases[] = {
         {"ok \xE3\x81\x82", "ok \xE3\x81\x82"},
-        {"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
-        {"\xC0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD"},        // overlong NUL
-        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
+        {"a\xFF"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},
+        {"\xC0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD"},                 // overlong NUL
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}, // a surrogate
         {"cut \xE3\x81", "cut \xEF\xBF\xBD\xEF\xBF\xBD"},
         {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
     };
@@ -279,9 +282,15 @@ TEST(JsonUtils, WriterReplacesTextThatIsNotUtf8) {
 // The parser underneath reads many such texts as a neighbouring double; every written double
 // must read back as itself.
 TEST(JsonUtils, DoublesReadExactlyAndRoundTrip) {
-    const char* texts[] = {"1.3927926388013963e-143", "5.409760742964738e+124", "6.689921856898562e-217",
-                           "21e300", "0.1", "-2.128409656321987e-239", "1.7976931348623157e308",
-                           "4.9e-324", "123456789012345678901234567890"};
+    const char* texts[] = {"1.3927926388013963e-143",
+                           "5.409760742964738e+124",
+                           "6.689921856898562e-217",
+                           "21e300",
+                           "0.1",
+                           "-2.128409656321987e-239",
+                           "1.7976931348623157e308",
+                           "4.9e-324",
+                           "123456789012345678901234567890"};
     for (const char* number : texts) {
         const double exact = std::strtod(number, nullptr);
         auto r = JsonUtils::Deserialize<Row>(std::string(R"({"Rate":)") + number + "}");
@@ -396,7 +405,7 @@ TEST(JsonUtils, IntegersAreRangeChecked) {
         {R"({"I32":true})", false, "I32"},
         {R"({"I32":"5"})", false, "I32"},
         {R"({"F":1e39})", false, "F"},
-        {R"({"F":-1e400})", false, "F"},  // parses as infinity, which could not be written back
+        {R"({"F":-1e400})", false, "F"}, // parses as infinity, which could not be written back
         {R"({"F":3})", true, ""},
     };
     for (const Case& c : cases) {
@@ -420,8 +429,14 @@ TEST(JsonUtils, IntegersAreRangeChecked) {
 
 TEST(JsonUtils, TypeMismatchesAreRefused) {
     const char* bad[] = {
-        R"({"Name":5})", R"({"Flag":1})", R"({"Tags":{}})", R"({"Tags":[1,"2"]})",
-        R"({"Child":[]})", R"({"Rate":"0.5"})", R"({"Position":{"x":"1"}})", R"({"Rate":1e400})",
+        R"({"Name":5})",
+        R"({"Flag":1})",
+        R"({"Tags":{}})",
+        R"({"Tags":[1,"2"]})",
+        R"({"Child":[]})",
+        R"({"Rate":"0.5"})",
+        R"({"Position":{"x":"1"}})",
+        R"({"Rate":1e400})",
     };
     for (const char* text : bad) {
         LogCapture log;

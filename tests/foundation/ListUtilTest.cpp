@@ -181,7 +181,8 @@ TEST(ListUtil, BuildingAndCombining) {
     EXPECT_EQ(typed->get("k"), 4);
     EXPECT_FALSE((ListUtil::HashtableToDictionary<std::string, long>(table)));
 
-    EXPECT_TRUE(ListUtil::ListContentEqualsIgnoreOrder(std::vector<char>{'a', 'a', 'b'}, std::vector<char>{'a', 'b', 'b'}));
+    EXPECT_TRUE(
+        ListUtil::ListContentEqualsIgnoreOrder(std::vector<char>{'a', 'a', 'b'}, std::vector<char>{'a', 'b', 'b'}));
     EXPECT_FALSE(ListUtil::ListContentEqualsIgnoreOrder(std::vector<int>{1}, std::vector<int>{1, 1}));
     EXPECT_FALSE(ListUtil::ListContentEqualsIgnoreOrder(std::vector<int>{1, 2}, std::vector<int>{1, 3}));
     int x = 1, y = 2;
@@ -190,8 +191,10 @@ TEST(ListUtil, BuildingAndCombining) {
 }
 
 TEST(ListUtil, Enumerations) {
-    EXPECT_EQ(ListUtil::GetEnumValues<Theme>(), (std::vector<Theme>{Theme::NONE, Theme::Cave, Theme::Forest, Theme::Castle}));
-    EXPECT_EQ(ListUtil::GetEnumValuesWithException(Theme::Cave), (std::vector<Theme>{Theme::NONE, Theme::Forest, Theme::Castle}));
+    EXPECT_EQ(ListUtil::GetEnumValues<Theme>(),
+              (std::vector<Theme>{Theme::NONE, Theme::Cave, Theme::Forest, Theme::Castle}));
+    EXPECT_EQ(ListUtil::GetEnumValuesWithException(Theme::Cave),
+              (std::vector<Theme>{Theme::NONE, Theme::Forest, Theme::Castle}));
     EXPECT_EQ(ListUtil::GetNextCycledValueFromEnum(Theme::Castle), Theme::NONE);
     EXPECT_EQ(ListUtil::GetNextCycledValueFromEnum(Theme::Cave), Theme::Forest);
     EXPECT_EQ(ListUtil::GetNextCycledValueFromEnum(static_cast<Theme>(3)), Theme::NONE);
@@ -238,7 +241,8 @@ TEST(ListUtil, Texts) {
 
 TEST(IEnumerableExtensions, ForEachWithAndWithoutIndex) {
     std::vector<std::string> seen;
-    IEnumerableExtensions::ForEach(std::vector<std::string>{"x", "y"}, [&](const std::string& s) { seen.push_back(s); });
+    IEnumerableExtensions::ForEach(std::vector<std::string>{"x", "y"},
+                                   [&](const std::string& s) { seen.push_back(s); });
     IEnumerableExtensions::ForEach(std::vector<std::string>{"p", "q"},
                                    [&](int i, const std::string& s) { seen.push_back(std::to_string(i) + s); });
     EXPECT_EQ(seen, (std::vector<std::string>{"x", "y", "0p", "1q"}));
@@ -281,8 +285,8 @@ TEST(MergeSort, SortsLazilyAndPutsEqualRightElementsFirst) {
 TEST(PellworksListUtils, QuickSortReportsEveryExchange) {
     std::vector<int> v{5, 1, 4, 2, 3};
     std::vector<std::pair<int, int>> reports;
-    Pellworks::ListUtils::QuickSort(v, 0, 4, [](int a, int b) { return a - b; },
-                                    [&](int e, int pos) { reports.emplace_back(e, pos); });
+    Pellworks::ListUtils::QuickSort(
+        v, 0, 4, [](int a, int b) { return a - b; }, [&](int e, int pos) { reports.emplace_back(e, pos); });
     EXPECT_EQ(v, (std::vector<int>{1, 2, 3, 4, 5}));
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports.size() % 2, 0u);

@@ -82,7 +82,7 @@ TEST(ManualTimerTest, ProgressAndReadouts) {
     ManualTimer over(true);
     over.set(1.0f);
     over.tick(1.5f);
-    EXPECT_EQ(over.normalizedProgress(), 1.0f);  // clamped despite the overshoot
+    EXPECT_EQ(over.normalizedProgress(), 1.0f); // clamped despite the overshoot
 }
 
 TEST(ManualTimerTest, AddAndClampStaysInsideDurationAndRestartsOnlyAboveZero) {
@@ -91,9 +91,9 @@ TEST(ManualTimerTest, AddAndClampStaysInsideDurationAndRestartsOnlyAboveZero) {
     EXPECT_EQ(t.timeRemaining(), 2.0f);
     t.addAndClamp(-10.0f);
     EXPECT_EQ(t.timeRemaining(), 0.0f);
-    EXPECT_FALSE(t.Idle());  // at exactly 0 the flag is unchanged
+    EXPECT_FALSE(t.Idle()); // at exactly 0 the flag is unchanged
 
-    t.tick(0.1f);  // runs out
+    t.tick(0.1f); // runs out
     EXPECT_TRUE(t.Idle());
     t.addAndClamp(0.0f);
     EXPECT_TRUE(t.Idle());

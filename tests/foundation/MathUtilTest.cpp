@@ -43,8 +43,7 @@ TEST(MathUtil, Curves) {
     ExpectNear(MathUtil::CubicBezier(0.0f, a, b, c, d), a);
     ExpectNear(MathUtil::CubicBezier(1.0f, a, b, c, d), d);
     // Unclamped parameter extrapolates.
-    ExpectNear(MathUtil::QuadraticBezier(2.0f, Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(2, 0, 0)),
-               Vector3(4, 0, 0));
+    ExpectNear(MathUtil::QuadraticBezier(2.0f, Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(2, 0, 0)), Vector3(4, 0, 0));
 }
 
 TEST(MathUtil, ClampsAndWraps) {
@@ -225,8 +224,9 @@ TEST(DoubleUtils, OverflowClamping) {
     }
     LogCapture log;
     EXPECT_EQ(DoubleUtils::OverflowCheckedAddition(inf, 1), max);
-    EXPECT_TRUE(log.Contains("DoubleUtils : OverflowCheckedAddition - One of the passed values is infinity!! in_a - "
-                             "Infinity - in_b - 1"));
+    EXPECT_TRUE(
+        log.Contains("DoubleUtils : OverflowCheckedAddition - One of the passed values is infinity!! in_a - "
+                     "Infinity - in_b - 1"));
     EXPECT_EQ(DoubleUtils::OverflowCheckedMultiplication(2, -inf), -max);
     EXPECT_TRUE(log.Contains("DoubleUtils : OverflowCheckedMultiplication - One of the passed values is infinity!! "));
     EXPECT_TRUE(std::isnan(DoubleUtils::OverflowCheckedAddition(inf, -inf)));

@@ -51,7 +51,7 @@ TEST(ObjectPoolTest, PrewarmCreatesTheFirstBatchAndDoubleTriplesTheTotal) {
     out.push_back(pool.getObject());
     EXPECT_EQ(provider->created, 48);
     EXPECT_EQ(pool.CountAll(), 48);
-    EXPECT_EQ(out.back()->id, 47);  // the last one created
+    EXPECT_EQ(out.back()->id, 47); // the last one created
 }
 
 TEST(ObjectPoolTest, SingleGrowsByOne) {
@@ -69,7 +69,7 @@ TEST(ObjectPoolTest, PrewarmReturnsExactlyOneObjectThroughOnReturn) {
     int returned = 0;
     for (auto& item : out) returned += item->returned;
     EXPECT_EQ(returned, 1);
-    EXPECT_EQ(out[0]->returned, 1);  // handed out first: it went back last
+    EXPECT_EQ(out[0]->returned, 1); // handed out first: it went back last
     EXPECT_EQ(out[0]->cleaned, 1);
     EXPECT_TRUE(out[0]->cleanedAfterReturn);
 }
@@ -77,7 +77,7 @@ TEST(ObjectPoolTest, PrewarmReturnsExactlyOneObjectThroughOnReturn) {
 TEST(ObjectPoolTest, MostRecentlyReturnedGoesOutFirst) {
     auto provider = std::make_shared<ItemProvider>();
     Pool pool(provider, 4, E::DOUBLE, false);
-    EXPECT_EQ(provider->created, 0);  // nothing before first use without prewarm
+    EXPECT_EQ(provider->created, 0); // nothing before first use without prewarm
     auto a = pool.getObject(), b = pool.getObject(), c = pool.getObject();
     pool.returnObject(a);
     pool.returnObject(c);
@@ -129,10 +129,10 @@ TEST(ObjectPoolTest, DestroyEndsEveryObjectResetsOnceAndRefills) {
     EXPECT_EQ(provider->destroyed, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(provider->resets, 1);
     EXPECT_EQ(pool.CountAll(), 0);
-    EXPECT_EQ(out->id, 2);  // the holder's handle stays valid memory
+    EXPECT_EQ(out->id, 2); // the holder's handle stays valid memory
     pool.getObject();
-    EXPECT_EQ(provider->created, 6);  // a fresh first batch
-    pool.returnObject(out);           // no longer the pool's
+    EXPECT_EQ(provider->created, 6); // a fresh first batch
+    pool.returnObject(out);          // no longer the pool's
     EXPECT_TRUE(log.Contains("without existing in m_all"));
 }
 
@@ -154,7 +154,7 @@ TEST(ObjectPoolTest, ADiscardedObjectIsForgotten) {
         auto next = pool.getObject();
         EXPECT_NE(next, dead);
         EXPECT_EQ(provider->created, 3);
-        pool.discardObject(dead);  // no longer the pool's
+        pool.discardObject(dead); // no longer the pool's
         EXPECT_TRUE(log.Contains("Trying to discard object that the pool does not hold: "));
         EXPECT_EQ(provider->destroyed.size(), 1u);
         log.Clear();
@@ -185,7 +185,7 @@ TEST(ObjectPoolTest, GrowthOfZeroStillHandsOutAnObject) {
     auto other = std::make_shared<ItemProvider>();
     Pool odd(other, 1, static_cast<E>(7), false);
     ASSERT_NE(odd.getObject(), nullptr);
-    ASSERT_NE(odd.getObject(), nullptr);  // unknown expansion: grows by one
+    ASSERT_NE(odd.getObject(), nullptr); // unknown expansion: grows by one
     EXPECT_EQ(other->created, 2);
 }
 
@@ -257,7 +257,7 @@ TEST(TypedObjectPoolTest, PerKeyCapacitiesAndPrewarmOfTableKeysOnly) {
     EXPECT_EQ(pool.CountAll(Kind::B), 8);
     EXPECT_FALSE(pool.Prewarmed(Kind::B));
     for (int i = 0; i < 4; ++i) pool.getObject(Kind::A);
-    EXPECT_EQ(pool.CountAll(Kind::A), 9);  // 3 + 2 x 3
+    EXPECT_EQ(pool.CountAll(Kind::A), 9); // 3 + 2 x 3
     pool.SetExpansionMethod(E::SINGLE);
     for (int i = 0; i < 6; ++i) pool.getObject(Kind::A);
     EXPECT_EQ(pool.CountAll(Kind::A), 10);
@@ -275,10 +275,10 @@ TEST(TypedObjectPoolTest, ReturnsPerKey) {
     KPool pool(provider, 2, std::nullopt, E::DOUBLE, false);
     auto a = pool.getObject(Kind::A);
     auto b = pool.getObject(Kind::B);
-    pool.returnObject(a, Kind::B);  // not that key's object
+    pool.returnObject(a, Kind::B); // not that key's object
     EXPECT_TRUE(log.Contains("Trying to return object of type '2' to pool without existing in m_all container: "));
     EXPECT_EQ(a->returned, 0);
-    pool.returnObject(a, Kind::C);  // a key never served
+    pool.returnObject(a, Kind::C); // a key never served
     EXPECT_TRUE(log.Contains("never served"));
     pool.returnObject(a, Kind::A);
     pool.returnObject(a, Kind::A);
@@ -320,10 +320,10 @@ TEST(TypedObjectPoolTest, TextKeysAndZeroCapacity) {
     };
     LogCapture log;
     auto provider = std::make_shared<NameProvider>();
-    TypedObjectPool<Plain, std::string> pool(provider, 0, TypedObjectPool<Plain, std::string>::CapacityTable{{"Hero", 2}},
-                                             E::DOUBLE, true);
+    TypedObjectPool<Plain, std::string> pool(
+        provider, 0, TypedObjectPool<Plain, std::string>::CapacityTable{{"Hero", 2}}, E::DOUBLE, true);
     EXPECT_EQ(provider->created, 2);
-    EXPECT_NE(pool.getObject("Slime"), nullptr);  // capacity 0 still gives one
+    EXPECT_NE(pool.getObject("Slime"), nullptr); // capacity 0 still gives one
     EXPECT_TRUE(log.Contains("type 'Slime'"));
     Plain stranger;
     pool.returnObject(&stranger, "Hero");
@@ -341,7 +341,7 @@ TEST(ListPoolTest, ReusesClearedListsAndRefusesADoubleReturn) {
     EXPECT_EQ(LP::PooledCount(), before + 1);
     a->push_back(2);
     LP::Return(a);
-    EXPECT_TRUE(a->empty());  // cleared even when refused
+    EXPECT_TRUE(a->empty()); // cleared even when refused
     EXPECT_EQ(LP::PooledCount(), before + 1);
     EXPECT_TRUE(log.Contains("Trying to return an object that is already released to the pool."));
     EXPECT_EQ(LP::Get(), a);

@@ -19,7 +19,7 @@ using Reactive::Unit;
 namespace {
 
 struct TimersTest : ::testing::Test {
-    std::vector<std::string> calls;  // outlives the engine and the callbacks it holds
+    std::vector<std::string> calls; // outlives the engine and the callbacks it holds
     engine::Engine engine;
     GameObject* owner = GameObject::Create("owner");
 
@@ -39,7 +39,7 @@ TEST_F(TimersTest, ADelayedCallRunsOnceInTheFrameItIsDue) {
     Disposable d = Timers::After(1.0f, owner, [this] { calls.push_back("once"); });
     EXPECT_FALSE(d.IsDisposed());
     EXPECT_EQ(Frames(6, 0.25), std::vector<int>{4});
-    EXPECT_TRUE(d.IsDisposed());  // fired
+    EXPECT_TRUE(d.IsDisposed()); // fired
     d.Dispose();
     EXPECT_EQ(Timers::Instance()->Count(), 0u);
 }
@@ -68,7 +68,7 @@ TEST_F(TimersTest, IntervalsRepeatCountingTheirCallsAndCatchUpAfterALongFrame) {
         },
         TimeMode::Unscaled);
     EXPECT_EQ(Frames(4, 0.05), (std::vector<int>{2, 4}));
-    engine.Step(0.35);  // three periods in one frame (real time is not capped)
+    engine.Step(0.35); // three periods in one frame (real time is not capped)
     EXPECT_EQ(counts, (std::vector<int64_t>{0, 1, 2, 3, 4}));
     d.Dispose();
     engine.StepFrames(3, 0.1);
@@ -77,7 +77,8 @@ TEST_F(TimersTest, IntervalsRepeatCountingTheirCallsAndCatchUpAfterALongFrame) {
 
 TEST_F(TimersTest, ScaledTimersWaitWhileTheGameIsPausedRealTimeOnesDoNot) {
     Timers::After(0.5f, owner, [this] { calls.push_back("scaled"); });
-    Timers::After(0.5f, owner, [this] { calls.push_back("real"); }, TimeMode::Unscaled);
+    Timers::After(
+        0.5f, owner, [this] { calls.push_back("real"); }, TimeMode::Unscaled);
     engine.SetTimeScale(0);
     engine.StepFrames(3, 0.25);
     EXPECT_EQ(calls, std::vector<std::string>{"real"});
@@ -106,7 +107,7 @@ TEST(SubjectTest, PublishesInOrderAndToleratesChangesDuringARound) {
     Disposable first = subject.Subscribe([&](int v) {
         seen.push_back("first " + std::to_string(v));
         if (v == 1) {
-            second.Dispose();  // not called later in this round
+            second.Dispose(); // not called later in this round
             subject.Subscribe([&](int w) { seen.push_back("late " + std::to_string(w)); });
         }
     });
@@ -124,20 +125,21 @@ TEST(SubjectTest, OwnedSubscriptionsEndWithTheirOwnerAndCompletionEndsAll) {
     GameObject* screen = GameObject::Create("screen");
     Subject<Unit> done;
     int heard = 0, completed = 0;
-    Disposable owned = done.Subscribe(screen, [&](const Unit&) { ++heard; }, [&] { ++completed; });
+    Disposable owned = done.Subscribe(
+        screen, [&](const Unit&) { ++heard; }, [&] { ++completed; });
     Disposable free = done.Subscribe([&](const Unit&) { ++heard; }, [&] { ++completed; });
     done.OnNext({});
     GameObject::DestroyImmediate(screen);
     done.OnNext({});
     EXPECT_EQ(heard, 3);
     done.OnCompleted();
-    EXPECT_EQ(completed, 1);  // the owner's subscription had already ended
+    EXPECT_EQ(completed, 1); // the owner's subscription had already ended
     EXPECT_TRUE(free.IsDisposed());
     EXPECT_FALSE(done.HasObservers());
     done.OnNext({});
     EXPECT_EQ(heard, 3);
     Disposable late = done.Subscribe([&](const Unit&) { ++heard; }, [&] { ++completed; });
-    EXPECT_EQ(completed, 2);  // told at once
+    EXPECT_EQ(completed, 2); // told at once
     EXPECT_TRUE(late.IsDisposed());
 }
 

@@ -43,9 +43,8 @@ protected:
             go->AddComponent<Marker>();
             return go;
         });
-        engine::Templates::Register("Templates/Torch", [](engine::Transform* parent) {
-            return GameObject::Create("built torch", parent);
-        });
+        engine::Templates::Register(
+            "Templates/Torch", [](engine::Transform* parent) { return GameObject::Create("built torch", parent); });
     }
     void TearDown() override {
         engine::Templates::Clear();
@@ -78,7 +77,8 @@ TEST_F(ResourceFixture, InstantiateNamesTheCopyAfterTheTemplate) {
     EXPECT_FALSE(ResourceUtil::InstantiateSceneObject("Templates/Missing", {}, {}));
     EXPECT_TRUE(log.Contains("Cannot instantiate SceneObject at path: 'Templates/Missing'."));
 
-    GameObject* placed = ResourceUtil::InstantiateSceneObject("Templates/Torch", Vector3(1, 2, 3), Quaternion::Euler(0, 90, 0));
+    GameObject* placed =
+        ResourceUtil::InstantiateSceneObject("Templates/Torch", Vector3(1, 2, 3), Quaternion::Euler(0, 90, 0));
     ASSERT_TRUE(placed);
     EXPECT_EQ(placed->name(), "Torch");
     EXPECT_EQ(placed->transform()->position(), Vector3(1, 2, 3));

@@ -35,7 +35,9 @@ struct SceneHelpersTest : ::testing::Test {
     engine::Engine engine;
     GameObject* root = GameObject::Create("root");
 
-    GameObject* Child(GameObject* parent, const std::string& name) { return GameObject::Create(name, parent->transform()); }
+    GameObject* Child(GameObject* parent, const std::string& name) {
+        return GameObject::Create(name, parent->transform());
+    }
     static std::vector<std::string> Names(const std::vector<Transform*>& ts) {
         std::vector<std::string> out;
         for (auto* t : ts) out.push_back(t->gameObject()->name());
@@ -80,7 +82,7 @@ TEST_F(TreeTest, ChildListsAndCounts) {
 TEST_F(TreeTest, SearchesByName) {
     auto* t = root->transform();
     EXPECT_EQ(TransformExtensions::FindChildRecursively(t, "root"), t);
-    EXPECT_EQ(TransformExtensions::FindChildRecursively(t, "x"), ax->transform());  // depth first
+    EXPECT_EQ(TransformExtensions::FindChildRecursively(t, "x"), ax->transform()); // depth first
     EXPECT_EQ(TransformExtensions::FindChildRecursively(t, "none"), nullptr);
     // Direct children before deeper objects.
     EXPECT_EQ(ExtensionMethodUtil::FindTransform(t, "x"), x->transform());
@@ -124,7 +126,8 @@ TEST_F(SceneHelpersTest, SortedChildrenAndIndexByName) {
     auto byLength = [](const Transform* l, const Transform* r) {
         return l->gameObject()->name().size() > r->gameObject()->name().size();
     };
-    EXPECT_EQ(TransformExtensions::GetChildrenSorted(root->transform(), byLength).front()->gameObject()->name(), "Alpha");
+    EXPECT_EQ(TransformExtensions::GetChildrenSorted(root->transform(), byLength).front()->gameObject()->name(),
+              "Alpha");
 }
 
 TEST_F(SceneHelpersTest, FindChildrenWithStringInNameKeepsTheFirstOfTwo) {
@@ -137,9 +140,10 @@ TEST_F(SceneHelpersTest, FindChildrenWithStringInNameKeepsTheFirstOfTwo) {
     auto found = SceneObjectUtils::FindChildrenWithStringInName(root, "Bone");
     EXPECT_EQ(found.Keys, (std::vector<std::string>{"Bone_L", "Bone_Tip", "Bone_R"}));
     EXPECT_EQ(found.get("Bone_L"), first);
-    EXPECT_EQ(found.get("Bone_R"), deep);  // still searched below the second
-    EXPECT_TRUE(log.Contains("SceneObjectUtils::FindChildrenWithStringInName -> the object root contains two nodes "
-                             "with the same name Bone_L"));
+    EXPECT_EQ(found.get("Bone_R"), deep); // still searched below the second
+    EXPECT_TRUE(
+        log.Contains("SceneObjectUtils::FindChildrenWithStringInName -> the object root contains two nodes "
+                     "with the same name Bone_L"));
 }
 
 TEST_F(SceneHelpersTest, MoveChildAllReversesAndDestroysTheSource) {
@@ -151,7 +155,7 @@ TEST_F(SceneHelpersTest, MoveChildAllReversesAndDestroysTheSource) {
     engine::Ref<GameObject> fromRef(from);
     TransformExtensions::MoveChildAll(from->transform(), to->transform());
     EXPECT_EQ(Names(TransformExtensions::GetChildren(to->transform())), (std::vector<std::string>{"C", "B", "A"}));
-    EXPECT_EQ(to->transform()->GetChild(2)->localPosition(), Vector3(1, 2, 3));  // local values kept
+    EXPECT_EQ(to->transform()->GetChild(2)->localPosition(), Vector3(1, 2, 3)); // local values kept
     EXPECT_EQ(from->transform()->parent(), nullptr);
     engine.Step(0.033);
     EXPECT_FALSE(fromRef);
@@ -162,7 +166,7 @@ TEST_F(SceneHelpersTest, DestroyChildrenDetachesAtOnce) {
     for (const char* n : {"A", "B"}) kids.emplace_back(Child(root, n));
     TransformExtensions::DestroyChildren(root->transform());
     EXPECT_EQ(root->transform()->childCount(), 0);
-    EXPECT_TRUE(kids[0]);  // destroyed at the end of the frame
+    EXPECT_TRUE(kids[0]); // destroyed at the end of the frame
     engine.Step(0.033);
     EXPECT_FALSE(kids[0]);
     EXPECT_FALSE(kids[1]);
@@ -183,7 +187,7 @@ TEST_F(SceneHelpersTest, ReparentingAndScaling) {
     EXPECT_EQ(obj->transform()->localPosition(), Vector3(1, 2, 3));
 
     TransformExtensions::SetWorldScale(obj->transform(), {6, 2, 5});
-    EXPECT_EQ(obj->transform()->localScale(), Vector3(3, 0.5f, 5));  // z: world 0 leaves 5 undivided
+    EXPECT_EQ(obj->transform()->localScale(), Vector3(3, 0.5f, 5)); // z: world 0 leaves 5 undivided
 
     TransformExtensions::ScaleBy(obj->transform(), 2);
     EXPECT_EQ(obj->transform()->localScale(), Vector3(6, 1, 10));
@@ -222,19 +226,19 @@ TEST_F(SceneHelpersTest, ComponentHelpers) {
     GameObject* leaf = Child(mid, "leaf");
     Probe* top = root->AddComponent<Probe>();
     leaf->AddComponent<Probe>();
-    EXPECT_EQ(SceneObjectExtensions::GetComponentAbove<Probe>(leaf), top);  // not its own
+    EXPECT_EQ(SceneObjectExtensions::GetComponentAbove<Probe>(leaf), top); // not its own
     EXPECT_EQ(SceneObjectExtensions::GetComponentAbove<Probe>(root), nullptr);
 
     Probe* added = SceneObjectExtensions::AddOrGetComponent<Probe>(mid);
     EXPECT_EQ(SceneObjectExtensions::AddOrGetComponent<Probe>(mid), added);
     EXPECT_EQ(ExtensionMethodUtil::SafeGetComponent<Probe>(mid->transform()), added);
     ExtensionMethodUtil::SafeRemoveComponent<Probe>(mid);
-    EXPECT_EQ(mid->GetComponent<Probe>(), added);  // until the end of the frame
+    EXPECT_EQ(mid->GetComponent<Probe>(), added); // until the end of the frame
     engine.Step(0.033);
     EXPECT_EQ(mid->GetComponent<Probe>(), nullptr);
     ExtensionMethodUtil::SafeRemoveComponentImmediate<Probe>(leaf->transform());
     EXPECT_EQ(leaf->GetComponent<Probe>(), nullptr);
-    ExtensionMethodUtil::SafeRemoveComponent<Probe>(leaf);  // none: nothing happens
+    ExtensionMethodUtil::SafeRemoveComponent<Probe>(leaf); // none: nothing happens
 
     leaf->SetActive(false);
     leaf->AddComponent<Probe>();
@@ -251,7 +255,7 @@ TEST_F(SceneHelpersTest, LayersAndActivation) {
     SceneObjectExtensions::SetActiveIfDifferent(a, false);
     EXPECT_FALSE(a1->activeInHierarchy());
     SceneObjectExtensions::ForceUpdateInCanvase(a);
-    EXPECT_FALSE(a->activeSelf());  // flipped twice
+    EXPECT_FALSE(a->activeSelf()); // flipped twice
     SceneObjectExtensions::ForceUpdateInCanvase(root);
     EXPECT_TRUE(root->activeSelf());
     SceneObjectExtensions::SetStaticRecursively(root, true);
@@ -261,7 +265,7 @@ TEST_F(SceneHelpersTest, AutoDestroyAfterItsLifetime) {
     GameObject* go = Child(root, "effect");
     go->AddComponent<autoDestroy>();
     engine::Ref<GameObject> ref(go);
-    engine.Step(0.25);  // start hooks run; the first update follows
+    engine.Step(0.25); // start hooks run; the first update follows
     int frames = 1;
     while (ref && frames < 100) {
         engine.Step(0.25);
@@ -313,8 +317,8 @@ TEST_F(RectHelpersTest, SetSizeAroundThePivot) {
         Vector2 pivot;
         Vector2 minMove, maxMove;
     };
-    for (const Case& c : {Case{{0, 0}, {0, 0}, {20, 10}}, Case{{1, 1}, {-20, -10}, {0, 0}},
-                          Case{{0.5f, 0.5f}, {-10, -5}, {10, 5}}}) {
+    for (const Case& c :
+         {Case{{0, 0}, {0, 0}, {20, 10}}, Case{{1, 1}, {-20, -10}, {0, 0}}, Case{{0.5f, 0.5f}, {-10, -5}, {10, 5}}}) {
         rect->SetPivot(c.pivot);
         rect->SetSizeDelta({100, 50});
         const Vector2 min = rect->offsetMin(), max = rect->offsetMax();
@@ -337,7 +341,7 @@ TEST_F(RectHelpersTest, TopAndBottomSetTheOffsetsThemselves) {
     rect->SetOffsetMin({5, 5});
     rect->SetOffsetMax({-5, -5});
     RectTransformExtensions::SetTop(rect, 20);
-    EXPECT_EQ(rect->offsetMax(), Vector2(-5, 20));  // 20 above the upper anchor
+    EXPECT_EQ(rect->offsetMax(), Vector2(-5, 20)); // 20 above the upper anchor
     EXPECT_EQ(rect->offsetMin(), Vector2(5, 5));
     RectTransformExtensions::SetBottom(rect, -7);
     EXPECT_EQ(rect->offsetMin(), Vector2(5, -7));

@@ -60,12 +60,12 @@ TEST_F(ProviderTest, ClonesAreNumberedAndWaitUnderThePoolParent) {
     std::vector<std::string> names{a->name(), b->name()};
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Test/Providers/Enemy_0", "Test/Providers/Enemy_1"}));
-    EXPECT_EQ(a->layer(), 5);  // -1 keeps the template's layer
+    EXPECT_EQ(a->layer(), 5); // -1 keeps the template's layer
     EXPECT_NE(a->GetComponent<Marker>(), nullptr);
     EXPECT_EQ(a->transform()->parent(), poolRoot->transform());
-    ExpectNear(b->transform()->position(), {0, 0, 0});  // world placement kept when parented
+    ExpectNear(b->transform()->position(), {0, 0, 0}); // world placement kept when parented
     auto c = pool.getObject();
-    EXPECT_EQ(c->name(), "Test/Providers/Enemy_5");  // 4 more made, the last one handed out
+    EXPECT_EQ(c->name(), "Test/Providers/Enemy_5"); // 4 more made, the last one handed out
 }
 
 TEST_F(ProviderTest, ReturnedObjectIsResetAndInactive) {
@@ -73,7 +73,7 @@ TEST_F(ProviderTest, ReturnedObjectIsResetAndInactive) {
     ObjectPool<GameObject> pool(provider, 1, ObjectPoolExpansionMethod::DOUBLE, false);
     auto go = pool.getObject();
     EXPECT_EQ(go->layer(), 7);
-    EXPECT_TRUE(go->activeSelf());  // not deactivated by instantiate
+    EXPECT_TRUE(go->activeSelf()); // not deactivated by instantiate
     GameObject* other = GameObject::Create("Elsewhere");
     go->transform()->SetParent(other->transform());
     go->transform()->SetLocalPosition({1, 2, 3});
@@ -96,11 +96,11 @@ TEST_F(ProviderTest, MissingTemplateGivesEmptyObjectsAndRetries) {
     auto a = provider.instantiate();
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->name(), "Test/Providers/Missing_0");
-    EXPECT_EQ(a->components().size(), 1u);  // only its transform
+    EXPECT_EQ(a->components().size(), 1u); // only its transform
     EXPECT_TRUE(log.Contains("Test/Providers/Missing"));
     log.Clear();
     provider.instantiate();
-    EXPECT_TRUE(log.Contains("Test/Providers/Missing"));  // tried again
+    EXPECT_TRUE(log.Contains("Test/Providers/Missing")); // tried again
     provider.onReturn(a.get());
     EXPECT_EQ(a->transform()->localScale(), Vector3(1, 1, 1));
 
@@ -141,10 +141,10 @@ TEST_F(ProviderTest, DirectoryProviderClonesTheTemplatesInTurn) {
     EXPECT_EQ(made[4]->layer(), 3);
     made[2]->transform()->SetLocalScale({9, 9, 9});
     provider->onReturn(made[2].get());
-    EXPECT_EQ(made[2]->transform()->localScale(), Vector3(3, 1, 1));  // its own template's scale
+    EXPECT_EQ(made[2]->transform()->localScale(), Vector3(3, 1, 1)); // its own template's scale
     EXPECT_FALSE(made[2]->activeSelf());
 
-    provider->onReset();  // forgets the clone map
+    provider->onReset(); // forgets the clone map
     made[1]->transform()->SetLocalScale({9, 9, 9});
     provider->onReturn(made[1].get());
     EXPECT_EQ(made[1]->transform()->localScale(), Vector3(1, 1, 1));

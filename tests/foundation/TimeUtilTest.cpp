@@ -43,7 +43,7 @@ TEST_F(TimeUtilTest, DeltaTimeByKind) {
 
 TEST(TimeUtilConversions, TicksAndUnits) {
     EXPECT_EQ(TimeUtil::TicksToSeconds(19'999'999), 1);
-    EXPECT_EQ(TimeUtil::TicksToSeconds(-19'999'999), -1);  // toward zero
+    EXPECT_EQ(TimeUtil::TicksToSeconds(-19'999'999), -1); // toward zero
     EXPECT_EQ(TimeUtil::TicksToMillis(-15'000), -1);
     EXPECT_EQ(TimeUtil::MillisToTicks(1500), 15'000'000);
     EXPECT_EQ(TimeUtil::DaysToTicks(1), 864'000'000'000);
@@ -71,8 +71,8 @@ TEST(TimeUtilConversions, UnixSeconds) {
     EXPECT_EQ(epoch, engine::kUnixEpochTicks);
     EXPECT_EQ(TimeUtil::UnixTimestampToDateTime(0), epoch);
     EXPECT_EQ(TimeUtil::UnixTimestampToDateTime(86400), epoch + TimeUtil::DaysToTicks(1));
-    EXPECT_EQ(TimeUtil::DateTimeToUnixTimestamp(epoch + 19'000'000), 1);  // 00:00:01.9
-    EXPECT_EQ(TimeUtil::DateTimeToUnixTimestamp(epoch - 5'000'000), 0);   // truncated toward zero
+    EXPECT_EQ(TimeUtil::DateTimeToUnixTimestamp(epoch + 19'000'000), 1); // 00:00:01.9
+    EXPECT_EQ(TimeUtil::DateTimeToUnixTimestamp(epoch - 5'000'000), 0);  // truncated toward zero
     EXPECT_EQ(TimeUtil::DateTimeToUnixTimestamp(TimeUtil::UnixTimestampToDateTime(1'767'225'600)), 1'767'225'600);
 }
 
@@ -106,8 +106,8 @@ struct WaitProbe {
 TEST_F(TimeUtilTest, WaitForUnscaledSecondsCountsRealTime) {
     engine.Step(0.25);
     auto h = host->StartRoutine(TimeUtil::WaitForUnscaledSeconds(0.5f));
-    ASSERT_TRUE(h.IsRunning());  // 0.25 counted in the start step
-    engine.Step(0.25);           // 0 left: waits for one more step
+    ASSERT_TRUE(h.IsRunning()); // 0.25 counted in the start step
+    engine.Step(0.25);          // 0 left: waits for one more step
     EXPECT_TRUE(h.IsRunning());
     engine.Step(0.25);
     EXPECT_FALSE(h.IsRunning());
@@ -135,19 +135,19 @@ TEST_F(TimeUtilTest, WaitForFixedSecondsCountsScaledFixedSteps) {
     int fixedSteps = 0;
     int id = engine.AddFixedStepHook([&] { ++fixedSteps; });
     engine.Step(0.01);
-    auto h = host->StartRoutine(TimeUtil::WaitForFixedSeconds(0.5f));  // 0.25 counted at the start
+    auto h = host->StartRoutine(TimeUtil::WaitForFixedSeconds(0.5f)); // 0.25 counted at the start
     ASSERT_TRUE(h.IsRunning());
-    engine.Step(0.25);  // fixed step 1: 0 left, waits again
+    engine.Step(0.25); // fixed step 1: 0 left, waits again
     EXPECT_EQ(fixedSteps, 1);
     EXPECT_TRUE(h.IsRunning());
-    engine.Step(0.25);  // fixed step 2: ends
+    engine.Step(0.25); // fixed step 2: ends
     EXPECT_EQ(fixedSteps, 2);
     EXPECT_FALSE(h.IsRunning());
 
     // At half speed each fixed step counts half its length.
     engine.SetTimeScale(0.5f);
     fixedSteps = 0;
-    h = host->StartRoutine(TimeUtil::WaitForFixedSeconds(0.25f));  // 0.125 at the start
+    h = host->StartRoutine(TimeUtil::WaitForFixedSeconds(0.25f)); // 0.125 at the start
     int frames = 0;
     while (h.IsRunning() && frames < 100) {
         engine.Step(0.25);
@@ -204,7 +204,7 @@ engine::Routine WaitRealtime(float seconds, int& resumedFrame) {
 }
 
 TEST_F(TimeUtilTest, WaitForSecondsRealtimeResumesWhenTheDeadlineIsReached) {
-    engine.Step(0.25);  // frame 1, real time 0.25
+    engine.Step(0.25); // frame 1, real time 0.25
     WaitForSecondsRealtime w(0.5f);
     EXPECT_FLOAT_EQ(w.waitTime, 0.75f);
     EXPECT_TRUE(w.KeepWaiting());
@@ -212,9 +212,9 @@ TEST_F(TimeUtilTest, WaitForSecondsRealtimeResumesWhenTheDeadlineIsReached) {
     int resumed = -1;
     engine.SetTimeScale(0);
     host->StartRoutine(WaitRealtime(0.5f, resumed));
-    engine.Step(0.25);  // 0.5
+    engine.Step(0.25); // 0.5
     EXPECT_EQ(resumed, -1);
-    engine.Step(0.25);  // 0.75: deadline reached exactly
+    engine.Step(0.25); // 0.75: deadline reached exactly
     EXPECT_EQ(resumed, 3);
 }
 

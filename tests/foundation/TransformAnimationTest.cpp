@@ -29,7 +29,7 @@ void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
 }
 
 struct TweenTest : ::testing::Test {
-    std::vector<std::string> events;  // outlives the engine, whose teardown cancels tasks
+    std::vector<std::string> events; // outlives the engine, whose teardown cancels tasks
     engine::Engine engine;
     GameObject* go = GameObject::Create("mover");
     TransformAnimation* anim = go->AddComponent<TransformAnimation>();
@@ -70,15 +70,15 @@ TEST_F(TweenTest, TasksRunOneAfterAnotherFromWhereTheLastLeft) {
     auto a = Task(0.5f), b = Task(0.5f);
     a->translate({2, 0, 0}, true, F::LINEAR);
     b->translate({2, 2, 0}, true, F::LINEAR);
-    tm->SetLocalPosition({1, 0, 0});  // b's start at set-up; replaced when it begins
+    tm->SetLocalPosition({1, 0, 0}); // b's start at set-up; replaced when it begins
     b->translate({2, 2, 0}, true, F::LINEAR);
     EXPECT_EQ(anim->addTask(a), 1);
     EXPECT_EQ(anim->addTask(b), 2);
     engine.StepFrames(2, 0.25);
-    ExpectNear(tm->localPosition(), {2, 0, 0});  // a done; b has not moved yet
+    ExpectNear(tm->localPosition(), {2, 0, 0}); // a done; b has not moved yet
     EXPECT_EQ(anim->activeOrNextAnimationTask(), b);
     engine.Step(0.25);
-    ExpectNear(tm->localPosition(), {2, 1, 0});  // halfway from (2, 0, 0), not from (1, 0, 0)
+    ExpectNear(tm->localPosition(), {2, 1, 0}); // halfway from (2, 0, 0), not from (1, 0, 0)
     engine.Step(0.25);
     EXPECT_FALSE(anim->HasTasks());
 }
@@ -90,7 +90,7 @@ TEST_F(TweenTest, DelayCountsDownFirst) {
         int ticks;
         float timerAfterDelayTick;
     };
-    engine.SetMaximumDeltaTime(1);  // let a frame step of 0.5 through uncapped
+    engine.SetMaximumDeltaTime(1); // let a frame step of 0.5 through uncapped
     for (const Case& c : {Case{0.5f, 0.25, 5, 0.25f}, Case{0.25f, 0.5, 2, 0.75f}}) {
         auto t = Task(1, c.delay);
         t->translate({1, 0, 0}, true, F::LINEAR);
@@ -112,12 +112,12 @@ TEST_F(TweenTest, DelayCountsDownFirst) {
 TEST_F(TweenTest, DelayOnTheFixedStep) {
     engine.SetFixedDeltaTime(0.25f);
     anim->SetUseFixedStep(true);
-    auto t = Task(1, 0.5f, DT::DELTA_TIME);  // inside a fixed step the frame step is the fixed step
+    auto t = Task(1, 0.5f, DT::DELTA_TIME); // inside a fixed step the frame step is the fixed step
     t->translate({1, 0, 0}, true, F::LINEAR);
     anim->addTask(t);
     int fixedSteps = 0;
     engine.AddFixedStepHook([&] { ++fixedSteps; });
-    while (anim->HasTasks() && fixedSteps < 50) engine.Step(0.125);  // two frames per fixed step
+    while (anim->HasTasks() && fixedSteps < 50) engine.Step(0.125); // two frames per fixed step
     EXPECT_EQ(fixedSteps, 5);
     EXPECT_EQ(events, (std::vector<std::string>{"start", "end"}));
 }
@@ -126,7 +126,7 @@ TEST_F(TweenTest, FixedDeltaKindTicksTheFixedStepEachFrame) {
     auto t = Task(0.12f, 0, DT::FIXED_DELTA_TIME);
     t->translate({1, 0, 0}, true, F::LINEAR);
     anim->addTask(t);
-    EXPECT_EQ(Run(0.5), 3);  // 0.04 a frame, whatever the frame's length
+    EXPECT_EQ(Run(0.5), 3); // 0.04 a frame, whatever the frame's length
 }
 
 TEST_F(TweenTest, ZeroDurationCompletesAtFullProgressWithoutStart) {
@@ -156,11 +156,11 @@ TEST_F(TweenTest, TaskStoppedByItsOwnStartCallbackIsCancelledAndDoesNotAlsoEnd) 
         a.stopTask(id);
     });
     anim->addTask(Task(1));
-    engine.Step(0.25);  // the first task starts and would complete in this tick
+    engine.Step(0.25); // the first task starts and would complete in this tick
     EXPECT_EQ(events, (std::vector<std::string>{"start", "cancel 1"}));
     EXPECT_NE(anim->activeOrNextAnimationTask(), t);
     engine.Step(0.25);
-    EXPECT_EQ(events.back(), "start");  // the second task is the head now
+    EXPECT_EQ(events.back(), "start"); // the second task is the head now
 }
 
 TEST_F(TweenTest, StopByIdKeepsTheIdUntilTheNextTick) {
@@ -170,7 +170,7 @@ TEST_F(TweenTest, StopByIdKeepsTheIdUntilTheNextTick) {
     anim->stopTask(id);
     EXPECT_EQ(events, (std::vector<std::string>{"cancel 1"}));
     EXPECT_TRUE(anim->HasTasks());
-    anim->stopTask(id);  // no longer stored: nothing
+    anim->stopTask(id); // no longer stored: nothing
     anim->stopTask(b.get());
     EXPECT_EQ(events.back(), "cancel 2");
     engine.Step(0.1);
@@ -221,9 +221,15 @@ TEST_F(TweenTest, PathShapesStartAndEndAtTheirEnds) {
     const Vector3 target{4, 0, 0};
     const std::vector<Case> cases = {
         {"catmull-rom", [&](auto& t) { t.translateWithCatmullRom(target, true, {}, {}, F::LINEAR); }, {2, 0, 0}},
-        {"quadratic", [&](auto& t) { t.translateWithQuadraticBezier(target, true, {2, 4, 0}, F::LINEAR); }, {2, 2, 0}},
+        {"quadratic",
+         [&](auto& t) {
+             t.translateWithQuadraticBezier(target, true, {2, 4, 0}, F::LINEAR);
+         },
+         {2, 2, 0}},
         {"cubic",
-         [&](auto& t) { t.translateWithCubicBezier(target, true, {0, 4, 0}, {4, 4, 0}, F::LINEAR); },
+         [&](auto& t) {
+             t.translateWithCubicBezier(target, true, {0, 4, 0}, {4, 4, 0}, F::LINEAR);
+         },
          {2, 3, 0}},
         {"quartic",
          [&](auto& t) { t.translateWithQuarticBezier(target, true, {}, {}, {}, F::LINEAR); },
@@ -256,7 +262,7 @@ TEST_F(TweenTest, WorldTranslationUnderAScaledParent) {
 
 TEST_F(TweenTest, RotationsLazyAndByAngles) {
     auto lazy = Task(1);
-    lazy->rotate(Quaternion::Euler({0, 90, 0}), true, F::OUT_BACK);  // overshoot clamped
+    lazy->rotate(Quaternion::Euler({0, 90, 0}), true, F::OUT_BACK); // overshoot clamped
     anim->addTask(lazy);
     Run(0.25);
     EXPECT_NEAR(tm->localRotation().EulerAngles().y, 90, 1e-2f);
@@ -330,8 +336,8 @@ TEST_F(TweenTest, ResetAndRequeue) {
     tm->SetLocalPosition({5, 0, 0});
     t->reset();
     EXPECT_EQ(anim->addTask(t), 2);
-    engine.Step(0.25);  // the used-up delay stays 0
-    ExpectNear(tm->localPosition(), {3, 0, 0});  // halfway from where the object stood
+    engine.Step(0.25);                          // the used-up delay stays 0
+    ExpectNear(tm->localPosition(), {3, 0, 0}); // halfway from where the object stood
     t->reset(1, 0, F::IN_QUAD);
     EXPECT_EQ(t->translation()->easing, F::IN_QUAD);
     EXPECT_EQ(t->Duration(), 1);
@@ -348,7 +354,7 @@ TEST_F(TweenTest, CurveReplacesTheEasing) {
     auto curve = std::make_shared<engine::AnimationCurve>(engine::AnimationCurve::Linear(0, 0.2f, 1, 0.9f));
     auto t = TransformAnimationTask::WithCurve(tm, curve, 1, 0, DT::DELTA_TIME);
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ((*curve)[0].value, 0);  // snapped in the caller's curve
+    EXPECT_EQ((*curve)[0].value, 0); // snapped in the caller's curve
     EXPECT_EQ((*curve)[1].value, 1);
     t->translate({4, 0, 0}, true, F::IN_QUINT);
     anim->addTask(t);
@@ -369,7 +375,7 @@ TEST_F(TweenTest, PresetCopiesChannelsAndSharesAxisMasks) {
     EXPECT_EQ(copy.translation()->start, Vector3(9, 9, 9));
     EXPECT_FALSE(copy.StartCallback());
     copy.setTranslationAxises(false, true, true);
-    EXPECT_FALSE(preset->translation()->axis.Get().x);  // the same mask object
+    EXPECT_FALSE(preset->translation()->axis.Get().x); // the same mask object
 }
 
 } // namespace

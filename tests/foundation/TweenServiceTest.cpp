@@ -17,7 +17,7 @@ using engine::Vector3;
 namespace {
 
 struct TweenServiceTest : ::testing::Test {
-    std::vector<std::string> events;  // outlives the engine and the callbacks it holds
+    std::vector<std::string> events; // outlives the engine and the callbacks it holds
     engine::Engine engine;
     TweenService& tweens = *TweenService::Instance();
     float value = 0;
@@ -50,7 +50,7 @@ TEST_F(TweenServiceTest, FloatRunsToItsEndOnTheFrameLoopThenCompletesOnce) {
     EXPECT_EQ(events, std::vector<std::string>{"done"});
     EXPECT_FALSE(t.IsActive());
     EXPECT_EQ(tweens.ActiveCount(), 0u);
-    t.SetDelay(1).Kill(true);  // a gone handle does nothing
+    t.SetDelay(1).Kill(true); // a gone handle does nothing
     EXPECT_EQ(events.size(), 1u);
 }
 
@@ -63,7 +63,7 @@ TEST_F(TweenServiceTest, DelayReadsTheStartWhenItEndsAndCarriesTheRestOfTheStep)
     FloatTo(10, 1).SetDelay(0.625f);
     engine.Step(0.25);
     EXPECT_EQ(value, 0);
-    value = 6;  // changed during the delay: the tween starts from here
+    value = 6; // changed during the delay: the tween starts from here
     ExpectValues(Run(4, 0.25), {6, 6.5f, 7.5f, 8.5f});
 }
 
@@ -71,7 +71,7 @@ TEST_F(TweenServiceTest, LoopTypes) {
     struct Case {
         TweenLoopType type;
         int loops;
-        std::vector<float> expected;  // value 0 -> 2 over 1 s, steps of 0.25 s
+        std::vector<float> expected; // value 0 -> 2 over 1 s, steps of 0.25 s
     };
     const Case cases[] = {
         {TweenLoopType::Restart, 2, {0.5f, 1, 1.5f, 0, 0.5f, 1, 1.5f, 2, 2}},
@@ -91,11 +91,11 @@ TEST_F(TweenServiceTest, LoopTypes) {
 TEST_F(TweenServiceTest, EndlessLoopsRunUntilKilledAndKillingCanComplete) {
     int completions = 0;
     Tween t = FloatTo(1, 0.5f).SetLoops(-1, TweenLoopType::Yoyo).OnComplete([&] { ++completions; });
-    Run(41, 0.25);  // 20.5 loops
+    Run(41, 0.25); // 20.5 loops
     EXPECT_TRUE(t.IsActive());
     EXPECT_EQ(t.CompletedLoops(), 20);
     EXPECT_NEAR(value, 0.5f, 1e-4f);
-    t.Kill(true);  // the loop under way goes forward: it ends at the end value
+    t.Kill(true); // the loop under way goes forward: it ends at the end value
     EXPECT_EQ(value, 1);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(t.IsActive());
@@ -125,7 +125,7 @@ TEST_F(TweenServiceTest, TransformTweensDieWithTheirObjectWithoutCallbacks) {
     EXPECT_NEAR(child->transform()->localPosition().x, 1, 1e-4f);
     EXPECT_NEAR(go->transform()->position().x, 15, 1e-4f);
     EXPECT_NEAR(go->transform()->localScale().y, 2, 1e-4f);
-    GameObject::Destroy(go);  // the child and its tween too
+    GameObject::Destroy(go); // the child and its tween too
     Run(4, 0.25);
     EXPECT_FALSE(world.IsActive());
     EXPECT_EQ(tweens.ActiveCount(), 0u);
@@ -144,7 +144,7 @@ TEST_F(TweenServiceTest, KillAndPauseByTargetOrTag) {
     Run(1, 0.25);
     EXPECT_NEAR(va, 0.25f, 1e-4f);
     EXPECT_NEAR(vb, 0.5f, 1e-4f);
-    EXPECT_EQ(tweens.KillTarget(b, true), 1);  // completed: end value, then its callback
+    EXPECT_EQ(tweens.KillTarget(b, true), 1); // completed: end value, then its callback
     EXPECT_EQ(vb, -1);
     EXPECT_EQ(tweens.KillTarget(a), 1);
     EXPECT_EQ(tweens.PauseTag("hud", false), 1);

@@ -10,7 +10,7 @@ struct Utf8Case {
     const char* name;
     std::string text;
     bool valid;
-    std::size_t codePoints;  // malformed bytes count one each
+    std::size_t codePoints; // malformed bytes count one each
     std::size_t utf16Units;
 };
 

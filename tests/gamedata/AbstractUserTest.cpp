@@ -23,9 +23,7 @@ protected:
     void OnImport() override { ++imports; }
 };
 
-std::shared_ptr<PieceRow> Piece(int32_t id, int32_t level) {
-    return std::make_shared<PieceRow>(PieceRow{id, level});
-}
+std::shared_ptr<PieceRow> Piece(int32_t id, int32_t level) { return std::make_shared<PieceRow>(PieceRow{id, level}); }
 
 } // namespace
 

@@ -13,9 +13,7 @@ namespace gamedata_test {
 
 using TempFolder = TempDir;
 
-inline std::filesystem::path SampleFolder() {
-    return std::filesystem::path(SOURCE_DIR) / "data" / "sample";
-}
+inline std::filesystem::path SampleFolder() { return std::filesystem::path(SOURCE_DIR) / "data" / "sample"; }
 
 inline std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -198,27 +198,34 @@ TEST(MasterCacheReader, RowRulesTableOfCases) {
     struct Case {
         const char* what;
         const char* text;
-        std::vector<int32_t> ids;  // ActiveSkillId of the rows kept
+        std::vector<int32_t> ids; // ActiveSkillId of the rows kept
     };
     const Case cases[] = {
         {"plain", R"([{"ActiveSkillId":1},{"ActiveSkillId":2}])", {1, 2}},
         {"byte-order mark", "\xEF\xBB\xBF[{\"ActiveSkillId\":3}]", {3}},
-        {"unknown keys with nested values are ignored",
-         R"([{"X":{"a":[1,{"b":2}]},"ActiveSkillId":4,"Y":[[]]}])", {4}},
-        {"a known key holding an array spoils its row", R"([{"ActiveSkillId":5,"Name":["x"]},{"ActiveSkillId":6}])", {6}},
+        {"unknown keys with nested values are ignored", R"([{"X":{"a":[1,{"b":2}]},"ActiveSkillId":4,"Y":[[]]}])", {4}},
+        {"a known key holding an array spoils its row",
+         R"([{"ActiveSkillId":5,"Name":["x"]},{"ActiveSkillId":6}])",
+         {6}},
         {"elements that are not objects are skipped", R"([1,"a",null,[{"ActiveSkillId":9}],{"ActiveSkillId":7}])", {7}},
         {"an integral double fits an int", R"([{"ActiveSkillId":8.0},{"ActiveSkillId":8.5}])", {8}},
         {"out of range", R"([{"ActiveSkillId":2147483648},{"ActiveSkillId":-2147483648}])", {-2147483647 - 1}},
         {"a float out of range", R"([{"ActiveSkillId":1,"CoolDown":1e39},{"ActiveSkillId":2,"CoolDown":1e38}])", {2}},
-        {"a number beyond a double", R"([{"ActiveSkillId":1,"CoolDown":1e400},{"ActiveSkillId":2,"CoolDown":-1e400}])", {}},
-        {"flags take only booleans", R"([{"ActiveSkillId":1,"Invulnerability":1},{"ActiveSkillId":2,"Invulnerability":true}])", {2}},
+        {"a number beyond a double",
+         R"([{"ActiveSkillId":1,"CoolDown":1e400},{"ActiveSkillId":2,"CoolDown":-1e400}])",
+         {}},
+        {"flags take only booleans",
+         R"([{"ActiveSkillId":1,"Invulnerability":1},{"ActiveSkillId":2,"Invulnerability":true}])",
+         {2}},
         {"texts take only strings", R"([{"ActiveSkillId":1,"Name":5},{"ActiveSkillId":2,"Name":null}])", {2}},
         {"a repeated key counts at its last occurrence", R"([{"ActiveSkillId":1,"ActiveSkillId":2}])", {2}},
         {"a bad value repeated with a good one", R"([{"ActiveSkillId":3,"Name":5,"Name":"ok"}])", {3}},
         {"a good value repeated with a bad one", R"([{"ActiveSkillId":4,"Name":"ok","Name":5}])", {}},
         {"an array repeated with a value", R"([{"ActiveSkillId":5,"Name":["x"],"Name":"y"}])", {5}},
         {"a value repeated with null is as if only null came", R"([{"ActiveSkillId":6,"ActiveSkillId":null}])", {0}},
-        {"nesting within the depth limit", R"([{"ActiveSkillId":7,"X":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}])", {7}},
+        {"nesting within the depth limit",
+         R"([{"ActiveSkillId":7,"X":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}])",
+         {7}},
         {"empty", "[]", {}},
     };
     for (const auto& c : cases) {

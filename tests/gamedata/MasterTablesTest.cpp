@@ -35,8 +35,7 @@ using namespace GameLogic;
 
 namespace {
 
-template <class TABLE>
-typename TABLE::RowPtr Row(std::string_view json) {
+template <class TABLE> typename TABLE::RowPtr Row(std::string_view json) {
     TABLE table;
     EXPECT_TRUE(table.Import(boost::json::parse("[" + std::string(json) + "]")));
     return table.GetList().empty() ? nullptr : table.GetList().front();
@@ -58,7 +57,8 @@ protected:
 } // namespace
 
 TEST(UnitTables, ResourcePathByMainCharacterAndDescriptionLineFeeds) {
-    const std::pair<int, const char*> cases[] = {{1, "Unit/model_tobble"}, {2, "Unit/model_fennit"}, {0, "Unit/model_fennit"}};
+    const std::pair<int, const char*> cases[] = {
+        {1, "Unit/model_tobble"}, {2, "Unit/model_fennit"}, {0, "Unit/model_fennit"}};
     for (const auto& [group, path] : cases) {
         auto unit = Row<Unit>(R"({"UnitId":9,"GroupId":)" + std::to_string(group) + R"(,"WalkSpeed":3500})");
         ASSERT_TRUE(unit);
@@ -86,7 +86,8 @@ TEST(SkillTables, IconDerivedValuesAndTheirMergeFollowUp) {
     EXPECT_EQ(skill->GetSkillIconName(), "icon_skill_4");
     EXPECT_FLOAT_EQ(skill->RealCoolDown, 12.5f);
     EXPECT_EQ(skill->SkillType(), SkillType::HydroPump);
-    EXPECT_EQ(Row<ActiveSkill>(R"({"ActiveSkillId":4,"ResourceName":"hydro"})")->GetSkillIconName(), "icon_skill_hydro");
+    EXPECT_EQ(Row<ActiveSkill>(R"({"ActiveSkillId":4,"ResourceName":"hydro"})")->GetSkillIconName(),
+              "icon_skill_hydro");
 
     ActiveSkillLevelStatus levels;
     levels.Import(boost::json::parse(R"([{"ActiveSkillId":1,"Level":2,"DamageRate":15000}])"));
@@ -116,7 +117,7 @@ TEST(SkillTables, ConfigurationIsAskedForAgainWhenItNamesAnotherSkill) {
     EXPECT_FLOAT_EQ(skill->BuildupTime(), 0.75f);
     EXPECT_FLOAT_EQ(skill->BuildupTime(), 0.75f);
     EXPECT_EQ(asked, 1) << "kept after the first answer";
-    skill->ActiveSkillId = 2;  // the kept configuration now names another skill
+    skill->ActiveSkillId = 2; // the kept configuration now names another skill
     answer = SkillType::SlashShot;
     EXPECT_EQ(skill->ConfigSkillData()->GetSkillId(), SkillType::SlashShot);
     EXPECT_EQ(asked, 2);
@@ -179,8 +180,10 @@ TEST(EquipmentTables, CategoriesAndTypeIcons) {
         EquipmentCategory category;
         const char* icon;
     };
-    const Case armours[] = {{2, EquipmentCategory::Neck, "icon_item_neck_s"}, {1, EquipmentCategory::Head, "icon_item_head_s"},
-                            {7, EquipmentCategory::Finger, "icon_item_finger_s"}, {0, EquipmentCategory::UNSPECIFIED, "icon_item__s"},
+    const Case armours[] = {{2, EquipmentCategory::Neck, "icon_item_neck_s"},
+                            {1, EquipmentCategory::Head, "icon_item_head_s"},
+                            {7, EquipmentCategory::Finger, "icon_item_finger_s"},
+                            {0, EquipmentCategory::UNSPECIFIED, "icon_item__s"},
                             {9, EquipmentCategory::UNSPECIFIED, "icon_item__s"}};
     for (const auto& c : armours) {
         auto armor = Row<Armor>(R"({"ArmorId":1,"ArmorType":)" + std::to_string(c.type) + "}");
@@ -189,8 +192,8 @@ TEST(EquipmentTables, CategoriesAndTypeIcons) {
         EXPECT_EQ(armor->IsFinger(), c.type == 7);
         EXPECT_EQ(armor->GetKind(), KindInformation::Kind::Armor);
     }
-    const std::pair<int, const char*> weapons[] = {{1, "icon_item_sword_s"}, {2, "icon_item_great_sword_s"},
-                                                   {3, "icon_item_knuckles_s"}, {0, "icon_item__s"}};
+    const std::pair<int, const char*> weapons[] = {
+        {1, "icon_item_sword_s"}, {2, "icon_item_great_sword_s"}, {3, "icon_item_knuckles_s"}, {0, "icon_item__s"}};
     for (const auto& [type, icon] : weapons) {
         auto weapon = Row<Weapon>(R"({"WeaponId":1,"WeaponType":)" + std::to_string(type) + R"(,"ResourceName":"7"})");
         EXPECT_EQ(weapon->GetTypeIconName(), icon);
@@ -274,8 +277,8 @@ TEST(Tutorials, AssetNames) {
 
 TEST_F(WithSampleMaster, EquipableByTheUnitEquipmentGroups) {
     auto* weapons = m_master.GetTable<Weapon>();
-    auto sword = weapons->GetData(1001);     // group 1: units 1 and 4
-    auto knuckles = weapons->GetData(3001);  // group 3: unit 2
+    auto sword = weapons->GetData(1001);    // group 1: units 1 and 4
+    auto knuckles = weapons->GetData(3001); // group 3: unit 2
     ASSERT_TRUE(sword && knuckles);
     EXPECT_TRUE(sword->IsEquipable(1));
     EXPECT_TRUE(sword->IsEquipable(4));
@@ -311,8 +314,9 @@ TEST_F(WithSampleMaster, GameStringsOverrideTheBuiltInTexts) {
     EXPECT_EQ(GameString::GetString(GameString::Key::DIAMONDS_NAME), "虹の覇券") << "keys are case-sensitive";
     EXPECT_EQ(GameString::GetString(GameString::Key::UNAVAILABLE_EQUIP_DESCRIPTION_BY_MYSET, {3}),
               "セット不可能な武器、防具がマイセットから外されました。\n対象マイセット：3");
-    EXPECT_EQ(GameString::GetDefaultString(GameString::Key::UNAVAILABLE_EQUIP_DESCRIPTION_BY_MYSET, {std::string("a<br>b")}),
-              "セット不可能な武器、防具がマイセットから外されました。\n対象マイセット：a\nb")
+    EXPECT_EQ(
+        GameString::GetDefaultString(GameString::Key::UNAVAILABLE_EQUIP_DESCRIPTION_BY_MYSET, {std::string("a<br>b")}),
+        "セット不可能な武器、防具がマイセットから外されました。\n対象マイセット：a\nb")
         << "the line feeds are converted after formatting";
 
     strings->Import({});
@@ -330,7 +334,8 @@ void CheckMonsterRow(const std::string& idMember, const std::string& path, const
     SCOPED_TRACE(TABLE::CLASS_NAME);
     TABLE table;
     const std::string row = R"({")" + idMember + R"(":7,"ResourceName":"slime","ProjectileId":3,)";
-    ASSERT_TRUE(table.Import(boost::json::parse("[" + row + R"("WalkSpeed":1500,"AttackSpeed":800,"AttackRange":7000}])")));
+    ASSERT_TRUE(
+        table.Import(boost::json::parse("[" + row + R"("WalkSpeed":1500,"AttackSpeed":800,"AttackRange":7000}])")));
     auto held = table.GetData(7);
     ASSERT_TRUE(held);
     EXPECT_FLOAT_EQ(held->RealWalkSpeed, 1.5f);
@@ -339,7 +344,8 @@ void CheckMonsterRow(const std::string& idMember, const std::string& path, const
     EXPECT_EQ(held->ProjectileId, ProjectileId::Dragon_Fire);
     EXPECT_EQ(held->GetResourcePath(), path);
 
-    ASSERT_TRUE(table.Import(boost::json::parse("[" + row + R"("WalkSpeed":2000,"AttackSpeed":1250,"AttackRange":500}])")));
+    ASSERT_TRUE(
+        table.Import(boost::json::parse("[" + row + R"("WalkSpeed":2000,"AttackSpeed":1250,"AttackRange":500}])")));
     EXPECT_EQ(table.GetData(7), held);
     EXPECT_FLOAT_EQ(held->RealWalkSpeed, 2.0f) << "the derived values follow a merge";
     EXPECT_FLOAT_EQ(held->RealAttackSpeed, 1.25f);
@@ -371,8 +377,7 @@ TEST(DungeonTables, StatusCoefficientsInTenThousandths) {
 
 namespace {
 // The rows of `group` in table order, as their Ids, from a table whose rows carry GroupId.
-template <class TABLE, class LOOKUP>
-std::vector<int32_t> GroupIds(LOOKUP lookup, int32_t group) {
+template <class TABLE, class LOOKUP> std::vector<int32_t> GroupIds(LOOKUP lookup, int32_t group) {
     TABLE table;
     EXPECT_TRUE(table.Import(boost::json::parse(
         R"([{"Id":5,"GroupId":2,"BossId":1,"EnemyId":1,"RareEnemyId":1,"EnchantSkillId":1,"EffectId":1},)"

@@ -55,10 +55,7 @@ protected:
     }
     ~SampleData() override { detail::SetRegisteredMaster(nullptr); }
 
-    template <class T>
-    const T& Table() const {
-        return *m_master.GetTable<T>();
-    }
+    template <class T> const T& Table() const { return *m_master.GetTable<T>(); }
 
     gamedata_test::SampleResources m_resources;
     Master m_master{nullptr};
@@ -75,7 +72,8 @@ TEST(SampleFiles, EveryRowDecodesAndEveryKeyIsUnique) {
         ASSERT_FALSE(rows.empty()) << table->GetTableName();
         LogCapture log;
         EXPECT_TRUE(table->Import(rows));
-        EXPECT_TRUE(log.Lines().empty()) << table->GetTableName() << ": " << (log.Lines().empty() ? "" : log.Lines()[0].text);
+        EXPECT_TRUE(log.Lines().empty()) << table->GetTableName() << ": "
+                                         << (log.Lines().empty() ? "" : log.Lines()[0].text);
         // After the merge the table holds one row per distinct key: the count shows duplicates.
         gamedata_test::TempFolder folder;
         auto files = std::make_shared<App::LocalFileSystem>(folder.Path());
@@ -102,8 +100,8 @@ TEST_F(SampleData, UnitsTheirGearSkillsAndLevels) {
         // Head, Body, Arm, Waist, Leg, Neck, right finger, left finger.
         const int armour[] = {myset->ArmorId1, myset->ArmorId2, myset->ArmorId3, myset->ArmorId4,
                               myset->ArmorId5, myset->ArmorId6, myset->ArmorId7, myset->ArmorId8};
-        const Armor::Type types[] = {Armor::Type::Head, Armor::Type::Body, Armor::Type::Arm, Armor::Type::Waist,
-                                     Armor::Type::Leg, Armor::Type::Neck, Armor::Type::Finger, Armor::Type::Finger};
+        const Armor::Type types[] = {Armor::Type::Head, Armor::Type::Body, Armor::Type::Arm,    Armor::Type::Waist,
+                                     Armor::Type::Leg,  Armor::Type::Neck, Armor::Type::Finger, Armor::Type::Finger};
         for (int i = 0; i < 8; ++i) {
             auto piece = Table<Armor>().GetData(armour[i]);
             ASSERT_TRUE(piece) << unit->UnitId << " slot " << i + 1;
@@ -183,7 +181,8 @@ TEST_F(SampleData, DungeonsMonstersAndDrops) {
         EXPECT_TRUE(dropGroupExists(row->GetDropEquipmentGroupId()));
     }
     for (const auto& boss : Table<Boss>().GetList()) {
-        for (int effect : {boss->EffectId1, boss->EffectId2}) EXPECT_TRUE(effect == 0 || Table<Effect>().Contains(effect));
+        for (int effect : {boss->EffectId1, boss->EffectId2})
+            EXPECT_TRUE(effect == 0 || Table<Effect>().Contains(effect));
     }
     for (const auto& row : Table<DropEquipmentGroup>().GetList()) {
         const bool exists = row->Kind == KindInformation::Kind::Weapon ? Table<Weapon>().Contains(row->EquipmentId)

@@ -151,7 +151,7 @@ TEST(TableMerge, IndexedAndScanningMergesAgreeWithTheAlgorithm) {
         for (int i = 0; i < existingCount; ++i) {
             auto row = Skill(static_cast<int32_t>(random() % keySpace), 0);
             row->Id = -i;
-            table.GetList().push_back(row);  // duplicates allowed, as after AddData or a loaded file
+            table.GetList().push_back(row); // duplicates allowed, as after AddData or a loaded file
             model.push_back({row->ActiveSkillId, row->Id, row.get()});
         }
         ActiveSkill::RowList input;

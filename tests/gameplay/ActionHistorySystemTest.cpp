@@ -232,7 +232,8 @@ TEST_F(ActionHistory, RecordsMadeDuringASyncGoOutWithTheNextOne) {
             auto again = connector->TakeSync();
             ASSERT_TRUE(again);
             EXPECT_EQ(again->Nonce, first->Nonce);
-            for (const char* key : {"Data", "Check", "Mission"}) EXPECT_EQ(Field(*again, key), Field(*first, key)) << key;
+            for (const char* key : {"Data", "Check", "Mission"})
+                EXPECT_EQ(Field(*again, key), Field(*first, key)) << key;
             again->OnSucceeded(nullptr);
         } else {
             history->KillCount(Monster(11).get());
@@ -330,7 +331,8 @@ TEST_F(ActionHistory, BonusesItemsAndOfflineKillsAreCountedOnTheFloor) {
 TEST_F(ActionHistory, OpenedRewardsAreNumberedPerBuffer) {
     auto weapon = [] { return std::make_shared<UserWeapon::Data>(1001, 1, 1); };
     auto armor = [] { return std::make_shared<UserArmor::Data>(); };
-    std::vector<VisualBossRewardData> rewards{Reward(weapon()), Reward(armor()), Reward(weapon()), Reward(weapon()), Reward(nullptr)};
+    std::vector<VisualBossRewardData> rewards{Reward(weapon()), Reward(armor()), Reward(weapon()), Reward(weapon()),
+                                              Reward(nullptr)};
     for (auto& r : rewards) bus->DropEquipmentOpened(&r);
     auto& now = history->NowSystemData();
     const auto& weapons = now.ActionHistoryData.DropData.Weapons;
@@ -427,9 +429,12 @@ TEST_F(ActionHistory, ASuccessActionGivenDuringASyncRunsWithIt) {
         history->KillCount(Monster(11).get());
         history->ApiRequest(true, [&] { calls.push_back("handed over"); });
         EXPECT_TRUE(calls.empty());
-        if (success) sync->OnSucceeded(nullptr);
-        else sync->OnFailed(-1);
-        const std::vector<std::string> expected = success ? std::vector<std::string>{"own", "handed over"} : std::vector<std::string>{};
+        if (success)
+            sync->OnSucceeded(nullptr);
+        else
+            sync->OnFailed(-1);
+        const std::vector<std::string> expected =
+            success ? std::vector<std::string>{"own", "handed over"} : std::vector<std::string>{};
         EXPECT_EQ(calls, expected);
         history->Clear();
     }

@@ -40,12 +40,15 @@ struct MeleeAttack : ::testing::Test, CombatScene {
         hero->target = monster.get();
         KillAtZeroHitPoints();
         random->Ints({5, 5, 5, 5});
-        bus->SubscribeCharacterMeleeAttackStarted(Events::CharacterMeleeAttackStarted::Keyed(&events, "started",
+        bus->SubscribeCharacterMeleeAttackStarted(Events::CharacterMeleeAttackStarted::Keyed(
+            &events, "started",
             [this](ICharacterInstance* a, ICharacterInstance* t) { Record("started " + a->Id() + ">" + t->Id()); }));
-        bus->SubscribeCharacterMeleeAttackContact(Events::CharacterMeleeAttackContact::Keyed(&events, "contact",
-            [this](ICharacterInstance* a, engine::Vector3 at) { Record("contact " + a->Id() + " z" + std::to_string(int(at.z))); }));
-        bus->SubscribeCharacterMeleeAttackEnded(Events::CharacterMeleeAttackEnded::Keyed(&events, "ended",
-            [this](ICharacterInstance* a, ICharacterInstance*, engine::Vector3, int kills) {
+        bus->SubscribeCharacterMeleeAttackContact(Events::CharacterMeleeAttackContact::Keyed(
+            &events, "contact", [this](ICharacterInstance* a, engine::Vector3 at) {
+                Record("contact " + a->Id() + " z" + std::to_string(int(at.z)));
+            }));
+        bus->SubscribeCharacterMeleeAttackEnded(Events::CharacterMeleeAttackEnded::Keyed(
+            &events, "ended", [this](ICharacterInstance* a, ICharacterInstance*, engine::Vector3, int kills) {
                 Record("ended " + a->Id() + " kills " + std::to_string(kills));
             }));
     }
@@ -64,11 +67,12 @@ TEST_F(MeleeAttack, LandsAtTheContactFractionAndEndsAfterTheRestOfTheAttack) {
     Attack(hero, monster);
     EXPECT_TRUE(hero->attackRoutine.IsRunning());
     EXPECT_FLOAT_EQ(hero->attackCooldownTimer, 0.5f);
-    monster->SetPosition({0, 0, 1.4f});  // the contact point is where the target is one frame later
+    monster->SetPosition({0, 0, 1.4f}); // the contact point is where the target is one frame later
     RunTo(kContactFrame - 1);
     EXPECT_EQ(monster->hp, 1000);
     RunTo(kEndFrame);
-    EXPECT_EQ(events, (std::vector<std::string>{"started Hero>Monster @0", "contact Hero z1 @5", "ended Hero kills 0 @15"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"started Hero>Monster @0", "contact Hero z1 @5", "ended Hero kills 0 @15"}));
     EXPECT_EQ(monster->hp, 1000 - 107);
     EXPECT_FALSE(hero->attackRoutine.HasValue()) << "the attack clears its own handle";
 }
@@ -79,7 +83,10 @@ TEST_F(MeleeAttack, ChangesDuringTheContactWaitMissSilentlyButTheAttackStillEnds
         std::function<void(MeleeAttack&)> change;
     };
     const std::vector<Case> cases{
-        {"target out of range", [](MeleeAttack& t) { t.monster->SetPosition({0, 0, 2}); }},
+        {"target out of range",
+         [](MeleeAttack& t) {
+             t.monster->SetPosition({0, 0, 2});
+         }},
         {"target killed by someone else", [](MeleeAttack& t) { t.monster->dead = true; }},
         {"attacker turned to another target", [](MeleeAttack& t) { t.hero->target = nullptr; }},
     };
@@ -108,11 +115,15 @@ TEST_F(MeleeAttack, DoesNothingAtAllWhenItCannotStart) {
         std::function<void(MeleeAttack&)> setUp;
     };
     const std::vector<Case> cases{
-        {"target beyond range plus radius", [](MeleeAttack& t) { t.monster->SetPosition({0, 0, 1.6f}); }},
+        {"target beyond range plus radius",
+         [](MeleeAttack& t) {
+             t.monster->SetPosition({0, 0, 1.6f});
+         }},
         {"target dead", [](MeleeAttack& t) { t.monster->dead = true; }},
         {"target cleaned up", [](MeleeAttack& t) { t.monster->id = "CLEANED_UP"; }},
         {"attacker dead", [](MeleeAttack& t) { t.hero->dead = true; }},
-        {"attacker already attacking", [](MeleeAttack& t) {
+        {"attacker already attacking",
+         [](MeleeAttack& t) {
              t.hero->attackRoutine = t.hero->GetPhysicsBody()->StartRoutine([]() -> engine::Routine {
                  for (;;) co_await engine::NextFrame{};
              }());
@@ -235,8 +246,9 @@ public:
         double damage;
         int64_t frame;
     };
-    ProjectileInstance* LaunchRangedProjectile(ICharacterInstance& owner, engine::Vector3 spawnPoint, engine::Vector3 targetPoint,
-                                               float curveHeight, ProjectileId id, double damage) override {
+    ProjectileInstance* LaunchRangedProjectile(ICharacterInstance& owner, engine::Vector3 spawnPoint,
+                                               engine::Vector3 targetPoint, float curveHeight, ProjectileId id,
+                                               double damage) override {
         launches.push_back({&owner, spawnPoint, targetPoint, curveHeight, id, damage, Frame()});
         return nullptr;
     }
@@ -251,10 +263,12 @@ struct RangedAttack : MeleeAttack {
         monster->attack = 40;
         monster->attacksPerSecond = 0.5f;
         monster->SetPosition({0, 0, 8});
-        bus->SubscribeCharacterRangedAttackStarted(Events::CharacterRangedAttackStarted::Keyed(&events, "ranged",
-            [this](ICharacterInstance* a, engine::Vector3 at) { Record("ranged " + a->Id() + " x" + std::to_string(int(at.x))); }));
-        bus->SubscribeCharacterRangedAttackEnded(Events::CharacterRangedAttackEnded::Keyed(&events, "launched",
-            [this](ICharacterInstance* a, engine::Vector3 at, ProjectileInstance*) {
+        bus->SubscribeCharacterRangedAttackStarted(Events::CharacterRangedAttackStarted::Keyed(
+            &events, "ranged", [this](ICharacterInstance* a, engine::Vector3 at) {
+                Record("ranged " + a->Id() + " x" + std::to_string(int(at.x)));
+            }));
+        bus->SubscribeCharacterRangedAttackEnded(Events::CharacterRangedAttackEnded::Keyed(
+            &events, "launched", [this](ICharacterInstance* a, engine::Vector3 at, ProjectileInstance*) {
                 EXPECT_TRUE(a->AttackRoutine().HasValue()) << "the handle is cleared after the event";
                 Record("launched " + a->Id() + " x" + std::to_string(int(at.x)));
             }));
@@ -273,15 +287,16 @@ TEST_F(RangedAttack, LaunchesTheAttackersProjectileAfterTheBuildUpAndFreesTheAtt
     RunTo(8);
     ASSERT_EQ(launcher->launches.size(), 1u);
     const RecordingLauncher::Launch& launch = launcher->launches[0];
-    const auto expected =
-        App::ConfigGameplay::GetRangedCharacterProjectileSetup(*monster->GetPhysicsBody()->transform(), std::nullopt, false, {3, 0, 0});
+    const auto expected = App::ConfigGameplay::GetRangedCharacterProjectileSetup(
+        *monster->GetPhysicsBody()->transform(), std::nullopt, false, {3, 0, 0});
     EXPECT_EQ(launch.owner, monster.get());
     EXPECT_EQ(launch.spawnPoint, expected.spawnPoint);
     EXPECT_EQ(launch.targetPoint, (engine::Vector3{3, 1.5f, 0}));
     EXPECT_EQ(launch.curveHeight, 0);
     EXPECT_EQ(launch.damage, 40);
     EXPECT_GE(launch.frame, 5) << "0.2 s of physics steps";
-    EXPECT_EQ(events, (std::vector<std::string>{"ranged Monster x3 @0", "launched Monster x3 @" + std::to_string(launch.frame)}));
+    EXPECT_EQ(events, (std::vector<std::string>{"ranged Monster x3 @0",
+                                                "launched Monster x3 @" + std::to_string(launch.frame)}));
     EXPECT_FALSE(monster->attackRoutine.HasValue());
 }
 
@@ -298,7 +313,8 @@ TEST_F(RangedAttack, AnAttackerThatDiedMeanwhileLaunchesNothingAndSaysSo) {
 
 struct Push : ::testing::Test, CombatScene {
     void Start(engine::Vector3 velocity) {
-        Binder::CommandProcessor()->executeCharacterSpecific(monster.get(), std::make_shared<CmdPushCharacter>(monster.get(), velocity), 0);
+        Binder::CommandProcessor()->executeCharacterSpecific(
+            monster.get(), std::make_shared<CmdPushCharacter>(monster.get(), velocity), 0);
     }
 };
 

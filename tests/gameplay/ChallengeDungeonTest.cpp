@@ -53,10 +53,12 @@ protected:
         GameLogic::Binder::SetEventBus(bus);
         GameLogic::Binder::SetDungeonInterruptSystem(store);
         AppPlayerView::Binder::SetDungeonTransitionController(transition);
-        bus->SubscribeChallengeDungeon(GameLogic::Events::ChallengeDungeon::Keyed(this, nullptr, [this](int code) { codes.push_back(code); }));
+        bus->SubscribeChallengeDungeon(
+            GameLogic::Events::ChallengeDungeon::Keyed(this, nullptr, [this](int code) { codes.push_back(code); }));
         // The server takes a challenge only with a Myset the account holds.
         server->WithAccount([](game_server::GameAccount& account) {
-            account.Tables["Mysets"] = boost::json::array{boost::json::object{{"Id", 2}, {"MysetId", 2}, {"UnitId", 1}}};
+            account.Tables["Mysets"] =
+                boost::json::array{boost::json::object{{"Id", 2}, {"MysetId", 2}, {"UnitId", 1}}};
         });
     }
     ~ChallengeDungeon() override {
@@ -116,13 +118,15 @@ TEST_F(ChallengeDungeon, ARunInProgressResumesWithoutAChallenge) {
         ASSERT_TRUE(Finished(command));
         EXPECT_EQ(Paths(), std::vector<std::string>{"Dungeon"});
         EXPECT_EQ(codes, std::vector<int>{0});
-        EXPECT_EQ(store->calls, fileExists ? (std::vector<std::string>{"load", "mark"}) : (std::vector<std::string>{"mark"}));
+        EXPECT_EQ(store->calls,
+                  fileExists ? (std::vector<std::string>{"load", "mark"}) : (std::vector<std::string>{"mark"}));
     }
 }
 
 TEST_F(ChallengeDungeon, ARefusedChallengeReportsTheServersCode) {
     RunInProgress(false);
-    server->AddFault({.kind = game_server::GameServer::FaultKind::ErrorCode, .path = "Dungeon/Challenge", .code = 107001});
+    server->AddFault(
+        {.kind = game_server::GameServer::FaultKind::ErrorCode, .path = "Dungeon/Challenge", .code = 107001});
     engine::RoutineHandle command =
         GameLogic::Binder::CommandProcessor()->execute(std::make_shared<GameLogic::CmdChallengeDungeon>(1, 1), 0);
     ASSERT_TRUE(StepUntil([&] { return connector->IsPause(); }));

@@ -65,7 +65,6 @@ public:
     std::vector<ICharacterInstance*> returned;
 };
 
-
 // A run with a pool, a room and a recorder of the life events.
 class LifeCommands : public hero_test::HeroStats {
 protected:
@@ -87,7 +86,8 @@ protected:
 
     void Record() {
         auto note = [this](const char* what) {
-            return [this, what](ICharacterInstance* c) { log.push_back(std::string(what) + " " + (c ? c->Id() : "-")); };
+            return
+                [this, what](ICharacterInstance* c) { log.push_back(std::string(what) + " " + (c ? c->Id() : "-")); };
         };
         bus->SubscribeCharacterSpawnStarted(Events::CharacterSpawnStarted::Keyed(&log, "a", note("spawn-started")));
         bus->SubscribeCharacterSpawned(Events::CharacterSpawned::Keyed(&log, "b", note("spawned")));
@@ -95,18 +95,19 @@ protected:
         bus->SubscribeCharacterPreDestroyed(Events::CharacterPreDestroyed::Keyed(&log, "d", note("pre-destroyed")));
         bus->SubscribeCharacterRevived(Events::CharacterRevived::Keyed(&log, "e", note("revived")));
         bus->SubscribeCharacterLeveledUpCharacter(Events::CharacterLeveledUp::Keyed(&log, "f", note("levelled-up")));
-        bus->SubscribeCharacterHpGained(Events::CharacterHpGained::Keyed(&log, "g", [this](ICharacterInstance*, double a, bool s) {
-            log.push_back("hp " + std::to_string(static_cast<int>(a)) + (s ? " silent" : ""));
-        }));
-        bus->SubscribeCharacterExpGained(Events::CharacterExpGained::Keyed(&log, "h", [this](ICharacterInstance*, double a, bool) {
-            log.push_back("exp " + std::to_string(a));
-        }));
-        bus->SubscribeCharacterKilled(Events::CharacterKilled::Keyed(&log, "i", [this](ICharacterInstance* t, ICharacterInstance* k) {
-            log.push_back("killed " + t->Id() + " by " + (k ? k->Id() : "-"));
-        }));
-        bus->SubscribeCharacterTargetUpdated(Events::CharacterTargetUpdated::Keyed(&log, "j", [this](ICharacterInstance* c, ICharacterInstance*) {
-            log.push_back("target-cleared " + c->Id());
-        }));
+        bus->SubscribeCharacterHpGained(
+            Events::CharacterHpGained::Keyed(&log, "g", [this](ICharacterInstance*, double a, bool s) {
+                log.push_back("hp " + std::to_string(static_cast<int>(a)) + (s ? " silent" : ""));
+            }));
+        bus->SubscribeCharacterExpGained(Events::CharacterExpGained::Keyed(
+            &log, "h", [this](ICharacterInstance*, double a, bool) { log.push_back("exp " + std::to_string(a)); }));
+        bus->SubscribeCharacterKilled(
+            Events::CharacterKilled::Keyed(&log, "i", [this](ICharacterInstance* t, ICharacterInstance* k) {
+                log.push_back("killed " + t->Id() + " by " + (k ? k->Id() : "-"));
+            }));
+        bus->SubscribeCharacterTargetUpdated(Events::CharacterTargetUpdated::Keyed(
+            &log, "j",
+            [this](ICharacterInstance* c, ICharacterInstance*) { log.push_back("target-cleared " + c->Id()); }));
     }
 
     std::shared_ptr<Character> Prototype(const std::string& key, float radius) {
@@ -147,8 +148,8 @@ TEST_F(LifeCommands, SpawnsShareOneCounterAndFileCharactersByPersistence) {
     EXPECT_EQ(monster->Id().rfind("Enemy_", 0), 0u);
     EXPECT_EQ(Serial(monster->Id()), Serial(hero->Id()) + 1);
     EXPECT_EQ(CmdSpawnCharacter::SpawnCounter(), Serial(monster->Id()) + 1);
-    EXPECT_EQ(log, (std::vector<std::string>{"spawn-started ", "spawned " + hero->Id(),
-                                             "spawn-started ", "spawned " + monster->Id()}))
+    EXPECT_EQ(log, (std::vector<std::string>{"spawn-started ", "spawned " + hero->Id(), "spawn-started ",
+                                             "spawned " + monster->Id()}))
         << "the start is told before the id is given";
 
     EXPECT_EQ(state->PersistentCharacters, (std::vector<std::shared_ptr<ICharacterInstance>>{hero}));
@@ -162,7 +163,8 @@ TEST_F(LifeCommands, SpawnsShareOneCounterAndFileCharactersByPersistence) {
     EXPECT_EQ(hero->Object()->name(), "CharacterBody_" + hero->Id());
     EXPECT_EQ(hero->Object()->tag(), "TorvaPlayer");
     EXPECT_EQ(monster->Object()->tag(), "TorvaEnemy");
-    EXPECT_EQ(hero->Object()->GetComponent<engine::PathRequester>()->TraversableTags(), (1u << 0) | (1u << 29) | (1u << 30));
+    EXPECT_EQ(hero->Object()->GetComponent<engine::PathRequester>()->TraversableTags(),
+              (1u << 0) | (1u << 29) | (1u << 30));
     EXPECT_EQ(monster->Object()->GetComponent<engine::PathRequester>()->TraversableTags(), (1u << 0) | (1u << 30));
     auto* capsule = monster->Object()->GetComponent<engine::CharacterController>();
     EXPECT_FLOAT_EQ(capsule->radius(), 0.5f);
@@ -174,7 +176,9 @@ TEST_F(LifeCommands, SpawnsShareOneCounterAndFileCharactersByPersistence) {
 TEST_F(LifeCommands, TheHeroIsTheRunsUnitStrippedOfWhatItMayNotWear) {
     class Factory final : public ILogicSystemFactory {
     public:
-        std::shared_ptr<ICharacterInstance> CreateCharacterInstance() override { return std::make_shared<FakeCharacter>("Fresh"); }
+        std::shared_ptr<ICharacterInstance> CreateCharacterInstance() override {
+            return std::make_shared<FakeCharacter>("Fresh");
+        }
     };
     GameLogicContext::SetSystemFactory(std::make_shared<Factory>());
     AddMaster<UnitEquipmentGroup>(R"([{"Id":1,"GroupId":0,"UnitId":1}])");

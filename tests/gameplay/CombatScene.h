@@ -69,8 +69,12 @@ public:
     float GetAttackRange() const override { return 1; }
     std::string GetAttackRangeString() const override { return {}; }
     float GetMoveSpeed() const override { return 1; }
-    const GameLogic::IAttribute* GetAttackAttribute() const override { return GameLogic::AttributeFactory::Create(attackElement); }
-    const GameLogic::IAttribute* GetDefenseAttribute() const override { return GameLogic::AttributeFactory::Create(defenseElement); }
+    const GameLogic::IAttribute* GetAttackAttribute() const override {
+        return GameLogic::AttributeFactory::Create(attackElement);
+    }
+    const GameLogic::IAttribute* GetDefenseAttribute() const override {
+        return GameLogic::AttributeFactory::Create(defenseElement);
+    }
     double GetDropCoin() const override { return 0; }
     double GetDropExp() const override { return 0; }
     double GetCleaveDamagePercent() const override { return 0; }
@@ -170,7 +174,8 @@ struct CombatScene {
     void Join(const Fighter& fighter) { dungeon->room->characters.push_back(fighter.character); }
     // What the death system does from the damage event.
     void KillAtZeroHitPoints() {
-        bus->SubscribeCharacterDealtDamage(GameLogic::Events::CharacterDealtDamage::Keyed(&events, "death",
+        bus->SubscribeCharacterDealtDamage(GameLogic::Events::CharacterDealtDamage::Keyed(
+            &events, "death",
             [](GameLogic::ICharacterInstance*, GameLogic::ICharacterInstance* target, engine::Vector3, double) {
                 auto* fake = static_cast<FakeCharacter*>(target);
                 if (fake->hp <= 0) fake->dead = true;

@@ -74,7 +74,7 @@ TEST_F(CommandProcessorTest, AWaiterOnTheHandleResumesAfterTheBodysPhysicsSteps)
 // The delay counts the scaled frame time added before each frame's wait; a paused game adds 0.
 TEST_F(CommandProcessorTest, APositiveDelayRunsDownInScaledFrameTime) {
     struct Case {
-        std::vector<float> timeScales;  // of the frames after execute
+        std::vector<float> timeScales; // of the frames after execute
         int64_t startFrame;
     };
     const std::vector<Case> cases{

@@ -34,8 +34,10 @@ struct DamageRule : user_test::UserTables, CombatScene {
 
     DamageRule() {
         AddHugeLevels();
-        bus->SubscribeCharacterDealtDamage(Events::CharacterDealtDamage::Keyed(&hits, "hit",
-            [this](ICharacterInstance* s, ICharacterInstance* t, engine::Vector3, double amount) { hits.push_back({s, t, amount}); }));
+        bus->SubscribeCharacterDealtDamage(Events::CharacterDealtDamage::Keyed(
+            &hits, "hit", [this](ICharacterInstance* s, ICharacterInstance* t, engine::Vector3, double amount) {
+                hits.push_back({s, t, amount});
+            }));
     }
     // Huge at level 2 (Value1 25000, Value2 3000), 3 (Value1 35000) and 4 (Value1 20000).
     void AddHugeLevels() {
@@ -83,33 +85,35 @@ TEST_F(DamageRule, TableOfHandWorkedHits) {
         {"water on fire: 160.875", 100, 5, 161, Element::Water, Element::Fire},
         {"wood on fire: 85.8", 100, 5, 86, Element::Wood, Element::Fire},
         {"none against any: 107.25", 100, 5, 107, Element::None, Element::Water},
-        {"fire attacker, water skill, fire defender: 107.25 x 1 x 1.5", 100, 5, 161, Element::Fire, Element::Fire, Element::Water},
+        {"fire attacker, water skill, fire defender: 107.25 x 1 x 1.5", 100, 5, 161, Element::Fire, Element::Fire,
+         Element::Water},
         {"zero base: 1 x 1.05", 0, 10, 1},
         {"negative base skips the attacker's element: 1 x 1.05", -5, 10, 1, Element::Fire, Element::Wood},
         {"not-a-number base, fire skill on wood: 1 x 1.5 rounds to even 2", nan, 5, 2, Element::None, Element::Wood,
          Element::Fire},
         {"Huge 2.5 rounds down to even", 0, 5, 2, none, none, std::nullopt, [](DamageRule& t) { t.HugeAttacker(2); }},
         {"Huge 3.5 rounds up to even", 0, 5, 4, none, none, std::nullopt, [](DamageRule& t) { t.HugeAttacker(3); }},
-        {"Huge attacker x 2: 214.5 to even", 100, 5, 214, none, none, std::nullopt, [](DamageRule& t) { t.HugeAttacker(4); }},
+        {"Huge attacker x 2: 214.5 to even", 100, 5, 214, none, none, std::nullopt,
+         [](DamageRule& t) { t.HugeAttacker(4); }},
         {"Huge defender -30 %: 75.075", 100, 5, 75, none, none, std::nullopt, [](DamageRule& t) { t.HugeDefender(2); }},
-        {"own damage up +10 % at full hit points: 117.975", 100, 5, 118,
-         none, none, std::nullopt, [](DamageRule& t) { t.hero.stats->Add(EffectKind::DAMAGE_UP, 1000, Condition::MORE_HP_AMOUNT, 50); }},
-        {"damage up +20 % against minions, on a minion: 128.7", 100, 5, 129,
-         none, none, std::nullopt, [](DamageRule& t) { t.hero.stats->Add(EffectKind::DAMAGE_UP, 2000, Condition::APPLIED_DAMAGE, 2); }},
-        {"damage up against minions, on a boss: 107.25", 100, 5, 107,
-         none, none, std::nullopt, [](DamageRule& t) {
+        {"own damage up +10 % at full hit points: 117.975", 100, 5, 118, none, none, std::nullopt,
+         [](DamageRule& t) { t.hero.stats->Add(EffectKind::DAMAGE_UP, 1000, Condition::MORE_HP_AMOUNT, 50); }},
+        {"damage up +20 % against minions, on a minion: 128.7", 100, 5, 129, none, none, std::nullopt,
+         [](DamageRule& t) { t.hero.stats->Add(EffectKind::DAMAGE_UP, 2000, Condition::APPLIED_DAMAGE, 2); }},
+        {"damage up against minions, on a boss: 107.25", 100, 5, 107, none, none, std::nullopt,
+         [](DamageRule& t) {
              t.hero.stats->Add(EffectKind::DAMAGE_UP, 2000, Condition::APPLIED_DAMAGE, 2);
              t.monster->boss = true;
          }},
-        {"defender's damage down -50 % against any: 53.625", 100, 5, 54,
-         none, none, std::nullopt, [](DamageRule& t) { t.monster.stats->Add(EffectKind::DAMAGE_DOWN, 5000, Condition::TAKEN_DAMAGE, 0); }},
-        {"up +20 % and down -50 % add to -30 %: 75.075", 100, 5, 75,
-         none, none, std::nullopt, [](DamageRule& t) {
+        {"defender's damage down -50 % against any: 53.625", 100, 5, 54, none, none, std::nullopt,
+         [](DamageRule& t) { t.monster.stats->Add(EffectKind::DAMAGE_DOWN, 5000, Condition::TAKEN_DAMAGE, 0); }},
+        {"up +20 % and down -50 % add to -30 %: 75.075", 100, 5, 75, none, none, std::nullopt,
+         [](DamageRule& t) {
              t.hero.stats->Add(EffectKind::DAMAGE_UP, 2000, Condition::APPLIED_DAMAGE, 1);
              t.monster.stats->Add(EffectKind::DAMAGE_DOWN, 5000, Condition::LESS_HP_AMOUNT, 100);
          }},
-        {"a rate below -100 % still deals 1", 100, 5, 1,
-         none, none, std::nullopt, [](DamageRule& t) { t.monster.stats->Add(EffectKind::DAMAGE_DOWN, 15000, Condition::TAKEN_DAMAGE, 0); }},
+        {"a rate below -100 % still deals 1", 100, 5, 1, none, none, std::nullopt,
+         [](DamageRule& t) { t.monster.stats->Add(EffectKind::DAMAGE_DOWN, 15000, Condition::TAKEN_DAMAGE, 0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,7 +191,8 @@ TEST_F(DamageRule, EveryThirdHitOnAProtectedDefenderIsIgnoredAndInvulnerableHits
 
 TEST_F(DamageRule, EveryFourthPlainHitOfTheHeroWithTheCoinEffectDropsTheFloorsCoins) {
     std::vector<double> coins;
-    bus->SubscribeResourcesGained(Events::ResourcesGained::Keyed(&coins, "coins",
+    bus->SubscribeResourcesGained(Events::ResourcesGained::Keyed(
+        &coins, "coins",
         [&](UserWallet*, ResourceType type, double amount, int bonus, std::optional<engine::Vector3> at, bool enchant) {
             EXPECT_EQ(type, ResourceType::Coin);
             EXPECT_EQ(bonus, 0);
@@ -228,8 +233,8 @@ TEST_F(DamageRule, AttackRecoveryHealsTheAttackerFromItsMaximumBeforeTheDefender
     hero->hp = 100;
     hero->hpMax = 1000;
     std::vector<std::string> order;
-    bus->SubscribeCharacterHpGained(Events::CharacterHpGained::Keyed(&order, "hp",
-        [&](ICharacterInstance* c, double amount, bool silent) {
+    bus->SubscribeCharacterHpGained(
+        Events::CharacterHpGained::Keyed(&order, "hp", [&](ICharacterInstance* c, double amount, bool silent) {
             EXPECT_EQ(c, hero.get());
             EXPECT_FALSE(silent);
             order.push_back("healed " + std::to_string(static_cast<int>(amount)) + " while the monster has " +
@@ -285,7 +290,7 @@ struct Cleave : DamageRule {
         KillAtZeroHitPoints();
         for (Fighter* f : {&near, &weak, &far, &ally}) Join(*f);
         near->SetPosition({1, 0, 0});
-        weak->SetPosition({0, 3, 1.5f});  // height does not count
+        weak->SetPosition({0, 3, 1.5f}); // height does not count
         weak->hp = 10;
         far->SetPosition({0, 0, 5});
         ally->SetPosition({-1, 0, 0});
@@ -309,7 +314,7 @@ TEST_F(Cleave, HitsEveryOtherEnemyInRangeForItsShareOfTheAttack) {
     EXPECT_EQ(far->hp, 1000);
     EXPECT_EQ(ally->hp, 1000);
 
-    hero->cleave = 0.0001;  // 0.01: raised to 1
+    hero->cleave = 0.0001; // 0.01: raised to 1
     near->hp = 1000;
     random->Ints({5});
     DamageUtils::CleaveOnHit(hero.get(), monster.get(), total, kills);
@@ -328,7 +333,8 @@ TEST_F(DamageRule, TheAttributeStepAndTheNormalDamage) {
     const IAttribute& wood = *AttributeFactory::Create(Element::Wood);
     EXPECT_EQ(DamageUtils::CalculateAttributeDamage(10, fire, wood), 15);
     EXPECT_EQ(DamageUtils::CalculateAttributeDamage(-3, fire, wood), 1);
-    EXPECT_TRUE(std::isnan(DamageUtils::CalculateAttributeDamage(std::numeric_limits<double>::quiet_NaN(), fire, wood)));
+    EXPECT_TRUE(
+        std::isnan(DamageUtils::CalculateAttributeDamage(std::numeric_limits<double>::quiet_NaN(), fire, wood)));
     hero->attack = 123.5;
     EXPECT_EQ(DamageUtils::CalculateNormalDamage(*hero.get()), 123.5);
 }

@@ -65,9 +65,8 @@ TEST_F(DungeonSync, SendsTheThreeRecordsInOrderAndTakesTheLoadoutsOfTheReply) {
 // The local server refuses records that are not the server's form, as a dungeon data error.
 TEST_F(DungeonSync, TheServerRefusesRecordsOfAnotherForm) {
     EXPECT_EQ(game_server::DungeonSyncEndpoint::Check(kData, kCheck, kMission), "");
-    const std::string swapped =
-        R"({"Lost":{"Item":[]},"Drop":{"Weapon":[],"Armor":[],"EquipmentDropCount":null},)"
-        R"("DungeonEquipment":null,"Coin":0,"UnitExp":0,"Floor":1})";
+    const std::string swapped = R"({"Lost":{"Item":[]},"Drop":{"Weapon":[],"Armor":[],"EquipmentDropCount":null},)"
+                                R"("DungeonEquipment":null,"Coin":0,"UnitExp":0,"Floor":1})";
     EXPECT_NE(game_server::DungeonSyncEndpoint::Check(swapped, kCheck, kMission), "");
     EXPECT_NE(game_server::DungeonSyncEndpoint::Check(kData, "{\"KillCountData\":", kMission), "");
     EXPECT_NE(game_server::DungeonSyncEndpoint::Check(kData, kCheck, R"({"DefeatData":{}})"), "");
@@ -235,7 +234,7 @@ TEST_F(HistorySync, ARejectedRunDropsItsRecordsAndItsUnfinishedRunFile) {
 TEST_F(HistorySync, CoinsEarnedWhileASyncIsInFlightReachTheServerBeforeGoingHome) {
     server->WithAccount([](game_server::GameAccount& account) {
         game_server::AccountJson::RowOf(account, "ChallengeDungeon")["IsChallenge"] = 1;
-        game_server::AccountJson::RowOf(account, "ChallengeDungeon")["DungeonId"] = 1;  // ten floors
+        game_server::AccountJson::RowOf(account, "ChallengeDungeon")["DungeonId"] = 1; // ten floors
         game_server::AccountJson::RowOf(account, "Wallet")["Coin"] = 0.0;
     });
     user->UserWallets->SetResourceAmount(GameLogic::ResourceType::Coin, 1000);
@@ -311,7 +310,8 @@ TEST_F(HistorySync, SilentFailuresNeitherLoseNorDoubleTheKills) {
             }
             EXPECT_NE(requests[4].Header("Nonce"), requests[0].Header("Nonce"));
         } else {
-            for (size_t i = 1; i < requests.size(); ++i) EXPECT_NE(requests[i].Header("Nonce"), requests[i - 1].Header("Nonce"));
+            for (size_t i = 1; i < requests.size(); ++i)
+                EXPECT_NE(requests[i].Header("Nonce"), requests[i - 1].Header("Nonce"));
         }
         events->lines.clear();
     }

@@ -26,15 +26,17 @@ struct EventBusTest : ::testing::Test {
 
     // A handler named by its text: equal names are equal handlers.
     Events::ChallengeDungeon Note(const std::string* name) {
-        return Events::ChallengeDungeon::Keyed(&log, name, [this, name](int code) { log.push_back(*name + std::to_string(code)); });
+        return Events::ChallengeDungeon::Keyed(&log, name,
+                                               [this, name](int code) { log.push_back(*name + std::to_string(code)); });
     }
 
     // A kill handler that logs "<name>:<target>" and takes costMs of the frame's budget.
     Events::CharacterKilled Kill(const std::string* name, int64_t costMs = 0) {
-        return Events::CharacterKilled::Keyed(&log, name, [this, name, costMs](ICharacterInstance* target, ICharacterInstance*) {
-            log.push_back(*name + ":" + Name(target) + "@" + std::to_string(engine::Time::frameCount()));
-            clock->now += costMs;
-        });
+        return Events::CharacterKilled::Keyed(
+            &log, name, [this, name, costMs](ICharacterInstance* target, ICharacterInstance*) {
+                log.push_back(*name + ":" + Name(target) + "@" + std::to_string(engine::Time::frameCount()));
+                clock->now += costMs;
+            });
     }
     std::string Name(const ICharacterInstance* c) const {
         for (size_t i = 0; i < characters.size(); ++i)
@@ -138,7 +140,7 @@ TEST_F(EventBusTest, ADestroyedSubscriberIsNotCalled) {
     bus->ChallengeDungeon(1);
     EXPECT_EQ(listener->calls, 1);
     engine::GameObject::DestroyImmediate(listener->gameObject());
-    bus->ChallengeDungeon(2);  // must not reach the freed component
+    bus->ChallengeDungeon(2); // must not reach the freed component
     SUCCEED();
 }
 
@@ -173,7 +175,7 @@ TEST_F(EventBusTest, TheBudgetSpreadsOneKillsHandlersOverFrames) {
     struct Case {
         int64_t costMs;
         std::vector<std::string> delivered;
-        std::vector<bool> processingAfterFrame;  // frames 1, 2, 3
+        std::vector<bool> processingAfterFrame; // frames 1, 2, 3
     };
     const std::vector<Case> cases{
         {3, {"A:k1@1", "B:k1@2"}, {true, true, false}},
@@ -213,10 +215,11 @@ TEST_F(EventBusTest, KillsCutOffByTheBudgetAreDeliveredNextFrameNoneLost) {
 // Queued delivery reads the live list: later registrations count, earlier removals too, and a
 // handler removing itself neither runs twice nor makes the next one be skipped.
 TEST_F(EventBusTest, QueuedDeliveryUsesTheHandlersRegisteredAtDeliveryTime) {
-    Events::CharacterKilled self = Events::CharacterKilled::Keyed(&log, &A, [&](ICharacterInstance* t, ICharacterInstance*) {
-        log.push_back("A:" + Name(t));
-        bus->UnsubscribeCharacterKilled(self);
-    });
+    Events::CharacterKilled self =
+        Events::CharacterKilled::Keyed(&log, &A, [&](ICharacterInstance* t, ICharacterInstance*) {
+            log.push_back("A:" + Name(t));
+            bus->UnsubscribeCharacterKilled(self);
+        });
     bus->SubscribeCharacterKilled(Kill(&C));
     bus->SubscribeCharacterKilled(self);
     bus->SubscribeCharacterKilled(Kill(&B));
@@ -230,10 +233,11 @@ TEST_F(EventBusTest, QueuedDeliveryUsesTheHandlersRegisteredAtDeliveryTime) {
 }
 
 TEST_F(EventBusTest, ADirectKillWhoseHandlerRemovesItselfStillReachesTheRest) {
-    Events::CharacterKilled self = Events::CharacterKilled::Keyed(&log, &A, [&](ICharacterInstance* t, ICharacterInstance*) {
-        log.push_back("A:" + Name(t));
-        bus->UnsubscribeCharacterKilled(self);
-    });
+    Events::CharacterKilled self =
+        Events::CharacterKilled::Keyed(&log, &A, [&](ICharacterInstance* t, ICharacterInstance*) {
+            log.push_back("A:" + Name(t));
+            bus->UnsubscribeCharacterKilled(self);
+        });
     bus->SubscribeCharacterKilled(self);
     bus->SubscribeCharacterKilled(Kill(&B));
     bus->CharacterKilled_Direct(Character(1), nullptr);

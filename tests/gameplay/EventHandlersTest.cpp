@@ -60,8 +60,9 @@ TEST_F(EventHandlersTest, AHandlerMayDestroyTheOwnerDuringARaise) {
         list.Subscribe(Named("C", 3));
         list.Raise(1);
         EXPECT_EQ(owner, nullptr);
-        const std::vector<std::string> expected =
-            c.nested ? std::vector<std::string>{"A1", "A2", "B2", "C2", "B1", "C1"} : std::vector<std::string>{"A1", "B1", "C1"};
+        const std::vector<std::string> expected = c.nested
+                                                      ? std::vector<std::string>{"A1", "A2", "B2", "C2", "B1", "C1"}
+                                                      : std::vector<std::string>{"A1", "B1", "C1"};
         EXPECT_EQ(log, expected);
     }
 }
@@ -74,12 +75,12 @@ TEST_F(EventHandlersTest, NestedRaisesEachCallTheListTheyBeganWith) {
     const Handler y = Named("Y", 3);
     list.Subscribe(Named("A", 0, [&](int v) {
         if (v != 1) return;
-        list.Subscribe(x);  // copies the list the outer raise walks
-        list.Raise(2);      // walks the copy, which holds X
-        list.Unsubscribe(x);  // the inner raise is over: changed in place
+        list.Subscribe(x);   // copies the list the outer raise walks
+        list.Raise(2);       // walks the copy, which holds X
+        list.Unsubscribe(x); // the inner raise is over: changed in place
     }));
     list.Subscribe(Named("B", 1, [&](int v) {
-        if (v == 2) list.Subscribe(y);  // copies the list the inner raise walks
+        if (v == 2) list.Subscribe(y); // copies the list the inner raise walks
     }));
     list.Raise(1);
     EXPECT_EQ(log, (std::vector<std::string>{"A1", "A2", "B2", "X2", "B1"}));

@@ -103,15 +103,15 @@ public:
 protected:
     // Enable-time code sees the entries of earlier steps only.
     void OnEnable() override {
-        if (g_log) g_log->push_back(std::string("enabled: time ") + (Binder::TimeSystem() ? "set" : "empty") +
-                                    ", spawning " + (Binder::CharacterSpawningSystem() ? "set" : "empty"));
+        if (g_log)
+            g_log->push_back(std::string("enabled: time ") + (Binder::TimeSystem() ? "set" : "empty") + ", spawning " +
+                             (Binder::CharacterSpawningSystem() ? "set" : "empty"));
     }
 };
 
 class AutoMedicineStandIn final : public engine::Component {};
 
-template <class T>
-class FakePool final : public IObjectPool<T>, public IGenericObjectPool {
+template <class T> class FakePool final : public IObjectPool<T>, public IGenericObjectPool {
 public:
     ObjectPoolExpansionMethod ExpansionMethod() const override { return settings.expansionMethod; }
     void SetExpansionMethod(ObjectPoolExpansionMethod) override {}
@@ -128,16 +128,14 @@ public:
 
 class FakeFactory final : public ILogicSystemFactory {
 public:
-    template <class T>
-    RunPool<T> Pool(const char* name, const RunPoolSettings& s) {
+    template <class T> RunPool<T> Pool(const char* name, const RunPoolSettings& s) {
         Note(name + std::string("(") + std::to_string(s.initialCapacity) + (s.prewarm ? ",prewarm" : "") +
              (s.expansionMethod == ObjectPoolExpansionMethod::DOUBLE ? ",double" : "") + ")");
         auto pool = std::make_shared<FakePool<T>>();
         pool->settings = s;
         return RunPool<T>::Of(pool);
     }
-    template <class I>
-    ComponentService<I> System(const char* name, App::Context& context) {
+    template <class I> ComponentService<I> System(const char* name, App::Context& context) {
         Note(name);
         FakeSystem* system = context.createPersistentSceneObject<FakeSystem>(context.Tm());
         systems[name] = engine::Ref<FakeSystem>(system);
@@ -147,25 +145,45 @@ public:
         if (g_log) g_log->push_back(what + "@" + std::to_string(Frame()));
     }
 
-    RunPool<ICharacterInstance> CreateCharacterPool(const RunPoolSettings& s) override { return Pool<ICharacterInstance>("CharacterPool", s); }
-    RunPool<ProjectileInstance> CreateProjectilePool(const RunPoolSettings& s) override { return Pool<ProjectileInstance>("ProjectilePool", s); }
-    RunPool<IDungeonBoost> CreateDungeonBoostPool(const RunPoolSettings& s) override { return Pool<IDungeonBoost>("DungeonBoostPool", s); }
-    ComponentService<ITimeSystem> CreateTimeSystem(App::Context& c) override { return System<ITimeSystem>("TimeSystem", c); }
-    ComponentService<IDeathSystem> CreateDeathSystem(App::Context& c) override { return System<IDeathSystem>("DeathSystem", c); }
-    ComponentService<ISkillSystem> CreateSkillSystem(App::Context& c) override { return System<ISkillSystem>("SkillSystem", c); }
-    ComponentService<ILotterySystem> CreateLotterySystem(App::Context& c) override { return System<ILotterySystem>("LotterySystem", c); }
+    RunPool<ICharacterInstance> CreateCharacterPool(const RunPoolSettings& s) override {
+        return Pool<ICharacterInstance>("CharacterPool", s);
+    }
+    RunPool<ProjectileInstance> CreateProjectilePool(const RunPoolSettings& s) override {
+        return Pool<ProjectileInstance>("ProjectilePool", s);
+    }
+    RunPool<IDungeonBoost> CreateDungeonBoostPool(const RunPoolSettings& s) override {
+        return Pool<IDungeonBoost>("DungeonBoostPool", s);
+    }
+    ComponentService<ITimeSystem> CreateTimeSystem(App::Context& c) override {
+        return System<ITimeSystem>("TimeSystem", c);
+    }
+    ComponentService<IDeathSystem> CreateDeathSystem(App::Context& c) override {
+        return System<IDeathSystem>("DeathSystem", c);
+    }
+    ComponentService<ISkillSystem> CreateSkillSystem(App::Context& c) override {
+        return System<ISkillSystem>("SkillSystem", c);
+    }
+    ComponentService<ILotterySystem> CreateLotterySystem(App::Context& c) override {
+        return System<ILotterySystem>("LotterySystem", c);
+    }
     ComponentService<IRecoveryMedicineSystem> CreateRecoveryMedicineSystem(App::Context& c) override {
         return System<IRecoveryMedicineSystem>("RecoveryMedicineSystem", c);
     }
     ComponentService<ICharacterSpawningSystem> CreateCharacterSpawningSystem(App::Context& c) override {
         return System<ICharacterSpawningSystem>("CharacterSpawningSystem", c);
     }
-    ComponentService<IHealthSystem> CreateHealthSystem(App::Context& c) override { return System<IHealthSystem>("HealthSystem", c); }
+    ComponentService<IHealthSystem> CreateHealthSystem(App::Context& c) override {
+        return System<IHealthSystem>("HealthSystem", c);
+    }
     ComponentService<IStatusAilmentSystem> CreateStatusAilmentSystem(App::Context& c) override {
         return System<IStatusAilmentSystem>("StatusAilmentSystem", c);
     }
-    ComponentService<IBuffSystem> CreateBuffSystem(App::Context& c) override { return System<IBuffSystem>("BuffSystem", c); }
-    ComponentService<ITeleportSystem> CreateTeleportSystem(App::Context& c) override { return System<ITeleportSystem>("TeleportSystem", c); }
+    ComponentService<IBuffSystem> CreateBuffSystem(App::Context& c) override {
+        return System<IBuffSystem>("BuffSystem", c);
+    }
+    ComponentService<ITeleportSystem> CreateTeleportSystem(App::Context& c) override {
+        return System<ITeleportSystem>("TeleportSystem", c);
+    }
     ComponentService<IPathfindingSystem> CreatePathfindingSystem(App::Context& c) override {
         return System<IPathfindingSystem>("PathfindingSystem", c);
     }

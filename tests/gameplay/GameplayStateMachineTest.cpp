@@ -99,20 +99,24 @@ struct RunScene {
                              (room->EndCondition() == RoomEndCondition::FAIL ? "FAIL" : "COMPLETION") + " @step" +
                              std::to_string(FixedStep()));
         }));
-        bus->SubscribeGameplayStateChanged(Events::GameplayStateChanged::Keyed(&events, "phase", [this](GameplayState a, GameplayState b) {
-            events.push_back(std::string(GameplayStateName(a)) + ">" + std::string(GameplayStateName(b)));
-        }));
+        bus->SubscribeGameplayStateChanged(
+            Events::GameplayStateChanged::Keyed(&events, "phase", [this](GameplayState a, GameplayState b) {
+                events.push_back(std::string(GameplayStateName(a)) + ">" + std::string(GameplayStateName(b)));
+            }));
     }
     ~RunScene() { Binder::ClearAll(); }
 
-    void Change(GameplayState s) { Binder::CommandProcessor()->execute(std::make_shared<CmdChangeGameplayState>(s, 0.0f), 0); }
+    void Change(GameplayState s) {
+        Binder::CommandProcessor()->execute(std::make_shared<CmdChangeGameplayState>(s, 0.0f), 0);
+    }
     // One frame of 0.04 s: exactly one physics step.
     void Steps(int n) { engine.StepFrames(n, 0.04); }
-    GameplayActionState* Action() const { return static_cast<GameplayActionState*>(machine->StateOf(GameplayState::ACTION)); }
+    GameplayActionState* Action() const {
+        return static_cast<GameplayActionState*>(machine->StateOf(GameplayState::ACTION));
+    }
     // A minion kill per physics step from the first, counted like the kill command does.
     void KillOnePerStep(int from, int to) {
-        for (int s = from; s <= to; ++s)
-            simulation->script.emplace(s, [this] { player->minionKills++; });
+        for (int s = from; s <= to; ++s) simulation->script.emplace(s, [this] { player->minionKills++; });
     }
 };
 
@@ -288,9 +292,10 @@ TEST_F(GameplayStateMachineTest, PhaseChangesInterruptTheCharacters) {
     engine::RoutineHandle heroSkill = hero->skillRoutines[SkillType::Huge];
 
     std::vector<std::string> interrupts;
-    bus->SubscribeCharacterInterrupted(Events::CharacterInterrupted::Keyed(&interrupts, "i", [&](ICharacterInstance* c, bool skills) {
-        interrupts.push_back((c == hero.get() ? "hero" : "monster") + std::string(skills ? "+skills" : ""));
-    }));
+    bus->SubscribeCharacterInterrupted(
+        Events::CharacterInterrupted::Keyed(&interrupts, "i", [&](ICharacterInstance* c, bool skills) {
+            interrupts.push_back((c == hero.get() ? "hero" : "monster") + std::string(skills ? "+skills" : ""));
+        }));
     Change(GameplayState::ACTION);
     EXPECT_EQ(interrupts, (std::vector<std::string>{"monster", "hero"}));
     EXPECT_FALSE(monster->attackRoutine.HasValue());

@@ -101,7 +101,8 @@ public:
         return std::make_shared<GameLogic::SkillInstance>(activeSkillId);
     }
     void SetSkillInstance(std::shared_ptr<GameLogic::SkillInstance> instance) override {
-        std::erase_if(skillInstances, [&](const auto& held) { return held->GetSkillType() == instance->GetSkillType(); });
+        std::erase_if(skillInstances,
+                      [&](const auto& held) { return held->GetSkillType() == instance->GetSkillType(); });
         skillInstances.push_back(std::move(instance));
     }
     void ResetSkillInstanceAll() override { skillInstances.clear(); }
@@ -252,13 +253,16 @@ public:
     }
     // The simulation's rules: the other side, living, within the radius plus their own radius on
     // the ground plane.
-    void getEnemyCharactersWithinRadius(engine::Vector3 point, float radius, const GameLogic::ICharacterInstance* reference,
+    void getEnemyCharactersWithinRadius(engine::Vector3 point, float radius,
+                                        const GameLogic::ICharacterInstance* reference,
                                         std::vector<GameLogic::ICharacterInstance*>& output) const override {
         for (const auto& c : characters) {
-            if (c.get() == reference || c->IsDead() || (reference && c->IsPlayerCharacter() == reference->IsPlayerCharacter()))
+            if (c.get() == reference || c->IsDead() ||
+                (reference && c->IsPlayerCharacter() == reference->IsPlayerCharacter()))
                 continue;
             const float ownRadius = c->Character() ? c->Character()->Radius : 0.0f;
-            if (engine::Vector3::Distance(Flat(point), Flat(PositionOf(*c))) <= radius + ownRadius) output.push_back(c.get());
+            if (engine::Vector3::Distance(Flat(point), Flat(PositionOf(*c))) <= radius + ownRadius)
+                output.push_back(c.get());
         }
     }
     bool characterWithinAttackDistance(const GameLogic::ICharacterInstance* attacker,
@@ -266,7 +270,8 @@ public:
         if (!attacker || !target || !target->Character()) return false;
         engine::Vector3 at = PositionOf(*target);
         at.y = 0;
-        return engine::Vector3::Distance(PositionOf(*attacker), at) <= attacker->GetAttackRange() + target->Character()->Radius;
+        return engine::Vector3::Distance(PositionOf(*attacker), at) <=
+               attacker->GetAttackRange() + target->Character()->Radius;
     }
 
     static engine::Vector3 PositionOf(const GameLogic::ICharacterInstance& c) { return c.BodyPosition(); }
@@ -351,7 +356,9 @@ public:
     std::string LayoutId() const override { return "Layout007_1"; }
     bool RefreshLoop() override { return ++loopRefreshes, false; }
     int32_t BgmId() const override { return 0; }
-    const std::shared_ptr<const GameLogic::DungeonStatusDefs::Data>& DungeonStatusData() const override { return dungeonStatus; }
+    const std::shared_ptr<const GameLogic::DungeonStatusDefs::Data>& DungeonStatusData() const override {
+        return dungeonStatus;
+    }
     GameLogic::GameplayState CurrentGameplayState() const override { return current; }
     void SetCurrentGameplayState(GameLogic::GameplayState s) override { current = s; }
     GameLogic::GameplayState PreviousGameplayState() const override { return previous; }

@@ -51,12 +51,14 @@ protected:
             &log, "skill", [this](ICharacterInstance* c, SkillType) { log.push_back(Name(c) + " skill stopped"); }));
         bus->SubscribeCharacterInterrupted(Events::CharacterInterrupted::Keyed(
             &log, "interrupt", [this](ICharacterInstance* c, bool) { log.push_back(Name(c) + " interrupted"); }));
-        bus->SubscribeCharacterPreTeleport(Events::CharacterPreTeleport::Keyed(&log, "pre", [this](ICharacterInstance* c) {
-            log.push_back("pre-teleport at " + std::to_string(engine::Time::fixedTime()) + " hp " + std::to_string(Fake(c)->hp));
-        }));
-        bus->SubscribeCharacterTeleported(Events::CharacterTeleported::Keyed(&log, "post", [this](ICharacterInstance* c) {
-            log.push_back("teleported hp " + std::to_string(Fake(c)->hp));
-        }));
+        bus->SubscribeCharacterPreTeleport(
+            Events::CharacterPreTeleport::Keyed(&log, "pre", [this](ICharacterInstance* c) {
+                log.push_back("pre-teleport at " + std::to_string(engine::Time::fixedTime()) + " hp " +
+                              std::to_string(Fake(c)->hp));
+            }));
+        bus->SubscribeCharacterTeleported(Events::CharacterTeleported::Keyed(
+            &log, "post",
+            [this](ICharacterInstance* c) { log.push_back("teleported hp " + std::to_string(Fake(c)->hp)); }));
     }
     ~MovementCommands() override { Binder::ClearAll(); }
 
@@ -114,9 +116,9 @@ TEST_F(MovementCommands, OnlyAChangedTargetOrPointIsStoredAndTold) {
 }
 
 TEST_F(MovementCommands, VelocityAndFacingAreStoredThroughTheProcessor) {
-    processor->execute(std::make_shared<CmdSetCharacterVelocityAndFacing>(&hero, engine::Vector3{1, 0, 2},
-                                                                           engine::Vector3{0, 0, -1}),
-                       0);
+    processor->execute(
+        std::make_shared<CmdSetCharacterVelocityAndFacing>(&hero, engine::Vector3{1, 0, 2}, engine::Vector3{0, 0, -1}),
+        0);
     EXPECT_EQ(hero.velocity, (engine::Vector3{1, 0, 2}));
     EXPECT_EQ(hero.facing, (engine::Vector3{0, 0, -1}));
     EXPECT_TRUE(log.empty());
@@ -135,7 +137,8 @@ TEST_F(MovementCommands, StunStopsEverythingInPlaceBeforeItIsTold) {
     hero.forward = {0, 0, -1};
 
     CmdSetCharacterStatusAilment::ExecuteStatic(&hero, StatusAilmentType::Stun);
-    EXPECT_EQ(log, (std::vector<std::string>{"hero attack stopped", "hero skill stopped", "hero interrupted", "hero ailment 1"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"hero attack stopped", "hero skill stopped", "hero interrupted",
+                                             "hero ailment 1"}));
     EXPECT_FALSE(attack.IsRunning());
     EXPECT_FALSE(skill.IsRunning());
     EXPECT_FALSE(teleport.IsRunning());

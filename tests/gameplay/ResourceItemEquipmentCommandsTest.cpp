@@ -49,9 +49,11 @@ protected:
         dungeon->floor = 4;
         Binder::SetGameState(state);
         bus->SubscribeResourcesGained(Events::ResourcesGained::Keyed(
-            &log, "res", [this](UserWallet*, ResourceType, double amount, int bonus, std::optional<engine::Vector3> pt, bool enchant) {
-                log.push_back("gained " + std::to_string(static_cast<long long>(amount)) + " bonus " + std::to_string(bonus) +
-                              (pt ? " at point" : "") + (enchant ? " enchant" : ""));
+            &log, "res",
+            [this](UserWallet*, ResourceType, double amount, int bonus, std::optional<engine::Vector3> pt,
+                   bool enchant) {
+                log.push_back("gained " + std::to_string(static_cast<long long>(amount)) + " bonus " +
+                              std::to_string(bonus) + (pt ? " at point" : "") + (enchant ? " enchant" : ""));
             }));
         bus->SubscribeItemsGained(Events::ItemsGained::Keyed(&log, "ig", [this](ICharacterInstance*, int id, int n) {
             log.push_back("items gained " + std::to_string(id) + " x" + std::to_string(n));
@@ -59,18 +61,20 @@ protected:
         bus->SubscribeItemsUsed(Events::ItemsUsed::Keyed(&log, "iu", [this](ICharacterInstance*, int id, int n) {
             log.push_back("items used " + std::to_string(id) + " x" + std::to_string(n));
         }));
-        bus->SubscribeCharacterHpGained(Events::CharacterHpGained::Keyed(&log, "hp", [this](ICharacterInstance*, double a, bool) {
-            log.push_back("hp " + std::to_string(static_cast<int>(a)));
-        }));
-        bus->SubscribeEquipped(Events::Equipped::Keyed(&log, "eq", [this](ICharacterInstance*, IUserEquipment* e, IUserEquipment* r) {
-            log.push_back("equipped " + Serial(e) + " for " + Serial(r));
-        }));
-        bus->SubscribeEquippedFromMyset(Events::EquippedFromMyset::Keyed(&log, "my", [this](IUserEquipment* e, IUserEquipment* r) {
-            log.push_back("myset " + Serial(e) + " for " + Serial(r));
-        }));
-        bus->SubscribeForceRemoveEquipped(Events::ForceRemoveEquipped::Keyed(&log, "fr", [this](bool removed) {
-            log.push_back(removed ? "removed" : "nothing removed");
-        }));
+        bus->SubscribeCharacterHpGained(
+            Events::CharacterHpGained::Keyed(&log, "hp", [this](ICharacterInstance*, double a, bool) {
+                log.push_back("hp " + std::to_string(static_cast<int>(a)));
+            }));
+        bus->SubscribeEquipped(
+            Events::Equipped::Keyed(&log, "eq", [this](ICharacterInstance*, IUserEquipment* e, IUserEquipment* r) {
+                log.push_back("equipped " + Serial(e) + " for " + Serial(r));
+            }));
+        bus->SubscribeEquippedFromMyset(
+            Events::EquippedFromMyset::Keyed(&log, "my", [this](IUserEquipment* e, IUserEquipment* r) {
+                log.push_back("myset " + Serial(e) + " for " + Serial(r));
+            }));
+        bus->SubscribeForceRemoveEquipped(Events::ForceRemoveEquipped::Keyed(
+            &log, "fr", [this](bool removed) { log.push_back(removed ? "removed" : "nothing removed"); }));
     }
     ~InventoryCommands() override { Binder::ClearAll(); }
 
@@ -80,7 +84,9 @@ protected:
         for (const auto& [slot, serial] : serials) row->SetEquipment(slot, serial);
         User().UserDungeonEquipments->AddData(row);
     }
-    static std::string Serial(const IUserEquipment* piece) { return piece ? std::to_string(piece->GetDropCount()) : "none"; }
+    static std::string Serial(const IUserEquipment* piece) {
+        return piece ? std::to_string(piece->GetDropCount()) : "none";
+    }
     double Coins() const { return m_user->UserWallets->GetResourceAmount(ResourceType::Coin); }
 
     engine::Engine engine;
@@ -117,8 +123,8 @@ TEST_F(InventoryCommands, CoinsGainWithTheBonusAsAFractionAndNeverGoBelowZero) {
         m_user->UserWallets->SetResourceAmount(ResourceType::Coin, c.wallet);
         CmdGainResources::ExecuteStatic(ResourceType::Coin, c.amount, c.rate, std::nullopt, false);
         EXPECT_DOUBLE_EQ(Coins(), c.after);
-        EXPECT_EQ(log, std::vector<std::string>{"gained " + std::to_string(static_cast<long long>(c.gained)) + " bonus " +
-                                                std::to_string(c.bonus)});
+        EXPECT_EQ(log, std::vector<std::string>{"gained " + std::to_string(static_cast<long long>(c.gained)) +
+                                                " bonus " + std::to_string(c.bonus)});
     }
 }
 
@@ -163,8 +169,10 @@ TEST_F(InventoryCommands, AMedicineGainWithoutARowKeepsIt) {
 }
 
 TEST_F(InventoryCommands, AMedicineHealsByTheItemEffectThenTheUseAndCountAreTold) {
-    AddMaster<Effect>(R"([{"EffectId":110,"EffectType":10,"EffectRate":2000,"Condition":1,"ConditionValue":0,"Duration":0,"Interval":0}])");
-    AddMaster<Unit>(R"([{"Id":3,"UnitId":3,"GroupId":3,"Name":"Cleric","Description":"","EffectId1":110,"EffectId2":0,"WalkSpeed":3000}])");
+    AddMaster<Effect>(
+        R"([{"EffectId":110,"EffectType":10,"EffectRate":2000,"Condition":1,"ConditionValue":0,"Duration":0,"Interval":0}])");
+    AddMaster<Unit>(
+        R"([{"Id":3,"UnitId":3,"GroupId":3,"Name":"Cleric","Description":"","EffectId1":110,"EffectId2":0,"WalkSpeed":3000}])");
     AddUnit(3, 1, 0);
     ASSERT_TRUE(Import<UserItem>(R"([{"Id":1,"ItemId":1,"Amount":3}])"));
     hero.prototype = std::make_shared<Character>();

@@ -79,15 +79,18 @@ TEST(BoxRolls, AnIdThatNamesNoBoxGivesNone) {
     LogCapture capture;
     EXPECT_EQ(CmdRollDungeonBoostBoxTable::ExecuteStatic(table.get(), nullptr), DungeonBoostType::None);
     EXPECT_TRUE(capture.Contains("Cannot parse DungeonBoostType enum from dungeon boost box table roll: MysteryBox"));
-    EXPECT_EQ(CmdRollDungeonBoostBoxTable::ExecuteStatic(std::make_shared<LootTable>().get(), nullptr), DungeonBoostType::None);
+    EXPECT_EQ(CmdRollDungeonBoostBoxTable::ExecuteStatic(std::make_shared<LootTable>().get(), nullptr),
+              DungeonBoostType::None);
 }
 
 TEST(BoxRolls, AResourceBoxOffersTheDrawnEntryOrNone) {
-    EXPECT_EQ(CmdRollDungeonBoostResourceBoxLootTable::ExecuteStatic(std::make_shared<LootTable>().get(), nullptr), std::nullopt);
+    EXPECT_EQ(CmdRollDungeonBoostResourceBoxLootTable::ExecuteStatic(std::make_shared<LootTable>().get(), nullptr),
+              std::nullopt);
     auto table = std::make_shared<LootTable>();
     table->Type = LootTableType::NoReplacement;
     table->addItem("shop_coin_s", 3);
-    EXPECT_EQ(CmdRollDungeonBoostResourceBoxLootTable::ExecuteStatic(table.get(), nullptr), std::optional<std::string>("shop_coin_s"));
+    EXPECT_EQ(CmdRollDungeonBoostResourceBoxLootTable::ExecuteStatic(table.get(), nullptr),
+              std::optional<std::string>("shop_coin_s"));
     EXPECT_EQ(table->Items[0]->Weight, 3);
 }
 

@@ -117,9 +117,11 @@ struct RoomCommands : ::testing::Test {
         state->PersistentCharacters.push_back(hero);
         dungeon->room->characters.push_back(hero);
         Binder::SetGameState(state);
-        bus->SubscribeGameplayStateChanged(Events::GameplayStateChanged::Keyed(&events, "state", [this](GameplayState, GameplayState now) {
-            events.push_back(std::string(GameplayStateName(now)) + "@" + std::to_string(engine::Time::frameCount()));
-        }));
+        bus->SubscribeGameplayStateChanged(
+            Events::GameplayStateChanged::Keyed(&events, "state", [this](GameplayState, GameplayState now) {
+                events.push_back(std::string(GameplayStateName(now)) + "@" +
+                                 std::to_string(engine::Time::frameCount()));
+            }));
         bus->SubscribeGameplayEnded(Events::GameplayEnded::Keyed(&events, "ended", [this](IActiveDungeon* d) {
             events.push_back(std::string(d == dungeon.get() ? "GameplayEnded" : "GameplayEnded(other)") + "@" +
                              std::to_string(engine::Time::frameCount()));
@@ -127,7 +129,9 @@ struct RoomCommands : ::testing::Test {
     }
     ~RoomCommands() override { Binder::ClearAll(); }
 
-    engine::RoutineHandle Run(std::shared_ptr<ICommand> command) { return Binder::CommandProcessor()->execute(std::move(command), 0); }
+    engine::RoutineHandle Run(std::shared_ptr<ICommand> command) {
+        return Binder::CommandProcessor()->execute(std::move(command), 0);
+    }
     // Frames stepped until the handle reads ended (at most a limit).
     int FramesUntilDone(engine::RoutineHandle& handle, int limit = 100) {
         int frames = 0;
@@ -147,10 +151,14 @@ TEST_F(RoomCommands, LoadingARoomCleansTheOldOneThenRunsTheStepsOnTheirFrames) {
     };
     const std::vector<Case> cases{
         {false,
-         {"destroyAllDungeonBoosts", "destroyAllProjectiles", "resetFloorFlags", "detach", "bindScene", "loadLayout Layout007_1", "refillCharacterSpawnpoints",
-          "refillLayoutMarkers", "scanNavigationGraph", "addPersistentCharacters"},
+         {"destroyAllDungeonBoosts", "destroyAllProjectiles", "resetFloorFlags", "detach", "bindScene",
+          "loadLayout Layout007_1", "refillCharacterSpawnpoints", "refillLayoutMarkers", "scanNavigationGraph",
+          "addPersistentCharacters"},
          9},
-        {true, {"destroyAllDungeonBoosts", "destroyAllProjectiles", "resetFloorFlags", "loadLayout Layout007_1", "refillCharacterSpawnpoints"}, 3},
+        {true,
+         {"destroyAllDungeonBoosts", "destroyAllProjectiles", "resetFloorFlags", "loadLayout Layout007_1",
+          "refillCharacterSpawnpoints"},
+         3},
     };
     int built = 0;
     engine::Scenes::Register("Layout007", [&built] { ++built; });
@@ -171,9 +179,8 @@ TEST_F(RoomCommands, LoadingARoomCleansTheOldOneThenRunsTheStepsOnTheirFrames) {
 TEST_F(RoomCommands, CleanupKillsOnlyAfterQueuedKillsAndResetsOnlyWhenTheDeadAreGone) {
     // Two kill handlers of 3 ms each spread one queued kill over two frames.
     for (const char* name : {"a", "b"})
-        bus->SubscribeCharacterKilled(Events::CharacterKilled::Keyed(&events, name, [this](ICharacterInstance*, ICharacterInstance*) {
-            stopwatch->now += 3;
-        }));
+        bus->SubscribeCharacterKilled(Events::CharacterKilled::Keyed(
+            &events, name, [this](ICharacterInstance*, ICharacterInstance*) { stopwatch->now += 3; }));
     FakeCharacter monster("Monster");
     bus->CharacterKilled_Queued(&monster, nullptr);
     engine.Step(kFrame);
@@ -187,7 +194,8 @@ TEST_F(RoomCommands, CleanupKillsOnlyAfterQueuedKillsAndResetsOnlyWhenTheDeadAre
     ASSERT_EQ(death->kills.size(), 1u);
     // The kill waits for the frame in which the bus finds its queue empty.
     EXPECT_EQ(death->kills[0], "instant@" + std::to_string(start + 2));
-    EXPECT_EQ(dungeon->room->steps, (std::vector<std::string>{"destroyAllDungeonBoosts", "destroyAllProjectiles", "resetFloorFlags", "detach"}));
+    EXPECT_EQ(dungeon->room->steps, (std::vector<std::string>{"destroyAllDungeonBoosts", "destroyAllProjectiles",
+                                                              "resetFloorFlags", "detach"}));
     EXPECT_EQ(death->pending, 0);
 }
 

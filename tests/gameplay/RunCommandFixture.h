@@ -20,8 +20,7 @@ namespace gameplay_test {
 // bus, and a game state whose player's hero stands in a room of the active dungeon. Every
 // GameplayStateChanged lands in `log` as "state PREVIOUS>CURRENT". Base: the test base (a
 // fixture with master tables, for one).
-template <class Base = ::testing::Test>
-class RunCommandFixtureOn : public Base {
+template <class Base = ::testing::Test> class RunCommandFixtureOn : public Base {
 protected:
     RunCommandFixtureOn() {
         GameLogic::Binder::SetCommandProcessor(std::make_shared<GameLogic::CommandProcessor>(appContext));

@@ -21,8 +21,10 @@ public:
             value = script.front();
             script.pop_front();
         }
-        if (max > min) value = value < min ? min : (value >= max ? max - 1 : value);
-        else value = min;
+        if (max > min)
+            value = value < min ? min : (value >= max ? max - 1 : value);
+        else
+            value = min;
         return value;
     }
     float Range(float min, float) override { return min; }

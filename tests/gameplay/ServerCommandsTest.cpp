@@ -21,10 +21,11 @@ protected:
     void Call(const std::shared_ptr<Api::AbstractApi>& api) {
         processor.execute(std::make_shared<GameLogic::CmdCallApi>(api), 0);
     }
-    template <class TApi>
-    std::shared_ptr<TApi> Recorded(std::shared_ptr<TApi> api, const std::string& name) {
-        api->SetSucceededAction([this, name](const std::shared_ptr<Api::Response>&) { outcomes.push_back(name + " ok"); });
-        api->SetFailedAction([this, name](int32_t code) { outcomes.push_back(name + " failed " + std::to_string(code)); });
+    template <class TApi> std::shared_ptr<TApi> Recorded(std::shared_ptr<TApi> api, const std::string& name) {
+        api->SetSucceededAction(
+            [this, name](const std::shared_ptr<Api::Response>&) { outcomes.push_back(name + " ok"); });
+        api->SetFailedAction(
+            [this, name](int32_t code) { outcomes.push_back(name + " failed " + std::to_string(code)); });
         return api;
     }
 
@@ -70,7 +71,8 @@ TEST_F(ServerCommands, ACallWhileAnExchangeIsInFlightIsDroppedWithoutACallback) 
 
 TEST_F(ServerCommands, TheTrackingCommandWaitsForTheServersAnswer) {
     const engine::RoutineHandle tracking = processor.execute(
-        std::make_shared<GameLogic::CmdTrackingMission>(GameLogic::MissionTrackingType::Type::ACTIVE_PUSH_NOTIFICATION), 0);
+        std::make_shared<GameLogic::CmdTrackingMission>(GameLogic::MissionTrackingType::Type::ACTIVE_PUSH_NOTIFICATION),
+        0);
     EXPECT_TRUE(tracking.IsRunning());
     ASSERT_TRUE(StepUntil([&] { return !tracking.IsRunning(); }));
     const auto requests = server->Requests();
@@ -83,9 +85,11 @@ TEST_F(ServerCommands, TheTrackingCommandWaitsForTheServersAnswer) {
 // The failure action runs once the player gives up on the error dialog; the command logs and
 // ends rather than waiting for ever.
 TEST_F(ServerCommands, AFailedTrackingIsLoggedAndEndsTheWait) {
-    server->AddFault({.kind = game_server::GameServer::FaultKind::ErrorCode, .path = "Mission/Tracking", .code = 100002});
+    server->AddFault(
+        {.kind = game_server::GameServer::FaultKind::ErrorCode, .path = "Mission/Tracking", .code = 100002});
     const engine::RoutineHandle tracking = processor.execute(
-        std::make_shared<GameLogic::CmdTrackingMission>(GameLogic::MissionTrackingType::Type::ACTIVE_PUSH_NOTIFICATION), 0);
+        std::make_shared<GameLogic::CmdTrackingMission>(GameLogic::MissionTrackingType::Type::ACTIVE_PUSH_NOTIFICATION),
+        0);
     ASSERT_TRUE(StepUntil([&] { return connector->IsPause(); }));
     EXPECT_TRUE(tracking.IsRunning());
     LogCapture capture;

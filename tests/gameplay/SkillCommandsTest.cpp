@@ -36,7 +36,8 @@ private:
 class ScriptedSkills final : public engine::Component, public ISkillSystem {
 public:
     void endSkillCooldownTimers(SkillType) override {}
-    void activateSkill(ICharacterInstance* character, SkillType type, float buildupTime, ICharacterInstance* target) override {
+    void activateSkill(ICharacterInstance* character, SkillType type, float buildupTime,
+                       ICharacterInstance* target) override {
         auto stats = std::make_shared<SkillExecutionStats>();
         stats->TargetCharacter = target ? target : character;
         lastStats = stats;
@@ -63,10 +64,12 @@ public:
 
 private:
     engine::Routine Use(SkillType type, SkillExecutionStats* stats) {
-        log->push_back(std::string(SkillTypeName(type)) + " routine begins@" + std::to_string(engine->Time().fixedStepCount));
+        log->push_back(std::string(SkillTypeName(type)) + " routine begins@" +
+                       std::to_string(engine->Time().fixedStepCount));
         for (int i = 0; i < routineSteps; ++i) co_await engine::NextFixedStep{};
         stats->KillCount = 2;
-        log->push_back(std::string(SkillTypeName(type)) + " routine ends@" + std::to_string(engine->Time().fixedStepCount));
+        log->push_back(std::string(SkillTypeName(type)) + " routine ends@" +
+                       std::to_string(engine->Time().fixedStepCount));
     }
 };
 
@@ -88,7 +91,8 @@ protected:
             &log, "activated", [this, at](ICharacterInstance* c, SkillType t, float buildup, SkillExecutionStats* s) {
                 EXPECT_EQ(c, &hero);
                 EXPECT_EQ(s, skills->lastStats.get());
-                log.push_back(at("activated " + std::string(SkillTypeName(t)) + " buildup " + std::to_string(buildup).substr(0, 4)));
+                log.push_back(at("activated " + std::string(SkillTypeName(t)) + " buildup " +
+                                 std::to_string(buildup).substr(0, 4)));
             }));
         bus->SubscribeCharacterSkillBuildupCompleted(Events::CharacterSkillBuildupCompleted::Keyed(
             &log, "buildup", [this, at](ICharacterInstance*, SkillType t, SkillExecutionStats*) {
@@ -96,10 +100,12 @@ protected:
             }));
         bus->SubscribeCharacterSkillExecuted(Events::CharacterSkillExecuted::Keyed(
             &log, "executed", [this, at](ICharacterInstance*, SkillType t, SkillExecutionStats* s) {
-                log.push_back(at("executed " + std::string(SkillTypeName(t)) + " kills " + std::to_string(s->KillCount)));
+                log.push_back(
+                    at("executed " + std::string(SkillTypeName(t)) + " kills " + std::to_string(s->KillCount)));
             }));
         bus->SubscribeCharacterSkillStopped(Events::CharacterSkillStopped::Keyed(
-            &log, "stopped", [this](ICharacterInstance*, SkillType t) { log.push_back("stopped " + std::string(SkillTypeName(t))); }));
+            &log, "stopped",
+            [this](ICharacterInstance*, SkillType t) { log.push_back("stopped " + std::string(SkillTypeName(t))); }));
         bus->SubscribeCharacterAttackStopped(Events::CharacterAttackStopped::Keyed(
             &log, "attack", [this](ICharacterInstance*) { log.push_back("attack stopped"); }));
     }
@@ -191,7 +197,8 @@ TEST_F(SkillCommands, AFailedPrecheckLeavesNoTrace) {
 TEST_F(SkillCommands, ATypeWithoutARoutineStillRaisesItsEventsAndHonoursTheBuildup) {
     skills->activateSkill(&hero, static_cast<SkillType>(9), 0.04f, nullptr);
     Steps(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"activated  buildup 0.04@0", "buildup completed @1", "executed  kills 0@2"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"activated  buildup 0.04@0", "buildup completed @1", "executed  kills 0@2"}));
 }
 
 TEST_F(SkillCommands, APausedWorldHoldsTheBuildupAndALostBodyEndsTheUse) {
@@ -216,7 +223,8 @@ TEST_F(SkillCommands, AssigningReplacesTheInstanceOfTheSameTypeAndResettingTakes
             changes.emplace_back(now, old);
         }));
     int unassigned = 0;
-    bus->SubscribeCharacterSkillUnAssign(Events::CharacterSkillUnAssign::Keyed(&changes, "unassign", [&](ICharacterInstance*) { ++unassigned; }));
+    bus->SubscribeCharacterSkillUnAssign(
+        Events::CharacterSkillUnAssign::Keyed(&changes, "unassign", [&](ICharacterInstance*) { ++unassigned; }));
 
     CmdAssignActiveSkill::ExecuteStatic(&hero, 1);
     Processor().execute(std::make_shared<CmdAssignActiveSkill>(&hero, 3), 0);
@@ -251,9 +259,9 @@ private:
 };
 
 TEST_F(SkillCommands, AnOpenedBoxIsAnnouncedBeforeASingleUseBoxGoes) {
-    bus->SubscribeDungeonBoostActivated(Events::DungeonBoostActivated::Keyed(&log, "boost", [this](IDungeonBoost*, SkillType from) {
-        log.push_back("activated by " + std::string(SkillTypeName(from)));
-    }));
+    bus->SubscribeDungeonBoostActivated(Events::DungeonBoostActivated::Keyed(
+        &log, "boost",
+        [this](IDungeonBoost*, SkillType from) { log.push_back("activated by " + std::string(SkillTypeName(from))); }));
     FakeBox singleUse(true, log), lasting(false, log);
     Processor().execute(std::make_shared<CmdActivateDungeonBoost>(&singleUse, SkillType::Whirlwind), 0);
     Processor().execute(std::make_shared<CmdActivateDungeonBoost>(&lasting, SkillType::NONE), 0);

@@ -63,9 +63,8 @@ TEST_F(SkillEventRefresh, EachSkillEventRefreshesTheRowsEvenWithoutSubscribers) 
 
 TEST_F(SkillEventRefresh, HandlersSeeTheRefreshedRow) {
     std::array<int32_t, 5> seen{};
-    bus->SubscribeUnlockActiveSkill(Events::UnlockActiveSkill::Keyed(&seen, &seen, [&](int, int) {
-        seen = m_user->GetUserDungeonEquipment()->GetActiveSkillIDs();
-    }));
+    bus->SubscribeUnlockActiveSkill(Events::UnlockActiveSkill::Keyed(
+        &seen, &seen, [&](int, int) { seen = m_user->GetUserDungeonEquipment()->GetActiveSkillIDs(); }));
     SlotsAfter([](EventBus& b) { b.UnlockActiveSkill(1, 502); });
     EXPECT_EQ(seen, (std::array<int32_t, 5>{501, 502, 0, 0, 0}));
 }

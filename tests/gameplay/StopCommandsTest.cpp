@@ -41,15 +41,14 @@ protected:
         Binder::SetMaster(std::shared_ptr<Master>(&m_master, [](Master*) {}));
         Binder::SetEventBus(bus);
         AddMaster<ActiveSkill>(R"([{"Id":1,"ActiveSkillId":1},{"Id":2,"ActiveSkillId":2}])");
-        ActiveSkill::SetConfigSkillLookup([](SkillType type) {
-            return std::make_shared<ExternalConfig>(type, type == SkillType::Whirlwind);
-        });
-        bus->SubscribeCharacterSkillStopped(Events::CharacterSkillStopped::Keyed(&log, "stop", [this](ICharacterInstance*, SkillType t) {
-            log.push_back(std::string("stopped ") + std::string(SkillTypeName(t)));
-        }));
-        bus->SubscribeCharacterAttackStopped(Events::CharacterAttackStopped::Keyed(&log, "attack", [this](ICharacterInstance*) {
-            log.push_back("attack stopped");
-        }));
+        ActiveSkill::SetConfigSkillLookup(
+            [](SkillType type) { return std::make_shared<ExternalConfig>(type, type == SkillType::Whirlwind); });
+        bus->SubscribeCharacterSkillStopped(
+            Events::CharacterSkillStopped::Keyed(&log, "stop", [this](ICharacterInstance*, SkillType t) {
+                log.push_back(std::string("stopped ") + std::string(SkillTypeName(t)));
+            }));
+        bus->SubscribeCharacterAttackStopped(Events::CharacterAttackStopped::Keyed(
+            &log, "attack", [this](ICharacterInstance*) { log.push_back("attack stopped"); }));
     }
     ~StopCommands() override {
         ActiveSkill::SetConfigSkillLookup(nullptr);
@@ -82,7 +81,7 @@ TEST_F(StopCommands, InterruptingWithSkillsStopsEachAndHandsBackAnExternalOne) {
 
 TEST_F(StopCommands, StoppingAPlainSkillKeepsTheCharactersControl) {
     character.skillRoutines[SkillType::SlashShot] = character.GetPhysicsBody()->StartRoutine(Forever());
-    character.externallyControlled = true;  // held by a push
+    character.externallyControlled = true; // held by a push
     CmdStopSkill::ExecuteStatic(&character, SkillType::SlashShot);
     EXPECT_TRUE(character.externallyControlled);
     EXPECT_EQ(character.defaultLayerAssignments, 0);

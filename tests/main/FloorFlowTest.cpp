@@ -35,7 +35,8 @@ TEST(FloorFlow, FloorsAreClearedTheBossIsFoughtAndTheRunGoesHome) {
     EXPECT_EQ(s.floors[0].boss, Headless::BossResult::None);
     // Every floor crossed within the first loop: the syncs came from the clock and the way home.
     double coin = 0;
-    server.WithAccount([&](game_server::GameAccount& account) { coin = account.Tables["Wallet"].as_object()["Coin"].as_double(); });
+    server.WithAccount(
+        [&](game_server::GameAccount& account) { coin = account.Tables["Wallet"].as_object()["Coin"].as_double(); });
     EXPECT_DOUBLE_EQ(coin, s.walletCoinAfter);
     EXPECT_DOUBLE_EQ(s.walletCoinAfter, s.walletCoinBefore + s.total.coins + 10.0 * s.lastFloor) << out.str();
 }

@@ -26,17 +26,22 @@ Account Read(game_server::GameServer& server) {
     Account a;
     server.WithAccount([&](game_server::GameAccount& account) {
         auto number = [](const boost::json::value* v) {
-            return !v ? 0.0 : v->is_double() ? v->as_double() : v->is_int64() ? static_cast<double>(v->as_int64()) : 0.0;
+            return !v               ? 0.0
+                   : v->is_double() ? v->as_double()
+                   : v->is_int64()  ? static_cast<double>(v->as_int64())
+                                    : 0.0;
         };
         if (auto* wallet = account.Tables["Wallet"].if_object()) a.coin = number(wallet->if_contains("Coin"));
         const auto* equipment = account.Tables["DungeonEquipment"].if_object();
         const double unitId = equipment ? number(equipment->if_contains("UnitId")) : 0;
         if (auto* units = account.Tables["Units"].if_array())
             for (const auto& u : *units)
-                if (u.is_object() && number(u.as_object().if_contains("UnitId")) == unitId) a.unitExp = number(u.as_object().if_contains("Exp"));
+                if (u.is_object() && number(u.as_object().if_contains("UnitId")) == unitId)
+                    a.unitExp = number(u.as_object().if_contains("Exp"));
         if (auto* w = account.Tables["Weapons"].if_array()) a.weapons = w->size();
         if (auto* r = account.Tables["Armors"].if_array()) a.armors = r->size();
-        if (auto* c = account.Tables["ChallengeDungeon"].if_object()) a.inRun = number(c->if_contains("IsChallenge")) != 0;
+        if (auto* c = account.Tables["ChallengeDungeon"].if_object())
+            a.inRun = number(c->if_contains("IsChallenge")) != 0;
         a.syncedKills = account.SyncedKills;
     });
     return a;
@@ -134,8 +139,10 @@ TEST(HeadlessRun, ReportsEachSyncsRealOutcomeAndAReplyTimeout) {
         const char* expectedFailure;
     };
     const std::vector<Case> cases{
-        {"refused", game_server::GameServer::FaultKind::ErrorCode, "sync 1 failed (code 100500", "\"Dungeon/BackHome\" failed"},
-        {"never answered", game_server::GameServer::FaultKind::Hold, nullptr, "reply timeout: no reply to \"Dungeon/Sync\""},
+        {"refused", game_server::GameServer::FaultKind::ErrorCode, "sync 1 failed (code 100500",
+         "\"Dungeon/BackHome\" failed"},
+        {"never answered", game_server::GameServer::FaultKind::Hold, nullptr,
+         "reply timeout: no reply to \"Dungeon/Sync\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,7 +156,8 @@ TEST(HeadlessRun, ReportsEachSyncsRealOutcomeAndAReplyTimeout) {
         run.AfterEachFloorFrame([&] {
             if (armed) return;
             armed = true;
-            run.LocalServer()->AddFault({.kind = c.fault, .path = "Dungeon/Sync", .code = 100500, .chunkBytes = 16, .times = -1});
+            run.LocalServer()->AddFault(
+                {.kind = c.fault, .path = "Dungeon/Sync", .code = 100500, .chunkBytes = 16, .times = -1});
             // Only the held reply meets this short limit: the requests before it are answered.
             if (c.fault == game_server::GameServer::FaultKind::Hold) run.SetReplyWaitLimit(2.0);
         });

@@ -78,7 +78,8 @@ double Coin(game_server::GameServer& server) {
     double coin = 0;
     server.WithAccount([&](game_server::GameAccount& account) {
         if (const auto* wallet = account.Tables["Wallet"].if_object())
-            if (const auto* c = wallet->if_contains("Coin")) coin = c->is_double() ? c->as_double() : c->is_int64() ? c->as_int64() : 0;
+            if (const auto* c = wallet->if_contains("Coin"))
+                coin = c->is_double() ? c->as_double() : c->is_int64() ? c->as_int64() : 0;
     });
     return coin;
 }
@@ -98,7 +99,8 @@ TEST(ResumeRun, ARunKilledAfterASyncResumesWithNoRewardLostOrDoubled) {
     headless_test::RunServer server;
     ASSERT_TRUE(server.local.Running());
     TempDir data;
-    const std::vector<std::string> args{"--server", server.Server().BaseUrl(), "--data", data.Path().string(), "--floors", "10", "--seed", "3"};
+    const std::vector<std::string> args{
+        "--server", server.Server().BaseUrl(), "--data", data.Path().string(), "--floors", "10", "--seed", "3"};
 
     int64_t killsBeforeTheKill = -1;
     {

@@ -15,8 +15,9 @@ TEST(RunOptions, DefaultsAndEveryOptionTaken) {
     EXPECT_EQ(plain.options->floors, 10);
     EXPECT_TRUE(plain.options->serverUrl.empty());
 
-    auto all = RunOptionsParser::Parse({"--dungeon", "2", "--myset", "3", "--floors", "5", "--seed", "18446744073709551615",
-                                        "--server", "http://127.0.0.1:9000//", "--data", "/tmp/x"});
+    auto all =
+        RunOptionsParser::Parse({"--dungeon", "2", "--myset", "3", "--floors", "5", "--seed", "18446744073709551615",
+                                 "--server", "http://127.0.0.1:9000//", "--data", "/tmp/x"});
     ASSERT_TRUE(all.options) << all.error;
     EXPECT_EQ(all.options->dungeonId, 2);
     EXPECT_EQ(all.options->mysetId, 3);
@@ -30,9 +31,9 @@ TEST(RunOptions, DefaultsAndEveryOptionTaken) {
 
 TEST(RunOptions, BadValuesAreRefusedWithTheReason) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--floors"},          {"--floors", "0"},        {"--floors", "3x"},   {"--dungeon", "-1"},
-        {"--myset", "many"},   {"--seed", "-5"},         {"--server", "ftp://host"}, {"--server", "http://"},
-        {"--data", ""},        {"--frobnicate", "1"},    {"--dungeon", "99999999999"},
+        {"--floors"},        {"--floors", "0"},     {"--floors", "3x"},           {"--dungeon", "-1"},
+        {"--myset", "many"}, {"--seed", "-5"},      {"--server", "ftp://host"},   {"--server", "http://"},
+        {"--data", ""},      {"--frobnicate", "1"}, {"--dungeon", "99999999999"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));

@@ -22,9 +22,11 @@ void LastFloorThirty(game_server::GameAccount& account) {
     Headless::StarterAccount::MakeVeteran(account);
     int64_t unitId = 0;
     for (const auto& value : AccountJson::ListOf(account, "Mysets"))
-        if (const auto* myset = value.if_object(); myset && myset->at("IsMain").as_bool()) unitId = AccountJson::IntOf(*myset, "UnitId");
+        if (const auto* myset = value.if_object(); myset && myset->at("IsMain").as_bool())
+            unitId = AccountJson::IntOf(*myset, "UnitId");
     AccountJson::ListOf(account, "Dungeons")
-        .push_back(boost::json::object{{"Id", 1}, {"DungeonId", 1}, {"UnitId", unitId}, {"LastFloor", 30}, {"MaxFloor", 30}});
+        .push_back(
+            boost::json::object{{"Id", 1}, {"DungeonId", 1}, {"UnitId", unitId}, {"LastFloor", 30}, {"MaxFloor", 30}});
 }
 
 size_t IndexOf(const std::vector<std::string>& calls, const std::string& call) {

@@ -18,7 +18,8 @@ namespace {
 
 std::vector<uint8_t> FromHex(const std::string& hex) {
     std::vector<uint8_t> out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
     return out;
 }
 
@@ -36,8 +37,10 @@ std::vector<uint8_t> Mcrypt(const char* algo, const char* mode, std::vector<uint
     MCRYPT td = mcrypt_module_open(const_cast<char*>(algo), nullptr, const_cast<char*>(mode), nullptr);
     EXPECT_TRUE(td != MCRYPT_FAILED);
     EXPECT_EQ(mcrypt_generic_init(td, key.data(), static_cast<int>(key.size()), iv.empty() ? nullptr : iv.data()), 0);
-    if (encrypt) mcrypt_generic(td, data.data(), static_cast<int>(data.size()));
-    else mdecrypt_generic(td, data.data(), static_cast<int>(data.size()));
+    if (encrypt)
+        mcrypt_generic(td, data.data(), static_cast<int>(data.size()));
+    else
+        mdecrypt_generic(td, data.data(), static_cast<int>(data.size()));
     mcrypt_generic_deinit(td);
     mcrypt_module_close(td);
     return data;
@@ -108,7 +111,8 @@ TEST(Rijndael, MatchesLibmcryptForEverySize) {
                 ASSERT_TRUE(r);
 
                 auto ecb = data;
-                for (size_t off = 0; off < ecb.size(); off += bs) r->EncryptBlock(std::span<uint8_t>(ecb.data() + off, bs));
+                for (size_t off = 0; off < ecb.size(); off += bs)
+                    r->EncryptBlock(std::span<uint8_t>(ecb.data() + off, bs));
                 EXPECT_EQ(ecb, Mcrypt(algos[a], "ecb", key, {}, data, true)) << algos[a] << " key " << keySize;
 
                 auto cbc = data;
@@ -154,10 +158,10 @@ TEST(AesCbc, RefusesDamagedCiphertext) {
     std::string text = "{\"UserData\":{\"Floor\":12}}";
     auto c = aes.Encrypt(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     ASSERT_TRUE(c);
-    EXPECT_FALSE(aes.Decrypt(std::span<const uint8_t>(c->data(), c->size() - 1)));  // truncated
-    EXPECT_FALSE(aes.Decrypt(std::span<const uint8_t>(c->data(), 0)));               // empty
+    EXPECT_FALSE(aes.Decrypt(std::span<const uint8_t>(c->data(), c->size() - 1))); // truncated
+    EXPECT_FALSE(aes.Decrypt(std::span<const uint8_t>(c->data(), 0)));             // empty
     auto flipped = *c;
-    flipped.back() ^= 0x01;  // the padding byte no longer checks out
+    flipped.back() ^= 0x01; // the padding byte no longer checks out
     EXPECT_FALSE(aes.Decrypt(flipped));
     // The prepared state still works after a failure.
     EXPECT_TRUE(aes.Decrypt(*c));
@@ -170,7 +174,7 @@ TEST(Md5, DigestsAsLowerCaseHex) {
     } cases[] = {
         {"", "d41d8cd98f00b204e9800998ecf8427e"},
         {"abc", "900150983cd24fb0d6963f7d28e17f72"},
-        {"a", "0cc175b9c0f1b6a831c399e269772661"},  // a digest byte below 16 keeps its "0"
+        {"a", "0cc175b9c0f1b6a831c399e269772661"}, // a digest byte below 16 keeps its "0"
     };
     for (const auto& c : cases) {
         auto h = platform::Md5::Hex(c.in);
@@ -183,7 +187,8 @@ TEST(Base64, RoundTripsAndRefusesMalformedText) {
     struct Case {
         const char* plain;
         const char* encoded;
-    } cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"foobar", "Zm9vYmFy"}};
+    } cases[] = {{"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+                 {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"foobar", "Zm9vYmFy"}};
     for (const auto& c : cases) {
         EXPECT_EQ(platform::Base64::Encode(std::string_view(c.plain)), c.encoded);
         auto d = platform::Base64::Decode(c.encoded);

@@ -49,7 +49,7 @@ TEST(Files, ReadsReportMissingFiles) {
     std::string error;
     EXPECT_FALSE(Files::ReadAll(dir / "none", &error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(Files::ReadText(dir.Path()));  // a folder is not a file
+    EXPECT_FALSE(Files::ReadText(dir.Path())); // a folder is not a file
     EXPECT_FALSE(Files::IsFile(dir / "none"));
     EXPECT_FALSE(Files::Remove(dir / "none"));
 }
@@ -76,7 +76,7 @@ TEST(Files, ListsFilesSortedWithoutFoldersOrInterruptedWrites) {
     TempDir dir;
     Put(dir / "b", "");
     Put(dir / "a", "");
-    Put(dir / ".b.tmp~0123456789ab", "half");  // left by a write that never finished
+    Put(dir / ".b.tmp~0123456789ab", "half"); // left by a write that never finished
     Put(dir / ".hidden", "");
     fs::create_directories(dir / "sub");
     auto names = Files::ListFiles(dir.Path());

@@ -27,15 +27,16 @@ TEST(PreferenceStore, EveryChangeIsOnDiskWithoutSave) {
 
 TEST(PreferenceStore, KeepsAnyTextExactly) {
     TempDir dir;
-    const std::string tricky[] = {"", "tab\there", "line\nbreak\r\n", "back\\slash\\t", std::string("nul\0byte", 8),
-                                  "日本語", "#END 0"};
+    const std::string tricky[] = {
+        "", "tab\there", "line\nbreak\r\n", "back\\slash\\t", std::string("nul\0byte", 8), "日本語", "#END 0"};
     {
         PreferenceStore s(dir / "prefs");
         for (size_t i = 0; i < std::size(tricky); ++i) s.SetString(tricky[i], tricky[(i + 1) % std::size(tricky)]);
     }
     PreferenceStore back(dir / "prefs");
     ASSERT_EQ(back.Count(), std::size(tricky));
-    for (size_t i = 0; i < std::size(tricky); ++i) EXPECT_EQ(back.GetString(tricky[i]), tricky[(i + 1) % std::size(tricky)]);
+    for (size_t i = 0; i < std::size(tricky); ++i)
+        EXPECT_EQ(back.GetString(tricky[i]), tricky[(i + 1) % std::size(tricky)]);
 }
 
 // Damaged files: the sound entries before the damage are kept, the file is preserved aside,
@@ -60,7 +61,7 @@ TEST(PreferenceStore, DamagedFilesAreSalvagedAndKeptAside) {
         PreferenceStore::Map parsed;
         bool sound = PreferenceStore::Parse(bad, parsed);
         EXPECT_LE(s.Count(), 4u);
-        if (sound) continue;  // a flip that still reads as a valid file (for instance in a value)
+        if (sound) continue; // a flip that still reads as a valid file (for instance in a value)
         EXPECT_TRUE(log.Contains("damaged")) << bad;
         s.SetString("new", "value");
         EXPECT_EQ(platform::Files::ReadText(dir / "prefs.corrupt"), bad);
@@ -83,7 +84,7 @@ TEST(PreferenceStore, FailedWritesKeepValuesAndRetry) {
     TempDir dir;
     std::ofstream(dir / "blocker") << "";
     LogCapture log;
-    PreferenceStore s(dir / "blocker" / "prefs");  // its folder cannot be created
+    PreferenceStore s(dir / "blocker" / "prefs"); // its folder cannot be created
     s.SetString("k", "v");
     EXPECT_TRUE(s.Dirty());
     EXPECT_EQ(s.GetString("k"), "v");
@@ -100,8 +101,9 @@ std::string TwoRecordJournal() {
 
 TEST(PreferenceStore, JournalRecordsReplayInOrder) {
     PreferenceStore::Map m{{"old", "x"}, {"keep", "y"}};
-    std::string j = PreferenceStore::JournalRecord(Op::Set, "a", "1") + PreferenceStore::JournalRecord(Op::Delete, "old", "") +
-                    PreferenceStore::JournalRecord(Op::Clear, "", "") + PreferenceStore::JournalRecord(Op::Set, "k\tey", "v\nal");
+    std::string j =
+        PreferenceStore::JournalRecord(Op::Set, "a", "1") + PreferenceStore::JournalRecord(Op::Delete, "old", "") +
+        PreferenceStore::JournalRecord(Op::Clear, "", "") + PreferenceStore::JournalRecord(Op::Set, "k\tey", "v\nal");
     bool torn = true;
     ASSERT_TRUE(PreferenceStore::ReplayJournal(j, m, torn));
     EXPECT_FALSE(torn);
@@ -118,7 +120,7 @@ TEST(PreferenceStore, JournalRecordsReplayInOrder) {
 TEST(PreferenceStore, DamagedJournalsApplyOnlySoundRecords) {
     const std::string j = TwoRecordJournal();
     const size_t firstEnd = PreferenceStore::JournalRecord(Op::Set, "a", "1").size();
-    std::vector<std::pair<std::string, bool>> cases;  // text, is a cut
+    std::vector<std::pair<std::string, bool>> cases; // text, is a cut
     for (size_t cut = 1; cut < j.size(); ++cut) cases.push_back({j.substr(0, cut), true});
     for (size_t i = 0; i < j.size(); ++i) {
         std::string f = j;
@@ -159,13 +161,13 @@ TEST(PreferenceStore, OpeningFoldsTheJournalAndKeepsDamageAside) {
         EXPECT_FALSE(s.HasKey("b"));
         EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
         EXPECT_FALSE(platform::Files::IsFile(dir / "prefs.journal.corrupt"));
-        EXPECT_EQ(platform::Files::ReadText(journal), "");  // folded into the snapshot
+        EXPECT_EQ(platform::Files::ReadText(journal), ""); // folded into the snapshot
         s.SetString("c", "3");
     }
     EXPECT_EQ(PreferenceStore(file).GetString("c"), "3");
     {
         std::string flipped = j;
-        flipped[2] = 'X';  // the first record's key
+        flipped[2] = 'X'; // the first record's key
         platform::Files::WriteAtomic(journal, std::string_view(flipped));
         LogCapture log;
         PreferenceStore s(file);
@@ -189,7 +191,7 @@ TEST(PreferenceStore, JournalStaysSmall) {
 TEST(PreferenceStore, InMemoryStoreWritesNothing) {
     TempDir dir;
     const auto cwd = std::filesystem::current_path();
-    std::filesystem::current_path(dir.Path());  // where an empty path's files would land
+    std::filesystem::current_path(dir.Path()); // where an empty path's files would land
     {
         auto store = PreferenceStore::InMemory();
         store->SetString("k", "v");

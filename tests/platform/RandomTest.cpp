@@ -13,7 +13,6 @@ using platform::IRandom;
 using platform::Random;
 using platform::ScriptedRandom;
 
-
 TEST(Random, SameSeedGivesTheSameSequence) {
     Random a(42), b(42), c(43);
     bool differs = false;

@@ -47,7 +47,7 @@ TEST_F(SettingsFixture, BadLinesAreReportedWithoutTheirText) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2u);
     EXPECT_FALSE(log.Contains("Secret"));
     EXPECT_FALSE(Settings::LoadFile(dir / "none.conf"));
-    EXPECT_EQ(Settings::Get("preferences.key"), "SecretValue123");  // a failed load keeps the old values
+    EXPECT_EQ(Settings::Get("preferences.key"), "SecretValue123"); // a failed load keeps the old values
 }
 
 // A front end that switches the engine log off still sees the settings' problems through its

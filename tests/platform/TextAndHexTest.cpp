@@ -14,8 +14,9 @@ TEST(Text, TrimRemovesAsciiBlanksAtBothEnds) {
     struct Case {
         std::string in, out;
     } cases[] = {
-        {"", ""}, {" \t\r\n\v\f", ""}, {"  a b  ", "a b"}, {"\tx\n", "x"}, {"x", "x"},
-        {"\xC2\xA0x\xC2\xA0", "\xC2\xA0x\xC2\xA0"},  // no-break space is not an ASCII blank
+        {"", ""},           {" \t\r\n\v\f", ""},
+        {"  a b  ", "a b"}, {"\tx\n", "x"},
+        {"x", "x"},         {"\xC2\xA0x\xC2\xA0", "\xC2\xA0x\xC2\xA0"}, // no-break space is not an ASCII blank
     };
     for (const auto& c : cases) EXPECT_EQ(Text::Trim(c.in), c.out) << '"' << c.in << '"';
 }

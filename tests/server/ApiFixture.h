@@ -80,8 +80,7 @@ public:
 };
 
 // "Profile/ChangeName" (POST, the one field "PlayerName").
-template <class TCheck = Api::ResponseCheck>
-class ChangeNameApi final : public Api::AbstractApi {
+template <class TCheck = Api::ResponseCheck> class ChangeNameApi final : public Api::AbstractApi {
 public:
     explicit ChangeNameApi(const std::string& name) {
         m_connectData->ConnectType = Api::ConnectType::Post;
@@ -126,8 +125,10 @@ public:
             lines.push_back("ConnectMaintenanceError(" + std::to_string(code) + "|" + message + ")");
         }));
         m_ids.push_back(bus.OnConnectReserve().Subscribe([this](const std::string& url) { reserved.push_back(url); }));
-        m_ids.push_back(bus.OnConnectStart().Subscribe([this](bool silent) { progress.push_back(silent ? "start(silent)" : "start"); }));
-        m_ids.push_back(bus.OnConnectEnd().Subscribe([this](bool silent) { progress.push_back(silent ? "end(silent)" : "end"); }));
+        m_ids.push_back(bus.OnConnectStart().Subscribe(
+            [this](bool silent) { progress.push_back(silent ? "start(silent)" : "start"); }));
+        m_ids.push_back(
+            bus.OnConnectEnd().Subscribe([this](bool silent) { progress.push_back(silent ? "end(silent)" : "end"); }));
     }
     ~EventLog() {
         // The bus outlives the log; each id belongs to exactly one event, so removing it from
@@ -145,9 +146,9 @@ public:
             m_bus.OnConnectEnd().Unsubscribe(id);
         }
     }
-    std::vector<std::string> lines;     // the error events
-    std::vector<std::string> reserved;  // ConnectReserve urls
-    std::vector<std::string> progress;  // ConnectStart / ConnectEnd
+    std::vector<std::string> lines;    // the error events
+    std::vector<std::string> reserved; // ConnectReserve urls
+    std::vector<std::string> progress; // ConnectStart / ConnectEnd
 
 private:
     Api::IEventBus& m_bus;
@@ -166,7 +167,8 @@ public:
     }
     const AppPlayerView::ICommonButtonMessageMenu::CommonButtonMessageMenuFormat* LastButtonDialog() const {
         if (opened.empty() || opened.back().menu != typeid(AppPlayerView::ICommonButtonMessageMenu)) return nullptr;
-        return std::any_cast<AppPlayerView::ICommonButtonMessageMenu::CommonButtonMessageMenuFormat>(&opened.back().parameter);
+        return std::any_cast<AppPlayerView::ICommonButtonMessageMenu::CommonButtonMessageMenuFormat>(
+            &opened.back().parameter);
     }
     std::vector<Opened> opened;
 };

@@ -140,28 +140,29 @@ using GameLogic::UserData;
 
 // One user table, its reply key and the row the full reply carries under that key.
 struct TableProbe {
-    std::string table;      // the table's class name ("UserWeapon")
-    std::string key;        // the reply key ("Weapons")
-    bool atDataLevel;       // beside "User" rather than inside it ("Badge", "Notice")
-    std::string rowsJson;   // an array for a list key, an object for a single-row key
+    std::string table;    // the table's class name ("UserWeapon")
+    std::string key;      // the reply key ("Weapons")
+    bool atDataLevel;     // beside "User" rather than inside it ("Badge", "Notice")
+    std::string rowsJson; // an array for a list key, an object for a single-row key
     std::function<std::string(const UserData&)> snapshot;
-    std::function<std::string()> expected;  // the table's text after importing rowsJson
+    std::function<std::string()> expected; // the table's text after importing rowsJson
 };
 
-template <class TTable>
-TableProbe Probe(std::string key, std::string rowsJson, bool atDataLevel = false) {
+template <class TTable> TableProbe Probe(std::string key, std::string rowsJson, bool atDataLevel = false) {
     const bool list = !rowsJson.empty() && rowsJson.front() == '[';
     const std::string listText = list ? rowsJson : "[" + rowsJson + "]";
-    return TableProbe{
-        std::string(TTable::CLASS_NAME), std::move(key), atDataLevel, std::move(rowsJson),
-        [](const UserData& u) { return u.GetTable<TTable>()->ToJson(); },
-        [listText] {
-            TTable table;
-            auto rows = App::JsonUtils::DeserializeList<typename TTable::RowPtr>(listText);
-            EXPECT_TRUE(rows) << "the probe row of " << TTable::CLASS_NAME << " does not read";
-            if (rows) table.Import(*rows);
-            return table.ToJson();
-        }};
+    return TableProbe{std::string(TTable::CLASS_NAME),
+                      std::move(key),
+                      atDataLevel,
+                      std::move(rowsJson),
+                      [](const UserData& u) { return u.GetTable<TTable>()->ToJson(); },
+                      [listText] {
+                          TTable table;
+                          auto rows = App::JsonUtils::DeserializeList<typename TTable::RowPtr>(listText);
+                          EXPECT_TRUE(rows) << "the probe row of " << TTable::CLASS_NAME << " does not read";
+                          if (rows) table.Import(*rows);
+                          return table.ToJson();
+                      }};
 }
 
 // Each row's numbers are its own, so a key written into the wrong table shows.
@@ -208,29 +209,25 @@ struct Row {
     std::string path{};
     std::string method = "POST";
     std::function<std::unique_ptr<Api::AbstractApi>()> make{};
-    std::string query{};  // after "?" for a GET that sends one
-    std::string body{};   // the exact POST body
+    std::string query{}; // after "?" for a GET that sends one
+    std::string body{};  // the exact POST body
     Check check = Check::Base;
     Flags flags{};
     std::function<bool(const Api::Response*)> replyIs{};
-    std::set<std::string> writes{};  // table class names
-    std::string extraData{};         // more keys of "Data" for this reply, as a JSON object
-    std::string label{};             // tells two rows of one path apart
-    bool debug = false;              // sent with the development server and debug key set
+    std::set<std::string> writes{}; // table class names
+    std::string extraData{};        // more keys of "Data" for this reply, as a JSON object
+    std::string label{};            // tells two rows of one path apart
+    bool debug = false;             // sent with the development server and debug key set
 };
 
 // The debug key of the rows marked debug.
 constexpr const char* kDebugKey = "CatalogueDebugKey0123456789abcde";
 
-template <class TApi, class... Args>
-std::function<std::unique_ptr<Api::AbstractApi>()> Make(Args... args) {
+template <class TApi, class... Args> std::function<std::unique_ptr<Api::AbstractApi>()> Make(Args... args) {
     return [=] { return std::make_unique<TApi>(args...); };
 }
 
-template <class TReply>
-bool Is(const Api::Response* reply) {
-    return dynamic_cast<const TReply*>(reply) != nullptr;
-}
+template <class TReply> bool Is(const Api::Response* reply) { return dynamic_cast<const TReply*>(reply) != nullptr; }
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.path << (row.label.empty() ? "" : " (" + row.label + ")"); }
 
@@ -253,47 +250,93 @@ std::vector<const GameLogic::IUserEquipment*> Pieces() {
 
 std::vector<Row> AccountRows() {
     return {
-        {.path = "User", .method = "GET", .make = Make<Api::UserApi>(), .replyIs = Is<Api::UserApiResponse>,
-         .writes = {"UserUnit", "UserWeapon", "UserArmor", "UserEquipmentDropCount", "UserMyset", "UserItem", "UserWallet",
-                    "UserPresent", "UserGachaTickets", "UserProfile", "UserChallengeDungeon", "UserDungeonEquipment",
-                    "UserStorageLimit", "UserBadge", "UserNotice"}},
-        {.path = "Login", .method = "GET", .make = Make<Api::LoginApi>(), .replyIs = Is<Api::LoginApiResponse>,
-         .writes = {"UserPresent"}, .extraData = R"({"LoginBonus":[{}]})"},
-        {.path = "Masterdata/AppVersion", .method = "GET", .make = Make<Api::AppVersionApi>(),
+        {.path = "User",
+         .method = "GET",
+         .make = Make<Api::UserApi>(),
+         .replyIs = Is<Api::UserApiResponse>,
+         .writes = {"UserUnit", "UserWeapon", "UserArmor", "UserEquipmentDropCount", "UserMyset", "UserItem",
+                    "UserWallet", "UserPresent", "UserGachaTickets", "UserProfile", "UserChallengeDungeon",
+                    "UserDungeonEquipment", "UserStorageLimit", "UserBadge", "UserNotice"}},
+        {.path = "Login",
+         .method = "GET",
+         .make = Make<Api::LoginApi>(),
+         .replyIs = Is<Api::LoginApiResponse>,
+         .writes = {"UserPresent"},
+         .extraData = R"({"LoginBonus":[{}]})"},
+        {.path = "Masterdata/AppVersion",
+         .method = "GET",
+         .make = Make<Api::AppVersionApi>(),
          .replyIs = Is<Api::AppVersionApiResponse>},
-        {.path = "User/TakeOver", .method = "GET", .make = Make<Api::TakeOverApi>(), .check = Check::TakeOver,
+        {.path = "User/TakeOver",
+         .method = "GET",
+         .make = Make<Api::TakeOverApi>(),
+         .check = Check::TakeOver,
          .replyIs = Is<Api::TakeOver>},
-        {.path = "User/TakeOver/Check", .make = Make<Api::TakeOverCheckApi>(std::string("1000002"), std::string("a&b c")),
-         .body = "UserId=1000002&Password=a%26b%20c", .check = Check::TakeOver, .replyIs = Is<Api::TakeOverCheck>},
-        {.path = "User/TakeOver/Run", .make = Make<Api::TakeOverRunApi>(std::string("1000002"), std::string("pw")),
-         .body = "UserId=1000002&Password=pw", .check = Check::TakeOver, .replyIs = Is<Api::TakeOverRunData>},
+        {.path = "User/TakeOver/Check",
+         .make = Make<Api::TakeOverCheckApi>(std::string("1000002"), std::string("a&b c")),
+         .body = "UserId=1000002&Password=a%26b%20c",
+         .check = Check::TakeOver,
+         .replyIs = Is<Api::TakeOverCheck>},
+        {.path = "User/TakeOver/Run",
+         .make = Make<Api::TakeOverRunApi>(std::string("1000002"), std::string("pw")),
+         .body = "UserId=1000002&Password=pw",
+         .check = Check::TakeOver,
+         .replyIs = Is<Api::TakeOverRunData>},
     };
 }
 
 std::vector<Row> DungeonRows() {
     return {
-        {.path = "Dungeon", .method = "GET", .make = Make<Api::DungeonApi>(), .replyIs = Is<Api::DungeonApiResponse>,
+        {.path = "Dungeon",
+         .method = "GET",
+         .make = Make<Api::DungeonApi>(),
+         .replyIs = Is<Api::DungeonApiResponse>,
          .writes = {"UserDungeon"}},
-        {.path = "Dungeon/Challenge", .make = Make<Api::DungeonChallengeApi>(3, -1), .body = "DungeonId=3&MysetId=-1",
-         .check = Check::Dungeon, .replyIs = Is<Api::DungeonChallengeApiResponse>,
-         .writes = {"UserWeapon", "UserArmor", "UserDungeon", "UserDungeonEquipment", "UserChallengeDungeon", "UserWallet",
-                    "UserEquipmentDropCount", "UserBadge", "UserNotice"}},
-        {.path = "Dungeon/Sync", .make = Make<Api::DungeonSyncApi>(std::string("{}"), std::string("[1]"), std::string(""), true),
-         .body = "Data=%7B%7D&Check=%5B1%5D&Mission=", .check = Check::Dungeon, .replyIs = Is<Api::DungeonSyncApiResponse>,
-         .writes = {"UserMyset", "UserBadge", "UserNotice"}, .label = "shown"},
-        {.path = "Dungeon/Sync", .make = Make<Api::DungeonSyncApi>(std::string("{}"), std::string("[]"), std::string("[]"), false),
-         .body = "Data=%7B%7D&Check=%5B%5D&Mission=%5B%5D", .check = Check::Dungeon, .flags = kSilent,
-         .replyIs = Is<Api::DungeonSyncApiResponse>, .writes = {"UserMyset", "UserBadge", "UserNotice"}, .label = "silent"},
-        {.path = "Dungeon/BackHome", .make = Make<Api::DungeonBackHomeApi>(5, false, false),
-         .body = "LastFloor=5&IsDeath=0&UseTicket=0", .check = Check::Dungeon, .replyIs = Is<Api::DungeonBackHomeApiResponse>,
+        {.path = "Dungeon/Challenge",
+         .make = Make<Api::DungeonChallengeApi>(3, -1),
+         .body = "DungeonId=3&MysetId=-1",
+         .check = Check::Dungeon,
+         .replyIs = Is<Api::DungeonChallengeApiResponse>,
+         .writes = {"UserWeapon", "UserArmor", "UserDungeon", "UserDungeonEquipment", "UserChallengeDungeon",
+                    "UserWallet", "UserEquipmentDropCount", "UserBadge", "UserNotice"}},
+        {.path = "Dungeon/Sync",
+         .make = Make<Api::DungeonSyncApi>(std::string("{}"), std::string("[1]"), std::string(""), true),
+         .body = "Data=%7B%7D&Check=%5B1%5D&Mission=",
+         .check = Check::Dungeon,
+         .replyIs = Is<Api::DungeonSyncApiResponse>,
+         .writes = {"UserMyset", "UserBadge", "UserNotice"},
+         .label = "shown"},
+        {.path = "Dungeon/Sync",
+         .make = Make<Api::DungeonSyncApi>(std::string("{}"), std::string("[]"), std::string("[]"), false),
+         .body = "Data=%7B%7D&Check=%5B%5D&Mission=%5B%5D",
+         .check = Check::Dungeon,
+         .flags = kSilent,
+         .replyIs = Is<Api::DungeonSyncApiResponse>,
+         .writes = {"UserMyset", "UserBadge", "UserNotice"},
+         .label = "silent"},
+        {.path = "Dungeon/BackHome",
+         .make = Make<Api::DungeonBackHomeApi>(5, false, false),
+         .body = "LastFloor=5&IsDeath=0&UseTicket=0",
+         .check = Check::Dungeon,
+         .replyIs = Is<Api::DungeonBackHomeApiResponse>,
          .writes = {"UserChallengeDungeon", "UserItem", "UserWeapon", "UserArmor", "UserMyset", "UserWallet",
                     "UserEquipmentDropCount"}},
-        {.path = "Dungeon/Death", .make = Make<Api::DungeonDeathApi>(true), .body = "UseItem=1", .check = Check::Dungeon,
-         .replyIs = Is<Api::DungeonDeathApiResponse>, .writes = {"UserItem"}},
-        {.path = "Dungeon/AdRewardLot", .make = Make<Api::DungeonAdRewardLotApi>(14), .body = "Floor=14", .flags = kSilent,
+        {.path = "Dungeon/Death",
+         .make = Make<Api::DungeonDeathApi>(true),
+         .body = "UseItem=1",
+         .check = Check::Dungeon,
+         .replyIs = Is<Api::DungeonDeathApiResponse>,
+         .writes = {"UserItem"}},
+        {.path = "Dungeon/AdRewardLot",
+         .make = Make<Api::DungeonAdRewardLotApi>(14),
+         .body = "Floor=14",
+         .flags = kSilent,
          .replyIs = Is<Api::DungeonAdRewardLotApiResponse>},
-        {.path = "Dungeon/AdRewardReceive", .make = Make<Api::DungeonAdRewardReceiveApi>(), .body = "Hoge=HogeHoge",
-         .replyIs = Is<Api::DungeonAdRewardReceiveApiResponse>, .writes = {"UserWallet", "UserPresent"}},
+        {.path = "Dungeon/AdRewardReceive",
+         .make = Make<Api::DungeonAdRewardReceiveApi>(),
+         .body = "Hoge=HogeHoge",
+         .replyIs = Is<Api::DungeonAdRewardReceiveApiResponse>,
+         .writes = {"UserWallet", "UserPresent"}},
     };
 }
 
@@ -301,23 +344,36 @@ std::vector<Row> EquipmentRows() {
     return {
         {.path = "Equipment/Reinforcement",
          .make = Make<Api::EquipmentReinforcementApi>(12, GameLogic::KindInformation::Kind::Weapon, 30),
-         .body = "DropCount=12&Kind=6&AfterLevel=30", .replyIs = Is<Api::EquipmentReinforcementApiResponse>,
+         .body = "DropCount=12&Kind=6&AfterLevel=30",
+         .replyIs = Is<Api::EquipmentReinforcementApiResponse>,
          .writes = {"UserWallet", "UserWeapon", "UserArmor", "UserEquipmentDropCount"}},
-        {.path = "Storage/EquipmentSale", .make = [] { return std::make_unique<Api::StorageEquipmentSaleApi>(Pieces()); },
-         .body = "WeaponDropCounts=12&ArmorDropCounts=3%2C7", .replyIs = Is<Api::StorageEquipmentSaleApiResponse>,
+        {.path = "Storage/EquipmentSale",
+         .make = [] { return std::make_unique<Api::StorageEquipmentSaleApi>(Pieces()); },
+         .body = "WeaponDropCounts=12&ArmorDropCounts=3%2C7",
+         .replyIs = Is<Api::StorageEquipmentSaleApiResponse>,
          .writes = {"UserWeapon", "UserArmor", "UserWallet"}},
-        {.path = "Storage/ToBag", .make = [] { return std::make_unique<Api::StorageToBagApi>(Pieces()); },
-         .body = "WeaponDropCounts=12&ArmorDropCounts=3%2C7", .replyIs = Is<Api::StorageApiResponse>,
+        {.path = "Storage/ToBag",
+         .make = [] { return std::make_unique<Api::StorageToBagApi>(Pieces()); },
+         .body = "WeaponDropCounts=12&ArmorDropCounts=3%2C7",
+         .replyIs = Is<Api::StorageApiResponse>,
          .writes = {"UserWeapon", "UserArmor"}},
         {.path = "Storage/ToHome",
-         .make = [] { return std::make_unique<Api::StorageToHomeApi>(std::vector<const GameLogic::IUserEquipment*>{}); },
-         .body = "WeaponDropCounts=&ArmorDropCounts=", .replyIs = Is<Api::StorageApiResponse>,
+         .make =
+             [] { return std::make_unique<Api::StorageToHomeApi>(std::vector<const GameLogic::IUserEquipment*>{}); },
+         .body = "WeaponDropCounts=&ArmorDropCounts=",
+         .replyIs = Is<Api::StorageApiResponse>,
          .writes = {"UserWeapon", "UserArmor"}},
-        {.path = "Storage/UpdateFavorite", .make = [] { return std::make_unique<Api::StorageUpdateFavoriteApi>(Pieces(), false); },
-         .body = "FavoriteWeaponDropCounts=&FavoriteArmorDropCounts=&UnFavoriteWeaponDropCounts=12&UnFavoriteArmorDropCounts=3%2C7",
-         .replyIs = Is<Api::StorageApiResponse>, .writes = {"UserWeapon", "UserArmor"}},
-        {.path = "Myset/SetMain", .make = Make<Api::MysetSetMainApi>(2), .body = "MysetId=2",
-         .replyIs = Is<Api::MysetSetMainApiResponse>, .writes = {"UserMyset"}},
+        {.path = "Storage/UpdateFavorite",
+         .make = [] { return std::make_unique<Api::StorageUpdateFavoriteApi>(Pieces(), false); },
+         .body = "FavoriteWeaponDropCounts=&FavoriteArmorDropCounts=&UnFavoriteWeaponDropCounts=12&"
+                 "UnFavoriteArmorDropCounts=3%2C7",
+         .replyIs = Is<Api::StorageApiResponse>,
+         .writes = {"UserWeapon", "UserArmor"}},
+        {.path = "Myset/SetMain",
+         .make = Make<Api::MysetSetMainApi>(2),
+         .body = "MysetId=2",
+         .replyIs = Is<Api::MysetSetMainApiResponse>,
+         .writes = {"UserMyset"}},
         // Two held Mysets, neither changed: both named, both empty.
         {.path = "Myset/Update",
          .make =
@@ -330,53 +386,106 @@ std::vector<Row> EquipmentRows() {
                  Api::UserTableImport::UserData()->UserMysets->Import(rows);
                  return std::make_unique<Api::MysetUpdateApi>();
              },
-         .body = "Myset1=&Myset2=", .replyIs = Is<Api::MysetUpdateApiResponse>, .writes = {"UserMyset"}},
-        {.path = "Item/Use", .make = Make<Api::ItemUseApi>(1005, 1), .body = "ItemId=1005&Amount=1",
-         .replyIs = Is<Api::ItemUseApiApiResponse>, .writes = {"UserItem"}},
-        {.path = "SkillTree/Unlock", .make = Make<Api::SkillTreeUnlockApi>(1, 2, 3), .body = "UnitId=1&SkillTreeId=2&No=3",
-         .replyIs = Is<Api::SkillTreeUnlockApiResponse>, .writes = {"UserUnit"}},
-        {.path = "SkillTree/LevelUp", .make = Make<Api::SkillTreeLevelUpApi>(1, 2, 3, 4),
-         .body = "UnitId=1&SkillTreeId=2&No=3&AddLevel=4", .replyIs = Is<Api::SkillTreeUnlockApiResponse>,
+         .body = "Myset1=&Myset2=",
+         .replyIs = Is<Api::MysetUpdateApiResponse>,
+         .writes = {"UserMyset"}},
+        {.path = "Item/Use",
+         .make = Make<Api::ItemUseApi>(1005, 1),
+         .body = "ItemId=1005&Amount=1",
+         .replyIs = Is<Api::ItemUseApiApiResponse>,
+         .writes = {"UserItem"}},
+        {.path = "SkillTree/Unlock",
+         .make = Make<Api::SkillTreeUnlockApi>(1, 2, 3),
+         .body = "UnitId=1&SkillTreeId=2&No=3",
+         .replyIs = Is<Api::SkillTreeUnlockApiResponse>,
          .writes = {"UserUnit"}},
-        {.path = "SkillTree/ResetAll", .make = Make<Api::SkillTreeResetAllApi>(1), .body = "UnitId=1",
-         .replyIs = Is<Api::SkillTreeResetAllApiResponse>, .writes = {"UserUnit", "UserItem"}},
+        {.path = "SkillTree/LevelUp",
+         .make = Make<Api::SkillTreeLevelUpApi>(1, 2, 3, 4),
+         .body = "UnitId=1&SkillTreeId=2&No=3&AddLevel=4",
+         .replyIs = Is<Api::SkillTreeUnlockApiResponse>,
+         .writes = {"UserUnit"}},
+        {.path = "SkillTree/ResetAll",
+         .make = Make<Api::SkillTreeResetAllApi>(1),
+         .body = "UnitId=1",
+         .replyIs = Is<Api::SkillTreeResetAllApiResponse>,
+         .writes = {"UserUnit", "UserItem"}},
     };
 }
 
 std::vector<Row> HomeScreenRows() {
     const std::set<std::string> missionLists = {"UserMissions", "UserMissionDailies", "UserMissionSpecials"};
-    const std::set<std::string> missionReceive = {"UserMissions", "UserMissionDailies", "UserMissionSpecials", "UserWeapon",
-                                                  "UserArmor", "UserEquipmentDropCount", "UserPresent", "UserStorageLimit"};
-    const std::set<std::string> presentReceive = {"UserPresent", "UserUnit", "UserItem", "UserWallet",
-                                                  "UserWeapon", "UserArmor", "UserEquipmentDropCount"};
+    const std::set<std::string> missionReceive = {"UserMissions", "UserMissionDailies", "UserMissionSpecials",
+                                                  "UserWeapon",   "UserArmor",          "UserEquipmentDropCount",
+                                                  "UserPresent",  "UserStorageLimit"};
+    const std::set<std::string> presentReceive = {
+        "UserPresent", "UserUnit", "UserItem", "UserWallet", "UserWeapon", "UserArmor", "UserEquipmentDropCount"};
     return {
-        {.path = "Mission", .method = "GET", .make = Make<Api::MissionListApi>(), .replyIs = Is<Api::MissionListApiResponse>,
+        {.path = "Mission",
+         .method = "GET",
+         .make = Make<Api::MissionListApi>(),
+         .replyIs = Is<Api::MissionListApiResponse>,
          .writes = missionLists},
-        {.path = "Mission/Tracking", .method = "GET",
+        {.path = "Mission/Tracking",
+         .method = "GET",
          .make = Make<Api::MissionTrackingApi>(GameLogic::MissionTrackingType::Type::ACTIVE_PUSH_NOTIFICATION),
-         .query = "MissionType=17200", .replyIs = Is<Api::MissionListApiResponse>, .writes = missionLists},
-        {.path = "Mission/Receive", .make = Make<Api::MissionReceiveApi>(1001), .body = "MissionId=1001&Type=",
-         .replyIs = Is<Api::MissionReceiveApiResponse>, .writes = missionReceive, .label = "one"},
-        {.path = "Mission/Receive", .make = Make<Api::MissionReceiveApi>(AppPlayerView::IMissionMenu::State::Daily),
-         .body = "Type=2", .replyIs = Is<Api::MissionReceiveApiResponse>, .writes = missionReceive, .label = "daily_tab"},
-        {.path = "Mission/Receive", .make = Make<Api::MissionReceiveApi>(static_cast<AppPlayerView::IMissionMenu::State>(9)),
-         .body = "Type=1", .replyIs = Is<Api::MissionReceiveApiResponse>, .writes = missionReceive, .label = "unknown_tab"},
-        // "Received" lists what was taken; it is shown, not stored.
-        {.path = "Present/Receive", .make = Make<Api::PresentReceiveApi>(4), .body = "Id=4",
-         .replyIs = Is<Api::PresentReceiveApiResponse>, .writes = presentReceive, .extraData = R"({"Received":[{"Id":4}]})",
+         .query = "MissionType=17200",
+         .replyIs = Is<Api::MissionListApiResponse>,
+         .writes = missionLists},
+        {.path = "Mission/Receive",
+         .make = Make<Api::MissionReceiveApi>(1001),
+         .body = "MissionId=1001&Type=",
+         .replyIs = Is<Api::MissionReceiveApiResponse>,
+         .writes = missionReceive,
          .label = "one"},
-        {.path = "Present/Receive", .make = [] { return std::make_unique<Api::PresentReceiveApi>(std::vector<int32_t>{4, 9, 12}); },
-         .body = "Id=4%2C9%2C12", .replyIs = Is<Api::PresentReceiveApiResponse>, .writes = presentReceive,
-         .extraData = R"({"Received":[{"Id":4},{"Id":9},{"Id":12}]})", .label = "several"},
+        {.path = "Mission/Receive",
+         .make = Make<Api::MissionReceiveApi>(AppPlayerView::IMissionMenu::State::Daily),
+         .body = "Type=2",
+         .replyIs = Is<Api::MissionReceiveApiResponse>,
+         .writes = missionReceive,
+         .label = "daily_tab"},
+        {.path = "Mission/Receive",
+         .make = Make<Api::MissionReceiveApi>(static_cast<AppPlayerView::IMissionMenu::State>(9)),
+         .body = "Type=1",
+         .replyIs = Is<Api::MissionReceiveApiResponse>,
+         .writes = missionReceive,
+         .label = "unknown_tab"},
+        // "Received" lists what was taken; it is shown, not stored.
+        {.path = "Present/Receive",
+         .make = Make<Api::PresentReceiveApi>(4),
+         .body = "Id=4",
+         .replyIs = Is<Api::PresentReceiveApiResponse>,
+         .writes = presentReceive,
+         .extraData = R"({"Received":[{"Id":4}]})",
+         .label = "one"},
+        {.path = "Present/Receive",
+         .make =
+             [] {
+                 return std::make_unique<Api::PresentReceiveApi>(std::vector<int32_t>{4, 9, 12});
+             },
+         .body = "Id=4%2C9%2C12",
+         .replyIs = Is<Api::PresentReceiveApiResponse>,
+         .writes = presentReceive,
+         .extraData = R"({"Received":[{"Id":4},{"Id":9},{"Id":12}]})",
+         .label = "several"},
         // Clears the badge of a held row; with none held, the full reply's "Badge" is not read.
-        {.path = "Notice/ReadAll", .method = "GET", .make = Make<Api::NoticeReadAllApi>(),
+        {.path = "Notice/ReadAll",
+         .method = "GET",
+         .make = Make<Api::NoticeReadAllApi>(),
          .replyIs = Is<Api::NoticeReadAllApiResponse>},
-        {.path = "Profile/ChangeName", .make = Make<Api::ProfileChangeNameApi>(std::string("勇者 & co")),
-         .body = "PlayerName=%E5%8B%87%E8%80%85%20%26%20co", .replyIs = Is<Api::ProfileChangeNameApiResponse>,
+        {.path = "Profile/ChangeName",
+         .make = Make<Api::ProfileChangeNameApi>(std::string("勇者 & co")),
+         .body = "PlayerName=%E5%8B%87%E8%80%85%20%26%20co",
+         .replyIs = Is<Api::ProfileChangeNameApiResponse>,
          .writes = {"UserProfile"}},
-        {.path = "Profile/Stats", .method = "GET", .make = Make<Api::StatsApi>(), .replyIs = Is<Api::StatsApiResponse>,
+        {.path = "Profile/Stats",
+         .method = "GET",
+         .make = Make<Api::StatsApi>(),
+         .replyIs = Is<Api::StatsApiResponse>,
          .extraData = R"({"Stats":[{"Description":"a"}]})"},
-        {.path = "Home/Banner", .method = "GET", .make = Make<Api::HomeBannerApi>(), .replyIs = Is<Api::HomeBannerResponse>,
+        {.path = "Home/Banner",
+         .method = "GET",
+         .make = Make<Api::HomeBannerApi>(),
+         .replyIs = Is<Api::HomeBannerResponse>,
          .extraData = R"({"HomeBanner":[{"Id":1,"Type":2,"Link":"Gacha"}]})"},
     };
 }
@@ -384,54 +493,107 @@ std::vector<Row> HomeScreenRows() {
 std::vector<Row> CommerceRows() {
     using Kind = GameLogic::KindInformation::Kind;
     return {
-        {.path = "Gacha/ShopLineup", .method = "GET", .make = Make<Api::GachaShopLineupApi>(),
-         .replyIs = Is<Api::Gacha::GachaShopLineup>, .extraData = R"({"ShopLineup":[{"LineupId":1}]})"},
-        {.path = "Gacha/Roll", .make = Make<Api::GachaRollApi>(2, 202), .body = "GachaShopLineupId=2&GachaId=202",
+        {.path = "Gacha/ShopLineup",
+         .method = "GET",
+         .make = Make<Api::GachaShopLineupApi>(),
+         .replyIs = Is<Api::Gacha::GachaShopLineup>,
+         .extraData = R"({"ShopLineup":[{"LineupId":1}]})"},
+        {.path = "Gacha/Roll",
+         .make = Make<Api::GachaRollApi>(2, 202),
+         .body = "GachaShopLineupId=2&GachaId=202",
          .replyIs = Is<Api::Gacha::GachaRoll>,
          .writes = {"UserEquipmentDropCount", "UserWallet", "UserWeapon", "UserArmor", "UserPresent"},
          .extraData = R"({"GachaResults":[{"Kind":6,"DropCount":7102}],"ShopLineup":[]})"},
-        {.path = "Shop/ItemLineup", .method = "GET", .make = Make<Api::ShopLineupApi>(), .replyIs = Is<Api::ShopLineupApiResponse>,
+        {.path = "Shop/ItemLineup",
+         .method = "GET",
+         .make = Make<Api::ShopLineupApi>(),
+         .replyIs = Is<Api::ShopLineupApiResponse>,
          .extraData = R"({"ShopItemLineup":[{"LineupId":1,"PriceType":1}]})"},
-        {.path = "Shop/ItemLineup/Purchase", .make = Make<Api::ShopLineupPurchaseApi>(4, Kind::Diamonds, 3),
-         .body = "LineupId=4&CostKind=2&Amount=3", .replyIs = Is<Api::ShopLineupPurchaseApiResponse>,
-         .writes = {"UserPresent", "UserWallet"}, .label = "diamonds"},
-        {.path = "Shop/ItemLineup/Purchase", .make = Make<Api::ShopLineupPurchaseApi>(4, Kind::GoldTicket, 1),
-         .body = "LineupId=4&CostKind=3&Amount=1", .replyIs = Is<Api::ShopLineupPurchaseApiResponse>,
-         .writes = {"UserPresent", "UserWallet"}, .label = "gold_tickets"},
-        {.path = "Shop/StoreItemLineup", .method = "GET", .make = Make<Api::ShopStoreItemLineupApi>(),
-         .replyIs = Is<Api::ShopStoreItemLineupApiResponse>, .extraData = R"({"ShopStoreItemLineup":[{"LineupId":1,"TabType":2}]})"},
-        {.path = "Shop/StoreItemLineup/Purchase/Start", .make = Make<Api::StoreItemPurchaseStartApi>(5), .body = "LineupId=5",
+        {.path = "Shop/ItemLineup/Purchase",
+         .make = Make<Api::ShopLineupPurchaseApi>(4, Kind::Diamonds, 3),
+         .body = "LineupId=4&CostKind=2&Amount=3",
+         .replyIs = Is<Api::ShopLineupPurchaseApiResponse>,
+         .writes = {"UserPresent", "UserWallet"},
+         .label = "diamonds"},
+        {.path = "Shop/ItemLineup/Purchase",
+         .make = Make<Api::ShopLineupPurchaseApi>(4, Kind::GoldTicket, 1),
+         .body = "LineupId=4&CostKind=3&Amount=1",
+         .replyIs = Is<Api::ShopLineupPurchaseApiResponse>,
+         .writes = {"UserPresent", "UserWallet"},
+         .label = "gold_tickets"},
+        {.path = "Shop/StoreItemLineup",
+         .method = "GET",
+         .make = Make<Api::ShopStoreItemLineupApi>(),
+         .replyIs = Is<Api::ShopStoreItemLineupApiResponse>,
+         .extraData = R"({"ShopStoreItemLineup":[{"LineupId":1,"TabType":2}]})"},
+        {.path = "Shop/StoreItemLineup/Purchase/Start",
+         .make = Make<Api::StoreItemPurchaseStartApi>(5),
+         .body = "LineupId=5",
          .replyIs = Is<Api::StoreItemPurchaseStartApiResponse>},
-        {.path = "Shop/StoreItemLineup/Purchase", .make = Make<Api::StoreItemPurchaseApi>(std::string(R"({"a":"b+c"})")),
-         .body = "Receipt=%7B%22a%22%3A%22b%2Bc%22%7D", .replyIs = Is<Api::StoreItemPurchaseApiResponse>,
-         .writes = {"UserPresent", "UserWallet", "UserWeapon", "UserArmor", "UserEquipmentDropCount", "UserStorageLimit"}},
+        {.path = "Shop/StoreItemLineup/Purchase",
+         .make = Make<Api::StoreItemPurchaseApi>(std::string(R"({"a":"b+c"})")),
+         .body = "Receipt=%7B%22a%22%3A%22b%2Bc%22%7D",
+         .replyIs = Is<Api::StoreItemPurchaseApiResponse>,
+         .writes = {"UserPresent", "UserWallet", "UserWeapon", "UserArmor", "UserEquipmentDropCount",
+                    "UserStorageLimit"}},
         {.path = "Shop/StoreItemLineup/Purchase/Fail",
-         .make = Make<Api::StoreItemPurchaseFailApi>(5, std::string("jp.local.pack"), platform::PurchaseFailureReason::Cancelled),
-         .body = "LineupId=5&ProductId=jp.local.pack&PurchaseFailureReason=1", .replyIs = Is<Api::StoreItemPurchaseFailApiResponse>},
+         .make = Make<Api::StoreItemPurchaseFailApi>(5, std::string("jp.local.pack"),
+                                                     platform::PurchaseFailureReason::Cancelled),
+         .body = "LineupId=5&ProductId=jp.local.pack&PurchaseFailureReason=1",
+         .replyIs = Is<Api::StoreItemPurchaseFailApiResponse>},
     };
 }
 
 std::vector<Row> DebugRows() {
     const std::string key = std::string("DebugKey=") + kDebugKey + "&";
     return {
-        {.path = "Debug/AddWallet", .make = Make<Api::DebugAddWallet>(int64_t{0}, int64_t{0}, int64_t{0}, int64_t{1000}),
-         .body = key + "GoldTicket=0&FreeDiamond=0&PaidDiamond=0&Coin=1000", .replyIs = Is<Api::DebugAddWalletResponse>,
-         .writes = {"UserWallet"}, .debug = true},
-        {.path = "Debug/AddDebugPresent", .make = Make<Api::DebugAddPresent>(), .body = key.substr(0, key.size() - 1),
+        {.path = "Debug/AddWallet",
+         .make = Make<Api::DebugAddWallet>(int64_t{0}, int64_t{0}, int64_t{0}, int64_t{1000}),
+         .body = key + "GoldTicket=0&FreeDiamond=0&PaidDiamond=0&Coin=1000",
+         .replyIs = Is<Api::DebugAddWalletResponse>,
+         .writes = {"UserWallet"},
+         .debug = true},
+        {.path = "Debug/AddDebugPresent",
+         .make = Make<Api::DebugAddPresent>(),
+         .body = key.substr(0, key.size() - 1),
          .replyIs = Is<Api::DebugAddPresentResponse>,
-         .writes = {"UserWeapon", "UserArmor", "UserEquipmentDropCount", "UserPresent"}, .debug = true},
-        {.path = "Debug/AddUnitExp", .make = Make<Api::DebugAddUnitExpApi>(1, 250), .body = key + "UnitId=1&Exp=250",
-         .replyIs = Is<Api::DebugAddUnitExpApiResponse>, .writes = {"UserUnit"}, .debug = true},
-        {.path = "Debug/AddWeapon", .make = Make<Api::DebugAddWeapon>(1001, 3, 2), .body = key + "WeaponId=1001&Rarity=3&Attribute=2",
-         .replyIs = Is<Api::DebugAddWeaponResponse>, .writes = {"UserWeapon", "UserEquipmentDropCount"}, .debug = true},
-        {.path = "Debug/AddArmor", .make = Make<Api::DebugAddArmor>(2001, 1, 0), .body = key + "ArmorId=2001&Rarity=1&Attribute=0",
-         .replyIs = Is<Api::DebugAddArmorResponse>, .writes = {"UserArmor", "UserEquipmentDropCount"}, .debug = true},
-        {.path = "Debug/AddWeaponRarityAll", .make = Make<Api::DebugAddWeaponRarityAll>(4), .body = key + "Rarity=4",
-         .replyIs = Is<Api::DebugAddWeaponResponse>, .writes = {"UserWeapon", "UserEquipmentDropCount"}, .debug = true},
-        {.path = "Debug/AddArmorRarityAll", .make = Make<Api::DebugAddArmorRarityAll>(5), .body = key + "Rarity=5",
-         .replyIs = Is<Api::DebugAddArmorResponse>, .writes = {"UserArmor", "UserEquipmentDropCount"}, .debug = true},
-        {.path = "Debug/SetFakeTime", .make = Make<Api::DebugSetFakeTime>(std::string("2030-01-02 03:04:05")),
-         .body = key + "FakeTime=2030-01-02%2003%3A04%3A05", .replyIs = Is<Api::DebugSetFakeTimeResponse>, .debug = true},
+         .writes = {"UserWeapon", "UserArmor", "UserEquipmentDropCount", "UserPresent"},
+         .debug = true},
+        {.path = "Debug/AddUnitExp",
+         .make = Make<Api::DebugAddUnitExpApi>(1, 250),
+         .body = key + "UnitId=1&Exp=250",
+         .replyIs = Is<Api::DebugAddUnitExpApiResponse>,
+         .writes = {"UserUnit"},
+         .debug = true},
+        {.path = "Debug/AddWeapon",
+         .make = Make<Api::DebugAddWeapon>(1001, 3, 2),
+         .body = key + "WeaponId=1001&Rarity=3&Attribute=2",
+         .replyIs = Is<Api::DebugAddWeaponResponse>,
+         .writes = {"UserWeapon", "UserEquipmentDropCount"},
+         .debug = true},
+        {.path = "Debug/AddArmor",
+         .make = Make<Api::DebugAddArmor>(2001, 1, 0),
+         .body = key + "ArmorId=2001&Rarity=1&Attribute=0",
+         .replyIs = Is<Api::DebugAddArmorResponse>,
+         .writes = {"UserArmor", "UserEquipmentDropCount"},
+         .debug = true},
+        {.path = "Debug/AddWeaponRarityAll",
+         .make = Make<Api::DebugAddWeaponRarityAll>(4),
+         .body = key + "Rarity=4",
+         .replyIs = Is<Api::DebugAddWeaponResponse>,
+         .writes = {"UserWeapon", "UserEquipmentDropCount"},
+         .debug = true},
+        {.path = "Debug/AddArmorRarityAll",
+         .make = Make<Api::DebugAddArmorRarityAll>(5),
+         .body = key + "Rarity=5",
+         .replyIs = Is<Api::DebugAddArmorResponse>,
+         .writes = {"UserArmor", "UserEquipmentDropCount"},
+         .debug = true},
+        {.path = "Debug/SetFakeTime",
+         .make = Make<Api::DebugSetFakeTime>(std::string("2030-01-02 03:04:05")),
+         .body = key + "FakeTime=2030-01-02%2003%3A04%3A05",
+         .replyIs = Is<Api::DebugSetFakeTimeResponse>,
+         .debug = true},
     };
 }
 
@@ -464,9 +626,10 @@ TEST_P(EndpointCatalogue, RequestOnTheWireAndTablesItsReplyWrites) {
     // The mapping of the local server's account is not what is tested here: every path answers
     // the full reply.
     const std::string data = FullData(row.extraData);
-    server->SetEndpoint(row.method, row.path, [data](const game_server::GameServer::Request&, game_server::GameAccount&) {
-        return game_server::GameServer::Reply{200, "", boost::json::parse(data).as_object()};
-    });
+    server->SetEndpoint(row.method, row.path,
+                        [data](const game_server::GameServer::Request&, game_server::GameAccount&) {
+                            return game_server::GameServer::Reply{200, "", boost::json::parse(data).as_object()};
+                        });
 
     if (row.debug) {
         platform::Settings::SetOverride(Api::DebugApi::DEBUG_SERVER_SETTING, server->BaseUrl());
@@ -513,7 +676,8 @@ TEST_P(EndpointCatalogue, RequestOnTheWireAndTablesItsReplyWrites) {
     }
 
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(connector->IsPause()) << "the exchange ended in an error: " << (events->lines.empty() ? "" : events->lines.back());
+    EXPECT_FALSE(connector->IsPause()) << "the exchange ended in an error: "
+                                       << (events->lines.empty() ? "" : events->lines.back());
     EXPECT_EQ(succeeded, 1);
     EXPECT_EQ(failed, 0);
     ASSERT_TRUE(reply);

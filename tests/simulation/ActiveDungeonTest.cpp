@@ -46,7 +46,7 @@ std::shared_ptr<VisualBossRewardData> Reward(int floor, DungeonDropType type = D
 // last, boss floors every third, elite boss floors every thirtieth, 20 kills per floor, layout
 // ids of at least three digits and the queue of at most 100 rewards.
 TEST(ActiveDungeonArithmetic, FloorsLoopsBandsBossesKillsLayoutsAndTheRewardQueue) {
-    SimWorld world;  // dungeon 1 of the sample has three bands
+    SimWorld world; // dungeon 1 of the sample has three bands
     struct FloorCase {
         int hierarchy, floor;
         int loop, band;
@@ -82,9 +82,9 @@ TEST(ActiveDungeonArithmetic, FloorsLoopsBandsBossesKillsLayoutsAndTheRewardQueu
         int bgId;
         const char* id;
     };
-    for (const LayoutCase& l : {LayoutCase{7, "Layout007_1"}, LayoutCase{0, "Layout000_1"}, LayoutCase{42, "Layout042_1"},
-                                LayoutCase{101, "Layout101_1"}, LayoutCase{1234, "Layout1234_1"},
-                                LayoutCase{-7, "Layout-007_1"}})
+    for (const LayoutCase& l :
+         {LayoutCase{7, "Layout007_1"}, LayoutCase{0, "Layout000_1"}, LayoutCase{42, "Layout042_1"},
+          LayoutCase{101, "Layout101_1"}, LayoutCase{1234, "Layout1234_1"}, LayoutCase{-7, "Layout-007_1"}})
         EXPECT_EQ(ActiveDungeon::LayoutIdOf(l.bgId), l.id);
 
     struct QueueCase {
@@ -148,7 +148,7 @@ TEST(ActiveDungeonLoops, TheLoopRefreshLoadsTheBandAndRotatesItsBosses) {
     EXPECT_EQ(bosses, (std::vector<int>{2, 1, 2}));
     EXPECT_EQ(run.GetBossId(), "Boss/model_boss_goblin_chief");
 
-    run.SetFloor(20);  // the same loop: nothing changes, the boss count stays
+    run.SetFloor(20); // the same loop: nothing changes, the boss count stays
     EXPECT_FALSE(run.RefreshLoop());
     EXPECT_EQ(run.BossCount(), 2);
     run.SetFloor(21);
@@ -176,13 +176,13 @@ TEST(ActiveDungeonLoops, EnemyPicksFollowTheWeightsAndTheFastestEnemyIsLevelledT
     auto scripted = std::make_shared<platform::ScriptedRandom>();
     scripted->Ints({70, 61, 71, 0, 100, 71});
     platform::Random::ScopedGlobal scope(scripted);
-    EXPECT_EQ(run.GetRandomEnemyData()->EnemyId, 3);   // list 1, past slime's 60
-    EXPECT_EQ(run.GetRandomEnemyData()->EnemyId, 2);   // list 2 (71 > 70), goblin
-    EXPECT_EQ(run.GetRandomEnemyData()->EnemyId, 4);   // list 2, past goblin's 70
+    EXPECT_EQ(run.GetRandomEnemyData()->EnemyId, 3); // list 1, past slime's 60
+    EXPECT_EQ(run.GetRandomEnemyData()->EnemyId, 2); // list 2 (71 > 70), goblin
+    EXPECT_EQ(run.GetRandomEnemyData()->EnemyId, 4); // list 2, past goblin's 70
 
     auto fastest = run.GetAttackSpeedFastestEnemyParameter();
     ASSERT_TRUE(fastest);
-    EXPECT_EQ(fastest->GetId(), 3);  // the bat: 1.2 attacks per second
+    EXPECT_EQ(fastest->GetId(), 3); // the bat: 1.2 attacks per second
     EXPECT_EQ(fastest->GetLevel(), 4);
 }
 
@@ -241,7 +241,7 @@ TEST(ActiveDungeonCompletion, WithoutARoomNothingCompletes) {
 TEST(PlayerFloors, FloorsComeFromTheUserRowsOfTheRunsDungeonAndTheHerosUnit) {
     SimWorld world;
     auto hero = world.Spawn({0, 0, 0}, true);
-    EXPECT_EQ(world.player->getLastFloor(), 1);  // no row yet
+    EXPECT_EQ(world.player->getLastFloor(), 1); // no row yet
     EXPECT_FALSE(world.player->isPossibleSuperFrenzy());
     auto row = std::make_shared<UserDungeonDefs::Data>();
     row->DungeonId = 1;
@@ -256,7 +256,7 @@ TEST(PlayerFloors, FloorsComeFromTheUserRowsOfTheRunsDungeonAndTheHerosUnit) {
     EXPECT_FALSE(world.player->isPossibleSuperFrenzy());
 
     LogCapture log;
-    world.player->setChallengeFloor(8);  // no challenge row: said, not kept
+    world.player->setChallengeFloor(8); // no challenge row: said, not kept
     EXPECT_TRUE(log.Contains("challenge row"));
     auto challenge = std::make_shared<UserChallengeDungeonDefs::Data>();
     world.user->UserChallengeDungeons->AddData(challenge);
@@ -284,11 +284,13 @@ TEST(ActiveDungeonMood, TheNormalMoodIsReadAndAMissingOneKeepsTheDefaults) {
 TEST(VisualBossRewardQueue, TakingRewards) {
     SimWorld world;
     std::vector<std::string> events;
-    world.bus->SubscribeEquipmentGained(Events::EquipmentGained::Keyed(&events, "gained", [&](IUserEquipment*) { events.push_back("gained"); }));
-    world.bus->SubscribeDropEquipmentOpened(Events::DropEquipmentOpened::Keyed(&events, "opened", [&](VisualBossRewardData*) { events.push_back("opened"); }));
-    world.bus->SubscribeDropEquipmentStocked(Events::DropEquipmentStocked::Keyed(&events, "stocked", [&](VisualBossRewardData*, bool now) {
-        events.push_back(now ? "stocked now" : "stocked");
-    }));
+    world.bus->SubscribeEquipmentGained(
+        Events::EquipmentGained::Keyed(&events, "gained", [&](IUserEquipment*) { events.push_back("gained"); }));
+    world.bus->SubscribeDropEquipmentOpened(Events::DropEquipmentOpened::Keyed(
+        &events, "opened", [&](VisualBossRewardData*) { events.push_back("opened"); }));
+    world.bus->SubscribeDropEquipmentStocked(Events::DropEquipmentStocked::Keyed(
+        &events, "stocked",
+        [&](VisualBossRewardData*, bool now) { events.push_back(now ? "stocked now" : "stocked"); }));
     VisualBossRewards& queue = world.dungeon->VisualBossReward();
     EXPECT_EQ(queue.DequeueReward(), nullptr);
     EXPECT_TRUE(events.empty());
@@ -304,7 +306,7 @@ TEST(VisualBossRewardQueue, TakingRewards) {
 
     {
         LogCapture log;
-        EXPECT_EQ(queue.DequeueReward(), nullptr);  // the user has no serial counter yet
+        EXPECT_EQ(queue.DequeueReward(), nullptr); // the user has no serial counter yet
         EXPECT_EQ(queue.Count(), 2);
         EXPECT_TRUE(log.Contains("stays queued"));
     }

@@ -33,8 +33,10 @@ std::string WalledRoom(float wallZ = 5.0f) {
     return R"({
       "Grounds": [{"Center": {"x": 0, "y": 0, "z": 0}, "Size": {"x": 30, "y": 30}}],
       "Obstacles": [
-        {"Center": {"x": -7.5, "y": 1, "z": )" + z + R"(}, "Size": {"x": 15, "y": 2, "z": 1}},
-        {"Center": {"x": 8, "y": 1, "z": )" + z + R"(}, "Size": {"x": 14, "y": 2, "z": 1}}
+        {"Center": {"x": -7.5, "y": 1, "z": )" +
+           z + R"(}, "Size": {"x": 15, "y": 2, "z": 1}},
+        {"Center": {"x": 8, "y": 1, "z": )" +
+           z + R"(}, "Size": {"x": 14, "y": 2, "z": 1}}
       ],
       "Spawnpoints": [{"Position": {"x": 0, "y": 0, "z": -10}}],
       "NavigationGrid": {"Origin": {"x": -15, "y": 0, "z": -15}, "Width": 30, "Depth": 30, "NodeSize": 1}
@@ -76,8 +78,7 @@ struct AiWorld : SimWorld {
     }
     void StartGameplay() { bus->GameplayStarted(dungeon.get()); }
     void Frames(int n) { engine.StepFrames(n, kStep); }
-    template <class F>
-    bool FramesUntil(int limit, F&& done) {
+    template <class F> bool FramesUntil(int limit, F&& done) {
         for (int i = 0; i < limit; ++i) {
             if (done()) return true;
             Frames(1);
@@ -147,7 +148,8 @@ TEST(AiBehaviourSchedule, ABehaviourRemovedByItsOwnUpdateDoesNotSkipTheNext) {
     auto second = world.Monster({-1, 0, -10});
     world.bus->SubscribeCharacterTargetUpdated(Events::CharacterTargetUpdated::Keyed(
         &first, "destroyed", [&](ICharacterInstance* character, ICharacterInstance*) {
-            if (character == first.get() && world.ai->BehaviourOf(first.get())) world.bus->CharacterPreDestroyed(first.get());
+            if (character == first.get() && world.ai->BehaviourOf(first.get()))
+                world.bus->CharacterPreDestroyed(first.get());
         }));
     world.Frames(1);
     EXPECT_FALSE(world.ai->BehaviourOf(first.get()));
@@ -182,10 +184,11 @@ TEST(AiBehaviourSchedule, DeadStunnedCoolingDownOrExternallyControlledCharacters
         const char* name;
         void (*hold)(CharacterInstance&);
     };
-    for (const Case& c : {Case{"dead", [](CharacterInstance& m) { m.SetIsDead(true); }},
-                          Case{"stunned", [](CharacterInstance& m) { m.SetStatusAilmentType(StatusAilmentType::Stun); }},
-                          Case{"cooling down", [](CharacterInstance& m) { m.SetAttackCooldownTimer(1.0f); }},
-                          Case{"in a skill", [](CharacterInstance& m) { m.SetExternallyControlled(true); }}}) {
+    for (const Case& c :
+         {Case{"dead", [](CharacterInstance& m) { m.SetIsDead(true); }},
+          Case{"stunned", [](CharacterInstance& m) { m.SetStatusAilmentType(StatusAilmentType::Stun); }},
+          Case{"cooling down", [](CharacterInstance& m) { m.SetAttackCooldownTimer(1.0f); }},
+          Case{"in a skill", [](CharacterInstance& m) { m.SetExternallyControlled(true); }}}) {
         AiWorld world;
         auto hero = world.Hero({0, 0, -4});
         auto monster = world.Monster({0, 0, -10});
@@ -207,11 +210,11 @@ TEST(AiBehaviourSchedule, DeadStunnedCoolingDownOrExternallyControlledCharacters
 TEST(HeroTargeting, TheHeroSwitchesOnlyForADifferenceOfMoreThanTwo) {
     struct Case {
         const char* name;
-        float currentDistance;    // along +x from the hero; 0: no current target
-        float newcomerDistance;   // along -x; 0: nobody else
+        float currentDistance;  // along +x from the hero; 0: no current target
+        float newcomerDistance; // along -x; 0: nobody else
         bool currentDead;
         bool currentIsPlayer;
-        const char* expected;     // "current", "newcomer" or "none"
+        const char* expected; // "current", "newcomer" or "none"
     };
     const Case cases[] = {
         {"keeps at 3.5 against 5", 5.0f, 3.5f, false, false, "current"},
@@ -227,7 +230,8 @@ TEST(HeroTargeting, TheHeroSwitchesOnlyForADifferenceOfMoreThanTwo) {
         auto hero = world.Hero({0, 0, -5});
         SimWorld::Spawned current, newcomer;
         if (c.currentDistance > 0) {
-            current = c.currentIsPlayer ? world.Spawn({c.currentDistance, 0, -5}, true) : world.Monster({c.currentDistance, 0, -5});
+            current = c.currentIsPlayer ? world.Spawn({c.currentDistance, 0, -5}, true)
+                                        : world.Monster({c.currentDistance, 0, -5});
             current->SetIsDead(c.currentDead);
             CmdSetCharacterTarget::ExecuteStatic(hero.get(), current.get(), engine::Vector3::Zero());
         }
@@ -257,7 +261,7 @@ TEST(HeroTargeting, AnEnemyInSightIsPreferredToANearerOneBehindAWall) {
 TEST(MonsterAggro, ALoneMonsterWaitsUntilSomeoneComesWithinTenPlusTheirRadiusAndThenNeverIdlesAgain) {
     AiWorld world;
     auto hero = world.Hero({0, 0, -4.1f}, AiBehaviourType::None);
-    auto rare = world.Monster({0, 0, -14.5f});  // 10.4 away: outside 10 + 0.3
+    auto rare = world.Monster({0, 0, -14.5f}); // 10.4 away: outside 10 + 0.3
     auto* gate = dynamic_cast<AiView::IdleUntilWithinAggroDistanceAiBeheaviour*>(world.ai->BehaviourOf(rare.get()));
     ASSERT_TRUE(gate);
     world.Frames(6);
@@ -265,7 +269,7 @@ TEST(MonsterAggro, ALoneMonsterWaitsUntilSomeoneComesWithinTenPlusTheirRadiusAnd
     EXPECT_EQ(rare->TargetCharacter(), nullptr);
     EXPECT_EQ(SimWorld::Position(rare.get()).z, -14.5f);
 
-    hero->PhysicsBody()->Transform()->SetPosition({0, 0, -4.3f});  // 10.2 away
+    hero->PhysicsBody()->Transform()->SetPosition({0, 0, -4.3f}); // 10.2 away
     world.Frames(2);
     EXPECT_TRUE(gate->Provoked());
     EXPECT_EQ(rare->TargetCharacter(), hero.get());
@@ -281,7 +285,7 @@ TEST(MonsterAggro, AMonsterFartherThanFifteenFromEveryHeroHasNoTargetAndStandsSt
     AiWorld world;
     auto hero = world.Hero({0, 0, 14}, AiBehaviourType::None);
     auto monster = world.Monster({0, 0, -10});
-    auto mate = world.Monster({1, 0, -10});  // provokes it
+    auto mate = world.Monster({1, 0, -10}); // provokes it
     world.Frames(6);
     EXPECT_EQ(monster->TargetCharacter(), nullptr);
     EXPECT_EQ(monster->Velocity(), engine::Vector3::Zero());
@@ -334,8 +338,8 @@ TEST(MonsterPursuit, AMonsterWhosePathIsLongerThanTwentyWalksStraightWhileTheHer
     PathPlanner* heroPlanner = hero->PhysicsBody()->PathPlanner();
     world.StartGameplay();
     ASSERT_TRUE(world.FramesUntil(20, [&] {
-        return monsterPlanner->ActivePath() && heroPlanner->ActivePath() && monster->Velocity() != engine::Vector3::Zero() &&
-               hero->Velocity() != engine::Vector3::Zero();
+        return monsterPlanner->ActivePath() && heroPlanner->ActivePath() &&
+               monster->Velocity() != engine::Vector3::Zero() && hero->Velocity() != engine::Vector3::Zero();
     }));
     // The monster found its path although it stands in its own tagged block.
     EXPECT_GT(monsterPlanner->ActivePath()->TotalLength(), 20.0f);
@@ -407,7 +411,7 @@ TEST(HeroPursuit, AMinionStandingInTheHerosWayDoesNotBlockItForGood) {
     AiWorld world(WalledRoom(8.0f));
     auto target = world.Monster({0.5f, 0, 10.5f}, AiBehaviourType::None);
     auto minion = world.Monster({0.5f, 0, 8.7f}, AiBehaviourType::None);
-    world.room->scanNavigationGraph();  // with the minion in the gap
+    world.room->scanNavigationGraph(); // with the minion in the gap
     auto hero = world.Hero({0.5f, 0, 0.5f});
     // 10 and 8.2 away: within 2 of each other, so the hero keeps its target.
     CmdSetCharacterTarget::ExecuteStatic(hero.get(), target.get(), engine::Vector3::Zero());

@@ -56,12 +56,15 @@ struct AwayWorld : SimWorld {
         bus->SubscribeResourcesGained(Events::ResourcesGained::Bind<&AwayWorld::OnCoins>(this));
     }
     ~AwayWorld() {
-        bus->UnsubscribeBackgroundRewardCalculated(Events::BackgroundRewardCalculated::Bind<&AwayWorld::OnReward>(this));
+        bus->UnsubscribeBackgroundRewardCalculated(
+            Events::BackgroundRewardCalculated::Bind<&AwayWorld::OnReward>(this));
         bus->UnsubscribeResourcesGained(Events::ResourcesGained::Bind<&AwayWorld::OnCoins>(this));
         App::Binder::SetServerTime(nullptr);
     }
     void OnReward(BackgroundRewardData* data) { rewards.push_back(*data); }
-    void OnCoins(UserWallet*, ResourceType, double amount, int, std::optional<engine::Vector3>, bool) { coins.push_back(amount); }
+    void OnCoins(UserWallet*, ResourceType, double amount, int, std::optional<engine::Vector3>, bool) {
+        coins.push_back(amount);
+    }
 
     std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>();
     LotterySystem* lottery = engine::GameObject::Create("LotterySystem")->AddComponent<LotterySystem>();
@@ -85,12 +88,15 @@ TEST(OfflineRewards, TheEstimateIsCappedPerMinuteAndPerTenMinutes) {
         bool overflow;
     };
     const Case cases[] = {
-        {100, 100, 1, 1, 59, 0, 0, false},        {100, 100, 1, 1, 60, 1, 0, false},
-        {100, 100, 1, 1, 600, 10, 0, false},      {100, 100, 1, 1, 36000, 600, 10, false},
-        {9, 100, 1, 100, 3600, 60, 1, false},     // 0.9 a second, still one a minute
-        {1, 100, 10, 100, 3600, 36, 0, false},    // 0.01 a second
-        {1e300, 1e6, 1e-300, 1, 600, 10, 0, true}, {1, 1, 0, 1, 600, 10, 0, true},
-        {0, 1, 0, 1, 600, 0, 0, false},           // no damage either way: nothing, not a crash
+        {100, 100, 1, 1, 59, 0, 0, false},
+        {100, 100, 1, 1, 60, 1, 0, false},
+        {100, 100, 1, 1, 600, 10, 0, false},
+        {100, 100, 1, 1, 36000, 600, 10, false},
+        {9, 100, 1, 100, 3600, 60, 1, false},  // 0.9 a second, still one a minute
+        {1, 100, 10, 100, 3600, 36, 0, false}, // 0.01 a second
+        {1e300, 1e6, 1e-300, 1, 600, 10, 0, true},
+        {1, 1, 0, 1, 600, 10, 0, true},
+        {0, 1, 0, 1, 600, 0, 0, false}, // no damage either way: nothing, not a crash
         {100, 100, 1, 1, -5, 0, 0, false},
     };
     for (const Case& c : cases) {
@@ -116,14 +122,15 @@ TEST(OfflineRewards, TheStoredTimeIsPaidOnceOnReturn) {
     BackgroundRewardSystem::StoreOfflineTime();
     EXPECT_EQ(Qv::EncryptedPreferences::GetString(key, ""), std::to_string(world.clock->now));
 
-    for (int i = 0; i < 95; ++i) world.dungeon->VisualBossReward().EnqueueReward(std::make_shared<VisualBossRewards::RewardData>());
+    for (int i = 0; i < 95; ++i)
+        world.dungeon->VisualBossReward().EnqueueReward(std::make_shared<VisualBossRewards::RewardData>());
     world.clock->now += 10 * 3600;
     world.away->ReceiveReward();
     ASSERT_EQ(world.rewards.size(), 1u);
     EXPECT_EQ(world.rewards[0].ElapsedSeconds, 36000);
     EXPECT_EQ(world.rewards[0].KillEnemyCount, 600);
     EXPECT_EQ(world.rewards[0].DropEquipmentAmount, 10);
-    EXPECT_EQ(world.dungeon->VisualBossReward().Count(), 100);  // five more, not ten
+    EXPECT_EQ(world.dungeon->VisualBossReward().Count(), 100); // five more, not ten
     ASSERT_FALSE(world.coins.empty());
     EXPECT_DOUBLE_EQ(world.coins[0], world.rewards[0].DropCoinAmount);
     EXPECT_GT(world.coins[0], 0.0);

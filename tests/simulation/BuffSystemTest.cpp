@@ -20,10 +20,14 @@ namespace {
 struct BuffWorld : SimWorld {
     BuffWorld() {
         Binder::SetBuffSystem(buffs);
-        bus->SubscribeBuffStarted(Events::BuffStarted::Keyed(&log, "s", [this](ICharacterInstance*, Buff* b) { Note("started", b); }));
-        bus->SubscribeBuffRefreshed(Events::BuffRefreshed::Keyed(&log, "r", [this](ICharacterInstance*, Buff* b) { Note("refreshed", b); }));
-        bus->SubscribeBuffPreEnd(Events::BuffPreEnd::Keyed(&log, "p", [this](ICharacterInstance*, Buff* b) { Note("pre-end", b); }));
-        bus->SubscribeBuffEnded(Events::BuffEnded::Keyed(&log, "e", [this](ICharacterInstance*, Buff* b) { Note("ended", b); }));
+        bus->SubscribeBuffStarted(
+            Events::BuffStarted::Keyed(&log, "s", [this](ICharacterInstance*, Buff* b) { Note("started", b); }));
+        bus->SubscribeBuffRefreshed(
+            Events::BuffRefreshed::Keyed(&log, "r", [this](ICharacterInstance*, Buff* b) { Note("refreshed", b); }));
+        bus->SubscribeBuffPreEnd(
+            Events::BuffPreEnd::Keyed(&log, "p", [this](ICharacterInstance*, Buff* b) { Note("pre-end", b); }));
+        bus->SubscribeBuffEnded(
+            Events::BuffEnded::Keyed(&log, "e", [this](ICharacterInstance*, Buff* b) { Note("ended", b); }));
     }
     void Note(const char* what, const Buff* b) { log.push_back(std::string(what) + " " + b->Id); }
     std::shared_ptr<Buff> Start(ICharacterInstance* c, BuffType type, float rate, float duration, std::string id) {
@@ -78,8 +82,8 @@ TEST(Buffs, TimersRefreshesAndEndings) {
     EXPECT_FALSE(shortBuff->Ended);
     world.engine.StepFrames(1, kStep);
     EXPECT_TRUE(shortBuff->Ended);
-    EXPECT_EQ(world.log, (std::vector<std::string>{"started short", "started monster", "refreshed short", "pre-end short",
-                                                   "ended short"}));
+    EXPECT_EQ(world.log, (std::vector<std::string>{"started short", "started monster", "refreshed short",
+                                                   "pre-end short", "ended short"}));
     world.buffs->StartOrRefreshBuff(shortBuff, 1);
     EXPECT_EQ(world.log.back(), "started short");
 

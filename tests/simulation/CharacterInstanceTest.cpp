@@ -65,7 +65,8 @@ TEST(CharacterStats, BuffsAndAilmentsCombineWithTheStatProvider) {
         auto hero = world.Spawn({0, 0, 0}, true);
         hero.parameter->attackSpeed = c.attackSpeed;
         hero.parameter->moveSpeed = c.moveSpeed;
-        world.SetFactors(hero.get(), {{BuffType::UpAttackSpeed, c.attackSpeedRate}, {BuffType::UpMoveSpeed, c.moveSpeedRate}});
+        world.SetFactors(hero.get(),
+                         {{BuffType::UpAttackSpeed, c.attackSpeedRate}, {BuffType::UpMoveSpeed, c.moveSpeedRate}});
         if (c.slowed) hero->SetStatusAilmentType(StatusAilmentType::Slow);
         EXPECT_FLOAT_EQ(hero->GetAttacksPerSecond(), c.attacksPerSecond) << c.name;
         EXPECT_FLOAT_EQ(hero->GetAttackDuration(), 1.0f / c.attacksPerSecond) << c.name;
@@ -86,7 +87,8 @@ TEST(CharacterStats, AttackHitPointsAndRangeTakeTheirFactorsAndTheOwnAttackEffec
     hero.parameter->rates = {{{EffectType::ATTACK_UP, Condition::MORE_HP_AMOUNT}, 0.1},
                              {{EffectType::ATTACK_UP, Condition::WEAPON_TYPE}, 0.05},
                              {{EffectType::ATTACK_UP, Condition::ALWAYS}, 0.5}};
-    world.SetFactors(hero.get(), {{BuffType::UpAttack, 2.0f}, {BuffType::UpLife, 1.5f}, {BuffType::UpAttackRange, 1.2f}});
+    world.SetFactors(hero.get(),
+                     {{BuffType::UpAttack, 2.0f}, {BuffType::UpLife, 1.5f}, {BuffType::UpAttackRange, 1.2f}});
     EXPECT_DOUBLE_EQ(hero->GetAttack(), (10 + 10 * 0.15) * 2.0);
     EXPECT_DOUBLE_EQ(hero->CurrentHpMax(), 300);
     EXPECT_FLOAT_EQ(hero->GetAttackRange(), 1.8f);
@@ -96,7 +98,7 @@ TEST(CharacterStats, AttackHitPointsAndRangeTakeTheirFactorsAndTheOwnAttackEffec
     hero->SetCurrentHp(400);
     EXPECT_FLOAT_EQ(hero->CurrentHpNormalized(), 1.0f);
 
-    hero.parameter->attackSpeed = 0;  // cannot attack at all: the cooldown never runs out
+    hero.parameter->attackSpeed = 0; // cannot attack at all: the cooldown never runs out
     hero->ResetAttackTimer();
     EXPECT_EQ(hero->AttackCooldownTimer(), std::numeric_limits<float>::max());
     hero->CompleteAttackTimer();
@@ -187,12 +189,13 @@ TEST(CharacterState, TeleportDistanceAndWhoMayTeleport) {
     auto hero = world.Spawn({0, 0, 0}, true);
     EXPECT_TRUE(hero->IsAtTeleportDistance({12, 0, 0}));
     EXPECT_FALSE(hero->IsAtTeleportDistance({11.99f, 0, 0}));
-    EXPECT_TRUE(hero->IsAtTeleportDistance({0, 12, 0}));  // measured in 3D
+    EXPECT_TRUE(hero->IsAtTeleportDistance({0, 12, 0})); // measured in 3D
     EXPECT_TRUE(hero->CanTeleport({30, 0, 0}));
     hero->SetExternallyControlled(true);
     EXPECT_FALSE(hero->CanTeleport({30, 0, 0}));
     hero->SetExternallyControlled(false);
-    hero->AttackRoutine() = hero->PhysicsBody()->StartRoutine([]() -> engine::Routine { co_await engine::NextFrame{}; }());
+    hero->AttackRoutine() =
+        hero->PhysicsBody()->StartRoutine([]() -> engine::Routine { co_await engine::NextFrame{}; }());
     ASSERT_TRUE(hero->IsAttacking());
     EXPECT_FALSE(hero->CanTeleport({300, 0, 0}));
 }
@@ -214,9 +217,8 @@ TEST(CharacterState, ResetClearsTheRunsSteeringAndSwitchesTheCapsuleOn) {
     auto hero = world.Spawn({0, 0, 0}, true);
     auto monster = world.Spawn({3, 0, 0});
     std::vector<ICharacterInstance*> oldTargets;
-    world.bus->SubscribeCharacterTargetUpdated(Events::CharacterTargetUpdated::Keyed(&oldTargets, "t", [&](ICharacterInstance*, ICharacterInstance* old) {
-        oldTargets.push_back(old);
-    }));
+    world.bus->SubscribeCharacterTargetUpdated(Events::CharacterTargetUpdated::Keyed(
+        &oldTargets, "t", [&](ICharacterInstance*, ICharacterInstance* old) { oldTargets.push_back(old); }));
     hero->SetTargetCharacter(monster.get());
     hero->SetVelocity({1, 0, 0});
     hero->SetFacing({1, 0, 0});
@@ -233,7 +235,7 @@ TEST(CharacterState, ResetClearsTheRunsSteeringAndSwitchesTheCapsuleOn) {
     EXPECT_FALSE(hero->IsDead());
     EXPECT_TRUE(hero->PhysicsBody()->CharacterController()->enabled());
     EXPECT_FLOAT_EQ(hero->RunAccelerationTimer().timeRemaining(), 0.18f);
-    hero->resetDynamicRuntimeData();  // nothing to clear: no second event
+    hero->resetDynamicRuntimeData(); // nothing to clear: no second event
     EXPECT_EQ(oldTargets.size(), 1u);
 }
 
@@ -241,9 +243,8 @@ TEST(CharacterState, LevelUpHealsSilentlyToTheNewMaximum) {
     SimWorld world;
     auto hero = world.Spawn({0, 0, 0}, true);
     std::vector<std::pair<double, bool>> heals;
-    world.bus->SubscribeCharacterHpGained(Events::CharacterHpGained::Keyed(&heals, "hp", [&](ICharacterInstance*, double a, bool silent) {
-        heals.emplace_back(a, silent);
-    }));
+    world.bus->SubscribeCharacterHpGained(Events::CharacterHpGained::Keyed(
+        &heals, "hp", [&](ICharacterInstance*, double a, bool silent) { heals.emplace_back(a, silent); }));
     hero->SetCurrentHp(10);
     hero->LevelUp(2);
     EXPECT_EQ(hero.parameter->level, 3);
@@ -329,7 +330,7 @@ TEST(CharacterPool, CharactersArePooledWithTheirBodies) {
     EXPECT_TRUE(first->IsEliteBoss());
     EXPECT_EQ(first->StatusAilmentType(), StatusAilmentType::Stun);
     EXPECT_EQ(first->skillInstances().size(), 1u);
-    EXPECT_EQ(world.pool->getObject().get(), first.get());  // the most recently returned comes back first
+    EXPECT_EQ(world.pool->getObject().get(), first.get()); // the most recently returned comes back first
 }
 
 TEST(CharacterPool, ThePoolsObjectsSurviveARoomSceneLoad) {

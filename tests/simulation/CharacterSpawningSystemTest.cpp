@@ -45,7 +45,7 @@ struct SpawnWorld : SimWorld {
         dungeon->SetFloor(floor);
         dungeon->RefreshLoop();
         {
-            LogCapture quiet;  // no user rows: the catalogue says it has no hero
+            LogCapture quiet; // no user rows: the catalogue says it has no hero
             resources = std::make_shared<CharacterResources>();
         }
         resources->LoadEnemyData(1);
@@ -73,9 +73,7 @@ struct SpawnWorld : SimWorld {
     void KillAllMonsters() {
         for (CharacterInstance* m : Monsters()) m->SetIsDead(true);
     }
-    void Action() {
-        dungeon->SetCurrentGameplayState(GameplayState::ACTION);
-    }
+    void Action() { dungeon->SetCurrentGameplayState(GameplayState::ACTION); }
     // Steps frames until the next horde event (at most 30); false when none came.
     bool StepUntilHorde() { return StepUntilHordes(hordes.size() + 1); }
     // Steps frames until that many hordes have arrived in all.
@@ -165,8 +163,8 @@ TEST(CharacterSpawning, TheHerosEffectRaisesTheRareEnemyChance) {
         float roll;
         bool rare;
     };
-    const Case cases[] = {{0.2f, 0, 0.2f, true}, {0.2f, 0, 0.25f, false}, {0.2f, 0.5, 0.29f, true},
-                          {0.2f, 0.5, 0.31f, false}, {0.0f, 1, 0.0f, true}, {0.0f, 1, 0.001f, false}};
+    const Case cases[] = {{0.2f, 0, 0.2f, true},     {0.2f, 0, 0.25f, false}, {0.2f, 0.5, 0.29f, true},
+                          {0.2f, 0.5, 0.31f, false}, {0.0f, 1, 0.0f, true},   {0.0f, 1, 0.001f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.p << " " << c.effect << " " << c.roll);
         ScopedRareChance chance(c.p);
@@ -174,8 +172,9 @@ TEST(CharacterSpawning, TheHerosEffectRaisesTheRareEnemyChance) {
         random->Floats({c.roll});
         platform::Random::ScopedGlobal scoped(random);
         SpawnWorld world;
-        world.hero.parameter->rates[{EffectDefs::EffectType::SPAWN_RARE_ENEMY_PROBABILITY_UP,
-                                     EffectDefs::ConditionType::ALWAYS}] = c.effect;
+        world.hero.parameter
+            ->rates[{EffectDefs::EffectType::SPAWN_RARE_ENEMY_PROBABILITY_UP, EffectDefs::ConditionType::ALWAYS}] =
+            c.effect;
         world.spawning->spawnRoomMinionHordeAtSpawnpoint(world.room.get(), &world.room->CharacterSpawnpoints()[0], 3);
         EXPECT_EQ(world.spawning->PendingRareEnemySpawn(), c.rare);
     }
@@ -184,7 +183,7 @@ TEST(CharacterSpawning, TheHerosEffectRaisesTheRareEnemyChance) {
 // Each member after the first moves by [d, d+1] on x and on z, d cycling 1, 2, 3, 1, ...
 TEST(CharacterSpawning, MembersSpreadAroundTheSpawnPointInGrowingRings) {
     auto random = std::make_shared<platform::ScriptedRandom>();
-    random->Floats({0.9f});  // no rare enemy; then every spread at its lower end, every sign +
+    random->Floats({0.9f}); // no rare enemy; then every spread at its lower end, every sign +
     platform::Random::ScopedGlobal scoped(random);
     SpawnWorld world;
     world.Action();
@@ -195,13 +194,15 @@ TEST(CharacterSpawning, MembersSpreadAroundTheSpawnPointInGrowingRings) {
     Ranges rings;
     size_t innermost = 0;
     for (auto [lo, hi] : random->FloatCalls()) {
-        if (lo == 1.0f && hi == 2.0f) ++innermost;
-        else if (lo >= 1.0f) rings.emplace_back(lo, hi);
+        if (lo == 1.0f && hi == 2.0f)
+            ++innermost;
+        else if (lo >= 1.0f)
+            rings.emplace_back(lo, hi);
     }
     Ranges expected;
     for (int i = 0; i < 3; ++i) expected.insert(expected.end(), {{2, 3}, {2, 3}, {3, 4}, {3, 4}});
     EXPECT_EQ(rings, expected);
-    EXPECT_GE(innermost, 6u + 10u);  // members 1, 4 and 7 twice each, and ten bodies
+    EXPECT_GE(innermost, 6u + 10u); // members 1, 4 and 7 twice each, and ten bodies
 
     // The first member stands on the spawn point, the second 1 away on x and z (the scripted
     // lower ends), the spot being free.
@@ -218,7 +219,7 @@ TEST(CharacterSpawning, MembersSpreadAroundTheSpawnPointInGrowingRings) {
 // stands on a node no one may stand on.
 TEST(CharacterSpawning, MonstersAreNeverPlacedOnAClosedNode) {
     platform::Random::SeedGlobal(7);
-    SpawnWorld world(3);  // a boss floor: hordes keep their ten members
+    SpawnWorld world(3); // a boss floor: hordes keep their ten members
     world.Action();
     const engine::GridGraph& graph = world.room->NavigationGraph()->Graph();
     for (int horde = 0; horde < 18; ++horde) {
@@ -227,8 +228,8 @@ TEST(CharacterSpawning, MonstersAreNeverPlacedOnAClosedNode) {
         for (CharacterInstance* m : world.Monsters()) {
             const engine::NodeIndex node = graph.NodeAt(SimWorld::Position(m));
             ASSERT_TRUE(graph.IsValid(node)) << horde;
-            EXPECT_TRUE(graph.Walkable(node)) << horde << " at " << SimWorld::Position(m).x << ","
-                                              << SimWorld::Position(m).z;
+            EXPECT_TRUE(graph.Walkable(node))
+                << horde << " at " << SimWorld::Position(m).x << "," << SimWorld::Position(m).z;
         }
         world.KillAllMonsters();
     }
@@ -264,10 +265,10 @@ TEST(CharacterSpawning, ASpawnPointOnAClosedNodeSendsTheHordeToTheNearestOpenOne
 TEST(CharacterSpawning, TheBossSpawnPointIsTheNearestBeyondTen) {
     struct Case {
         std::vector<float> distances;
-        int expected;  // -1: the origin
+        int expected; // -1: the origin
     };
-    const Case cases[] = {{{5, 12, 30}, 1}, {{30, 12, 5}, 1}, {{10, 10.01f, 11}, 1}, {{3, 10}, -1},
-                          {{15, 15}, 0},    {{}, -1}};
+    const Case cases[] = {{{5, 12, 30}, 1}, {{30, 12, 5}, 1}, {{10, 10.01f, 11}, 1},
+                          {{3, 10}, -1},    {{15, 15}, 0},    {{}, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.distances.size() << " spawn points, expected " << c.expected);
         std::string json = R"({"Grounds": [{"Center": {"x": 0, "y": 0, "z": 0}, "Size": {"x": 80, "y": 80}}],
@@ -356,7 +357,8 @@ TEST(CharacterSpawning, EnemyGroupsWithoutMonstersSendNoEmptyHordes) {
     ScopedRareChance always(1.0f);
     platform::Random::SeedGlobal(5);
     SpawnWorld world;
-    const boost::json::value enemies = boost::json::parse(gamedata_test::ReadText(gamedata_test::SampleFolder() / "Enemies.json"));
+    const boost::json::value enemies =
+        boost::json::parse(gamedata_test::ReadText(gamedata_test::SampleFolder() / "Enemies.json"));
     world.master->GetTable<Enemy>()->Import(boost::json::array{});
     world.Action();
     {

@@ -36,7 +36,9 @@ protected:
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(m_folder.Path() / "ConfigSkills" / (name + ".json")) << text;
     }
-    void Remove(const std::string& name) { std::filesystem::remove(m_folder.Path() / "ConfigSkills" / (name + ".json")); }
+    void Remove(const std::string& name) {
+        std::filesystem::remove(m_folder.Path() / "ConfigSkills" / (name + ".json"));
+    }
 
     TempDir m_folder;
     ConfigSkill::ConfigList m_savedList;
@@ -55,12 +57,14 @@ TEST(ConfigSkills, TheShippedAssetsLoadAsTheirClasses) {
     ASSERT_TRUE(ConfigSkill::GetData<ConfigSkill_SlashShot>());
     EXPECT_EQ(ConfigSkill::GetData<ConfigSkill_SlashShot>()->ProjectileId, 1);
     ASSERT_TRUE(ConfigSkill::GetData<ConfigSkill_Whetstone>());
-    EXPECT_EQ(ConfigSkill::GetData<ConfigSkill_Whetstone>()->ObjectPath, "Templates/Character/Skill/Skill_Whetstone_Object");
+    EXPECT_EQ(ConfigSkill::GetData<ConfigSkill_Whetstone>()->ObjectPath,
+              "Templates/Character/Skill/Skill_Whetstone_Object");
     EXPECT_GT(ConfigSkill::GetData<ConfigSkill_HydroPump>()->SharedData.BuildupTime, 0.0f);
     EXPECT_FLOAT_EQ(ConfigSkill::GetData<ConfigSkill_HydroPump>()->KnockBackForce, 20.0f);
     EXPECT_FLOAT_EQ(ConfigSkill::GetData<ConfigSkill_Huge>()->Duration, 5.0f);
     EXPECT_EQ(ConfigSkill::GetData<ConfigSkill_Omnislash>()->SlashCount, 5);
-    EXPECT_EQ(ConfigSkill::GetData<ConfigSkill_Omnislash>()->SharedData.GetOnMidpointParticleEffectType(), "omnislash_hit");
+    EXPECT_EQ(ConfigSkill::GetData<ConfigSkill_Omnislash>()->SharedData.GetOnMidpointParticleEffectType(),
+              "omnislash_hit");
     EXPECT_EQ(ConfigSkill::GetData(SkillType::Huge)->GetSkillId(), SkillType::Huge);
     EXPECT_EQ(ConfigSkill::GetData(SkillType::NONE), nullptr);
     EXPECT_EQ(ConfigSkill::GetData(static_cast<SkillType>(7)), nullptr);

@@ -66,8 +66,8 @@ struct DecoWorld : SimWorld {
 // draws above one half stays empty but loaded; a marker without a category stays unloaded.
 TEST(Decorations, TheRoomLoadPlacesThemBeforeTheGraphIsScanned) {
     DecoWorld world;
-    platform::Random::ScopedGlobal scripted(std::make_shared<platform::ScriptedRandom>(
-        platform::ScriptedRandom().Floats({0.75f}).Ints({0, 0, 0})));
+    platform::Random::ScopedGlobal scripted(
+        std::make_shared<platform::ScriptedRandom>(platform::ScriptedRandom().Floats({0.75f}).Ints({0, 0, 0})));
     world.BuildRoom(kTwoIslands);
 
     MarkerSpawnPointDeco* east = world.Marker(0);

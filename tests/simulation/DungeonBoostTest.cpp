@@ -76,7 +76,9 @@ struct BoxWorld : SimWorld {
     void OnSpawned(IDungeonBoost* box) { spawned.push_back(box); }
     void OnActivated(IDungeonBoost* box, SkillType) { activated.push_back(box); }
     void OnPreDestroy(IDungeonBoost* box) { destroyed.push_back(box); }
-    void Horde(size_t spawnpoint) { bus->CharacterHordeSpawned(&room->CharacterSpawnpoints().at(spawnpoint), false, false); }
+    void Horde(size_t spawnpoint) {
+        bus->CharacterHordeSpawned(&room->CharacterSpawnpoints().at(spawnpoint), false, false);
+    }
     std::vector<DungeonBoost*>& Boxes() { return room->ActiveDungeonBoosts(); }
 
     DecoSpawningSystem* decos = nullptr;
@@ -119,7 +121,7 @@ TEST(DungeonBoosts, BoxCountsGrowWithTheFloor) {
             EXPECT_EQ(box->Properties().NumActivationsMax, 1);
             EXPECT_TRUE(box->Properties().Type == DungeonBoostType::EmptyBox ||
                         box->Properties().Type == DungeonBoostType::ResourceBox);
-            EXPECT_FALSE(box->Properties().ShopEntryId);  // the resource-box table is empty
+            EXPECT_FALSE(box->Properties().ShopEntryId); // the resource-box table is empty
         }
         world.Horde(2);
         EXPECT_EQ(world.spawned.size(), c.west + c.east);
@@ -135,7 +137,7 @@ TEST(DungeonBoosts, AnIslandGetsBoxesOnceInARowAndOldBoxesGoOffScreen) {
     world.dungeon->SetFloor(20);
     world.Horde(0);
     ASSERT_EQ(world.Boxes().size(), 4u);
-    world.Horde(1);  // the same island
+    world.Horde(1); // the same island
     EXPECT_EQ(world.spawned.size(), 4u);
     for (DungeonBoost* box : world.Boxes()) EXPECT_TRUE(box->DestroyWhenOffscreen());
 
@@ -155,9 +157,9 @@ TEST(DungeonBoosts, AnIslandGetsBoxesOnceInARowAndOldBoxesGoOffScreen) {
     PlayerView::Binder::ClearRun();
     world.engine.Step(kStep);
     EXPECT_TRUE(world.Boxes().empty());
-    EXPECT_FALSE(shown->gameObject()->activeSelf());  // back in its pool
+    EXPECT_FALSE(shown->gameObject()->activeSelf()); // back in its pool
 
-    world.Horde(3);  // the torch island
+    world.Horde(3); // the torch island
     EXPECT_EQ(world.spawned.size(), 4u);
     world.Horde(0);
     EXPECT_EQ(world.spawned.size(), 8u);
@@ -210,7 +212,8 @@ TEST(DungeonBoosts, HitsOpenABoxUpToItsMaximum) {
         props.NumActivationsMax = maximum;
         props.Type = DungeonBoostType::EmptyBox;
         lasting->initialize({20, 0, 20}, props);
-        for (int hit = 0; hit < 3; ++hit) CmdHitDestructibles::ExecuteStatic(world.hero.get(), {20, 0, 20}, 1.0f, SkillType::NONE);
+        for (int hit = 0; hit < 3; ++hit)
+            CmdHitDestructibles::ExecuteStatic(world.hero.get(), {20, 0, 20}, 1.0f, SkillType::NONE);
         EXPECT_EQ(world.activated.size(), static_cast<size_t>(maximum));
         EXPECT_EQ(world.Boxes().size(), 1u);
         world.room->flagAllDungeonBoostsForOffscreenDestroy();

@@ -125,7 +125,7 @@ TEST(UnfinishedRunSave, ASyncUpdatesOnlyTheHistoryOfTheFloorStartSave) {
 
     world.dungeon->VisualBossReward().EnqueueReward(Entry(4, std::make_shared<UserWeaponDefs::Data>()));
     world.history->NowSystemData().GetKillCountData(4).EnemyCount = 6;
-    world.store->SaveDungeonInterruptData();  // the floor starts
+    world.store->SaveDungeonInterruptData(); // the floor starts
 
     // Mid-floor: coins and kills; the six sent kills are taken, two newer ones wait.
     world.SetCoin(2400);

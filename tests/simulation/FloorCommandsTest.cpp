@@ -70,7 +70,7 @@ TEST(FloorCommands, TheLoopDataChangesOnlyWithTheLoopAndRestartsTheMusicEachTime
         ASSERT_EQ(world.music->played.size(), s.musicCalls);
         EXPECT_EQ(world.dungeon->BossCount(), s.floor == 10 ? 5 : 0);
     }
-    EXPECT_EQ(world.music->played[1], (std::pair<int32_t, float>{1, 0.0f}));  // the same music again
+    EXPECT_EQ(world.music->played[1], (std::pair<int32_t, float>{1, 0.0f})); // the same music again
     EXPECT_EQ(world.music->played[2], (std::pair<int32_t, float>{2, 0.0f}));
     // The command's own body leaves the run alone.
     world.dungeon->SetFloor(41);

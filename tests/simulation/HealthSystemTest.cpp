@@ -39,7 +39,9 @@ struct HealthWorld : sim_test::LifeSystemsWorld {
         }
         return out;
     }
-    void Target(const Spawned& target) { CmdSetCharacterTarget::ExecuteStatic(hero.get(), target.get(), engine::Vector3::Zero()); }
+    void Target(const Spawned& target) {
+        CmdSetCharacterTarget::ExecuteStatic(hero.get(), target.get(), engine::Vector3::Zero());
+    }
     void HitHero() { bus->CharacterDealtDamage(farMonster.get(), hero.get(), Position(hero.get()), 1); }
     Spawned hero, nearMonster, farMonster;
 };

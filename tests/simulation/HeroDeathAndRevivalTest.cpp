@@ -41,7 +41,8 @@ struct FloorWorld : sim_test::LifeSystemsWorld {
         autoMedicine->SaveAutoRecoveryRate(0.3f);
 
         bus->SubscribeGameplayStateChanged(Events::GameplayStateChanged::Keyed(
-            &log, "state", [this](GameplayState, GameplayState now) { Note("state " + std::string(GameplayStateName(now))); }));
+            &log, "state",
+            [this](GameplayState, GameplayState now) { Note("state " + std::string(GameplayStateName(now))); }));
         bus->SubscribeRoomCompleted(Events::RoomCompleted::Keyed(&log, "room", [this](IRoom* r) {
             Note(std::string("room ") + (r->EndCondition() == RoomEndCondition::FAIL ? "failed" : "completed"));
         }));
@@ -49,12 +50,14 @@ struct FloorWorld : sim_test::LifeSystemsWorld {
     void Execute(std::shared_ptr<ICommand> command) { Binder::CommandProcessor()->execute(std::move(command), 0); }
     // One blow of the monster's attack, then a frame.
     void MonsterHits() {
-        CmdDealDamageToCharacter::ExecuteStatic(monster.get(), hero.get(), monster->GetAttack(), DamageType::Melee, nullptr);
+        CmdDealDamageToCharacter::ExecuteStatic(monster.get(), hero.get(), monster->GetAttack(), DamageType::Melee,
+                                                nullptr);
         engine.Step(kStep);
     }
 
     platform::Random::ScopedGlobal lowestDraws{std::make_shared<platform::ScriptedRandom>()};
-    GameplayStateMachine* machine = engine::GameObject::Create("GameplayStateMachine")->AddComponent<GameplayStateMachine>();
+    GameplayStateMachine* machine =
+        engine::GameObject::Create("GameplayStateMachine")->AddComponent<GameplayStateMachine>();
     Spawned hero, monster, farMonster;
 };
 
@@ -80,8 +83,9 @@ TEST(HeroDeathAndRevival, TheEventsOfAFloorLostAndResumed) {
     world.MonsterHits();
     world.engine.StepFrames(3, kStep);
     EXPECT_TRUE(world.hero->IsDead());
-    EXPECT_EQ(world.Take(), (std::vector<std::string>{"damage Enemy_1>Player_0 41", "damage Enemy_1>Player_0 41",
-                                                      "state ROOM_COMPLETION", "room failed", "killed Player_0 by Enemy_1"}));
+    EXPECT_EQ(world.Take(),
+              (std::vector<std::string>{"damage Enemy_1>Player_0 41", "damage Enemy_1>Player_0 41",
+                                        "state ROOM_COMPLETION", "room failed", "killed Player_0 by Enemy_1"}));
     // The dead hero is neither healed nor destroyed, and drinks nothing.
     world.engine.StepFrames(200, kStep);
     EXPECT_TRUE(world.Take().empty());

@@ -36,18 +36,21 @@ struct LifeSystemsWorld : SimWorld {
                 Note("damage " + Name(s) + ">" + Name(t) + " " + std::to_string(static_cast<int>(amount)));
             }));
         bus->SubscribeCharacterKilled(Events::CharacterKilled::Keyed(
-            &log, "killed", [this](ICharacterInstance* t, ICharacterInstance* k) { Note("killed " + Name(t) + " by " + Name(k)); }));
+            &log, "killed",
+            [this](ICharacterInstance* t, ICharacterInstance* k) { Note("killed " + Name(t) + " by " + Name(k)); }));
         bus->SubscribeCharacterPreDestroyed(Events::CharacterPreDestroyed::Keyed(
             &log, "destroyed", [this](ICharacterInstance* c) { Note("destroyed " + Name(c)); }));
-        bus->SubscribeCharacterRevived(
-            Events::CharacterRevived::Keyed(&log, "revived", [this](ICharacterInstance* c) { Note("revived " + Name(c)); }));
-        bus->SubscribeCharacterHpGained(Events::CharacterHpGained::Keyed(
-            &log, "hp", [this](ICharacterInstance* c, double amount, bool silent) {
-                Note(std::string(silent ? "regen " : "heal ") + Name(c) + " " + std::to_string(static_cast<int>(amount)));
+        bus->SubscribeCharacterRevived(Events::CharacterRevived::Keyed(
+            &log, "revived", [this](ICharacterInstance* c) { Note("revived " + Name(c)); }));
+        bus->SubscribeCharacterHpGained(
+            Events::CharacterHpGained::Keyed(&log, "hp", [this](ICharacterInstance* c, double amount, bool silent) {
+                Note(std::string(silent ? "regen " : "heal ") + Name(c) + " " +
+                     std::to_string(static_cast<int>(amount)));
             }));
-        bus->SubscribeItemsUsed(Events::ItemsUsed::Keyed(&log, "items", [this](ICharacterInstance* c, int id, int amount) {
-            Note("item " + std::to_string(id) + "x" + std::to_string(amount) + " " + Name(c));
-        }));
+        bus->SubscribeItemsUsed(
+            Events::ItemsUsed::Keyed(&log, "items", [this](ICharacterInstance* c, int id, int amount) {
+                Note("item " + std::to_string(id) + "x" + std::to_string(amount) + " " + Name(c));
+            }));
         bus->SubscribeRecoveryMedicineStarted(
             Events::RecoveryMedicineStarted::Keyed(&log, "medicine", [this] { Note("medicine started"); }));
         bus->SubscribeRecoveryMedicineCooldownEnded(
@@ -61,8 +64,7 @@ struct LifeSystemsWorld : SimWorld {
         BuildRoom(*level, "Layout001_1");
     }
 
-    template <class T, class I>
-    static T* Made(const GameLogic::ComponentService<I>& made) {
+    template <class T, class I> static T* Made(const GameLogic::ComponentService<I>& made) {
         return dynamic_cast<T*>(made.component);
     }
     static std::string Name(const GameLogic::ICharacterInstance* c) { return c ? c->Id() : "none"; }

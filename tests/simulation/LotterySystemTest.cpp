@@ -98,10 +98,8 @@ TEST(KillRewards, TheHerosKillsPayCoinsAndExperienceOutsideAFrenzy) {
         std::vector<double> coins, exp;
     };
     const Case cases[] = {
-        {false, true, false, 0, 0, {100}, {50}},
-        {false, true, false, 0.3, 0.3, {130}, {65}},
-        {true, true, false, 0, 0, {}, {}},
-        {false, false, false, 0, 0, {}, {}},
+        {false, true, false, 0, 0, {100}, {50}}, {false, true, false, 0.3, 0.3, {130}, {65}},
+        {true, true, false, 0, 0, {}, {}},       {false, false, false, 0, 0, {}, {}},
         {false, false, true, 0, 0, {}, {}},
     };
     for (const Case& c : cases) {
@@ -112,9 +110,12 @@ TEST(KillRewards, TheHerosKillsPayCoinsAndExperienceOutsideAFrenzy) {
             c.coinBonus;
         world.hero.parameter->rates[{EffectDefs::EffectType::DROP_EXP_AMOUNT_UP, EffectDefs::ConditionType::KILL}] =
             c.expBonus;
-        if (c.heroDies) world.Kill(world.hero.get(), world.monster.get());
-        else if (c.heroKills) world.Kill(world.monster.get(), world.hero.get());
-        else world.Kill(world.monster.get(), world.Spawn({2, 0, 0}).get());
+        if (c.heroDies)
+            world.Kill(world.hero.get(), world.monster.get());
+        else if (c.heroKills)
+            world.Kill(world.monster.get(), world.hero.get());
+        else
+            world.Kill(world.monster.get(), world.Spawn({2, 0, 0}).get());
         EXPECT_EQ(world.coins, c.coins);
         EXPECT_EQ(world.exp, c.exp);
         if (!c.coins.empty()) {
@@ -208,8 +209,8 @@ TEST(KillRewards, AShotThatKillsFiveLeavesWithTheBonus) {
             m->SetCurrentHp(1);
         }
         static const int deadKey = 0;
-        world.bus->SubscribeCharacterDealtDamage(Events::CharacterDealtDamage::Keyed(&world, &deadKey,
-            [](ICharacterInstance*, ICharacterInstance* target, engine::Vector3, double) {
+        world.bus->SubscribeCharacterDealtDamage(Events::CharacterDealtDamage::Keyed(
+            &world, &deadKey, [](ICharacterInstance*, ICharacterInstance* target, engine::Vector3, double) {
                 if (target->CurrentHp() <= 0) target->SetIsDead(true);
             }));
         ProjectileLauncher launcher;
@@ -254,9 +255,11 @@ TEST(BossLoot, AwardsStockARolledPieceWithItsRecord) {
     EXPECT_EQ(reward->EquipmentActionData.DropEquipmentGroupId, 11);
     EXPECT_EQ(reward->EquipmentActionData.DropType, DungeonDropType::NormalReward);
 
-    for (int i = 0; i < 100; ++i) world.lottery->AwardBossRewards(world.dungeon.get(), &group, DungeonDropType::BackgroundReward);
+    for (int i = 0; i < 100; ++i)
+        world.lottery->AwardBossRewards(world.dungeon.get(), &group, DungeonDropType::BackgroundReward);
     EXPECT_EQ(world.dungeon->VisualBossReward().Count(), 100);
-    EXPECT_EQ(world.dungeon->VisualBossReward().ToArray()[0]->EquipmentActionData.DropType, DungeonDropType::BackgroundReward);
+    EXPECT_EQ(world.dungeon->VisualBossReward().ToArray()[0]->EquipmentActionData.DropType,
+              DungeonDropType::BackgroundReward);
 
     const Group missing(9999);
     const auto newest = world.dungeon->VisualBossReward().ToArray().back();

@@ -95,7 +95,8 @@ public:
         for (const auto& c : room.ActiveCharacters()) {
             if (c->IsDead()) continue;
             const auto* character = static_cast<CharacterInstance*>(c.get());
-            const engine::NearestNode nearest = m_grid.GetNearest(character->PhysicsBody()->Transform()->position(), {});
+            const engine::NearestNode nearest =
+                m_grid.GetNearest(character->PhysicsBody()->Transform()->position(), {});
             if (!nearest) continue;
             if (character->IsPlayerCharacter()) {
                 occupy(nearest.node, PathfindingSystem::TAG_PLAYER);
@@ -225,11 +226,11 @@ TEST(PathfindingOccupancy, CrowdsWhereAFewMoveAtATimeEndAsFreshMarksWould) {
     struct Case {
         const char* name;
         int monsters;
-        float spread;    // the crowd stands within this many nodes of the origin
-        int movers;      // at most this many characters move in a step
-        int stride;      // by up to this many nodes along each axis
-        bool heroMoves;  // the hero (third in the room's list) among those who may move
-        bool deaths;     // now and then one dies or comes back
+        float spread;   // the crowd stands within this many nodes of the origin
+        int movers;     // at most this many characters move in a step
+        int stride;     // by up to this many nodes along each axis
+        bool heroMoves; // the hero (third in the room's list) among those who may move
+        bool deaths;    // now and then one dies or comes back
     };
     const Case cases[] = {
         {"one monster at a time in a tight crowd", 12, 3.0f, 1, 1, false, false},
@@ -366,8 +367,8 @@ TEST(PathPlannerCatchUp, APathThatArrivesLateSkipsTheWaypointsPassedMeanwhileBut
     };
     // The smoothed straight path has a waypoint every 0.5 from x = 0.5. After 2 units the probes
     // at 0.5, 1.22 and 1.94 pass every waypoint nearer than 1.2 to one of them: up to x = 3.0.
-    for (const Case& c : {Case{{10.5f, 0, 0.5f}, 2.0f, 3.5f}, Case{{10.5f, 0, 0.5f}, 0.0f, 2.0f},
-                          Case{{1.5f, 0, 0.5f}, 2.0f, 1.5f}}) {
+    for (const Case& c :
+         {Case{{10.5f, 0, 0.5f}, 2.0f, 3.5f}, Case{{10.5f, 0, 0.5f}, 0.0f, 2.0f}, Case{{1.5f, 0, 0.5f}, 2.0f, 1.5f}}) {
         PathWorld world(kOpenRoom);
         world.occupancy->SetEnabled(false);
         auto monster = world.Character({0.5f, 0, 0.5f});
@@ -438,9 +439,9 @@ TEST(DungeonObstacleUpdates, SmallMovesWaitAndLargerOnesUpdateTheGraphWhereTheCo
     ObstacleWorld world;
     EXPECT_EQ(world.box->gameObject()->layer(), App::Layers::OBSTACLES);
     EXPECT_FALSE(world.WalkableAt(3.5f));
-    world.NextCheck();  // the first check only schedules the next, within 1.5 s
+    world.NextCheck(); // the first check only schedules the next, within 1.5 s
     EXPECT_LE(world.obstacle->NextRefresh() - engine::Time::time(), 1.5);
-    world.NextCheck();  // the bounds start at zero, so this one sends them
+    world.NextCheck(); // the bounds start at zero, so this one sends them
     const double interval = world.obstacle->NextRefresh() - engine::Time::time();
     EXPECT_GE(interval, 3.75 - 0.04);
     EXPECT_LE(interval, 6.25);

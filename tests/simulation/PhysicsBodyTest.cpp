@@ -70,7 +70,8 @@ TEST(PhysicsBodyTurning, ABodyMovesOnlyOnceItFacesWithinTheSteeringThreshold) {
     monster->SetFacing(Along(90));
     monster->SetVelocity({2, 0, 0});
     world.Frames(1);
-    EXPECT_NEAR(engine::Quaternion::Angle(body->Transform()->rotation(), engine::Quaternion::LookRotation(Along(90))), 54.0f, 0.1f);
+    EXPECT_NEAR(engine::Quaternion::Angle(body->Transform()->rotation(), engine::Quaternion::LookRotation(Along(90))),
+                54.0f, 0.1f);
     EXPECT_EQ(SimWorld::Position(monster.get()), (engine::Vector3{0, 0, 0}));
     world.Frames(1);
     EXPECT_NEAR(SimWorld::Position(monster.get()).x, 0.08f, 1e-4f);
@@ -84,12 +85,13 @@ TEST(PhysicsBodyTurning, AFacingChangedMidTurnIsTurnedTowardFromTheCurrentRotati
     PhysicsBody* body = monster->PhysicsBody();
     struct Case {
         float facing;
-        float bodyAfter;  // degrees about the up axis, +z being 0
+        float bodyAfter; // degrees about the up axis, +z being 0
     };
     for (const Case& c : {Case{90, 36}, Case{-90, -14.4f}, Case{90, 27.36f}, Case{90, 52.416f}}) {
         monster->SetFacing(Along(c.facing));
         world.Frames(1);
-        EXPECT_NEAR(engine::Quaternion::Angle(body->Transform()->rotation(), engine::Quaternion::LookRotation(Along(c.bodyAfter))),
+        EXPECT_NEAR(engine::Quaternion::Angle(body->Transform()->rotation(),
+                                              engine::Quaternion::LookRotation(Along(c.bodyAfter))),
                     0.0f, 0.05f)
             << "toward " << c.facing;
     }
@@ -100,7 +102,7 @@ TEST(PhysicsBodyTurning, TheResetFacingMovesAtOnceAndExternalControlTurnsInstant
     auto monster = world.Spawn({0, 0, 0});
     PhysicsBody* body = monster->PhysicsBody();
     body->Transform()->SetRotation(engine::Quaternion::LookRotation(Along(180)));
-    monster->SetVelocity({0, 0, 5});  // facing (0, 0, 1), the reset value
+    monster->SetVelocity({0, 0, 5}); // facing (0, 0, 1), the reset value
     world.Frames(1);
     EXPECT_NEAR(SimWorld::Position(monster.get()).z, 0.2f, 1e-4f);
 
@@ -108,7 +110,8 @@ TEST(PhysicsBodyTurning, TheResetFacingMovesAtOnceAndExternalControlTurnsInstant
     monster->SetFacing(Along(-90));
     monster->SetExternallyControlled(true);
     world.Frames(1);
-    EXPECT_NEAR(engine::Quaternion::Angle(body->Transform()->rotation(), engine::Quaternion::LookRotation(Along(-90))), 0.0f, 0.05f);
+    EXPECT_NEAR(engine::Quaternion::Angle(body->Transform()->rotation(), engine::Quaternion::LookRotation(Along(-90))),
+                0.0f, 0.05f);
 }
 
 TEST(PhysicsBodyGround, AMonsterStaysOnTheGroundButStillTurns) {
@@ -119,7 +122,8 @@ TEST(PhysicsBodyGround, AMonsterStaysOnTheGroundButStillTurns) {
     monster->PhysicsBody()->Transform()->SetRotation(engine::Quaternion::LookRotation(Along(80)));
     world.Frames(3);
     EXPECT_FLOAT_EQ(SimWorld::Position(monster.get()).x, 14.9f);
-    EXPECT_NEAR(engine::Quaternion::Angle(monster->PhysicsBody()->Transform()->rotation(), engine::Quaternion::LookRotation(Along(90))),
+    EXPECT_NEAR(engine::Quaternion::Angle(monster->PhysicsBody()->Transform()->rotation(),
+                                          engine::Quaternion::LookRotation(Along(90))),
                 0.0f, 3.0f);
     // Moved from outside, the hero is held at the edge too.
     auto hero = world.Spawn({-14.9f, 0, 5}, true);
@@ -138,7 +142,7 @@ TEST(PhysicsBodyGround, AHeroOffTheGroundIsRecoveredDuringAction) {
     auto hero = world.Spawn({14.5f, 0, 0}, true);
     hero->SetFacing(Along(90));
     hero->SetVelocity({5, 0, 0});
-    world.Frames(5);  // 1 unit east: off the ground
+    world.Frames(5); // 1 unit east: off the ground
     hero->SetVelocity({});
     const engine::Vector3 off = SimWorld::Position(hero.get());
     ASSERT_GT(off.x, 15.0f);
@@ -167,7 +171,7 @@ TEST(PhysicsBodyGround, BodiesKeepTheRoomsGroundHeightAndSlideAlongObstacles) {
     hero->SetVelocity({0, 0, -5});
     hero->SetFacing({0, 0, -1});
     hero->PhysicsBody()->Transform()->SetRotation(engine::Quaternion::LookRotation({0, 0, -1}));
-    world.Frames(25);  // onto the higher step of floor
+    world.Frames(25); // onto the higher step of floor
     EXPECT_LT(SimWorld::Position(hero.get()).z, -16.0f);
     EXPECT_FLOAT_EQ(SimWorld::Position(hero.get()).y, world.room->WorldGroundPosY());
 
@@ -198,7 +202,8 @@ TEST(PhysicsBodyGround, TheRoomKnowsGroundBelowOnlyWhereTheRayWouldHitIt) {
     })");
     const int32_t mask = App::Layers::GroundLayerMask;
     auto rayHits = [](engine::Vector3 p) {
-        return engine::Physics::CheckRay(p, engine::Vector3::Down(), engine::Physics::kInfinity, App::Layers::GroundLayerMask);
+        return engine::Physics::CheckRay(p, engine::Vector3::Down(), engine::Physics::kInfinity,
+                                         App::Layers::GroundLayerMask);
     };
     auto sweep = [&](const char* what) {
         int sure = 0;
@@ -221,7 +226,8 @@ TEST(PhysicsBodyGround, TheRoomKnowsGroundBelowOnlyWhereTheRayWouldHitIt) {
     EXPECT_TRUE(world.room->SurelyAboveGround({12, 0.6f, 0}, mask));
     EXPECT_FALSE(world.room->SurelyAboveGround({0, 1, 0}, mask & ~App::Layers::GroundLayerMask)) << "another layer";
 
-    std::vector<engine::GroundCollider*> grounds = world.room->LayoutRoot()->GetComponentsInChildren<engine::GroundCollider>();
+    std::vector<engine::GroundCollider*> grounds =
+        world.room->LayoutRoot()->GetComponentsInChildren<engine::GroundCollider>();
     ASSERT_EQ(grounds.size(), 3u);
     grounds[0]->transform()->SetPosition({0, 0, 30});
     EXPECT_FALSE(world.room->SurelyAboveGround({0, 1, 0}, mask)) << "moved away";
@@ -251,7 +257,8 @@ TEST(PhysicsBodySteps, TheAccelerationTimerRunsOnScaledPhysicsTimeAndNothingMove
     hero->SetFacing(Along(90));
     world.Frames(3);
     EXPECT_EQ(SimWorld::Position(hero.get()), before);
-    EXPECT_NEAR(engine::Quaternion::Angle(hero->PhysicsBody()->Transform()->rotation(), engine::Quaternion::Identity()), 0.0f, 1e-3f);
+    EXPECT_NEAR(engine::Quaternion::Angle(hero->PhysicsBody()->Transform()->rotation(), engine::Quaternion::Identity()),
+                0.0f, 1e-3f);
 }
 
 // One turn over 0.2 s with OUT_CUBIC: each frame sets the facing from the eased progress before
@@ -264,7 +271,9 @@ TEST(PhysicsBodySpin, TheSpinSetsTheFacingFromTheEasedProgressOfEachFrame) {
     std::vector<engine::Vector3> facings;
     struct Recorder final : engine::Component {
         std::function<void()> record;
-        void LateUpdate() override { if (record) record(); }
+        void LateUpdate() override {
+            if (record) record();
+        }
     };
     auto* recorder = engine::GameObject::Create("Recorder")->AddComponent<Recorder>();
     recorder->record = [&] { facings.push_back(hero->Facing()); };
@@ -286,7 +295,8 @@ TEST(PhysicsBodySpin, TheSpinSetsTheFacingFromTheEasedProgressOfEachFrame) {
     ASSERT_GE(expectedAngles.size(), 5u);
     EXPECT_FLOAT_EQ(expectedAngles[1], Easing::Apply(0.2f, Easing::Function::OUT_CUBIC) * 360.0f);
     for (size_t i = 0; i < expectedAngles.size(); ++i) {
-        const engine::Vector3 want = engine::Quaternion::AngleAxis(expectedAngles[i], engine::Vector3::Up()) * engine::Vector3::Forward();
+        const engine::Vector3 want =
+            engine::Quaternion::AngleAxis(expectedAngles[i], engine::Vector3::Up()) * engine::Vector3::Forward();
         EXPECT_NEAR(engine::Vector3::Distance(facings[i], want), 0.0f, 1e-3f) << "frame " << i;
     }
     EXPECT_EQ(facings.back(), facings[expectedAngles.size() - 1]);
@@ -296,9 +306,10 @@ TEST(PhysicsBodySpin, TheSpinSetsTheFacingFromTheEasedProgressOfEachFrame) {
 // the smallest subnormals, ordinary values, infinities and NaNs of either sign.
 TEST(PhysicsUtilHelpers, ZeroTestsMatchTheFloatComparisons) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const float values[] = {0.0f, -0.0f, std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::denorm_min(),
-                            1.0f, -2.5f, std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
-                            nan, -nan};
+    const float values[] = {
+        0.0f, -0.0f, std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::denorm_min(),
+        1.0f, -2.5f, std::numeric_limits<float>::infinity(),   -std::numeric_limits<float>::infinity(),
+        nan,  -nan};
     for (const float x : values)
         for (const float y : values)
             for (const float z : values) {

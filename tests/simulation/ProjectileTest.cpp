@@ -55,18 +55,21 @@ struct ProjectileWorld : SimWorld {
         Binder::SetProjectilePool(run.pool);
         dungeon->SetCurrentGameplayState(GameplayState::ACTION);
         // Shots are named in the order they are launched.
-        bus->SubscribeProjectileSpawned(Events::ProjectileSpawned::Keyed(&log, "spawned", [this](ProjectileInstance* p) {
-            shots.push_back(p);
-            log.push_back("spawned " + Name(p));
-        }));
-        bus->SubscribeProjectileCollided(Events::ProjectileCollided::Keyed(&log, "collided", [this](ProjectileInstance* p, engine::Collider* c) {
-            log.push_back("collided " + Name(p) + " " + c->gameObject()->name());
-        }));
-        bus->SubscribeProjectilePreDestroy(Events::ProjectilePreDestroy::Keyed(&log, "gone", [this](ProjectileInstance* p) {
-            log.push_back("gone " + Name(p) + " kills " + std::to_string(p->KillCounter()));
-        }));
-        bus->SubscribeCharacterDealtDamage(Events::CharacterDealtDamage::Keyed(&log, "hit",
-            [this](ICharacterInstance* source, ICharacterInstance* target, engine::Vector3, double) {
+        bus->SubscribeProjectileSpawned(
+            Events::ProjectileSpawned::Keyed(&log, "spawned", [this](ProjectileInstance* p) {
+                shots.push_back(p);
+                log.push_back("spawned " + Name(p));
+            }));
+        bus->SubscribeProjectileCollided(
+            Events::ProjectileCollided::Keyed(&log, "collided", [this](ProjectileInstance* p, engine::Collider* c) {
+                log.push_back("collided " + Name(p) + " " + c->gameObject()->name());
+            }));
+        bus->SubscribeProjectilePreDestroy(
+            Events::ProjectilePreDestroy::Keyed(&log, "gone", [this](ProjectileInstance* p) {
+                log.push_back("gone " + Name(p) + " kills " + std::to_string(p->KillCounter()));
+            }));
+        bus->SubscribeCharacterDealtDamage(Events::CharacterDealtDamage::Keyed(
+            &log, "hit", [this](ICharacterInstance* source, ICharacterInstance* target, engine::Vector3, double) {
                 log.push_back("hit " + target->Id() + " by " + source->Id());
                 if (target->CurrentHp() <= 0) target->SetIsDead(true);
             }));
@@ -94,8 +97,8 @@ struct ProjectileWorld : SimWorld {
             if (shots[i] == p) return "shot" + std::to_string(i);
         return p->gameObject()->name();
     }
-    ProjectileInstance* Shoot(ICharacterInstance& owner, engine::Vector3 from, engine::Vector3 direction, ProjectileId id,
-                              double damage = 10) {
+    ProjectileInstance* Shoot(ICharacterInstance& owner, engine::Vector3 from, engine::Vector3 direction,
+                              ProjectileId id, double damage = 10) {
         return launcher.LaunchStraightProjectile(owner, from, direction, id, damage, DamageType::Skill, nullptr);
     }
     // A shot of a row written here rather than taken from the table.
@@ -134,7 +137,7 @@ TEST(Projectiles, HeroVolleyDownALineOfMonsters) {
     auto hero = world.Place({0, 0, 0}, true);
     auto m0 = world.Place({3, 0, 0}, false);
     auto m1 = world.Place({5, 0, 0}, false);
-    auto m2 = world.Place({7, 0, 0}, false, 1);  // dies of the first hit
+    auto m2 = world.Place({7, 0, 0}, false, 1); // dies of the first hit
     const int freeBefore = world.projectiles->CountFree();
 
     world.Shoot(*hero.get(), {0, 1, 0}, {1, 0, 0}, ProjectileId::SlashShot);
@@ -145,13 +148,10 @@ TEST(Projectiles, HeroVolleyDownALineOfMonsters) {
     world.engine.StepFrames(40, kStep);
 
     const std::vector<std::string> expected = {
-        "spawned shot0", "spawned shot1", "spawned shot2",
-        "hit Enemy_1 by Player_0", "collided shot1 Enemy_1", "gone shot1 kills 0",
-        "hit Enemy_1 by Player_0", "collided shot0 Enemy_1",
-        "hit Enemy_2 by Player_0", "collided shot0 Enemy_2",
-        "hit Enemy_3 by Player_0", "collided shot0 Enemy_3",
-        "collided shot2 Ground_0", "gone shot2 kills 0",
-        "gone shot0 kills 1",
+        "spawned shot0",           "spawned shot1",          "spawned shot2",           "hit Enemy_1 by Player_0",
+        "collided shot1 Enemy_1",  "gone shot1 kills 0",     "hit Enemy_1 by Player_0", "collided shot0 Enemy_1",
+        "hit Enemy_2 by Player_0", "collided shot0 Enemy_2", "hit Enemy_3 by Player_0", "collided shot0 Enemy_3",
+        "collided shot2 Ground_0", "gone shot2 kills 0",     "gone shot0 kills 1",
     };
     EXPECT_EQ(world.log, expected);
     EXPECT_TRUE(m2->IsDead());
@@ -169,12 +169,11 @@ TEST(Projectiles, APassThroughShotHitsOncePerEntry) {
     auto hero = world.Place({0, 0, 0}, true);
     auto monster = world.Place({3, 0, 0}, false);
     world.Shoot(*hero.get(), {0, 1, 0}, {1, 0, 0}, ProjectileId::SlashShot);
-    world.engine.StepFrames(10, kStep);  // in at step 4, out at step 7
+    world.engine.StepFrames(10, kStep); // in at step 4, out at step 7
     monster->PhysicsBody()->Transform()->SetPosition({8, 0, 0});
     world.engine.StepFrames(10, kStep);
     const std::vector<std::string> expected = {
-        "spawned shot0",
-        "hit Enemy_1 by Player_0", "collided shot0 Enemy_1",
+        "spawned shot0",           "hit Enemy_1 by Player_0", "collided shot0 Enemy_1",
         "hit Enemy_1 by Player_0", "collided shot0 Enemy_1",
     };
     EXPECT_EQ(world.log, expected);
@@ -188,12 +187,11 @@ TEST(Projectiles, ShotsTouchOnlyTheOtherSide) {
     auto shooter = world.Place({0, 0, 0}, false);
     world.Place({3, 0, 0}, false);
     world.Shoot(*shooter.get(), {0.5f, 1, 0}, {1, 0, 0}, ProjectileId::Beam);
-    world.Shoot(*hero.get(), {4, 1, 0}, {1, 0, 0}, ProjectileId::Beam);  // starts clear of everyone
+    world.Shoot(*hero.get(), {4, 1, 0}, {1, 0, 0}, ProjectileId::Beam); // starts clear of everyone
     world.engine.StepFrames(40, kStep);
     const std::vector<std::string> expected = {
-        "spawned shot0", "spawned shot1",
-        "hit Player_0 by Enemy_1", "collided shot0 Player_0", "gone shot0 kills 0",
-        "gone shot1 kills 0",
+        "spawned shot0",           "spawned shot1",      "hit Player_0 by Enemy_1",
+        "collided shot0 Player_0", "gone shot0 kills 0", "gone shot1 kills 0",
     };
     EXPECT_EQ(world.log, expected);
 }
@@ -206,8 +204,8 @@ TEST(Projectiles, WaterShotPushesBeforeItHits) {
     auto monster = world.Place({3, 0, 0}, false);
     engine::Vector3 velocityAtHit{};
     bool controlledAtHit = false;
-    world.bus->SubscribeCharacterDealtDamage(Events::CharacterDealtDamage::Keyed(&velocityAtHit, "push",
-        [&](ICharacterInstance*, ICharacterInstance* target, engine::Vector3, double) {
+    world.bus->SubscribeCharacterDealtDamage(Events::CharacterDealtDamage::Keyed(
+        &velocityAtHit, "push", [&](ICharacterInstance*, ICharacterInstance* target, engine::Vector3, double) {
             velocityAtHit = target->Velocity();
             controlledAtHit = target->ExternallyControlled();
         }));
@@ -249,7 +247,7 @@ TEST(Projectiles, CurvedFlights) {
     EXPECT_TRUE(arc->UsesCurve());
     EXPECT_TRUE(arc->Rigidbody()->isKinematic());
 
-    world.engine.StepFrames(10, kStep);  // 0.4 s of a 0.8 s flight
+    world.engine.StepFrames(10, kStep); // 0.4 s of a 0.8 s flight
     engine::Vector3 mid = arc->Transform()->position();
     EXPECT_NEAR(mid.x, 4, 1e-3);
     EXPECT_NEAR(mid.y, 2, 1e-3);
@@ -260,7 +258,7 @@ TEST(Projectiles, CurvedFlights) {
     world.engine.StepFrames(10, kStep);
     EXPECT_NEAR(arc->Transform()->position().x, 8, 1e-3);
     EXPECT_NEAR(arc->Transform()->position().y, 1, 1e-3);
-    world.engine.StepFrames(5, kStep);  // t = 1.25: not held at the end
+    world.engine.StepFrames(5, kStep); // t = 1.25: not held at the end
     EXPECT_NEAR(arc->Transform()->position().x, 10, 1e-3);
     EXPECT_LT(arc->Transform()->position().y, 1);
 }
@@ -294,7 +292,7 @@ TEST(Projectiles, AShotThatNeedsGroundLeavesOverTheEdge) {
     ProjectileDefs::Data row = ProjectileWorld::Row(10, 5);
     row.RequireGroundTouch = true;
     ProjectileInstance* p = world.ShootRow(*shooter.get(), row, {0, 1, 3.2f}, {0, 1, 10}, 0);
-    world.engine.StepFrames(5, kStep);  // at z = 5.2, last found ground at 4.8
+    world.engine.StepFrames(5, kStep); // at z = 5.2, last found ground at 4.8
     EXPECT_TRUE(p->gameObject()->activeSelf());
     world.engine.StepFrames(1, kStep);
     EXPECT_TRUE(world.Pooled(p));
@@ -343,7 +341,8 @@ TEST(Projectiles, PropertiesComeFromTheTable) {
     EXPECT_FALSE(ProjectileSystem::GetProjectileProperties(ProjectileId::NONE, 1, DamageType::Ranged, nullptr));
     EXPECT_FALSE(ProjectileSystem::GetProjectileProperties(99, 1, DamageType::Ranged, nullptr));
     const int free = world.projectiles->CountFree();
-    EXPECT_EQ(world.launcher.LaunchRangedProjectile(*hero.get(), {0, 1, 0}, {5, 1, 0}, 0, ProjectileId::NONE, 10), nullptr);
+    EXPECT_EQ(world.launcher.LaunchRangedProjectile(*hero.get(), {0, 1, 0}, {5, 1, 0}, 0, ProjectileId::NONE, 10),
+              nullptr);
     EXPECT_EQ(world.projectiles->CountFree(), free);
 }
 
@@ -376,7 +375,8 @@ TEST(Projectiles, AShooterTakenBackEndsItsShots) {
     auto shooter = world.Place({0, 0, 0}, false);
     auto bystander = world.Place({0, 0, 3}, false);
     world.Shoot(*shooter.get(), {0.5f, 1, 0}, {1, 0, 0}, ProjectileId::Beam);
-    world.launcher.LaunchRangedProjectile(*shooter.get(), {0.5f, 1.5f, 0}, {6, 1.5f, 0}, 1.5f, ProjectileId::Dragon_Fire, 10);
+    world.launcher.LaunchRangedProjectile(*shooter.get(), {0.5f, 1.5f, 0}, {6, 1.5f, 0}, 1.5f,
+                                          ProjectileId::Dragon_Fire, 10);
     world.Shoot(*bystander.get(), {0.5f, 1, 3}, {1, 0, 0}, ProjectileId::Beam);
     world.engine.StepFrames(1, kStep);
     CharacterInstance* pooled = shooter.get();
@@ -392,7 +392,7 @@ TEST(Projectiles, AShooterTakenBackEndsItsShots) {
     ASSERT_EQ(reused.get(), pooled);
     world.log.clear();
     world.engine.StepFrames(40, kStep);
-    EXPECT_EQ(world.log, (std::vector<std::string>{"gone shot2 kills 0"}));  // the bystander's own, past the hero
+    EXPECT_EQ(world.log, (std::vector<std::string>{"gone shot2 kills 0"})); // the bystander's own, past the hero
     EXPECT_EQ(hero->CurrentHp(), 100);
 }
 
@@ -401,14 +401,14 @@ TEST(Projectiles, AShooterTakenBackEndsItsShots) {
 TEST(Projectiles, AShotOutlivingItsShootersMemoryEndsWithoutAHit) {
     ProjectileWorld world;
     auto hero = world.Place({3, 0, 0}, true);
-    auto shooter = std::make_shared<CharacterInstance>();  // outside every pool and list
+    auto shooter = std::make_shared<CharacterInstance>(); // outside every pool and list
     shooter->SetId("Loose");
     ProjectileInstance* shot = world.Shoot(*shooter, {0.5f, 1, 0}, {1, 0, 0}, ProjectileId::Beam);
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->OwningCharacter(), shooter.get());
     shooter.reset();
     EXPECT_EQ(shot->OwningCharacter(), nullptr);
-    world.engine.StepFrames(3, kStep);  // the beam reaches the hero at step 3
+    world.engine.StepFrames(3, kStep); // the beam reaches the hero at step 3
     EXPECT_EQ(world.log, (std::vector<std::string>{"spawned shot0", "gone shot0 kills 0"}));
     EXPECT_TRUE(world.Pooled(shot));
     EXPECT_EQ(hero->CurrentHp(), 100);
@@ -424,8 +424,8 @@ TEST(Projectiles, ASkillShotHoldsItsSkillForTheFlight) {
     auto skill = std::make_shared<SkillInstance>(static_cast<int32_t>(SkillType::SlashShot));
     hero->SetSkillInstance(skill);
     std::weak_ptr<SkillInstance> skillLife = skill;
-    ProjectileInstance* shot = world.launcher.LaunchStraightProjectile(*hero.get(), {0, 1, 0}, {1, 0, 0},
-                                                                       ProjectileId::Beam, 10, DamageType::Skill, skill.get());
+    ProjectileInstance* shot = world.launcher.LaunchStraightProjectile(
+        *hero.get(), {0, 1, 0}, {1, 0, 0}, ProjectileId::Beam, 10, DamageType::Skill, skill.get());
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->Properties().Skill.get(), skill.get());
     hero->SetSkillInstance(std::make_shared<SkillInstance>(static_cast<int32_t>(SkillType::SlashShot)));
@@ -438,8 +438,8 @@ TEST(Projectiles, ASkillShotHoldsItsSkillForTheFlight) {
 
     LogCapture logs;
     SkillInstance stranger(static_cast<int32_t>(SkillType::SlashShot));
-    ProjectileInstance* plain = world.launcher.LaunchStraightProjectile(*hero.get(), {0, 1, 0}, {1, 0, 0},
-                                                                        ProjectileId::Beam, 10, DamageType::Skill, &stranger);
+    ProjectileInstance* plain = world.launcher.LaunchStraightProjectile(
+        *hero.get(), {0, 1, 0}, {1, 0, 0}, ProjectileId::Beam, 10, DamageType::Skill, &stranger);
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->Properties().Skill, nullptr);
     EXPECT_TRUE(logs.Contains("is not one of Player_0's skills"));
@@ -454,7 +454,7 @@ TEST(Projectiles, ADestroyedPooledShotIsDroppedAndALiveOneFlies) {
     std::shared_ptr<ProjectileInstance> broken = world.projectiles->getObject();
     engine::GameObject::DestroyImmediate(broken->gameObject());
     ASSERT_TRUE(broken->IsDestroyed());
-    world.projectiles->returnObject(broken);  // on top of the pool
+    world.projectiles->returnObject(broken); // on top of the pool
     const int all = world.projectiles->CountAll(), free = world.projectiles->CountFree();
 
     LogCapture logs;
@@ -514,7 +514,7 @@ TEST(Projectiles, AShotLeavesABusMarkedDestroyed) {
     ProjectileInstance* shot = world.Shoot(*hero.get(), {0, 1, 0}, {1, 0, 0}, ProjectileId::Beam);
     ASSERT_NE(shot, nullptr);
     ASSERT_EQ(doomed->OnCharacterPreDestroyed.Count(), 1u);
-    const auto held = doomed->shared_from_this();  // as a caller still raising on it would
+    const auto held = doomed->shared_from_this(); // as a caller still raising on it would
     engine::GameObject::DestroyImmediate(doomed->gameObject());
     ASSERT_TRUE(doomed->IsDestroyed());
     engine::GameObject::DestroyImmediate(shot->gameObject());
@@ -549,7 +549,8 @@ TEST(Projectiles, ShotsBreakWhatStandsOnTheOtherSide) {
 // has been asked (and dropped) before.
 TEST(Projectiles, PropertiesFollowTheRegisteredMaster) {
     ProjectileWorld world;
-    const float sampleSpeed = ProjectileSystem::GetProjectileProperties(ProjectileId::Beam, 1, DamageType::Ranged, nullptr)->Speed();
+    const float sampleSpeed =
+        ProjectileSystem::GetProjectileProperties(ProjectileId::Beam, 1, DamageType::Ranged, nullptr)->Speed();
     for (float speed : {3.0f, 5.0f}) {
         auto other = std::make_shared<Master>(nullptr);
         auto row = std::make_shared<ProjectileDefs::Data>(ProjectileWorld::Row(speed, 1));
@@ -560,7 +561,8 @@ TEST(Projectiles, PropertiesFollowTheRegisteredMaster) {
         EXPECT_EQ(properties->Speed(), speed);
     }
     Binder::SetMaster(world.master);
-    EXPECT_EQ(ProjectileSystem::GetProjectileProperties(ProjectileId::Beam, 1, DamageType::Ranged, nullptr)->Speed(), sampleSpeed);
+    EXPECT_EQ(ProjectileSystem::GetProjectileProperties(ProjectileId::Beam, 1, DamageType::Ranged, nullptr)->Speed(),
+              sampleSpeed);
 }
 
 // The floor's end kills every monster at once with their shots in the air: the death system's
@@ -575,9 +577,9 @@ TEST(Projectiles, AFloorsEndTakesTheMonstersShotsWithThem) {
             generic = run.generic;
             Binder::SetProjectilePool(run.pool);
             dungeon->SetCurrentGameplayState(GameplayState::ACTION);
-            bus->SubscribeProjectilePreDestroy(Events::ProjectilePreDestroy::Keyed(&log, "gone", [this](ProjectileInstance* p) {
-                Note("shot gone, shooter " + Name(p->OwningCharacter()));
-            }));
+            bus->SubscribeProjectilePreDestroy(Events::ProjectilePreDestroy::Keyed(
+                &log, "gone",
+                [this](ProjectileInstance* p) { Note("shot gone, shooter " + Name(p->OwningCharacter())); }));
         }
         ~World() {
             generic->forceReturnAll();
@@ -599,7 +601,8 @@ TEST(Projectiles, AFloorsEndTakesTheMonstersShotsWithThem) {
     world.death->killAllNonPersistentCharacters(true);
     world.engine.StepFrames(60, kStep);
     // The shot hears of its shooter's end after the world's own log did, while the shooter is there.
-    EXPECT_EQ(world.Take(), (std::vector<std::string>{"killed Enemy_1 by none", "destroyed Enemy_1", "shot gone, shooter Enemy_1"}));
+    EXPECT_EQ(world.Take(),
+              (std::vector<std::string>{"killed Enemy_1 by none", "destroyed Enemy_1", "shot gone, shooter Enemy_1"}));
     EXPECT_EQ(hero->CurrentHp(), hp);
     EXPECT_FALSE(shot->IsLaunched());
     EXPECT_FALSE(shot->gameObject()->activeSelf());
@@ -611,10 +614,12 @@ TEST(Projectiles, TheRoomCleanUpEndsTheShotsInFlight) {
     auto hero = world.Place({0, 0, 0}, true);
     auto monster = world.Place({0, 0, 4}, false);
     world.Shoot(*hero.get(), {0, 1, 0}, {1, 0, 0}, ProjectileId::SlashShot);
-    world.launcher.LaunchRangedProjectile(*monster.get(), {0, 1.5f, 4}, {0, 1.5f, 0}, 1.5f, ProjectileId::Dragon_Fire, 10);
+    world.launcher.LaunchRangedProjectile(*monster.get(), {0, 1.5f, 4}, {0, 1.5f, 0}, 1.5f, ProjectileId::Dragon_Fire,
+                                          10);
     world.engine.StepFrames(2, kStep);
     world.room->destroyAllProjectiles();
-    EXPECT_EQ(world.log, (std::vector<std::string>{"spawned shot0", "spawned shot1", "gone shot1 kills 0", "gone shot0 kills 0"}));
+    EXPECT_EQ(world.log,
+              (std::vector<std::string>{"spawned shot0", "spawned shot1", "gone shot1 kills 0", "gone shot0 kills 0"}));
     EXPECT_TRUE(world.room->ActiveProjectiles().empty());
     for (auto* shot : world.shots) EXPECT_TRUE(world.Pooled(shot));
     world.engine.StepFrames(40, kStep);

@@ -46,8 +46,8 @@ TEST(RecoveryMedicine, ARequestThatCannotBeServedDoesNothing) {
         double hp;
         bool dead;
     };
-    const Case cases[] = {{"none left", 0, 30, false}, {"negative count", -1, 30, false}, {"dead", 3, 0, true},
-                          {"full", 3, 100, false}};
+    const Case cases[] = {
+        {"none left", 0, 30, false}, {"negative count", -1, 30, false}, {"dead", 3, 0, true}, {"full", 3, 100, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MedicineWorld world;
@@ -97,7 +97,8 @@ TEST(RecoveryMedicine, ADrinkHealsAndStartsTheCooldown) {
     EXPECT_EQ(world.Take(), (std::vector<std::string>{"medicine ready"}));
     EXPECT_FALSE(world.medicine->CooldownRunning());
 
-    world.hero.parameter->rates[{EffectDefs::EffectType::HP_RECOVERY_ITEM_EFFECT_UP, EffectDefs::ConditionType::ALWAYS}] = 0.5;
+    world.hero.parameter
+        ->rates[{EffectDefs::EffectType::HP_RECOVERY_ITEM_EFFECT_UP, EffectDefs::ConditionType::ALWAYS}] = 0.5;
     world.medicine->InitCoolTime(5);
     world.medicine->ActivateRecovery();
     EXPECT_DOUBLE_EQ(world.hero->CurrentHp(), 55 + 37.5);
@@ -145,7 +146,8 @@ TEST(AutoRecoveryMedicine, DrinksAtTheStoredLimitOnceTheCooldownHasEnded) {
             {"written again", [&] { Prefs::SetFloat(kRate, 0.7f); }, 0.7f, false},
             {"saved here", [&] { world.autoMedicine->SaveAutoRecoveryFlag(true); }, 0.7f, true},
             {"deleted", [&] { Prefs::DeleteKey(kRate); }, 0.5f, true},
-            {"unreadable", [&] { platform::PreferenceStore::Default().SetString(Prefs::StoredName(kRate), "garbage"); }, 0.5f, true},
+            {"unreadable", [&] { platform::PreferenceStore::Default().SetString(Prefs::StoredName(kRate), "garbage"); },
+             0.5f, true},
             {"another store",
              [&] {
                  platform::PreferenceStore::SetDefault(platform::PreferenceStore::InMemory());
@@ -170,9 +172,14 @@ TEST(AutoRecoveryMedicine, DrinksAtTheStoredLimitOnceTheCooldownHasEnded) {
         bool drinks;
     };
     const Case cases[] = {
-        {"at the limit", true, 0.5f, 50, true},  {"below it", true, 0.5f, 10, true},  {"above it", true, 0.5f, 51, false},
-        {"switched off", false, 0.5f, 10, false}, {"limit 1", true, 1.0f, 10, false}, {"limit 0", true, 0.0f, 10, false},
-        {"limit above 1", true, 1.5f, 10, false}, {"full health, limit near 1", true, 0.99f, 100, false},
+        {"at the limit", true, 0.5f, 50, true},
+        {"below it", true, 0.5f, 10, true},
+        {"above it", true, 0.5f, 51, false},
+        {"switched off", false, 0.5f, 10, false},
+        {"limit 1", true, 1.0f, 10, false},
+        {"limit 0", true, 0.0f, 10, false},
+        {"limit above 1", true, 1.5f, 10, false},
+        {"full health, limit near 1", true, 0.99f, 100, false},
         {"just below full, limit near 1", true, 0.99f, 99, true},
     };
     for (const Case& c : cases) {

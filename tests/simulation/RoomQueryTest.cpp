@@ -43,8 +43,8 @@ TEST(RoomQueries, RadiusQueriesMeasureOnTheGroundPlaneAndIgnoreSides) {
     QueryWorld world;
     auto hero = world.Spawn({0, 0, 0}, true);
     auto reference = world.Spawn({1, 0, 0});
-    auto near = world.Spawn({1, 3, 1});       // 3 above, 1 to the side of the reference
-    auto edge = world.Spawn({4.29f, 0, 0});   // 3.29 away: within 3 + its radius 0.3
+    auto near = world.Spawn({1, 3, 1});     // 3 above, 1 to the side of the reference
+    auto edge = world.Spawn({4.29f, 0, 0}); // 3.29 away: within 3 + its radius 0.3
     auto far = world.Spawn({4.4f, 0, 0});
     auto dead = world.Spawn({1, 0, -1});
     dead->SetIsDead(true);
@@ -59,14 +59,16 @@ TEST(RoomQueries, RadiusQueriesMeasureOnTheGroundPlaneAndIgnoreSides) {
     EXPECT_FALSE(Holds(found, reference.get()));
 
     Room::CharacterList players;
-    world.room->getMatchingEnemyCharactersWithinRadius(world.Position(reference.get()), 3.0f, reference.get(), players,
-                                                       [](const CharacterInstance& c) { return c.IsPlayerCharacter(); });
+    world.room->getMatchingEnemyCharactersWithinRadius(
+        world.Position(reference.get()), 3.0f, reference.get(), players,
+        [](const CharacterInstance& c) { return c.IsPlayerCharacter(); });
     EXPECT_EQ(players, (Room::CharacterList{hero.get()}));
 
-    Room::CharacterList sorted{far.get()};  // what the list held before is sorted with the rest
-    world.room->getEnemyCharactersWithinRadiusSortedByDistance(world.Position(reference.get()), 3.0f, reference.get(), sorted);
+    Room::CharacterList sorted{far.get()}; // what the list held before is sorted with the rest
+    world.room->getEnemyCharactersWithinRadiusSortedByDistance(world.Position(reference.get()), 3.0f, reference.get(),
+                                                               sorted);
     ASSERT_EQ(sorted.size(), 4u);
-    EXPECT_EQ(sorted.front(), hero.get());  // 1 away in 3D; the one above is about 3.2 away
+    EXPECT_EQ(sorted.front(), hero.get()); // 1 away in 3D; the one above is about 3.2 away
     EXPECT_EQ(sorted.back(), far.get());
 }
 
@@ -76,7 +78,7 @@ TEST(RoomQueries, ClosestQueriesMeasureIn3DLessTheRadius) {
     auto monster = world.Spawn({16, 0, 0});
     auto bigAndFar = world.Spawn({-3, 0, 0}, false, 1.5f);
     auto small = world.Spawn({0, 0, 2});
-    EXPECT_EQ(world.room->getClosestEnemyCharacter(hero.get(), false), bigAndFar.get());  // 3 - 1.5 < 2 - 0.3
+    EXPECT_EQ(world.room->getClosestEnemyCharacter(hero.get(), false), bigAndFar.get()); // 3 - 1.5 < 2 - 0.3
     bigAndFar->SetIsDead(true);
     EXPECT_EQ(world.room->getClosestEnemyCharacter(hero.get(), false), small.get());
     EXPECT_EQ(world.room->getClosestEnemyCharacter(nullptr, false), nullptr);
@@ -88,7 +90,8 @@ TEST(RoomQueries, ClosestQueriesMeasureIn3DLessTheRadius) {
     };
     for (const Case& c : {Case{16, false}, Case{15.2f, true}, Case{15.3f, false}, Case{5, true}}) {
         monster->PhysicsBody()->Transform()->SetPosition({0, 0, -c.distance});
-        EXPECT_EQ(world.room->getClosestMatchingPlayerCharacter(monster.get(), false) == hero.get(), c.found) << c.distance;
+        EXPECT_EQ(world.room->getClosestMatchingPlayerCharacter(monster.get(), false) == hero.get(), c.found)
+            << c.distance;
     }
     // Of two heroes the nearer; a dead one is passed over.
     auto second = world.Spawn({0, 0, -3}, true);
@@ -115,7 +118,7 @@ TEST(RoomQueries, QueriesFollowTheListAsTheCommandsChangeIt) {
     EXPECT_EQ(world.room->getClosestEnemyCharacter(hero.get(), false), far.get()) << "removed";
     list.push_back(nearHeld);
     EXPECT_EQ(world.room->getClosestEnemyCharacter(hero.get(), false), near.get()) << "added again";
-    list[0] = list[1];  // the hero's slot now holds the far monster
+    list[0] = list[1]; // the hero's slot now holds the far monster
     EXPECT_EQ(world.room->getClosestMatchingPlayerCharacter(near.get(), false), nullptr) << "hero replaced";
     list.clear();
     EXPECT_EQ(world.room->getClosestEnemyCharacter(hero.get(), false), nullptr) << "emptied";
@@ -241,20 +244,22 @@ TEST(RoomQueries, NearestEmptySpot) {
     EXPECT_EQ(world.room->adjustToNearestGridPoint(point), (engine::Vector3{0.5f, 0, 0.5f}));
     EXPECT_EQ(world.room->calculateNearestEmptySpot(point, {}, 1, 1, 6), (engine::Vector3{0.5f, 0, 0.5f}));
 
-    auto blocker = world.Spawn({0.5f, 0, 0.5f});  // its capsule covers the snapped point
+    auto blocker = world.Spawn({0.5f, 0, 0.5f}); // its capsule covers the snapped point
     const engine::Vector3 free = world.room->calculateNearestEmptySpot(point, {1, 0, 0}, 1, 1, 6);
     EXPECT_NE(free, (engine::Vector3{0.5f, 0, 0.5f}));
     EXPECT_GE(engine::Vector3::Distance(free, {0.5f, 0, 0.5f}), 1.0f);
-    EXPECT_FLOAT_EQ(free.x - std::floor(free.x), 0.5f);  // a node centre
+    EXPECT_FLOAT_EQ(free.x - std::floor(free.x), 0.5f); // a node centre
 
     engine::GameObject* cover = engine::GameObject::Create("Cover");
     cover->SetLayer(App::Layers::OBSTACLES);
     cover->AddComponent<engine::SphereCollider>()->SetRadius(30);
     EXPECT_EQ(world.room->calculateNearestEmptySpot(point, {1, 0, 0}, 1, 1, 6), point);
     EXPECT_EQ(world.room->calculateNearestEmptySpot(point, {1, 0, 0}, 1, 1, 0), point);
-    EXPECT_EQ(world.room->calculateNearestEmptySpot(point, {1, 0, 0}, 1, 0, 6), point);  // a step of 0 ends
+    EXPECT_EQ(world.room->calculateNearestEmptySpot(point, {1, 0, 0}, 1, 0, 6), point); // a step of 0 ends
     // Another mask does not see the cover.
-    EXPECT_NE(world.room->calculateNearestEmptySpot(point, {1, 0, 0}, 1, 1, 6, App::Layers::Bit(App::Layers::DUNGEON_BOOSTS)), point);
+    EXPECT_NE(
+        world.room->calculateNearestEmptySpot(point, {1, 0, 0}, 1, 1, 6, App::Layers::Bit(App::Layers::DUNGEON_BOOSTS)),
+        point);
 }
 
 TEST(RoomQueries, SpawnpointIndicesWrap) {

@@ -43,7 +43,8 @@ public:
     std::shared_ptr<App::TemplateAsset> GetTemplate(std::string_view) override { return nullptr; }
     std::shared_ptr<App::TemplateAsset> GetTemplate(std::string_view, std::string_view) override { return nullptr; }
     std::shared_ptr<App::TextAsset> GetTextAsset(std::string_view p) override {
-        if (engine::Resources::Exists(p)) return App::TextAsset::FromText(std::string(p), *engine::Resources::LoadText(p));
+        if (engine::Resources::Exists(p))
+            return App::TextAsset::FromText(std::string(p), *engine::Resources::LoadText(p));
         return p == path ? App::TextAsset::FromText(path, text) : nullptr;
     }
     std::vector<std::string> GetLoadedAssetBundleNameList() const override { return {}; }
@@ -111,10 +112,10 @@ TEST(RoomScenes, TheIslandRoomLoadsItsMarkersLayoutAndGrid) {
     ASSERT_TRUE(room.NavigationGraph());
     EXPECT_TRUE(room.NavigationGraph()->IsScanned());
     EXPECT_TRUE(Walkable(room, {0.5f, 0, 0.5f}));
-    EXPECT_FALSE(Walkable(room, {-4.5f, 0, -4.5f}));   // a pillar
-    EXPECT_FALSE(Walkable(room, {16.5f, 0, 5.5f}));    // the gap north of the east bridge
-    EXPECT_TRUE(Walkable(room, {16.5f, 0, 0.5f}));     // the bridge
-    EXPECT_FALSE(Walkable(room, {30.5f, 0, 0.5f}));    // the wall
+    EXPECT_FALSE(Walkable(room, {-4.5f, 0, -4.5f})); // a pillar
+    EXPECT_FALSE(Walkable(room, {16.5f, 0, 5.5f}));  // the gap north of the east bridge
+    EXPECT_TRUE(Walkable(room, {16.5f, 0, 0.5f}));   // the bridge
+    EXPECT_FALSE(Walkable(room, {30.5f, 0, 0.5f}));  // the wall
     auto path = std::make_shared<engine::Path>(engine::Vector3{-6, 0, 4}, engine::Vector3{34, 0, -5}, engine::kAllTags);
     room.NavigationGraph()->ComputePath(*path);
     EXPECT_FALSE(path->Error());
@@ -152,7 +153,7 @@ TEST(RoomScenes, CleanUpStepsKeepOrDetachTheRoom) {
     world.room.reset();
     const engine::Ref<engine::GameObject> graphObject(graph->gameObject());
     watched.lock()->detach();
-    EXPECT_TRUE(watched.expired());  // the run held the last reference
+    EXPECT_TRUE(watched.expired()); // the run held the last reference
     EXPECT_EQ(world.dungeon->GetActiveRoom(), nullptr);
     world.engine.Step(sim_test::kStep);
     EXPECT_TRUE(graphObject.Get() == nullptr);
@@ -165,7 +166,7 @@ TEST(RoomScenes, ASceneWithoutItsRootsIsRefusedByTheRoomLoad) {
     LogCapture log;
     EXPECT_FALSE(world.room->bindScene());
     EXPECT_TRUE(log.Contains("SpawnpointRoot"));
-    world.room->loadLayout("Layout050_1");  // logged, nothing to load into
+    world.room->loadLayout("Layout050_1"); // logged, nothing to load into
     world.room->refillCharacterSpawnpoints();
     world.room->refillLayoutMarkers();
     world.room->scanNavigationGraph();
@@ -187,35 +188,45 @@ TEST(RoomSceneReading, BadLevelDataIsMendedOrRefused) {
         {"not an object", R"([1, 2])", false, "not a JSON object"},
         {"a wrong type", R"({"Grounds": "floor"})", false, "could not be read"},
         {"no ground and no grid", R"({"Spawnpoints": [{"Position": {"x": 0, "y": 0, "z": 0}}]})", false, "no ground"},
-        {"no ground, a grid", R"({"NavigationGrid": {"Origin": {"x": -5, "y": 0, "z": -5}, "Width": 10, "Depth": 10}})", true,
-         "the navigation grid's area serves as ground"},
+        {"no ground, a grid", R"({"NavigationGrid": {"Origin": {"x": -5, "y": 0, "z": -5}, "Width": 10, "Depth": 10}})",
+         true, "the navigation grid's area serves as ground"},
         {"no spawn point", R"({"Grounds": [{"Center": {"x": 2, "y": 1, "z": 3}, "Size": {"x": 10, "y": 10}}]})", true,
          "first ground region's centre"},
-        {"unknown field", R"({"Grounds": [{"Center": {"x": 0, "y": 0, "z": 0}, "Size": {"x": 10, "y": 10}, "Colour": 3}],
-            "Spawnpoints": [{"Position": {"x": 0, "y": 0, "z": 0}}], "Lights": []})", true, "unknown field \"Grounds[0].Colour\""},
+        {"unknown field",
+         R"({"Grounds": [{"Center": {"x": 0, "y": 0, "z": 0}, "Size": {"x": 10, "y": 10}, "Colour": 3}],
+            "Spawnpoints": [{"Position": {"x": 0, "y": 0, "z": 0}}], "Lights": []})",
+         true, "unknown field \"Grounds[0].Colour\""},
         {"overlapping obstacles", R"({"Grounds": [{"Center": {"x": 0, "y": 0, "z": 0}, "Size": {"x": 10, "y": 10}}],
             "Obstacles": [{"Center": {"x": 1, "y": 1, "z": 0}, "Size": {"x": 2, "y": 2, "z": 2}},
                           {"Center": {"x": 2, "y": 1, "z": 0}, "Size": {"x": 2, "y": 2, "z": 2}}],
-            "Spawnpoints": [{"Position": {"x": -3, "y": 0, "z": 0}}]})", true, "overlap"},
+            "Spawnpoints": [{"Position": {"x": -3, "y": 0, "z": 0}}]})",
+         true, "overlap"},
         {"spawn point in a wall", R"({"Grounds": [{"Center": {"x": 0, "y": 0, "z": 0}, "Size": {"x": 10, "y": 10}}],
             "Obstacles": [{"Center": {"x": 0, "y": 1, "z": 0}, "Size": {"x": 2, "y": 2, "z": 2}}],
-            "Spawnpoints": [{"Position": {"x": 0, "y": 0, "z": 0}}]})", true, "inside an obstacle"},
-        {"spawn point off the ground", R"({"Grounds": [{"Center": {"x": 0, "y": 0, "z": 0}, "Size": {"x": 10, "y": 10}}],
-            "Spawnpoints": [{"Position": {"x": 20, "y": 0, "z": 0}}]})", true, "not over the ground"},
+            "Spawnpoints": [{"Position": {"x": 0, "y": 0, "z": 0}}]})",
+         true, "inside an obstacle"},
+        {"spawn point off the ground",
+         R"({"Grounds": [{"Center": {"x": 0, "y": 0, "z": 0}, "Size": {"x": 10, "y": 10}}],
+            "Spawnpoints": [{"Position": {"x": 20, "y": 0, "z": 0}}]})",
+         true, "not over the ground"},
         {"flat obstacle", R"({"Grounds": [{"Center": {"x": 0, "y": 0, "z": 0}, "Size": {"x": 10, "y": 10}}],
-            "Obstacles": [{"Center": {"x": 0, "y": 1, "z": 0}, "Size": {"x": 2, "y": 0, "z": 2}}]})", true, "size is not positive"},
+            "Obstacles": [{"Center": {"x": 0, "y": 1, "z": 0}, "Size": {"x": 2, "y": 0, "z": 2}}]})",
+         true, "size is not positive"},
         {"huge grid", R"({"Grounds": [{"Center": {"x": 0, "y": 0, "z": 0}, "Size": {"x": 10, "y": 10}}],
-            "NavigationGrid": {"Width": 100000, "Depth": 100000}})", true, "navigation grid is unusable"},
+            "NavigationGrid": {"Width": 100000, "Depth": 100000}})",
+         true, "navigation grid is unusable"},
         // Grounds too large for a grid of unit nodes: the grid's nodes grow to cover them.
         {"huge ground", R"({"Grounds": [{"Center": {"x": 0, "y": 0, "z": 0}, "Size": {"x": 16, "y": 1.7e30}}]})", true,
          "no navigation grid"},
         {"ground out of range", R"({"Grounds": [{"Center": {"x": 0, "y": 0, "z": 0}, "Size": {"x": 10, "y": 10}},
-            {"Center": {"x": 3e38, "y": 0, "z": 0}, "Size": {"x": 3e38, "y": 1}, "RotationY": 30}]})", true,
-         "reaches out of range"},
+            {"Center": {"x": 3e38, "y": 0, "z": 0}, "Size": {"x": 3e38, "y": 1}, "RotationY": 30}]})",
+         true, "reaches out of range"},
         {"grounds far apart", R"({"Grounds": [{"Center": {"x": -3e38, "y": 0, "z": 0}, "Size": {"x": 1, "y": 1}},
-            {"Center": {"x": 3e38, "y": 0, "z": 0}, "Size": {"x": 1, "y": 1}}]})", true, "no navigation grid"},
+            {"Center": {"x": 3e38, "y": 0, "z": 0}, "Size": {"x": 1, "y": 1}}]})",
+         true, "no navigation grid"},
         {"unknown deco category", R"({"Grounds": [{"Center": {"x": 0, "y": 0, "z": 0}, "Size": {"x": 10, "y": 10}}],
-            "Decos": [{"Position": {"x": 0, "y": 0, "z": 0}, "Category": 99}]})", true, "category 99 is unknown"},
+            "Decos": [{"Position": {"x": 0, "y": 0, "z": 0}, "Category": 99}]})",
+         true, "category 99 is unknown"},
     };
     for (const Case& c : cases) {
         engine::Engine engine;
@@ -230,8 +241,8 @@ TEST(RoomSceneReading, BadLevelDataIsMendedOrRefused) {
         EXPECT_FALSE(data->Spawnpoints.empty()) << c.name;
         ASSERT_TRUE(data->NavigationGrid) << c.name;
         engine::GridGraph grid;
-        EXPECT_TRUE(grid.Configure({data->NavigationGrid->Width, data->NavigationGrid->Depth, data->NavigationGrid->NodeSize,
-                                    data->NavigationGrid->Origin}))
+        EXPECT_TRUE(grid.Configure({data->NavigationGrid->Width, data->NavigationGrid->Depth,
+                                    data->NavigationGrid->NodeSize, data->NavigationGrid->Origin}))
             << c.name;
     }
 }
@@ -264,7 +275,8 @@ TEST(RoomSceneReading, DecorationsNeedAnIsland) {
 
 TEST(RoomLayoutReading, ALayoutThatCannotBeReadLeavesAnEmptyLayoutWithTheDefaults) {
     SimWorld world;
-    world.BuildRoom(R"({"Grounds": [{"Center": {"x": 0, "y": 0, "z": 0}, "Size": {"x": 10, "y": 10}}]})", "Layout003_1");
+    world.BuildRoom(R"({"Grounds": [{"Center": {"x": 0, "y": 0, "z": 0}, "Size": {"x": 10, "y": 10}}]})",
+                    "Layout003_1");
     RoomLayout* layout = world.room->RoomLayout();
     EXPECT_FALSE(layout->RandomHeroSpawnpoint);
     LogCapture log;
@@ -288,7 +300,8 @@ TEST(RoomLayoutReading, ALayoutNotBuiltInComesFromTheDownloadedContent) {
     service->path = "RoomLayouts/Layout777_1";
     service->text = R"({"LockCameraRotation": true, "StageColor": {"r": 1, "g": 0.5, "b": 0.25, "a": 1}})";
     App::Binder::SetAssetManager(service);
-    world.BuildRoom(R"({"Grounds": [{"Center": {"x": 0, "y": 0, "z": 0}, "Size": {"x": 10, "y": 10}}]})", "Layout777_1");
+    world.BuildRoom(R"({"Grounds": [{"Center": {"x": 0, "y": 0, "z": 0}, "Size": {"x": 10, "y": 10}}]})",
+                    "Layout777_1");
     App::Binder::ClearAll();
     EXPECT_TRUE(world.room->RoomLayout()->LockCameraRotation);
     EXPECT_EQ(world.dungeon->Mood().FogColor, (engine::Color{1, 0.5f, 0.25f, 1}));

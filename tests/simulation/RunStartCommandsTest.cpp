@@ -43,9 +43,10 @@ struct StartWorld : SimWorld {
         };
         bus->SubscribeGameplayLoadingStarted(Events::GameplayLoadingStarted::Keyed(this, "loading", note("loading")));
         bus->SubscribeGameplayStarted(Events::GameplayStarted::Keyed(this, "started", note("started")));
-        bus->SubscribeGameplayStateChanged(Events::GameplayStateChanged::Keyed(this, "state", [this](GameplayState, GameplayState s) {
-            events.push_back(std::string(GameplayStateName(s)) + "@" + std::to_string(engine::Time::frameCount()));
-        }));
+        bus->SubscribeGameplayStateChanged(
+            Events::GameplayStateChanged::Keyed(this, "state", [this](GameplayState, GameplayState s) {
+                events.push_back(std::string(GameplayStateName(s)) + "@" + std::to_string(engine::Time::frameCount()));
+            }));
     }
     ~StartWorld() { engine::Scenes::Clear(); }
     int Run(std::shared_ptr<ICommand> command) {

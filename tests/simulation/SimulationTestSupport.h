@@ -41,7 +41,7 @@
 
 namespace sim_test {
 
-constexpr double kStep = 0.04;  // one frame of one physics step
+constexpr double kStep = 0.04; // one frame of one physics step
 
 // A stat provider with plain numbers; passive-effect rates are given per (effect, condition).
 class FakeParameter final : public GameLogic::IParameter {
@@ -68,7 +68,9 @@ public:
     void SetNeedExp(int32_t) override {}
     double GetNeedExp() const override { return 0; }
     double GetLevelMaxNeedExp() const override { return 0; }
-    void SetEquipment(GameLogic::EquipmentSlot slot, std::shared_ptr<GameLogic::IUserEquipment> e) override { equipment[slot] = e; }
+    void SetEquipment(GameLogic::EquipmentSlot slot, std::shared_ptr<GameLogic::IUserEquipment> e) override {
+        equipment[slot] = e;
+    }
     std::shared_ptr<GameLogic::IUserEquipment> GetEquipment(GameLogic::EquipmentSlot slot) const override {
         auto it = equipment.find(slot);
         return it == equipment.end() ? nullptr : it->second;
@@ -91,7 +93,9 @@ public:
     double GetDropCoin() const override { return dropCoin; }
     double GetDropExp() const override { return dropExp; }
     double GetCleaveDamagePercent() const override { return 0.25; }
-    bool HaveSkillEffect(const GameLogic::UserEffectSearchData& s) const override { return GetSkillEffectRate(s, true) != 0; }
+    bool HaveSkillEffect(const GameLogic::UserEffectSearchData& s) const override {
+        return GetSkillEffectRate(s, true) != 0;
+    }
     double GetSkillEffectRate(const GameLogic::UserEffectSearchData& s, bool) const override {
         double sum = 0;
         for (const auto& [key, rate] : rates)
@@ -133,7 +137,8 @@ public:
 
         auto* dungeonRow = master->GetTable<GameLogic::Dungeon>()->GetData(1).get();
         auto statusRow = master->GetTable<GameLogic::DungeonStatus>()->GetData(dungeonRow->DungeonStatusId);
-        dungeon = std::make_shared<GameLogic::ActiveDungeon>(master->GetTable<GameLogic::Dungeon>()->GetData(1), statusRow);
+        dungeon =
+            std::make_shared<GameLogic::ActiveDungeon>(master->GetTable<GameLogic::Dungeon>()->GetData(1), statusRow);
         player = std::make_shared<GameLogic::Player>();
         state->ActiveDungeon = dungeon;
         state->Player = player;

@@ -34,9 +34,11 @@ TEST(SkillInstances, ContinuousActivationWindow) {
         {0.0, 1.0, 1.35}, {1.5, 9.0, 1.35 * 1.5}, {1.5, 10.0, 1.35 * 1.5}, {1.5, 11.0, 1.35}, {1.5, -1.0, 1.35},
     };
     for (const Case& c : cases) {
-        hero.parameter->rates[{EffectDefs::EffectType::SKILL_CONTINUOUS_ACTIVATION, EffectDefs::ConditionType::ALWAYS}] =
+        hero.parameter
+            ->rates[{EffectDefs::EffectType::SKILL_CONTINUOUS_ACTIVATION, EffectDefs::ConditionType::ALWAYS}] =
             c.continuousRate;
-        hero->SetLastExecuteSkillDateTime(now - static_cast<int64_t>(c.secondsSinceLastSkill * engine::kTicksPerSecond));
+        hero->SetLastExecuteSkillDateTime(now -
+                                          static_cast<int64_t>(c.secondsSinceLastSkill * engine::kTicksPerSecond));
         EXPECT_NEAR(whirlwind->GetDamageRate(), c.expected, 1e-9) << c.continuousRate << " " << c.secondsSinceLastSkill;
     }
 

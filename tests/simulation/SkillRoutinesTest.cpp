@@ -42,12 +42,13 @@ public:
         DamageType damageType;
         const ISkill* skill;
     };
-    ProjectileInstance* LaunchRangedProjectile(ICharacterInstance&, engine::Vector3, engine::Vector3, float, ProjectileId,
-                                               double) override {
+    ProjectileInstance* LaunchRangedProjectile(ICharacterInstance&, engine::Vector3, engine::Vector3, float,
+                                               ProjectileId, double) override {
         return nullptr;
     }
-    ProjectileInstance* LaunchStraightProjectile(ICharacterInstance&, engine::Vector3 spawnPoint, engine::Vector3 direction,
-                                                 ProjectileId id, double damage, DamageType type, const ISkill* skill) override {
+    ProjectileInstance* LaunchStraightProjectile(ICharacterInstance&, engine::Vector3 spawnPoint,
+                                                 engine::Vector3 direction, ProjectileId id, double damage,
+                                                 DamageType type, const ISkill* skill) override {
         shots.push_back({frames->Time().frameCount, spawnPoint, direction, id, damage, type, skill});
         return nullptr;
     }
@@ -75,16 +76,19 @@ struct SkillWorld : SimWorld {
         bus->SubscribeCharacterDealtDamage(Events::CharacterDealtDamage::Keyed(
             &log, "damage", [this](ICharacterInstance* source, ICharacterInstance* target, engine::Vector3, double) {
                 Note("hit " + Name(target));
-                if (target->CurrentHp() <= 0 && !target->IsDead()) CmdKillCharacter::ExecuteStatic(target, source, true);
+                if (target->CurrentHp() <= 0 && !target->IsDead())
+                    CmdKillCharacter::ExecuteStatic(target, source, true);
             }));
         bus->SubscribeCharacterKilled(Events::CharacterKilled::Keyed(
-            &log, "killed", [this](ICharacterInstance* target, ICharacterInstance*) { Note("killed " + Name(target)); }));
+            &log, "killed",
+            [this](ICharacterInstance* target, ICharacterInstance*) { Note("killed " + Name(target)); }));
         bus->SubscribeCharacterSkillActivated(Events::CharacterSkillActivated::Keyed(
             &log, "activated", [this](ICharacterInstance*, SkillType t, float, SkillExecutionStats*) {
                 Note("activated " + std::string(SkillTypeName(t)));
             }));
         bus->SubscribeCharacterSkillBuildupCompleted(Events::CharacterSkillBuildupCompleted::Keyed(
-            &log, "buildup", [this](ICharacterInstance*, SkillType, SkillExecutionStats*) { Note("buildup completed"); }));
+            &log, "buildup",
+            [this](ICharacterInstance*, SkillType, SkillExecutionStats*) { Note("buildup completed"); }));
         bus->SubscribeCharacterSkillExecutionMidpoint(Events::CharacterSkillExecutionMidpoint::Keyed(
             &log, "midpoint", [this](ICharacterInstance*, SkillType, SkillExecutionStats*) { Note("midpoint"); }));
         bus->SubscribeCharacterSkillExecuted(Events::CharacterSkillExecuted::Keyed(
@@ -121,7 +125,8 @@ struct SkillWorld : SimWorld {
     platform::Random::ScopedGlobal random{std::make_shared<platform::Random>(7)};
     SkillSystem* skills = engine::GameObject::Create("SkillSystem")->AddComponent<SkillSystem>();
     BuffSystem* buffs = engine::GameObject::Create("BuffSystem")->AddComponent<BuffSystem>();
-    StatusAilmentSystem* ailments = engine::GameObject::Create("StatusAilmentSystem")->AddComponent<StatusAilmentSystem>();
+    StatusAilmentSystem* ailments =
+        engine::GameObject::Create("StatusAilmentSystem")->AddComponent<StatusAilmentSystem>();
     std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
     Spawned hero = Spawn({0, 0, 0}, true);
     std::map<const ICharacterInstance*, std::string> names;
@@ -142,18 +147,26 @@ TEST(SkillRoutines, OmnislashOnThreeEnemiesWithADeathInBetween) {
     auto c = world.Enemy("C", {-4, 0, 0}, 1000);
     std::vector<engine::Vector3> awayFromTarget;
     world.bus->SubscribeCharacterSkillExecutionMidpoint(Events::CharacterSkillExecutionMidpoint::Keyed(
-        &awayFromTarget, "facing", [&](ICharacterInstance* hero, SkillType, SkillExecutionStats*) { awayFromTarget.push_back(hero->Facing()); }));
+        &awayFromTarget, "facing",
+        [&](ICharacterInstance* hero, SkillType, SkillExecutionStats*) { awayFromTarget.push_back(hero->Facing()); }));
 
     world.Use(SkillType::Omnislash);
     EXPECT_TRUE(world.hero->ExternallyControlled());
     world.RunToEnd();
     EXPECT_EQ(world.log, (std::vector<std::string>{
-                             "activated Omnislash@0", "buildup completed@8",
-                             "hit B@9", "killed B@9", "midpoint@9",
-                             "hit A@13", "midpoint@13",
-                             "hit C@17", "midpoint@17",
-                             "hit A@21", "midpoint@21",
-                             "hit C@25", "midpoint@25",
+                             "activated Omnislash@0",
+                             "buildup completed@8",
+                             "hit B@9",
+                             "killed B@9",
+                             "midpoint@9",
+                             "hit A@13",
+                             "midpoint@13",
+                             "hit C@17",
+                             "midpoint@17",
+                             "hit A@21",
+                             "midpoint@21",
+                             "hit C@25",
+                             "midpoint@25",
                              "executed kills 1 around 3@30",
                          }));
     EXPECT_FALSE(world.hero->ExternallyControlled());
@@ -192,8 +205,8 @@ TEST(SkillRoutines, OmnislashOrderWhileAllSurviveAndAListOfTheDead) {
             }));
         world.Use(SkillType::Omnislash);
         world.RunToEnd();
-        EXPECT_EQ(world.log, (std::vector<std::string>{"activated Omnislash@0", "buildup completed@8", "hit B@9", "midpoint@9",
-                                                       "executed kills 0 around 2@14"}));
+        EXPECT_EQ(world.log, (std::vector<std::string>{"activated Omnislash@0", "buildup completed@8", "hit B@9",
+                                                       "midpoint@9", "executed kills 0 around 2@14"}));
     }
 }
 
@@ -322,7 +335,8 @@ TEST(SkillRoutines, SlashShotSendsOneShotAndStands) {
     EXPECT_EQ(shot.id, ProjectileId::SlashShot);
     EXPECT_NEAR(shot.damage, 10 * 1.1, 1e-9);
     EXPECT_EQ(shot.skill, world.hero->GetSkillInstance(SkillType::SlashShot));
-    EXPECT_EQ(world.log, (std::vector<std::string>{"activated SlashShot@0", "buildup completed@8", "executed kills 0 around 0@22"}));
+    EXPECT_EQ(world.log, (std::vector<std::string>{"activated SlashShot@0", "buildup completed@8",
+                                                   "executed kills 0 around 0@22"}));
 }
 
 // Whetstone twice within 5 s: two attack buffs at the skill's damage rate, each with its own end.
@@ -370,7 +384,8 @@ TEST(SkillRoutines, ExternalControlHandOverAndAStunStopTheRunningSkill) {
     EXPECT_FALSE(world.hero->IsExecutingSkill(SkillType::Whirlwind));
     EXPECT_TRUE(world.hero->IsExecutingSkill(SkillType::Omnislash));
 
-    world.ailments->StartStatusAilment(world.hero.get(), std::make_shared<StatusAilment>(StatusAilmentType::Stun), 2.0f);
+    world.ailments->StartStatusAilment(world.hero.get(), std::make_shared<StatusAilment>(StatusAilmentType::Stun),
+                                       2.0f);
     EXPECT_EQ(world.log.back(), "stopped@8");
     EXPECT_FALSE(world.hero->IsExecutingSkill());
     EXPECT_FALSE(world.hero->ExternallyControlled());

@@ -26,13 +26,14 @@ struct CooldownWorld : SimWorld {
     CooldownWorld() {
         Binder::SetSkillSystem(skills);
         hero.parameter->activeSkills = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}};
-        bus->SubscribeCharacterSkillCooldownEnded(Events::CharacterSkillCooldownEnded::Keyed(
-            &ended, "e", [this](ICharacterInstance* c, SkillType t) {
+        bus->SubscribeCharacterSkillCooldownEnded(
+            Events::CharacterSkillCooldownEnded::Keyed(&ended, "e", [this](ICharacterInstance* c, SkillType t) {
                 EXPECT_EQ(c, hero.get());
                 ended.push_back(t);
             }));
         bus->SubscribeCharacterSkillActivated(Events::CharacterSkillActivated::Keyed(
-            &ended, "a", [this](ICharacterInstance*, SkillType t, float, SkillExecutionStats*) { activated.push_back(t); }));
+            &ended, "a",
+            [this](ICharacterInstance*, SkillType t, float, SkillExecutionStats*) { activated.push_back(t); }));
     }
     void Assign(SkillType type) { CmdAssignActiveSkill::ExecuteStatic(hero.get(), static_cast<int>(type)); }
     void Activated(ICharacterInstance* c, SkillType type) {
@@ -59,9 +60,9 @@ TEST(SkillCooldowns, LengthOfACooldownStartedByAUse) {
         float expected;
     };
     const Case cases[] = {
-        {0.0, false, SkillType::Whirlwind, 12.5f},  {0.2, false, SkillType::Whirlwind, 10.0f},
-        {0.2, true, SkillType::Whirlwind, 3.4f},     {0.96, false, SkillType::Whirlwind, 1.0f},
-        {0.0, false, SkillType::Huge, 600.0f},       {0.0, true, SkillType::Huge, 204.0f},
+        {0.0, false, SkillType::Whirlwind, 12.5f}, {0.2, false, SkillType::Whirlwind, 10.0f},
+        {0.2, true, SkillType::Whirlwind, 3.4f},   {0.96, false, SkillType::Whirlwind, 1.0f},
+        {0.0, false, SkillType::Huge, 600.0f},     {0.0, true, SkillType::Huge, 204.0f},
     };
     for (const Case& c : cases) {
         CooldownWorld world;
@@ -88,7 +89,7 @@ TEST(SkillCooldowns, AssignmentGameplayStartAndCountdown) {
     EXPECT_FLOAT_EQ(world.skills->getSkillCooldownNormalizedProgress(SkillType::Whirlwind), 1.0f);
 
     world.ended.clear();
-    world.hero.parameter->rates[{EffectKind::SKILL_COOL_TIME_SHORT, Condition::ALWAYS}] = 0.968;  // 0.4 s, held to 1 s
+    world.hero.parameter->rates[{EffectKind::SKILL_COOL_TIME_SHORT, Condition::ALWAYS}] = 0.968; // 0.4 s, held to 1 s
     world.Activated(world.hero.get(), SkillType::Whirlwind);
     world.engine.StepFrames(30, kStep);
     EXPECT_FLOAT_EQ(world.Remaining(SkillType::Whirlwind), 1.0f) << "outside ACTION nothing counts down";
@@ -151,7 +152,7 @@ TEST(SkillCooldowns, ActivationBuildupAndAFailedPrecheck) {
     world.Assign(SkillType::Omnislash);
     world.Assign(SkillType::Whetstone);
     world.bus->GameplayStarted(world.dungeon.get());
-    world.Spawn({12, 0, 0});  // beyond Omnislash's reach of 10
+    world.Spawn({12, 0, 0}); // beyond Omnislash's reach of 10
 
     world.skills->activateSkill(world.hero.get(), SkillType::Omnislash, -1, nullptr);
     EXPECT_TRUE(world.activated.empty());

@@ -30,23 +30,29 @@ struct AilmentWorld : SimWorld {
     AilmentWorld() {
         Binder::SetBuffSystem(buffs);
         Binder::SetStatusAilmentSystem(ailments);
-        bus->SubscribeStatusAilmentStarted(Events::StatusAilmentStarted::Keyed(&log, "s", [this](ICharacterInstance* c, StatusAilment* a) {
-            log.push_back("started " + std::string(Name(a->StatusAilmentType)) + " " + c->Id());
-        }));
-        bus->SubscribeStatusAilmentEnded(Events::StatusAilmentEnded::Keyed(&log, "e", [this](ICharacterInstance* c, StatusAilment* a) {
-            log.push_back("ended " + std::string(Name(a->StatusAilmentType)) + " " + c->Id());
-        }));
-        bus->SubscribeCharacterStatusAilmentChanged(Events::CharacterStatusAilmentChanged::Keyed(
-            &log, "c", [this](ICharacterInstance* c, StatusAilmentType t) { log.push_back("mark " + std::string(Name(t)) + " " + c->Id()); }));
+        bus->SubscribeStatusAilmentStarted(
+            Events::StatusAilmentStarted::Keyed(&log, "s", [this](ICharacterInstance* c, StatusAilment* a) {
+                log.push_back("started " + std::string(Name(a->StatusAilmentType)) + " " + c->Id());
+            }));
+        bus->SubscribeStatusAilmentEnded(
+            Events::StatusAilmentEnded::Keyed(&log, "e", [this](ICharacterInstance* c, StatusAilment* a) {
+                log.push_back("ended " + std::string(Name(a->StatusAilmentType)) + " " + c->Id());
+            }));
+        bus->SubscribeCharacterStatusAilmentChanged(
+            Events::CharacterStatusAilmentChanged::Keyed(&log, "c", [this](ICharacterInstance* c, StatusAilmentType t) {
+                log.push_back("mark " + std::string(Name(t)) + " " + c->Id());
+            }));
     }
     std::shared_ptr<StatusAilment> Inflict(ICharacterInstance* c, StatusAilmentType type) {
         auto ailment = std::make_shared<StatusAilment>(type);
-        ailments->StartStatusAilment(c, ailment,
-                                     type == StatusAilmentType::Stun ? App::ConfigGameplay::STUN_DURATION : App::ConfigGameplay::SLOW_DURATION);
+        ailments->StartStatusAilment(
+            c, ailment,
+            type == StatusAilmentType::Stun ? App::ConfigGameplay::STUN_DURATION : App::ConfigGameplay::SLOW_DURATION);
         return ailment;
     }
     BuffSystem* buffs = engine::GameObject::Create("BuffSystem")->AddComponent<BuffSystem>();
-    StatusAilmentSystem* ailments = engine::GameObject::Create("StatusAilmentSystem")->AddComponent<StatusAilmentSystem>();
+    StatusAilmentSystem* ailments =
+        engine::GameObject::Create("StatusAilmentSystem")->AddComponent<StatusAilmentSystem>();
     std::vector<std::string> log;
 };
 

@@ -69,7 +69,8 @@ TEST(SuperFrenzyCommands, EndingInTheSameLoopKeepsItsRowsAndEndingInALaterLoopLo
         EXPECT_EQ(dungeon.DungeonHierarchyData().get() != firstBand, c.bandReplaced);
         EXPECT_EQ(dungeon.BossCount(), c.bandReplaced ? 0 : 2);
         EXPECT_EQ(world.ads->calls, (std::vector<std::string>{"disable", "enable"}));
-        EXPECT_EQ(world.states, (std::vector<GameplayState>{GameplayState::SUPER_FRENZY_START, GameplayState::SUPER_FRENZY_END}));
+        EXPECT_EQ(world.states,
+                  (std::vector<GameplayState>{GameplayState::SUPER_FRENZY_START, GameplayState::SUPER_FRENZY_END}));
 
         // An end without a frenzy does nothing.
         world.Run(std::make_shared<CmdEndSuperFrenzy>());

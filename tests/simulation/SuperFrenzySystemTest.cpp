@@ -118,7 +118,7 @@ TEST(SuperFrenzy, TheHudFollowsEachStepOfTheFrenzy) {
     EXPECT_EQ(hud.calls[30], "ribbon 10");
     EXPECT_EQ(hud.calls[31], "frenzy ribbon 10");
     world.bus->CharacterKilled_Direct(world.hero.get(), world.monster.get());
-    EXPECT_EQ(hud.calls.size(), 32u);  // a monster's kill moves nothing
+    EXPECT_EQ(hud.calls.size(), 32u); // a monster's kill moves nothing
     world.hero->SetIsDead(false);
 
     world.dungeon->SetCurrentGameplayState(GameplayState::WAITING);
@@ -127,7 +127,7 @@ TEST(SuperFrenzy, TheHudFollowsEachStepOfTheFrenzy) {
     world.dungeon->SetCurrentGameplayState(GameplayState::ACTION);
     world.engine.StepFrames(2, kStep);
     ASSERT_EQ(hud.bar.size(), 2u);
-    EXPECT_FLOAT_EQ(hud.bar[1].target, 0.75f);  // the kills are ahead of the clock
+    EXPECT_FLOAT_EQ(hud.bar[1].target, 0.75f); // the kills are ahead of the clock
     EXPECT_FLOAT_EQ(hud.bar[1].duration, 0.4f);
     EXPECT_EQ(hud.bar[1].easing, Easing::Function::LINEAR);
 

@@ -54,8 +54,8 @@ public:
 
     // An object with a rectangle of that size at that anchored position (from the parent's
     // centre), under the parent or the fixture's canvas.
-    engine::GameObject* Widget(const std::string& name, engine::Vector2 position = {}, engine::Vector2 size = {100, 100},
-                               engine::GameObject* parent = nullptr) {
+    engine::GameObject* Widget(const std::string& name, engine::Vector2 position = {},
+                               engine::Vector2 size = {100, 100}, engine::GameObject* parent = nullptr) {
         engine::GameObject* p = parent ? parent : canvas->gameObject();
         engine::GameObject* go = engine::GameObject::Create(name, p->transform());
         auto* r = go->AddComponent<engine::RectTransform>();
@@ -97,18 +97,14 @@ public:
         input->Click(p);
         Frame();
     }
-    template <class W>
-    void Click(const W* widget) {
-        ClickAt(CenterOf(widget));
-    }
+    template <class W> void Click(const W* widget) { ClickAt(CenterOf(widget)); }
     // Press in the next frame and release once `seconds` of real time have passed.
     void HoldAt(engine::Vector2 p, double seconds, double dt = kFrame) {
         const int frames = static_cast<int>(std::ceil(seconds / dt - 1e-9));
         input->Hold(p, frames);
         Frame(frames + 1, dt);
     }
-    template <class W>
-    void Hold(const W* widget, double seconds, double dt = kFrame) {
+    template <class W> void Hold(const W* widget, double seconds, double dt = kFrame) {
         HoldAt(CenterOf(widget), seconds, dt);
     }
     // Press at `from`, move to `to` over `frames` frames, release there.

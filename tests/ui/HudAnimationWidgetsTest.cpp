@@ -25,7 +25,7 @@ TEST_F(FadeTest, AFadeOutRunsWhileThePausedGameWaitsAndEndsWithTheImageDisabled)
     engine.SetTimeScale(0);
     engine::RoutineHandle running = fade->AnimateToTransparent(0.5f, 0.2f);
     EXPECT_TRUE(running.IsRunning());
-    Frame(6);  // the delay
+    Frame(6); // the delay
     EXPECT_FLOAT_EQ(group->alpha(), 1);
     Frame(9);
     EXPECT_GT(group->alpha(), 0);
@@ -52,7 +52,7 @@ TEST_F(FadeTest, AnInactiveObjectGetsNoFadeAndKeepsItsAlpha) {
     overlay->gameObject()->SetActive(true);
     fade->AnimateToTransparent(1, 0);
     Frame(3);
-    fade->SetTransparent(false);  // stops the fade
+    fade->SetTransparent(false); // stops the fade
     Frame(10);
     EXPECT_FLOAT_EQ(group->alpha(), 1);
     EXPECT_TRUE(overlay->enabled());
@@ -64,7 +64,7 @@ TEST_F(FadeTest, AnInactiveObjectGetsNoFadeAndKeepsItsAlpha) {
 struct CounterTest : ::testing::Test, UiFixture {
     engine::Text* text = AddText("coins", "0");
     AnimatedTextCounter* counter = text->gameObject()->AddComponent<AnimatedTextCounter>();
-    std::vector<std::string> shown;  // the text after each change
+    std::vector<std::string> shown; // the text after each change
     CounterTest() {
         counter->OnChanged.Subscribe([this] { shown.push_back(text->text()); });
     }

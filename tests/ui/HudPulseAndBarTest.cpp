@@ -10,8 +10,8 @@
 
 using engine::GameObject;
 using PlayerView::AnimatedProgressBar;
-using PlayerView::PulseGroup;
 using PlayerView::PulsatingGraphic;
+using PlayerView::PulseGroup;
 using PlayerView::ScalePulse;
 
 namespace {
@@ -59,7 +59,7 @@ TEST_F(PulseTest, ThreeCopiesDrawnRightBehindTheTargetThatNeitherTakeNorBlockTou
         EXPECT_FALSE(d.Go->activeSelf());
     }
     p->Play();
-    Frame(20);  // an echo grows over the coin
+    Frame(20); // an echo grows over the coin
     Click(coin);
     EXPECT_EQ(clicks, 1);
 }
@@ -78,7 +78,7 @@ TEST_F(PulseTest, FourPlaysStartThreeEchoesAndANonLoopingEchoRunsOneCycle) {
     const auto& first = p->Duplicates()[0];
     EXPECT_GT(first.Go->transform()->localScale().x, 1.0f);
     EXPECT_LT(first.Cg->alpha(), 1.0f);
-    Frame(60);  // 1.5 s growth and fade plus 0.2 s, paused game or not
+    Frame(60); // 1.5 s growth and fade plus 0.2 s, paused game or not
     EXPECT_EQ(Busy(p), 0);
     EXPECT_EQ(Shown(p), 0);
     EXPECT_FLOAT_EQ(first.Cg->alpha(), 0);
@@ -90,8 +90,8 @@ TEST_F(PulseTest, ALoopingEchoThatPlaysOnAwakePulsesByItselfAndTextCopiesTakeThe
     shadow->SetEffectDistance({3, -3});
     label->SetFontSize(40);
     PulsatingGraphic* p = Pulse(label, true, true);
-    engine.SetTimeScale(0);  // the pulse runs on real time; its idle wait is game time, so it
-    Frame(3);                // only restarts once the game goes on
+    engine.SetTimeScale(0); // the pulse runs on real time; its idle wait is game time, so it
+    Frame(3);               // only restarts once the game goes on
     const auto& d = p->Duplicates()[0];
     ASSERT_TRUE(d.Text);
     EXPECT_TRUE(d.Text->enabled());
@@ -105,7 +105,7 @@ TEST_F(PulseTest, ALoopingEchoThatPlaysOnAwakePulsesByItselfAndTextCopiesTakeThe
     for (int i = 0; i < 200; ++i) {
         Frame();
         const float alpha = d.Cg->alpha();
-        if (alpha > last + 0.5f) ++cycles;  // back to full: a new cycle
+        if (alpha > last + 0.5f) ++cycles; // back to full: a new cycle
         last = alpha;
     }
     EXPECT_GE(cycles, 2);
@@ -153,7 +153,7 @@ TEST_F(BarTest, GlidesOnRealTimeAfterItsDelayAndCallsBackWithTheBar) {
     EXPECT_FLOAT_EQ(bar->getNormalizedValue(), 0.8f);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(bar->Animating());
-    bar->animateToNormalizedValue(0, 1, 0, std::nullopt, done);  // no time: ends at once
+    bar->animateToNormalizedValue(0, 1, 0, std::nullopt, done); // no time: ends at once
     EXPECT_FLOAT_EQ(bar->getNormalizedValue(), 1);
     EXPECT_EQ(completions, 2);
 }

@@ -41,9 +41,8 @@ struct InfiniteScrollTest : ::testing::Test {
             cell->SetActive(false);
         }
         list->SetItemPrototype(prototype);
-        list->onUpdateItem.Subscribe([this](int index, RectTransform* view) {
-            updates.emplace_back(index, view->gameObject()->name());
-        });
+        list->onUpdateItem.Subscribe(
+            [this](int index, RectTransform* view) { updates.emplace_back(index, view->gameObject()->name()); });
         list->SetupScroll();
         engine.Step(1.0 / 30);
     }
@@ -77,9 +76,9 @@ TEST_F(InfiniteScrollTest, AScrollOfSeveralItemsInOneFrameMovesSeveralViews) {
     EXPECT_EQ(Order(), (std::vector<std::string>{"cell3", "cell4", "cell0", "cell1", "cell2"}));
     EXPECT_FLOAT_EQ(list->ItemAt(4)->anchoredPosition().y, -700);
     updates.clear();
-    ScrollTo(350);  // no move, no update
+    ScrollTo(350); // no move, no update
     EXPECT_TRUE(updates.empty());
-    ScrollTo(120);  // back up: views return to the front, nearest first
+    ScrollTo(120); // back up: views return to the front, nearest first
     EXPECT_EQ(updates, (U{{2, "cell2"}, {1, "cell1"}}));
     EXPECT_EQ(list->CurrentItemNo(), 1);
     EXPECT_FLOAT_EQ(list->ItemAt(0)->anchoredPosition().y, -100);
@@ -104,7 +103,7 @@ TEST_F(InfiniteScrollTest, ClearForgetsTheViewsAndDestroysTheChildren) {
     EXPECT_EQ(list->ItemCount(), 0);
     EXPECT_EQ(list->CurrentItemNo(), 0);
     EXPECT_EQ(content->transform()->childCount(), 0);
-    ScrollTo(900);  // nothing left to move
+    ScrollTo(900); // nothing left to move
     EXPECT_EQ(updates.size(), 2u);
 }
 

@@ -33,11 +33,11 @@ struct ButtonsTest : ::testing::Test, UiFixture {
 TEST_F(ButtonsTest, AClickPlaysTheSoundThenRunsTheActionUntilTheTargetIsGone) {
     engine::Button* ok = AddButton("ok", {0, -200});
     GameObject* screen = Widget("screen", {200, 400}, {10, 10});
-    ButtonUtility::ApplyPositiveButton(ok, [this] { calls.push_back("ok " + std::to_string(sound->played.size())); },
-                                       screen->transform());
+    ButtonUtility::ApplyPositiveButton(
+        ok, [this] { calls.push_back("ok " + std::to_string(sound->played.size())); }, screen->transform());
     Click(ok);
     EXPECT_EQ(sound->played, std::vector<SE>{SE::No_12_Ok});
-    EXPECT_EQ(calls, std::vector<std::string>{"ok 1"});  // the sound came first
+    EXPECT_EQ(calls, std::vector<std::string>{"ok 1"}); // the sound came first
     GameObject::Destroy(screen);
     Frame();
     Click(ok);
@@ -48,7 +48,8 @@ TEST_F(ButtonsTest, AClickPlaysTheSoundThenRunsTheActionUntilTheTargetIsGone) {
 TEST_F(ButtonsTest, WithoutASoundSystemTheActionStillRuns) {
     App::Binder::ClearAll();
     engine::Button* cancel = AddButton("cancel");
-    ButtonUtility::ApplyNegativeAttribute(cancel, [this] { calls.push_back("cancel"); }, nullptr);
+    ButtonUtility::ApplyNegativeAttribute(
+        cancel, [this] { calls.push_back("cancel"); }, nullptr);
     Click(cancel);
     EXPECT_EQ(calls, std::vector<std::string>{"cancel"});
 }
@@ -77,7 +78,8 @@ TEST_F(ButtonsTest, AClickDetectorDrawsNothingButTakesTheClick) {
     GameObject* zone = Widget("zone", {0, 0}, {750, 1334});
     auto* detector = zone->AddComponent<ClickDetector>();
     auto* button = zone->AddComponent<engine::Button>();
-    ButtonUtility::ApplyAttributeButton(button, [this] { calls.push_back("zone"); }, nullptr, SE::NONE);
+    ButtonUtility::ApplyAttributeButton(
+        button, [this] { calls.push_back("zone"); }, nullptr, SE::NONE);
     ClickAt({40, 40});
     EXPECT_EQ(calls, std::vector<std::string>{"zone"});
     ui().RunPass();
@@ -89,7 +91,7 @@ struct InputSystemTest : ::testing::Test, UiFixture {
     InputSystem* inputSystem = nullptr;
     std::vector<std::string> seen;
     InputSystemTest() {
-        AppPlayerView::Binder::SetEventBus(bus);  // before the service is enabled
+        AppPlayerView::Binder::SetEventBus(bus); // before the service is enabled
         inputSystem = eventSystem->gameObject()->AddComponent<InputSystem>();
         bus->OnNavigateBack().Subscribe([this] { seen.push_back("NavigateBack"); });
     }
@@ -116,7 +118,7 @@ TEST_F(InputSystemTest, GesturesReachTheBusOnlyWhileInputIsOn) {
     ClickAt({300, 300});
     Frame();
     EXPECT_EQ(taps, 1);
-    DragFrom({100, 600}, {400, 600}, 4);  // a quick stroke of 300 px: a swipe and a pan
+    DragFrom({100, 600}, {400, 600}, 4); // a quick stroke of 300 px: a swipe and a pan
     Frame();
     EXPECT_EQ(swipes, 1);
     EXPECT_EQ(pans, 1);
@@ -145,7 +147,7 @@ TEST(InputTemplateTest, TheTemplateBuildsTheEventSystemAndTheService) {
 }
 
 TEST_F(InputSystemTest, PointerQueriesAndTheDragThreshold) {
-    EXPECT_EQ(eventSystem->pixelDragThreshold(), 7);  // no density reported
+    EXPECT_EQ(eventSystem->pixelDragThreshold(), 7); // no density reported
     engine::Image* panel = AddImage("panel", {0, 0}, {300, 300});
     input->Hold(CenterOf(panel), 3);
     Frame();

@@ -40,7 +40,7 @@ TEST_F(BackKeyTest, APressCountsOnceOnRelease) {
     EXPECT_TRUE(seen.empty());
     back.Frame(false, true, true);
     EXPECT_EQ(seen, std::vector<std::string>{"NavigateBack"});
-    back.Frame(false, true, true);  // a release without a press
+    back.Frame(false, true, true); // a release without a press
     EXPECT_EQ(seen.size(), 1u);
 }
 
@@ -48,7 +48,7 @@ TEST_F(BackKeyTest, TheTopActionTakesTheKeyOnlyWhileInputIsEnabled) {
     back.PushBackNavigationListener([this] { seen.push_back("first"); });
     back.PushBackNavigationListener([this] { seen.push_back("top"); });
     Press(2, true);
-    Press(0, true);  // the action stays on the stack
+    Press(0, true); // the action stays on the stack
     Press(1, false);
     back.PopBackNavigationListener();
     Press(1, true);
@@ -71,17 +71,17 @@ TEST(DragThresholdTest, ATenthOfAnInchOrSevenPixels) {
 TEST(HudScalerTest, ScaleFollowsTheAspectBetweenTheTwoRatios) {
     const float def = 9.0f / 16, min = 0.45f;
     EXPECT_FLOAT_EQ(HudScaler::GetScale(def, def, 1, min, 0.85f), 1);
-    EXPECT_FLOAT_EQ(HudScaler::GetScale(0.3f, def, 1, min, 0.85f), 0.85f);  // clamped
+    EXPECT_FLOAT_EQ(HudScaler::GetScale(0.3f, def, 1, min, 0.85f), 0.85f); // clamped
     EXPECT_NEAR(HudScaler::GetFraction(0.50625f, def, min), 0.5f, 1e-5f);
     // The shipped configuration has one ratio for both: the default scale.
     EXPECT_FLOAT_EQ(HudScaler::GetScale(0.3f), App::ConfigUi::DefaultScale);
     EXPECT_FLOAT_EQ(HudScaler::GetFraction(2.0f), 1);
-    EXPECT_FLOAT_EQ(HudScaler::GetScale(), App::ConfigUi::DefaultScale);  // no menu camera yet
+    EXPECT_FLOAT_EQ(HudScaler::GetScale(), App::ConfigUi::DefaultScale); // no menu camera yet
 }
 
 TEST(FixedScrollSettleTest, SettlesOnTheNearerBoundary) {
     struct Case {
-        float p, expected;  // item extent 100, frame 0.1 s: the move is the gap itself
+        float p, expected; // item extent 100, frame 0.1 s: the move is the gap itself
     };
     const Case cases[] = {{30, -30}, {50, -50}, {70, 30}, {-30, 30}, {-70, -30}, {230, -30}, {0, 0}};
     for (const Case& c : cases) EXPECT_NEAR(FixedScrollSettle::Step(c.p, 100, 0.1f), c.expected, 1e-4f) << c.p;

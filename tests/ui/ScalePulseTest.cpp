@@ -44,7 +44,7 @@ TEST_F(ScalePulseTest, ABounceGrowsAndShrinksOnRealTimeWhileTheGameIsPaused) {
     EXPECT_NEAR(Peak(0.8), 1.3f, 0.01f);
     Peak(0.9);
     EXPECT_NEAR(Scale(), 1.0f, 1e-4f);
-    EXPECT_NEAR(Peak(2), 1.0f, 1e-4f);  // not looping: one bounce
+    EXPECT_NEAR(Peak(2), 1.0f, 1e-4f); // not looping: one bounce
 }
 
 TEST_F(ScalePulseTest, PlayOnAnInactiveObjectDoesNothingAndStopLetsTheBounceFinish) {
@@ -59,7 +59,7 @@ TEST_F(ScalePulseTest, PlayOnAnInactiveObjectDoesNothingAndStopLetsTheBounceFini
     pulse->Stop();
     EXPECT_GT(Peak(1.5), 1.25f);
     EXPECT_NEAR(Scale(), 1.0f, 1e-4f);
-    EXPECT_NEAR(Peak(3), 1.0f, 1e-4f);  // no new bounce
+    EXPECT_NEAR(Peak(3), 1.0f, 1e-4f); // no new bounce
 }
 
 } // namespace

@@ -32,8 +32,9 @@ struct PagerScene {
         snap = view->AddComponent<ScrollSnapRect>();
         content = ui.Widget("content", {}, {500.0f * static_cast<float>(pages), 300}, view);
         for (int i = 0; i < pages; ++i)
-            ui.AddImage("page" + std::to_string(i), {500.0f * (static_cast<float>(i) - 0.5f * static_cast<float>(pages - 1)), 0},
-                        {500, 300}, content);
+            ui.AddImage("page" + std::to_string(i),
+                        {500.0f * (static_cast<float>(i) - 0.5f * static_cast<float>(pages - 1)), 0}, {500, 300},
+                        content);
         snap->SetContent(content->GetComponent<RectTransform>());
         snap->SetHorizontal(true);
         snap->SetVertical(false);
@@ -66,13 +67,13 @@ struct ScrollSnapTest : ::testing::Test, UiFixture {
 
 TEST_F(ScrollSnapTest, APageTurnsPastAFifthOfTheWayOverFivePagesAndOnlyOne) {
     EXPECT_FLOAT_EQ(snap->horizontalNormalizedPosition(), 0.25f);
-    DragLeft(60);  // under 0.04 of the normalized width (2,000 px): back to the same page
+    DragLeft(60); // under 0.04 of the normalized width (2,000 px): back to the same page
     EXPECT_EQ(snap->GetHorizontalIndex(), 1);
     EXPECT_FLOAT_EQ(snap->horizontalNormalizedPosition(), 0.25f);
     DragLeft(120);
     EXPECT_EQ(snap->GetHorizontalIndex(), 2);
     EXPECT_FLOAT_EQ(snap->horizontalNormalizedPosition(), 0.5f);
-    DragLeft(900);  // however long the drag
+    DragLeft(900); // however long the drag
     EXPECT_EQ(snap->GetHorizontalIndex(), 3);
     EXPECT_FLOAT_EQ(snap->horizontalNormalizedPosition(), 0.75f);
     EXPECT_EQ(arrivals, (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {3, 0}}));
@@ -92,7 +93,10 @@ TEST(ScrollSnapSinglePageTest, ArrivesInTheEndDragCallItself) {
     PagerScene scene(ui, 1);
     int arrivals = 0, ends = 0;
     scene.snap->FinishSnapAction = [&](int, int) { ++arrivals; };
-    scene.snap->EndDragAction = [&](int, int) { EXPECT_EQ(arrivals, 1) << "arrival first"; ++ends; };
+    scene.snap->EndDragAction = [&](int, int) {
+        EXPECT_EQ(arrivals, 1) << "arrival first";
+        ++ends;
+    };
     ui.Frame();
     scene.snap->SetStatus(1, 0, 0.2f);
     const Vector2 c = ui.CenterOf(scene.snap);
@@ -112,7 +116,7 @@ struct ListViewTest : ::testing::Test, UiFixture {
 
     ListViewTest() {
         engine::Input::SetTouchSupported(true);
-        root->SetActive(false);  // the template's fields are set before it wakes
+        root->SetActive(false); // the template's fields are set before it wakes
         owned = std::make_unique<PagerScene>(*this, 3, root);
         scene = owned.get();
         left = AddButton("left", {-320, 0}, {80, 80}, root);
@@ -142,20 +146,20 @@ TEST_F(ListViewTest, ArrowsShowWhereThereIsAPageToGoTo) {
 
 TEST_F(ListViewTest, TheAutomaticAdvanceStartsAfterTheFirstTouchAndPausesWhileAFingerIsDown) {
     Frame(330);
-    EXPECT_EQ(Page(), 0);  // no touch yet
-    ClickAt({375, 100});   // a touch that ends
+    EXPECT_EQ(Page(), 0); // no touch yet
+    ClickAt({375, 100});  // a touch that ends
     EXPECT_TRUE(list->AutoAdvanceRunning());
     Frame(301);
     EXPECT_EQ(Page(), 1);
-    input->Hold({375, 100}, 400);  // a finger down stops it
+    input->Hold({375, 100}, 400); // a finger down stops it
     Frame(350);
     EXPECT_FALSE(list->AutoAdvanceRunning());
     EXPECT_EQ(Page(), 1);
-    Frame(51);  // the finger lifts: ten seconds more
+    Frame(51); // the finger lifts: ten seconds more
     EXPECT_TRUE(list->AutoAdvanceRunning());
     Frame(301);
     EXPECT_EQ(Page(), 2);
-    Frame(300);  // from the last page back to the first, gliding
+    Frame(300); // from the last page back to the first, gliding
     EXPECT_EQ(Page(), 0);
     Frame(60);
     EXPECT_FLOAT_EQ(scene->snap->horizontalNormalizedPosition(), 0);
@@ -196,7 +200,7 @@ TEST_F(RecyclingTest, ADragOfSeveralItemsMovesSeveralViewsThenTheViewSettlesOnAn
     EXPECT_EQ(updates, (std::vector<int>{7, 8, 9}));
     EXPECT_EQ(list->CurrentItemNo(), 3);
     Frame(90);
-    EXPECT_NEAR(ContentY(), 300, 0.5f);  // 330 settles on the nearer boundary
+    EXPECT_NEAR(ContentY(), 300, 0.5f); // 330 settles on the nearer boundary
 }
 
 } // namespace

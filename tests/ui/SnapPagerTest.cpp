@@ -32,10 +32,9 @@ TEST(SnapPagerTest, ADragTurnsOnePageOnlyPastADistanceOfAFifthOverThePageCount) 
         int page;
     };
     const Case cases[] = {
-        {2, 0.039f, 2}, {2, -0.039f, 2}, {2, 0.041f, 3}, {2, -0.041f, 1},
-        {2, 0.9f, 3},   // however long the drag
-        {0, -0.3f, 0},  // moved back from the first page
-        {4, 0.3f, 4},   // on past the last
+        {2, 0.039f, 2}, {2, -0.039f, 2}, {2, 0.041f, 3}, {2, -0.041f, 1}, {2, 0.9f, 3}, // however long the drag
+        {0, -0.3f, 0}, // moved back from the first page
+        {4, 0.3f, 4},  // on past the last
     };
     for (const Case& c : cases) EXPECT_EQ(DragFrom(c.from, c.dx), c.page) << c.from << " " << c.dx;
 }
@@ -54,7 +53,7 @@ TEST(SnapPagerTest, TheGlideTakesAThirdOfTheWayEachFrameAndArrivesExactly) {
     while (!pager.Frame(p, 30) && frames < 100) ++frames;
     EXPECT_LT(frames, 100);
     EXPECT_EQ(p, pager.TargetPosition());
-    EXPECT_FALSE(pager.Frame(p, 30));  // arrived: idle
+    EXPECT_FALSE(pager.Frame(p, 30)); // arrived: idle
 }
 
 TEST(SnapPagerTest, ASinglePageArrivesAtOnceAtTheEndOfAnyDrag) {

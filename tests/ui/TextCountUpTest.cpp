@@ -28,7 +28,7 @@ TEST(TextCountUpTest, AmountsQueuedInOneFrameMakeOneCount) {
     EXPECT_EQ(shown.front(), 0);
     EXPECT_EQ(shown.back(), 15);
     for (size_t i = 1; i < shown.size(); ++i) EXPECT_GT(shown[i], shown[i - 1]);
-    EXPECT_GT(shown[1], 15 * (1.0 / 30 / 0.13));  // eased out: ahead of a straight line
+    EXPECT_GT(shown[1], 15 * (1.0 / 30 / 0.13)); // eased out: ahead of a straight line
     EXPECT_FALSE(counter.IsAnimating());
     EXPECT_EQ(counter.CurrentValue(), 15);
 }

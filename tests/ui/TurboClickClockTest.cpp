@@ -23,13 +23,13 @@ std::vector<double> Hold(TurboClickClock& clock, float seconds) {
 
 TEST(TurboClickClockTest, RepeatsComeAfterTheDelayThenSoonerEachTime) {
     TurboClickClock clock;
-    EXPECT_TRUE(Hold(clock, 0.14f).empty());  // a tap raises nothing
+    EXPECT_TRUE(Hold(clock, 0.14f).empty()); // a tap raises nothing
     const std::vector<double> held = Hold(clock, 1.2f);
     ASSERT_EQ(held.size(), 2u);
     EXPECT_NEAR(held[0], 0.15, 0.0011);
-    EXPECT_NEAR(held[1], 1.13, 0.0021);  // each repeat polled up to 1 ms late
+    EXPECT_NEAR(held[1], 1.13, 0.0021); // each repeat polled up to 1 ms late
     EXPECT_EQ(clock.ClickCounter, 2);
-    EXPECT_FALSE(clock.Poll(5));  // released
+    EXPECT_FALSE(clock.Poll(5)); // released
 }
 
 TEST(TurboClickClockTest, TheIntervalShrinksToItsFloor) {
@@ -50,9 +50,8 @@ TEST(TurboClickClockTest, ShortIntervalsRepeatOnEveryFrameAfterTheFirst) {
     clock.CLICK_INTERVAL = 0.01f;
     clock.PointerDown(0);
     int repeats = 0;
-    for (int frame = 1; frame <= 10; ++frame)
-        repeats += clock.Poll(frame / 30.0) ? 1 : 0;
-    EXPECT_EQ(repeats, 10 - 4);  // from 0.1667 s (frame 5) on
+    for (int frame = 1; frame <= 10; ++frame) repeats += clock.Poll(frame / 30.0) ? 1 : 0;
+    EXPECT_EQ(repeats, 10 - 4); // from 0.1667 s (frame 5) on
 }
 
 TEST(TurboClickClockTest, SlidingOutPausesAndSlidingBackInStartsOver) {
@@ -67,7 +66,7 @@ TEST(TurboClickClockTest, SlidingOutPausesAndSlidingBackInStartsOver) {
     EXPECT_TRUE(clock.Poll(3.15f));
     EXPECT_NEAR(clock.NextTurboClickTime(), 3.15f + 0.98f, 1e-4f);
     clock.PointerUp();
-    clock.PointerEnter(4);  // not pressed: no effect
+    clock.PointerEnter(4); // not pressed: no effect
     EXPECT_FALSE(clock.Poll(10));
 }
 

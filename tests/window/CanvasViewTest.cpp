@@ -38,7 +38,8 @@ struct CanvasView : ::testing::Test, UiFixture {
     window::PixelRect Box(const engine::Component* c) {
         ui().RunPass();
         const engine::Rect r = c->gameObject()->GetComponent<engine::RectTransform>()->screenRect();
-        return {static_cast<int>(r.x), static_cast<int>(1334 - r.y - r.height), static_cast<int>(r.width), static_cast<int>(r.height)};
+        return {static_cast<int>(r.x), static_cast<int>(1334 - r.y - r.height), static_cast<int>(r.width),
+                static_cast<int>(r.height)};
     }
     Rgba Centre(const window::Snapshot& s, const window::PixelRect& r, int dx = 0, int dy = 0) {
         return s.At(r.x + r.w / 2 + dx, r.y + r.h / 2 + dy);
@@ -97,8 +98,8 @@ TEST_F(CanvasView, ButtonFillTextAndClick) {
 
     SdlClick(CenterOf(button));
     EXPECT_EQ(clicks, 1);
-    SdlClick(CenterOf(off));  // nothing happens on the locked one
-    SdlClick({10, 10});        // nor beside the button
+    SdlClick(CenterOf(off)); // nothing happens on the locked one
+    SdlClick({10, 10});      // nor beside the button
     EXPECT_EQ(clicks, 1);
 }
 
@@ -142,7 +143,7 @@ TEST_F(CanvasView, FilledImagesAtAQuarter) {
     pie->SetColor(fill);
     pie->SetType(engine::Image::Type::Filled);
     pie->SetFillMethod(engine::Image::FillMethod::Radial360);
-    pie->SetFillOrigin(2);  // from the top, clockwise
+    pie->SetFillOrigin(2); // from the top, clockwise
     pie->SetFillAmount(0.25f);
     const window::Snapshot shot = Draw("fills");
 
@@ -172,7 +173,8 @@ TEST_F(CanvasView, ScrollViewClippedToItsViewport) {
     scroll->SetContent(contentRect);
     const Color rows[2] = {{0.9f, 0.2f, 0.6f}, {0.2f, 0.9f, 0.3f}};
     for (int i = 0; i < 12; ++i) {
-        engine::Image* row = AddImage("Row" + std::to_string(i), {0, -50.0f - 100.0f * static_cast<float>(i)}, {380, 90}, content);
+        engine::Image* row =
+            AddImage("Row" + std::to_string(i), {0, -50.0f - 100.0f * static_cast<float>(i)}, {380, 90}, content);
         row->gameObject()->GetComponent<engine::RectTransform>()->SetAnchorMin({0.5f, 1});
         row->gameObject()->GetComponent<engine::RectTransform>()->SetAnchorMax({0.5f, 1});
         row->SetColor(rows[i % 2]);

@@ -83,9 +83,9 @@ TEST_F(RealWindow, ClicksAButtonThroughSdlEvents) {
     const int x = static_cast<int>(centre.x), y = 1334 - static_cast<int>(centre.y);
     EXPECT_TRUE(window->Read().At(x, y).Near({51, 179, 77, 255}, 3)) << "the button, drawn in the window";
     Click(x, y);
-    screen.Frame();  // the window reads SDL's events after the frame...
+    screen.Frame(); // the window reads SDL's events after the frame...
     Release(x, y);
-    screen.Frame(2);  // ...and the engine's input takes them at the start of the next
+    screen.Frame(2); // ...and the engine's input takes them at the start of the next
     EXPECT_EQ(clicks, 1);
     Click(20, 20);
     screen.Frame();

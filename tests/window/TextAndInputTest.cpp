@@ -53,8 +53,8 @@ TEST(Painter, TextsAreDrawnInTheirBoxesWithTheirSpanColours) {
     ASSERT_TRUE(w->texts().hasFont());
     window::Painter& p = w->painter();
     p.Clear({0.1f, 0.1f, 0.1f});
-    const SDL_Rect latin = p.Text("Hello <color=#ff3030>RED</color>", {50, 100, 650, 80}, 48, engine::Color::White(), window::HAlign::Center,
-                                  window::VAlign::Middle);
+    const SDL_Rect latin = p.Text("Hello <color=#ff3030>RED</color>", {50, 100, 650, 80}, 48, engine::Color::White(),
+                                  window::HAlign::Center, window::VAlign::Middle);
     const SDL_Rect japanese = p.Text("ダンジョンに挑戦", {50, 300, 650, 80}, 48, engine::Color::White());
     p.Flush();
     const window::Snapshot shot = w->Read();
@@ -176,7 +176,7 @@ TEST(FramePacer, RealTimeAndFaster) {
     window::FramePacer fast(frame, 10, 60);
     now = 0;
     int drawn = 0;
-    for (int i = 0; i < 300; ++i) {  // ten simulated seconds
+    for (int i = 0; i < 300; ++i) { // ten simulated seconds
         now += 0.002;
         drawn += fast.ShouldDraw(now);
         now += fast.WaitSeconds(now);

@@ -13,20 +13,13 @@ TEST(WindowOptions, SpeedShotsAndTheRunsOwnOptions) {
         double speed;
         int floors;
     } cases[] = {
-        {{"--window"}, true, 1, 10},
-        {{"--window", "--speed", "4", "--floors", "2"}, true, 4, 2},
-        {{"--speed", "0.5"}, true, 0.5, 10},
-        {{"--speed", "1000"}, true, 1000, 10},
-        {{"--speed", "0"}, false, 0, 0},
-        {{"--speed", "-2"}, false, 0, 0},
-        {{"--speed", "1001"}, false, 0, 0},
-        {{"--speed", "fast"}, false, 0, 0},
-        {{"--speed", "nan"}, false, 0, 0},
-        {{"--speed", "inf"}, false, 0, 0},
-        {{"--speed"}, false, 0, 0},
-        {{"--floors", "0"}, false, 0, 0},
-        {{"--shots"}, false, 0, 0},
-        {{"--window", "--bogus", "1"}, false, 0, 0},
+        {{"--window"}, true, 1, 10},         {{"--window", "--speed", "4", "--floors", "2"}, true, 4, 2},
+        {{"--speed", "0.5"}, true, 0.5, 10}, {{"--speed", "1000"}, true, 1000, 10},
+        {{"--speed", "0"}, false, 0, 0},     {{"--speed", "-2"}, false, 0, 0},
+        {{"--speed", "1001"}, false, 0, 0},  {{"--speed", "fast"}, false, 0, 0},
+        {{"--speed", "nan"}, false, 0, 0},   {{"--speed", "inf"}, false, 0, 0},
+        {{"--speed"}, false, 0, 0},          {{"--floors", "0"}, false, 0, 0},
+        {{"--shots"}, false, 0, 0},          {{"--window", "--bogus", "1"}, false, 0, 0},
     };
     for (const Case& c : cases) {
         const auto parsed = WindowOptionsParser::Parse(c.args);

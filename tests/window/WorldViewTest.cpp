@@ -97,7 +97,8 @@ TEST(WorldView, HiddenAndDisabledObjectsAreNotDrawn) {
     const auto projectile = w->lastCamera().ToScreen({1, 1, 0.5f});
     ASSERT_TRUE(enemy && projectile);
     EXPECT_FALSE(shot.At(static_cast<int>(enemy->x), static_cast<int>(enemy->y)).Near(ToRgba(kEnemy), 40));
-    EXPECT_FALSE(shot.At(static_cast<int>(projectile->x), static_cast<int>(projectile->y)).Near(ToRgba(w->world().style().projectile), 40));
+    EXPECT_FALSE(shot.At(static_cast<int>(projectile->x), static_cast<int>(projectile->y))
+                     .Near(ToRgba(w->world().style().projectile), 40));
 }
 
 } // namespace

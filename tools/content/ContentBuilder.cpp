@@ -203,7 +203,8 @@ bool ContentBuilder::Build(const std::vector<BundleSource>& bundles, const fs::p
 
         auto archive = MakeArchive(bundle.assets, error);
         if (!archive) return false;
-        hashes.emplace_back(bundle.name, platform::Md5::ToHex(platform::Md5::Compute(std::span<const uint8_t>(*archive))));
+        hashes.emplace_back(bundle.name,
+                            platform::Md5::ToHex(platform::Md5::Compute(std::span<const uint8_t>(*archive))));
         const auto stored = StoredBytes(bundle.name, std::move(*archive), key);
         const fs::path file = folder / bundle.name;
         if (!platform::Files::CreateDirectories(file.parent_path(), error) ||

@@ -11,7 +11,7 @@ namespace content {
 // One bundle to build: its name (lower case, "/" between folders) and its named assets.
 struct BundleSource {
     std::string name;
-    std::vector<std::pair<std::string, std::vector<uint8_t>>> assets;  // file name, bytes
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> assets; // file name, bytes
 };
 
 // Builds a content folder the client downloads from: below <out>/<version as six digits>/

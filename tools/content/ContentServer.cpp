@@ -32,7 +32,7 @@ struct ContentServer::State {
     static constexpr size_t LOGGED_REQUESTS = 1000;
     std::deque<Request> requests;
     size_t firstLogged = 0;
-    uint64_t releaseGeneration = 0;  // any change of the faults lets stalled answers go
+    uint64_t releaseGeneration = 0; // any change of the faults lets stalled answers go
     size_t stalled = 0;
     bool stopping = false;
 
@@ -83,14 +83,15 @@ struct ContentServer::State {
             res.status = 404;
         } else {
             std::string body(bytes->begin(), bytes->end());
-            if (fault == Fault::Corrupt && !body.empty()) body[body.size() / 2] = static_cast<char>(body[body.size() / 2] ^ 0x5A);
+            if (fault == Fault::Corrupt && !body.empty())
+                body[body.size() / 2] = static_cast<char>(body[body.size() / 2] ^ 0x5A);
             if (fault == Fault::Truncate) {
                 const size_t whole = body.size();
                 auto shared = std::make_shared<std::string>(std::move(body));
                 res.set_content_provider(whole, "application/octet-stream",
                                          [shared](size_t offset, size_t, httplib::DataSink& sink) {
                                              const size_t half = shared->size() / 2;
-                                             if (offset >= half) return false;  // drops the connection
+                                             if (offset >= half) return false; // drops the connection
                                              sink.write(shared->data() + offset, half - offset);
                                              return true;
                                          });
@@ -107,8 +108,9 @@ struct ContentServer::State {
 ContentServer::ContentServer(std::filesystem::path root) : m_state(std::make_unique<State>()) {
     m_state->root = std::move(root);
     loopback_http::Configure(m_state->server);
-    m_state->server.Get(R"(/(\d+)/EncryptedAndroid/(.+))",
-                        [s = m_state.get()](const httplib::Request& req, httplib::Response& res) { s->Serve(req, res); });
+    m_state->server.Get(
+        R"(/(\d+)/EncryptedAndroid/(.+))",
+        [s = m_state.get()](const httplib::Request& req, httplib::Response& res) { s->Serve(req, res); });
 }
 
 ContentServer::~ContentServer() { Stop(); }

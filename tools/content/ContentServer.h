@@ -15,17 +15,17 @@ class ContentServer {
 public:
     enum class Fault {
         None,
-        Fail,      // answers 500 with no body
-        Truncate,  // announces the whole length, sends half and closes the connection
-        Corrupt,   // the whole body with one byte changed (the CRC no longer matches)
-        Stall,     // holds the answer until the faults change, ReleaseStalls or Stop
+        Fail,     // answers 500 with no body
+        Truncate, // announces the whole length, sends half and closes the connection
+        Corrupt,  // the whole body with one byte changed (the CRC no longer matches)
+        Stall,    // holds the answer until the faults change, ReleaseStalls or Stop
     };
 
     struct Request {
-        std::string file;   // the path after "EncryptedAndroid/"
+        std::string file; // the path after "EncryptedAndroid/"
         std::string version;
-        std::string query;  // the raw query text, without "?"
-        int status = 0;  // 0 until answered
+        std::string query; // the raw query text, without "?"
+        int status = 0;    // 0 until answered
     };
 
     explicit ContentServer(std::filesystem::path root);

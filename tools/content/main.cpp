@@ -30,7 +30,8 @@ int Usage() {
 bool ParseInt(const std::string& text, int min, int max, int& out) {
     int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || value < min || value > max) return false;
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || value < min || value > max)
+        return false;
     out = value;
     return true;
 }
@@ -71,8 +72,8 @@ int main(int argc, char** argv) {
         if (out.empty()) return Usage();
         std::string error;
         auto bundles = content::ContentBuilder::ReadSources(source, &error);
-        if (!bundles || !content::ContentBuilder::Build(*bundles, out, version, App::BuildSettings::BundleScrambleKey(),
-                                                        &error)) {
+        if (!bundles ||
+            !content::ContentBuilder::Build(*bundles, out, version, App::BuildSettings::BundleScrambleKey(), &error)) {
             std::fprintf(stderr, "content: %s\n", error.c_str());
             return 1;
         }

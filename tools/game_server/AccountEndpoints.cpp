@@ -49,17 +49,28 @@ void AccountEndpoints::Register(GameServer& server) {
             int64_t nextId = 1;
             for (const auto& row : presents.as_array())
                 if (const auto* obj = row.if_object())
-                    if (const auto* id = obj->if_contains("Id"); id && id->is_int64()) nextId = std::max(nextId, id->as_int64() + 1);
+                    if (const auto* id = obj->if_contains("Id"); id && id->is_int64())
+                        nextId = std::max(nextId, id->as_int64() + 1);
             // The day's bonus: 100 coins (kind 1) in the present box.
             const std::string now = UtcNow("%F %T");
-            presents.as_array().push_back(boost::json::object{{"Id", nextId}, {"UserId", account.NumericUserId()}, {"Comment", "Login bonus"},
-                                                              {"Kind", 1}, {"PresentObjectId", 0}, {"Amount", 100}, {"EquipmentId", 0},
-                                                              {"Rarity", 0}, {"Attribute", 0}, {"IsReceived", false}, {"ReceivedAt", ""},
-                                                              {"CreatedAt", now}, {"UpdatedAt", now}});
+            presents.as_array().push_back(boost::json::object{{"Id", nextId},
+                                                              {"UserId", account.NumericUserId()},
+                                                              {"Comment", "Login bonus"},
+                                                              {"Kind", 1},
+                                                              {"PresentObjectId", 0},
+                                                              {"Amount", 100},
+                                                              {"EquipmentId", 0},
+                                                              {"Rarity", 0},
+                                                              {"Attribute", 0},
+                                                              {"IsReceived", false},
+                                                              {"ReceivedAt", ""},
+                                                              {"CreatedAt", now},
+                                                              {"UpdatedAt", now}});
             bonus.push_back(boost::json::object{});
         }
         boost::json::object user{{"Presents", presents}};
-        return GameServer::Reply{200, "", boost::json::object{{"User", std::move(user)}, {"LoginBonus", std::move(bonus)}}};
+        return GameServer::Reply{200, "",
+                                 boost::json::object{{"User", std::move(user)}, {"LoginBonus", std::move(bonus)}}};
     });
 
     server.SetEndpoint("GET", "Masterdata/AppVersion", [](const GameServer::Request&, GameAccount&) {

@@ -72,7 +72,8 @@ boost::json::array AccountJson::MasterRows(const GameAccount& account, const std
 
 std::optional<int64_t> AccountJson::FloorsOf(const GameAccount& account, int64_t dungeonId) {
     for (const auto& row : MasterRows(account, "Dungeons"))
-        if (const auto* obj = row.if_object(); obj && IntOf(*obj, "DungeonId") == dungeonId) return IntOf(*obj, "Hierarchy");
+        if (const auto* obj = row.if_object(); obj && IntOf(*obj, "DungeonId") == dungeonId)
+            return IntOf(*obj, "Hierarchy");
     return std::nullopt;
 }
 

@@ -38,7 +38,9 @@ public:
     // One more than the largest integer of that member among the rows (1 for none).
     static int64_t NextId(const boost::json::array& rows, std::string_view key);
 
-    static GameServer::Reply Refused(int32_t code, std::string message) { return GameServer::Reply{code, std::move(message), std::nullopt}; }
+    static GameServer::Reply Refused(int32_t code, std::string message) {
+        return GameServer::Reply{code, std::move(message), std::nullopt};
+    }
     static GameServer::Reply Ok(boost::json::object data) { return GameServer::Reply{200, "", std::move(data)}; }
 };
 

@@ -46,7 +46,8 @@ std::string AccountRecord::WriteState(const GameAccount& account) {
     if (c.PendingStoreLineup) commerce["PendingStoreLineup"] = *c.PendingStoreLineup;
     boost::json::array failed;
     for (const auto& f : c.FailedPurchases)
-        failed.push_back(boost::json::object{{"LineupId", f.LineupId}, {"ProductId", f.ProductId}, {"Reason", f.Reason}});
+        failed.push_back(
+            boost::json::object{{"LineupId", f.LineupId}, {"ProductId", f.ProductId}, {"Reason", f.Reason}});
     commerce["FailedPurchases"] = std::move(failed);
     boost::json::array rolls;
     for (const auto& [gacha, count] : c.RollCounts) rolls.push_back(boost::json::array{gacha, count});
@@ -95,11 +96,13 @@ bool AccountRecord::ReadState(std::string_view text, GameAccount& account) {
         for (const auto& id : ArrayOf(commerce, "DeliveredTransactions"))
             if (id.is_string()) c.DeliveredTransactions.insert(std::string(id.as_string()));
         c.PendingStoreLineup.reset();
-        if (commerce.contains("PendingStoreLineup")) c.PendingStoreLineup = AccountJson::IntOf(commerce, "PendingStoreLineup");
+        if (commerce.contains("PendingStoreLineup"))
+            c.PendingStoreLineup = AccountJson::IntOf(commerce, "PendingStoreLineup");
         c.FailedPurchases.clear();
         for (const auto& f : ArrayOf(commerce, "FailedPurchases"))
             if (const auto* row = f.if_object())
-                c.FailedPurchases.push_back({AccountJson::IntOf(*row, "LineupId"), TextOf(*row, "ProductId"), AccountJson::IntOf(*row, "Reason")});
+                c.FailedPurchases.push_back({AccountJson::IntOf(*row, "LineupId"), TextOf(*row, "ProductId"),
+                                             AccountJson::IntOf(*row, "Reason")});
         c.RollCounts.clear();
         for (const auto& pair : ArrayOf(commerce, "RollCounts"))
             if (const auto* p = pair.if_array(); p && p->size() == 2 && p->at(0).is_int64() && p->at(1).is_int64())

@@ -35,7 +35,8 @@ std::unique_ptr<AccountStore> AccountStore::Open(const std::filesystem::path& fo
     }
     const std::filesystem::path file = folder / "accounts.sqlite3";
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
         error = "cannot open " + file.string() + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close(db);
         return nullptr;
@@ -44,15 +45,18 @@ std::unique_ptr<AccountStore> AccountStore::Open(const std::filesystem::path& fo
     sqlite3_busy_timeout(db, 5000);
     if (!store->Exec("PRAGMA journal_mode=WAL") || !store->Exec("PRAGMA synchronous=NORMAL") ||
         !store->Exec("CREATE TABLE IF NOT EXISTS accounts (user_id TEXT PRIMARY KEY, state TEXT NOT NULL)") ||
-        !store->Exec("CREATE TABLE IF NOT EXISTS account_tables (user_id TEXT NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL, "
+        !store->Exec("CREATE TABLE IF NOT EXISTS account_tables (user_id TEXT NOT NULL, name TEXT NOT NULL, value TEXT "
+                     "NOT NULL, "
                      "PRIMARY KEY (user_id, name))") ||
-        !store->Exec("CREATE TABLE IF NOT EXISTS replies (user_id TEXT NOT NULL, seq INTEGER NOT NULL, key TEXT NOT NULL, "
-                     "code INTEGER NOT NULL, message TEXT NOT NULL, data TEXT, PRIMARY KEY (user_id, seq))")) {
+        !store->Exec(
+            "CREATE TABLE IF NOT EXISTS replies (user_id TEXT NOT NULL, seq INTEGER NOT NULL, key TEXT NOT NULL, "
+            "code INTEGER NOT NULL, message TEXT NOT NULL, data TEXT, PRIMARY KEY (user_id, seq))")) {
         error = "cannot set up " + file.string() + ": " + sqlite3_errmsg(db);
         return nullptr;
     }
     store->m_saveState = store->Prepare(
-        "INSERT INTO accounts (user_id, state) VALUES (?1, ?2) ON CONFLICT (user_id) DO UPDATE SET state = excluded.state");
+        "INSERT INTO accounts (user_id, state) VALUES (?1, ?2) ON CONFLICT (user_id) DO UPDATE SET state = "
+        "excluded.state");
     store->m_saveTable = store->Prepare(
         "INSERT INTO account_tables (user_id, name, value) VALUES (?1, ?2, ?3) "
         "ON CONFLICT (user_id, name) DO UPDATE SET value = excluded.value");
@@ -62,7 +66,8 @@ std::unique_ptr<AccountStore> AccountStore::Open(const std::filesystem::path& fo
         "VALUES (?1, (SELECT IFNULL(MAX(seq), 0) + 1 FROM replies WHERE user_id = ?1), ?2, ?3, ?4, ?5)");
     store->m_trimReplies = store->Prepare(
         "DELETE FROM replies WHERE user_id = ?1 AND seq <= (SELECT MAX(seq) FROM replies WHERE user_id = ?1) - ?2");
-    if (!store->m_saveState || !store->m_saveTable || !store->m_dropTable || !store->m_saveReply || !store->m_trimReplies) {
+    if (!store->m_saveState || !store->m_saveTable || !store->m_dropTable || !store->m_saveReply ||
+        !store->m_trimReplies) {
         error = "cannot prepare the statements of " + file.string() + ": " + sqlite3_errmsg(db);
         return nullptr;
     }
@@ -72,7 +77,8 @@ std::unique_ptr<AccountStore> AccountStore::Open(const std::filesystem::path& fo
 AccountStore::AccountStore(sqlite3* db) : m_db(db) {}
 
 AccountStore::~AccountStore() {
-    for (sqlite3_stmt* statement : {m_saveState, m_saveTable, m_dropTable, m_saveReply, m_trimReplies}) sqlite3_finalize(statement);
+    for (sqlite3_stmt* statement : {m_saveState, m_saveTable, m_dropTable, m_saveReply, m_trimReplies})
+        sqlite3_finalize(statement);
     sqlite3_close(m_db);
 }
 
@@ -97,7 +103,8 @@ std::vector<AccountStore::Account> AccountStore::LoadAccounts() {
     }
     if (sqlite3_stmt* statement = Prepare("SELECT user_id, name, value FROM account_tables")) {
         while (sqlite3_step(statement) == SQLITE_ROW)
-            if (auto it = at.find(Column(statement, 0)); it != at.end()) out[it->second].tables[Column(statement, 1)] = Column(statement, 2);
+            if (auto it = at.find(Column(statement, 0)); it != at.end())
+                out[it->second].tables[Column(statement, 1)] = Column(statement, 2);
         sqlite3_finalize(statement);
     }
     return out;
@@ -173,7 +180,9 @@ bool AccountStore::Save(Change change, size_t keep) {
                 Exec("ROLLBACK");
             }
         }
-        if (!ok) engine::Log::Error("game server: cannot save " + std::to_string(batch.size()) + " account changes: " + failure);
+        if (!ok)
+            engine::Log::Error("game server: cannot save " + std::to_string(batch.size()) +
+                               " account changes: " + failure);
         lock.lock();
         if (!ok) {
             m_failedFrom = last - batch.size() + 1;

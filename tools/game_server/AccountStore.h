@@ -29,16 +29,16 @@ public:
     };
     // A reply kept for a request that may be resent, in the order the account made them.
     struct Remembered {
-        std::string key;  // the request's identity: endpoint, nonce and body digest
+        std::string key; // the request's identity: endpoint, nonce and body digest
         int32_t code = 0;
         std::string message;
-        std::optional<std::string> data;  // the "Data" object as JSON text
+        std::optional<std::string> data; // the "Data" object as JSON text
     };
     // What one request changed of an account.
     struct Change {
         std::string userId;
         std::optional<std::string> state;
-        std::vector<std::pair<std::string, std::optional<std::string>>> tables;  // none: removed
+        std::vector<std::pair<std::string, std::optional<std::string>>> tables; // none: removed
         std::optional<Remembered> reply;
     };
 
@@ -63,7 +63,7 @@ private:
     sqlite3_stmt* Prepare(const char* sql);
     bool Write(const Change& change, size_t keep);
 
-    std::mutex m_dbMutex;  // the connection and its statements
+    std::mutex m_dbMutex; // the connection and its statements
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_saveState = nullptr;
     sqlite3_stmt* m_saveTable = nullptr;
@@ -75,10 +75,10 @@ private:
     std::mutex m_queueMutex;
     std::condition_variable m_committed;
     std::vector<std::pair<Change, size_t>> m_pending;
-    uint64_t m_submitted = 0;    // changes handed in
-    uint64_t m_done = 0;         // changes whose transaction ended
-    uint64_t m_failedUpTo = 0;   // the last change of a failed transaction
-    uint64_t m_failedFrom = 1;   // its first
+    uint64_t m_submitted = 0;  // changes handed in
+    uint64_t m_done = 0;       // changes whose transaction ended
+    uint64_t m_failedUpTo = 0; // the last change of a failed transaction
+    uint64_t m_failedFrom = 1; // its first
     bool m_writing = false;
 };
 

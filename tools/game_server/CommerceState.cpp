@@ -31,7 +31,8 @@ boost::json::array ArrayOf(const boost::json::object& o, std::string_view key) {
 }
 
 // Rows of {"<idKey>": id, "Rows": [...]} by id.
-std::map<int64_t, boost::json::array> Tables(const boost::json::object& o, std::string_view key, std::string_view idKey) {
+std::map<int64_t, boost::json::array> Tables(const boost::json::object& o, std::string_view key,
+                                             std::string_view idKey) {
     std::map<int64_t, boost::json::array> out;
     for (const auto& entry : ArrayOf(o, key)) {
         const auto* e = entry.if_object();

@@ -45,14 +45,21 @@ void AddPiece(GameAccount& account, bool weapon, int64_t id, int64_t rarity, int
     const int64_t dropCount = J::IntOf(counter, family) + 1;
     counter[family] = dropCount;
     boost::json::array& pieces = J::ListOf(account, weapon ? "Weapons" : "Armors");
-    pieces.push_back(boost::json::object{{"Id", J::NextId(pieces, "Id")}, {"DropCount", dropCount}, {"StorageType", STORAGE_BAG},
-                                         {"IsFavorite", false}, {weapon ? "WeaponId" : "ArmorId", id}, {"Rarity", rarity},
-                                         {"Level", 1}, {"Attribute", attribute}, {"CreatedAt", UtcNow()}});
+    pieces.push_back(boost::json::object{{"Id", J::NextId(pieces, "Id")},
+                                         {"DropCount", dropCount},
+                                         {"StorageType", STORAGE_BAG},
+                                         {"IsFavorite", false},
+                                         {weapon ? "WeaponId" : "ArmorId", id},
+                                         {"Rarity", rarity},
+                                         {"Level", 1},
+                                         {"Attribute", attribute},
+                                         {"CreatedAt", UtcNow()}});
 }
 
 GameServer::Reply Pieces(GameAccount& account, bool weapon) {
     const char* key = weapon ? "Weapons" : "Armors";
-    boost::json::object user{{key, J::ListOf(account, key)}, {"EquipmentDropCount", J::RowOf(account, "EquipmentDropCount")}};
+    boost::json::object user{{key, J::ListOf(account, key)},
+                             {"EquipmentDropCount", J::RowOf(account, "EquipmentDropCount")}};
     return J::Ok(boost::json::object{{"User", std::move(user)}});
 }
 
@@ -61,8 +68,10 @@ GameServer::Reply AddOne(const GameServer::Request& req, GameAccount& account, b
     auto rarity = J::IntField(req, "Rarity");
     auto attribute = J::IntField(req, "Attribute");
     if (!id || !rarity || !attribute) return Refused("the id, Rarity and Attribute must be integers");
-    if (*rarity < 1 || *rarity > 5 || *attribute < 0 || *attribute > 3) return Refused("Rarity is 1..5, Attribute 0..3");
-    if (!InMaster(account, weapon ? "Weapons" : "Armors", weapon ? "WeaponId" : "ArmorId", *id)) return Refused("no such piece");
+    if (*rarity < 1 || *rarity > 5 || *attribute < 0 || *attribute > 3)
+        return Refused("Rarity is 1..5, Attribute 0..3");
+    if (!InMaster(account, weapon ? "Weapons" : "Armors", weapon ? "WeaponId" : "ArmorId", *id))
+        return Refused("no such piece");
     AddPiece(account, weapon, *id, *rarity, *attribute);
     return Pieces(account, weapon);
 }
@@ -71,7 +80,8 @@ GameServer::Reply AddAll(const GameServer::Request& req, GameAccount& account, b
     auto rarity = J::IntField(req, "Rarity");
     if (!rarity || *rarity < 1 || *rarity > 5) return Refused("Rarity is 1..5");
     for (const auto& v : J::MasterRows(account, weapon ? "Weapons" : "Armors"))
-        if (const auto* row = v.if_object()) AddPiece(account, weapon, J::IntOf(*row, weapon ? "WeaponId" : "ArmorId"), *rarity, 0);
+        if (const auto* row = v.if_object())
+            AddPiece(account, weapon, J::IntOf(*row, weapon ? "WeaponId" : "ArmorId"), *rarity, 0);
     return Pieces(account, weapon);
 }
 
@@ -82,11 +92,13 @@ void DebugEndpoints::Register(GameServer& server, std::string debugKey) {
     const auto key = std::make_shared<const std::string>(std::move(debugKey));
     // Every handler checks the key before it reads anything else.
     auto add = [&server, key](const char* path, GameServer::Endpoint body) {
-        server.SetEndpoint("POST", path, [key, body = std::move(body)](const GameServer::Request& req, GameAccount& account) {
-            const std::string* sent = req.Field("DebugKey");
-            if (!sent || !SameKey(*sent, *key)) return J::Refused(KEY_REFUSED_CODE, "the debug key does not match");
-            return body(req, account);
-        });
+        server.SetEndpoint("POST", path,
+                           [key, body = std::move(body)](const GameServer::Request& req, GameAccount& account) {
+                               const std::string* sent = req.Field("DebugKey");
+                               if (!sent || !SameKey(*sent, *key))
+                                   return J::Refused(KEY_REFUSED_CODE, "the debug key does not match");
+                               return body(req, account);
+                           });
     };
 
     add("Debug/AddWallet", [](const GameServer::Request& req, GameAccount& account) {
@@ -97,17 +109,25 @@ void DebugEndpoints::Register(GameServer& server, std::string debugKey) {
             if (!amount) return Refused("the four amounts must be integers");
             amounts.emplace_back(field, *amount);
         }
-        for (const auto& [field, amount] : amounts) wallet[field] = J::NumberOf(wallet, field) + static_cast<double>(amount);
+        for (const auto& [field, amount] : amounts)
+            wallet[field] = J::NumberOf(wallet, field) + static_cast<double>(amount);
         return J::Ok(boost::json::object{{"User", boost::json::object{{"Wallet", wallet}}}});
     });
 
     add("Debug/AddDebugPresent", [](const GameServer::Request&, GameAccount& account) {
         boost::json::array& presents = J::ListOf(account, "Presents");
         auto present = [&](int64_t kind, int64_t equipmentId, int64_t amount) {
-            presents.push_back(boost::json::object{{"Id", J::NextId(presents, "Id")}, {"UserId", account.NumericUserId()},
-                                                   {"Comment", "Debug present"}, {"Kind", kind}, {"PresentObjectId", 0},
-                                                   {"Amount", amount}, {"EquipmentId", equipmentId}, {"Rarity", equipmentId ? 1 : 0},
-                                                   {"Attribute", 0}, {"IsReceived", false}, {"CreatedAt", UtcNow()}});
+            presents.push_back(boost::json::object{{"Id", J::NextId(presents, "Id")},
+                                                   {"UserId", account.NumericUserId()},
+                                                   {"Comment", "Debug present"},
+                                                   {"Kind", kind},
+                                                   {"PresentObjectId", 0},
+                                                   {"Amount", amount},
+                                                   {"EquipmentId", equipmentId},
+                                                   {"Rarity", equipmentId ? 1 : 0},
+                                                   {"Attribute", 0},
+                                                   {"IsReceived", false},
+                                                   {"CreatedAt", UtcNow()}});
         };
         present(1, 0, 1000);
         const auto weapons = J::MasterRows(account, "Weapons");
@@ -131,16 +151,21 @@ void DebugEndpoints::Register(GameServer& server, std::string debugKey) {
         (*unit)["Exp"] = total;
         int64_t level = std::max<int64_t>(1, J::IntOf(*unit, "Level"));
         for (const auto& v : J::MasterRows(account, "UnitLevelStatuses"))
-            if (const auto* row = v.if_object(); row && J::IntOf(*row, "UnitId") == *unitId && J::NumberOf(*row, "Exp") <= total)
+            if (const auto* row = v.if_object();
+                row && J::IntOf(*row, "UnitId") == *unitId && J::NumberOf(*row, "Exp") <= total)
                 level = std::max(level, J::IntOf(*row, "Level"));
         (*unit)["Level"] = level;
         return J::Ok(boost::json::object{{"User", boost::json::object{{"Units", J::ListOf(account, "Units")}}}});
     });
 
-    add("Debug/AddWeapon", [](const GameServer::Request& req, GameAccount& account) { return AddOne(req, account, true); });
-    add("Debug/AddArmor", [](const GameServer::Request& req, GameAccount& account) { return AddOne(req, account, false); });
-    add("Debug/AddWeaponRarityAll", [](const GameServer::Request& req, GameAccount& account) { return AddAll(req, account, true); });
-    add("Debug/AddArmorRarityAll", [](const GameServer::Request& req, GameAccount& account) { return AddAll(req, account, false); });
+    add("Debug/AddWeapon",
+        [](const GameServer::Request& req, GameAccount& account) { return AddOne(req, account, true); });
+    add("Debug/AddArmor",
+        [](const GameServer::Request& req, GameAccount& account) { return AddOne(req, account, false); });
+    add("Debug/AddWeaponRarityAll",
+        [](const GameServer::Request& req, GameAccount& account) { return AddAll(req, account, true); });
+    add("Debug/AddArmorRarityAll",
+        [](const GameServer::Request& req, GameAccount& account) { return AddAll(req, account, false); });
 
     add("Debug/SetFakeTime", [](const GameServer::Request& req, GameAccount& account) {
         const std::string* text = req.Field("FakeTime");

@@ -24,7 +24,9 @@ std::string UtcDay() {
 
 bool InRun(GameAccount& account) { return J::IntOf(J::RowOf(account, "ChallengeDungeon"), "IsChallenge") != 0; }
 
-GameServer::Reply Refused(std::string message) { return J::Refused(DungeonAdRewardEndpoints::REFUSED_CODE, std::move(message)); }
+GameServer::Reply Refused(std::string message) {
+    return J::Refused(DungeonAdRewardEndpoints::REFUSED_CODE, std::move(message));
+}
 
 } // namespace
 
@@ -53,7 +55,8 @@ void DungeonAdRewardEndpoints::Register(GameServer& server) {
 
     server.SetEndpoint("POST", "Dungeon/AdRewardReceive", [](const GameServer::Request& req, GameAccount& account) {
         const std::string* hoge = req.Field("Hoge");
-        if (!hoge || *hoge != "HogeHoge" || req.fields.size() != 1) return Refused("the request carries one field, Hoge");
+        if (!hoge || *hoge != "HogeHoge" || req.fields.size() != 1)
+            return Refused("the request carries one field, Hoge");
         if (!InRun(account)) return Refused("no run is in progress");
         if (!account.PendingAdReward) return Refused("no reward was drawn");
         const boost::json::object reward = *account.PendingAdReward;
@@ -68,9 +71,12 @@ void DungeonAdRewardEndpoints::Register(GameServer& server) {
         } else if (kind == KIND_DIAMONDS) {
             wallet["FreeDiamond"] = J::NumberOf(wallet, "FreeDiamond") + static_cast<double>(amount);
         } else {
-            presents.push_back(boost::json::object{{"Id", J::NextId(presents, "Id")}, {"UserId", account.NumericUserId()},
-                                                   {"Comment", "Video reward"}, {"Kind", kind},
-                                                   {"PresentObjectId", J::IntOf(reward, "ObjectId")}, {"Amount", amount},
+            presents.push_back(boost::json::object{{"Id", J::NextId(presents, "Id")},
+                                                   {"UserId", account.NumericUserId()},
+                                                   {"Comment", "Video reward"},
+                                                   {"Kind", kind},
+                                                   {"PresentObjectId", J::IntOf(reward, "ObjectId")},
+                                                   {"Amount", amount},
                                                    {"IsReceived", false}});
         }
         boost::json::object user{{"Wallet", wallet}, {"Presents", presents}};

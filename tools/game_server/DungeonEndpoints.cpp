@@ -15,8 +15,12 @@ namespace game_server {
 
 namespace {
 
-std::optional<int64_t> IntField(const GameServer::Request& req, std::string_view name) { return AccountJson::IntField(req, name); }
-std::optional<bool> FlagField(const GameServer::Request& req, std::string_view name) { return AccountJson::FlagField(req, name); }
+std::optional<int64_t> IntField(const GameServer::Request& req, std::string_view name) {
+    return AccountJson::IntField(req, name);
+}
+std::optional<bool> FlagField(const GameServer::Request& req, std::string_view name) {
+    return AccountJson::FlagField(req, name);
+}
 
 boost::json::object& RowOf(GameAccount& account, const std::string& key) {
     boost::json::value& row = account.Tables[key];
@@ -40,7 +44,9 @@ int64_t IntOf(const boost::json::object& row, std::string_view key) {
 
 bool InRun(GameAccount& account) { return IntOf(RowOf(account, "ChallengeDungeon"), "IsChallenge") != 0; }
 
-GameServer::Reply Refused(std::string message) { return GameServer::Reply{DungeonEndpoints::STATE_ERROR_CODE, std::move(message), std::nullopt}; }
+GameServer::Reply Refused(std::string message) {
+    return GameServer::Reply{DungeonEndpoints::STATE_ERROR_CODE, std::move(message), std::nullopt};
+}
 
 } // namespace
 
@@ -52,7 +58,8 @@ void DungeonEndpoints::Register(GameServer& server) {
             if (parsed && parsed->is_array()) dungeons = std::move(*parsed);
         }
         boost::json::object user{{"Dungeons", ListOf(account, "Dungeons")}};
-        return GameServer::Reply{200, "", boost::json::object{{"User", std::move(user)}, {"Dungeon", std::move(dungeons)}}};
+        return GameServer::Reply{200, "",
+                                 boost::json::object{{"User", std::move(user)}, {"Dungeon", std::move(dungeons)}}};
     });
 
     server.SetEndpoint("POST", "Dungeon/Challenge", [](const GameServer::Request& req, GameAccount& account) {
@@ -61,17 +68,21 @@ void DungeonEndpoints::Register(GameServer& server) {
         if (!dungeonId || !mysetId) return Refused("DungeonId and MysetId must be integers");
         if (InRun(account)) return Refused("a run is already in progress");
         if (!AccountJson::FloorsOf(account, *dungeonId))
-            return GameServer::Reply{static_cast<int32_t>(Api::eErrorCode::DATA_NOT_FOUND), "no such dungeon", std::nullopt};
+            return GameServer::Reply{static_cast<int32_t>(Api::eErrorCode::DATA_NOT_FOUND), "no such dungeon",
+                                     std::nullopt};
         // The run takes the Myset's unit, equipment and skills with it.
         const boost::json::object* myset = nullptr;
         for (const auto& row : ListOf(account, "Mysets"))
             if (row.is_object() && IntOf(row.as_object(), "MysetId") == *mysetId) myset = &row.as_object();
-        if (!myset) return GameServer::Reply{static_cast<int32_t>(Api::eErrorCode::DATA_NOT_FOUND), "no such Myset", std::nullopt};
+        if (!myset)
+            return GameServer::Reply{static_cast<int32_t>(Api::eErrorCode::DATA_NOT_FOUND), "no such Myset",
+                                     std::nullopt};
         {
             boost::json::object equipment{{"Id", 0}};
-            for (const char* key : {"UnitId", "WeaponDropCount", "ArmorDropCount1", "ArmorDropCount2", "ArmorDropCount3",
-                                    "ArmorDropCount4", "ArmorDropCount5", "ArmorDropCount6", "ArmorDropCount7", "ArmorDropCount8",
-                                    "ActiveSkillId1", "ActiveSkillId2", "ActiveSkillId3", "ActiveSkillId4", "ActiveSkillId5"})
+            for (const char* key :
+                 {"UnitId", "WeaponDropCount", "ArmorDropCount1", "ArmorDropCount2", "ArmorDropCount3",
+                  "ArmorDropCount4", "ArmorDropCount5", "ArmorDropCount6", "ArmorDropCount7", "ArmorDropCount8",
+                  "ActiveSkillId1", "ActiveSkillId2", "ActiveSkillId3", "ActiveSkillId4", "ActiveSkillId5"})
                 equipment[key] = IntOf(*myset, key);
             account.Tables["DungeonEquipment"] = std::move(equipment);
         }
@@ -98,11 +109,13 @@ void DungeonEndpoints::Register(GameServer& server) {
         auto lastFloor = IntField(req, "LastFloor");
         auto isDeath = FlagField(req, "IsDeath");
         auto useTicket = FlagField(req, "UseTicket");
-        if (!lastFloor || *lastFloor < 0 || !isDeath || !useTicket) return Refused("LastFloor, IsDeath and UseTicket are malformed");
+        if (!lastFloor || *lastFloor < 0 || !isDeath || !useTicket)
+            return Refused("LastFloor, IsDeath and UseTicket are malformed");
         if (!InRun(account)) return Refused("no run is in progress");
         boost::json::object& challenge = RowOf(account, "ChallengeDungeon");
         const int64_t dungeonId = IntOf(challenge, "DungeonId");
-        if (*lastFloor > AccountJson::FloorsOf(account, dungeonId).value_or(0)) return Refused("LastFloor is past the dungeon's last floor");
+        if (*lastFloor > AccountJson::FloorsOf(account, dungeonId).value_or(0))
+            return Refused("LastFloor is past the dungeon's last floor");
         challenge["Floor"] = *lastFloor;
         challenge["IsChallenge"] = 0;
         // A death without a ticket forfeits the run's coins.
@@ -120,8 +133,11 @@ void DungeonEndpoints::Register(GameServer& server) {
         }
         if (!found) {
             auto& list = ListOf(account, "Dungeons");
-            list.push_back(boost::json::object{{"Id", static_cast<int64_t>(list.size()) + 1}, {"DungeonId", dungeonId}, {"UnitId", 0},
-                                               {"LastFloor", *lastFloor}, {"MaxFloor", *lastFloor}});
+            list.push_back(boost::json::object{{"Id", static_cast<int64_t>(list.size()) + 1},
+                                               {"DungeonId", dungeonId},
+                                               {"UnitId", 0},
+                                               {"LastFloor", *lastFloor},
+                                               {"MaxFloor", *lastFloor}});
         }
         boost::json::object user{{"ChallengeDungeon", challenge},
                                  {"Items", ListOf(account, "Items")},

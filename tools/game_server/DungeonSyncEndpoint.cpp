@@ -25,8 +25,8 @@ struct Field;
 // The expected form of a JSON value.
 struct Shape {
     enum class Kind { Int, Number, Row, NullableRow, Record, List } kind;
-    std::vector<Field> fields;       // a record's keys, in order
-    std::shared_ptr<Shape> element;  // a list's elements
+    std::vector<Field> fields;      // a record's keys, in order
+    std::shared_ptr<Shape> element; // a list's elements
 };
 
 struct Field {
@@ -44,19 +44,16 @@ Shape List(Shape element) { return {Shape::Kind::List, {}, std::make_shared<Shap
 
 std::string Mismatch(const boost::json::value& value, const Shape& shape, const std::string& at) {
     switch (shape.kind) {
-    case Shape::Kind::Int:
-        return value.is_int64() || value.is_uint64() ? "" : at + " is not an integer";
-    case Shape::Kind::Number:
-        return value.is_number() ? "" : at + " is not a number";
-    case Shape::Kind::Row:
-        return value.is_object() ? "" : at + " is not a row";
-    case Shape::Kind::NullableRow:
-        return value.is_object() || value.is_null() ? "" : at + " is neither a row nor null";
+    case Shape::Kind::Int: return value.is_int64() || value.is_uint64() ? "" : at + " is not an integer";
+    case Shape::Kind::Number: return value.is_number() ? "" : at + " is not a number";
+    case Shape::Kind::Row: return value.is_object() ? "" : at + " is not a row";
+    case Shape::Kind::NullableRow: return value.is_object() || value.is_null() ? "" : at + " is neither a row nor null";
     case Shape::Kind::List: {
         if (!value.is_array()) return at + " is not a list";
         const auto& items = value.as_array();
         for (size_t i = 0; i < items.size(); ++i)
-            if (std::string e = Mismatch(items[i], *shape.element, at + "[" + std::to_string(i) + "]"); !e.empty()) return e;
+            if (std::string e = Mismatch(items[i], *shape.element, at + "[" + std::to_string(i) + "]"); !e.empty())
+                return e;
         return "";
     }
     case Shape::Kind::Record: {
@@ -66,7 +63,8 @@ std::string Mismatch(const boost::json::value& value, const Shape& shape, const 
         size_t i = 0;
         for (const auto& member : object) {
             const auto& [key, fieldShape] = shape.fields[i++];
-            if (member.key() != key) return at + ": \"" + key + "\" expected, \"" + std::string(member.key()) + "\" found";
+            if (member.key() != key)
+                return at + ": \"" + key + "\" expected, \"" + std::string(member.key()) + "\" found";
             if (std::string e = Mismatch(member.value(), fieldShape, at + "." + key); !e.empty()) return e;
         }
         return "";
@@ -76,25 +74,41 @@ std::string Mismatch(const boost::json::value& value, const Shape& shape, const 
 }
 
 Shape EquipmentAction(const char* rowKey) {
-    return Record({{"ActionCount", Int()}, {"Floor", Int()}, {"EnemyType", Int()}, {"EnemyGroupId", Int()},
-                   {"EnemyId", Int()}, {"DropEquipmentGroupId", Int()}, {"DropType", Int()}, {rowKey, Row()}});
+    return Record({{"ActionCount", Int()},
+                   {"Floor", Int()},
+                   {"EnemyType", Int()},
+                   {"EnemyGroupId", Int()},
+                   {"EnemyId", Int()},
+                   {"DropEquipmentGroupId", Int()},
+                   {"DropType", Int()},
+                   {rowKey, Row()}});
 }
 
 Shape DungeonHistory() {
-    return Record({{"Drop", Record({{"Weapon", List(Row())}, {"Armor", List(Row())}, {"EquipmentDropCount", NullableRow()}})},
-                   {"Lost", Record({{"Item", List(Record({{"ItemId", Int()}, {"Amount", Int()}}))}})},
-                   {"DungeonEquipment", NullableRow()},
-                   {"Coin", Number()},
-                   {"UnitExp", Number()},
-                   {"Floor", Int()}});
+    return Record(
+        {{"Drop", Record({{"Weapon", List(Row())}, {"Armor", List(Row())}, {"EquipmentDropCount", NullableRow()}})},
+         {"Lost", Record({{"Item", List(Record({{"ItemId", Int()}, {"Amount", Int()}}))}})},
+         {"DungeonEquipment", NullableRow()},
+         {"Coin", Number()},
+         {"UnitExp", Number()},
+         {"Floor", Int()}});
 }
 
 Shape ActionHistory() {
-    const Shape floor = Record({{"Floor", Int()}, {"EnemyCount", Int()}, {"RareEnemyCount", Int()}, {"BossCount", Int()},
-                                {"EliteBossCount", Int()}, {"BackgroundEnemyCount", Int()}, {"MultiKillCount", Int()},
-                                {"EffectBonusCount", Int()}, {"AdRewardEnemyCount", Int()}, {"EffectCoinBonusCount", Int()}});
-    const Shape drops = Record({{"Weapons", List(EquipmentAction("UserWeaponData"))}, {"Armors", List(EquipmentAction("UserArmorData"))}});
-    return Record({{"KillCountData", Record({{"FloorCountDatas", List(floor)}})}, {"DropData", drops}, {"SellData", drops}});
+    const Shape floor = Record({{"Floor", Int()},
+                                {"EnemyCount", Int()},
+                                {"RareEnemyCount", Int()},
+                                {"BossCount", Int()},
+                                {"EliteBossCount", Int()},
+                                {"BackgroundEnemyCount", Int()},
+                                {"MultiKillCount", Int()},
+                                {"EffectBonusCount", Int()},
+                                {"AdRewardEnemyCount", Int()},
+                                {"EffectCoinBonusCount", Int()}});
+    const Shape drops = Record(
+        {{"Weapons", List(EquipmentAction("UserWeaponData"))}, {"Armors", List(EquipmentAction("UserArmorData"))}});
+    return Record(
+        {{"KillCountData", Record({{"FloorCountDatas", List(floor)}})}, {"DropData", drops}, {"SellData", drops}});
 }
 
 Shape MissionHistory() {
@@ -172,10 +186,13 @@ void Apply(GameAccount& account, const boost::json::object& data, const boost::j
     const int64_t unitId = AccountJson::IntOf(AccountJson::RowOf(account, "DungeonEquipment"), "UnitId");
     if (std::isfinite(exp) && exp >= 0)
         for (auto& row : AccountJson::ListOf(account, "Units"))
-            if (row.is_object() && AccountJson::IntOf(row.as_object(), "UnitId") == unitId) row.as_object()["Exp"] = std::floor(exp);
+            if (row.is_object() && AccountJson::IntOf(row.as_object(), "UnitId") == unitId)
+                row.as_object()["Exp"] = std::floor(exp);
     const auto& drop = data.at("Drop").as_object();
-    for (const auto& weapon : drop.at("Weapon").as_array()) Upsert(AccountJson::ListOf(account, "Weapons"), weapon.as_object());
-    for (const auto& armor : drop.at("Armor").as_array()) Upsert(AccountJson::ListOf(account, "Armors"), armor.as_object());
+    for (const auto& weapon : drop.at("Weapon").as_array())
+        Upsert(AccountJson::ListOf(account, "Weapons"), weapon.as_object());
+    for (const auto& armor : drop.at("Armor").as_array())
+        Upsert(AccountJson::ListOf(account, "Armors"), armor.as_object());
     if (drop.at("EquipmentDropCount").is_object()) account.Tables["EquipmentDropCount"] = drop.at("EquipmentDropCount");
     AccountJson::RowOf(account, "ChallengeDungeon")["Floor"] = AccountJson::IntOf(data, "Floor");
     if (!countKills) return;
@@ -199,17 +216,19 @@ void DungeonSyncEndpoint::Register(GameServer& server) {
         const std::string* data = req.Field("Data");
         const std::string* check = req.Field("Check");
         const std::string* mission = req.Field("Mission");
-        if (!data || !check || !mission) return GameServer::Reply{DATA_ERROR_CODE, "Dungeon/Sync: a field is missing", std::nullopt};
+        if (!data || !check || !mission)
+            return GameServer::Reply{DATA_ERROR_CODE, "Dungeon/Sync: a field is missing", std::nullopt};
         if (std::string e = Check(*data, *check, *mission); !e.empty())
             return GameServer::Reply{DATA_ERROR_CODE, "Dungeon/Sync: " + e, std::nullopt};
         // Both records passed Check above. The floor reached lies within the run's dungeon.
         const boost::json::value dataRecord = *App::JsonUtils::Parse(*data);
         const int64_t floor = AccountJson::IntOf(dataRecord.as_object(), "Floor");
-        const auto floors = AccountJson::FloorsOf(account, AccountJson::IntOf(AccountJson::RowOf(account, "ChallengeDungeon"), "DungeonId"));
+        const auto floors = AccountJson::FloorsOf(
+            account, AccountJson::IntOf(AccountJson::RowOf(account, "ChallengeDungeon"), "DungeonId"));
         if (floor < 0 || (floors && floor > *floors))
             return GameServer::Reply{DATA_ERROR_CODE, "Dungeon/Sync: Data.Floor is outside the dungeon", std::nullopt};
-        const std::string digest = CryptoUtil::Md5Sum(std::to_string(data->size()) + ":" + *data + std::to_string(check->size()) +
-                                                      ":" + *check + *mission);
+        const std::string digest = CryptoUtil::Md5Sum(std::to_string(data->size()) + ":" + *data +
+                                                      std::to_string(check->size()) + ":" + *check + *mission);
         const bool firstTime = taken->Take(account.UserId, req.Header("Nonce"), digest);
         Apply(account, dataRecord.as_object(), App::JsonUtils::Parse(*check)->as_object(), firstTime);
         boost::json::object user;

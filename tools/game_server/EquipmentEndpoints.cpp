@@ -17,15 +17,17 @@ constexpr int64_t KIND_ARMOR = 7;
 // The armour type of an armour master id; 0 (none) for weapons and unknown armour.
 int64_t ArmorTypeOf(const GameAccount& account, int64_t armorId) {
     for (const auto& v : J::MasterRows(account, "Armors"))
-        if (const auto* row = v.if_object(); row && J::IntOf(*row, "ArmorId") == armorId) return J::IntOf(*row, "ArmorType");
+        if (const auto* row = v.if_object(); row && J::IntOf(*row, "ArmorId") == armorId)
+            return J::IntOf(*row, "ArmorType");
     return 0;
 }
 
-std::optional<App::ConfigLevelUpValue::ReinforcementCost> CostRow(const GameAccount& account, int64_t kind, int64_t armorType,
-                                                                 int64_t rarity) {
+std::optional<App::ConfigLevelUpValue::ReinforcementCost> CostRow(const GameAccount& account, int64_t kind,
+                                                                  int64_t armorType, int64_t rarity) {
     for (const auto& v : J::MasterRows(account, "EquipmentReinforcementConstants")) {
         const auto* row = v.if_object();
-        if (!row || J::IntOf(*row, "Kind") != kind || J::IntOf(*row, "ArmorType") != armorType || J::IntOf(*row, "Rarity") != rarity)
+        if (!row || J::IntOf(*row, "Kind") != kind || J::IntOf(*row, "ArmorType") != armorType ||
+            J::IntOf(*row, "Rarity") != rarity)
             continue;
         auto coefficient = platform::Decimal::TryFromDouble(J::NumberOf(*row, "Coefficient"));
         if (!coefficient) return std::nullopt;
@@ -35,7 +37,9 @@ std::optional<App::ConfigLevelUpValue::ReinforcementCost> CostRow(const GameAcco
     return std::nullopt;
 }
 
-GameServer::Reply Refused(std::string message) { return J::Refused(EquipmentEndpoints::REFUSED_CODE, std::move(message)); }
+GameServer::Reply Refused(std::string message) {
+    return J::Refused(EquipmentEndpoints::REFUSED_CODE, std::move(message));
+}
 
 } // namespace
 
@@ -47,13 +51,16 @@ void EquipmentEndpoints::Register(GameServer& server) {
         if (!dropCount || !kind || !after) return Refused("DropCount, Kind and AfterLevel must be integers");
         if (*kind != KIND_WEAPON && *kind != KIND_ARMOR) return Refused("Kind must be 6 or 7");
         const bool weapon = *kind == KIND_WEAPON;
-        boost::json::object* piece = J::FindRow(J::ListOf(account, weapon ? "Weapons" : "Armors"), "DropCount", *dropCount);
+        boost::json::object* piece =
+            J::FindRow(J::ListOf(account, weapon ? "Weapons" : "Armors"), "DropCount", *dropCount);
         if (!piece) return Refused("no such piece");
         const int64_t level = J::IntOf(*piece, "Level");
-        if (*after <= level || *after > App::ConfigLevelUpValue::MAX_EQUIPMENT_LEVEL) return Refused("AfterLevel is not above the level");
+        if (*after <= level || *after > App::ConfigLevelUpValue::MAX_EQUIPMENT_LEVEL)
+            return Refused("AfterLevel is not above the level");
         const int64_t armorType = weapon ? 0 : ArmorTypeOf(account, J::IntOf(*piece, "ArmorId"));
-        const double cost = App::ConfigLevelUpValue::GetLevelUpCoin(static_cast<int>(level), static_cast<int>(*after),
-                                                                    CostRow(account, *kind, armorType, J::IntOf(*piece, "Rarity")));
+        const double cost =
+            App::ConfigLevelUpValue::GetLevelUpCoin(static_cast<int>(level), static_cast<int>(*after),
+                                                    CostRow(account, *kind, armorType, J::IntOf(*piece, "Rarity")));
         boost::json::object& wallet = J::RowOf(account, "Wallet");
         const double coins = J::NumberOf(wallet, "Coin");
         if (cost > coins) return Refused("not enough coins");

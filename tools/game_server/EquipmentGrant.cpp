@@ -35,7 +35,8 @@ int64_t EquipmentGrant::InBag(GameAccount& account) {
     int64_t count = 0;
     for (const char* key : {"Weapons", "Armors"})
         for (const auto& row : AccountJson::ListOf(account, key))
-            if (const auto* o = row.if_object(); o && AccountJson::IntOf(*o, "StorageType") == static_cast<int64_t>(GameLogic::StorageType::Bag))
+            if (const auto* o = row.if_object();
+                o && AccountJson::IntOf(*o, "StorageType") == static_cast<int64_t>(GameLogic::StorageType::Bag))
                 ++count;
     return count;
 }

@@ -14,7 +14,7 @@ namespace game_server {
 class EquipmentGrant {
 public:
     struct Piece {
-        int64_t Kind = 6;  // 6 weapon, 7 armour
+        int64_t Kind = 6; // 6 weapon, 7 armour
         int64_t EquipmentId = 0;
         int64_t Rarity = 1;
         int64_t Attribute = 0;

@@ -14,7 +14,8 @@ namespace {
 constexpr std::string_view STORE_NAME = "LocalFakeStore";
 
 std::string Signature(std::string_view productId, std::string_view transactionId) {
-    return CryptoUtil::Md5Sum(std::string(STORE_NAME) + "|" + std::string(productId) + "|" + std::string(transactionId));
+    return CryptoUtil::Md5Sum(std::string(STORE_NAME) + "|" + std::string(productId) + "|" +
+                              std::string(transactionId));
 }
 
 } // namespace

@@ -13,9 +13,9 @@ namespace game_server {
 class FakeStore {
 public:
     enum class Verdict {
-        Accept,  // the receipt is the store's and was paid
-        Refuse,  // the store says the receipt is not valid
-        Fail,    // the store cannot be reached
+        Accept, // the receipt is the store's and was paid
+        Refuse, // the store says the receipt is not valid
+        Fail,   // the store cannot be reached
     };
 
     struct Check {

@@ -17,7 +17,9 @@ namespace {
 
 using Rows = AccountJson;
 
-GameServer::Reply Refused(Api::eErrorCode code, std::string message) { return Rows::Refused(static_cast<int32_t>(code), std::move(message)); }
+GameServer::Reply Refused(Api::eErrorCode code, std::string message) {
+    return Rows::Refused(static_cast<int32_t>(code), std::move(message));
+}
 
 boost::json::object* FindSetting(boost::json::object& lineup, int64_t gachaId) {
     auto* settings = lineup.if_contains("GachaSettings");
@@ -26,8 +28,7 @@ boost::json::object* FindSetting(boost::json::object& lineup, int64_t gachaId) {
 
 // A row of the table picked by "Weight" among the rows that pass the filter; null when none has
 // a positive weight.
-template <class FILTER>
-int64_t TotalWeight(const boost::json::array& rows, FILTER&& pass) {
+template <class FILTER> int64_t TotalWeight(const boost::json::array& rows, FILTER&& pass) {
     int64_t total = 0;
     for (const auto& row : rows)
         if (const auto* o = row.if_object(); o && pass(*o)) total += std::max<int64_t>(0, Rows::IntOf(*o, "Weight"));
@@ -54,7 +55,8 @@ std::vector<int64_t> AllowedAttributes(const GameAccount& account, int64_t kind,
     boost::json::array rows = Rows::MasterRows(account, kind == 6 ? "Weapons" : "Armors");
     const boost::json::object* row = Rows::FindRow(rows, kind == 6 ? "WeaponId" : "ArmorId", equipmentId);
     for (int64_t a = 1; row && a <= 3; ++a)
-        if (const auto* flag = row->if_contains("Attribute" + std::to_string(a)); flag && flag->is_bool() && flag->as_bool())
+        if (const auto* flag = row->if_contains("Attribute" + std::to_string(a));
+            flag && flag->is_bool() && flag->as_bool())
             out.push_back(a);
     return out;
 }
@@ -96,7 +98,8 @@ boost::json::object AddPiece(GameAccount& account, const EquipmentGrant::Piece& 
     const auto limits = account.Tables.find("StorageLimit");
     const auto* row = limits == account.Tables.end() ? nullptr : limits->second.if_object();
     const int64_t bag = row && row->contains("Bag") ? Rows::IntOf(*row, "Bag") : GachaEndpoints::DEFAULT_BAG_LIMIT;
-    const auto storage = EquipmentGrant::InBag(account) < bag ? GameLogic::StorageType::Bag : GameLogic::StorageType::Present;
+    const auto storage =
+        EquipmentGrant::InBag(account) < bag ? GameLogic::StorageType::Bag : GameLogic::StorageType::Present;
     return boost::json::object{{"Kind", piece.Kind}, {"DropCount", EquipmentGrant::Add(account, piece, storage)}};
 }
 
@@ -111,13 +114,15 @@ void GachaEndpoints::Register(GameServer& server) {
         CommerceState& shop = account.Commerce;
         const auto lineupId = Rows::IntField(req, "GachaShopLineupId");
         const auto gachaId = Rows::IntField(req, "GachaId");
-        if (!lineupId || !gachaId) return Refused(Api::eErrorCode::PARAM_ILLEGAL, "GachaShopLineupId and GachaId must be integers");
+        if (!lineupId || !gachaId)
+            return Refused(Api::eErrorCode::PARAM_ILLEGAL, "GachaShopLineupId and GachaId must be integers");
         boost::json::object* lineup = Rows::FindRow(shop.GachaLineups, "LineupId", *lineupId);
         boost::json::object* setting = lineup ? FindSetting(*lineup, *gachaId) : nullptr;
         if (!setting) return Refused(Api::eErrorCode::DATA_NOT_FOUND, "no such gacha in the lineup");
 
         const int64_t rollLimit = Rows::IntOf(*setting, "RollCountLimit");
-        if (rollLimit > 0 && shop.RollCounts[*gachaId] >= rollLimit) return Refused(Api::eErrorCode::PARAM_ILLEGAL, "the roll limit is reached");
+        if (rollLimit > 0 && shop.RollCounts[*gachaId] >= rollLimit)
+            return Refused(Api::eErrorCode::PARAM_ILLEGAL, "the roll limit is reached");
         const bool daily = Rows::IntOf(*setting, "DailyRollCountLimit") > 0;
         if (daily && Rows::IntOf(*setting, "RemainingDailyRollCount") <= 0)
             return Refused(Api::eErrorCode::PARAM_ILLEGAL, "no rolls are left today");
@@ -127,7 +132,9 @@ void GachaEndpoints::Register(GameServer& server) {
         const auto rarities = shop.RarityWeights.find(Rows::IntOf(*setting, "WeightRarityId"));
         const auto group = shop.EquipmentGroups.find(Rows::IntOf(*setting, "WeightEquipmentGroupId"));
         auto any = [](const boost::json::object&) { return true; };
-        auto equipment = [](const boost::json::object& r) { return Rows::IntOf(r, "Kind") == 6 || Rows::IntOf(r, "Kind") == 7; };
+        auto equipment = [](const boost::json::object& r) {
+            return Rows::IntOf(r, "Kind") == 6 || Rows::IntOf(r, "Kind") == 7;
+        };
         // Checked before paying, so that a roll either happens whole or not at all.
         if (rarities == shop.RarityWeights.end() || group == shop.EquipmentGroups.end() ||
             TotalWeight(rarities->second, any) <= 0 || TotalWeight(group->second, equipment) <= 0)
@@ -139,15 +146,16 @@ void GachaEndpoints::Register(GameServer& server) {
         boost::json::array results;
         for (int64_t i = 0; i < pieces; ++i) {
             const bool isFixed = i >= pieces - fixed;
-            const boost::json::object* rarity = PickWeighted(rarities->second, shop.Random, [&](const boost::json::object& r) {
-                return !isFixed || Rows::IntOf(r, "Rarity") >= FIXED_MIN_RARITY;
-            });
+            const boost::json::object* rarity = PickWeighted(
+                rarities->second, shop.Random,
+                [&](const boost::json::object& r) { return !isFixed || Rows::IntOf(r, "Rarity") >= FIXED_MIN_RARITY; });
             if (!rarity) rarity = PickWeighted(rarities->second, shop.Random, any);
             const boost::json::object* piece = PickWeighted(group->second, shop.Random, equipment);
             const int64_t kind = Rows::IntOf(*piece, "Kind"), equipmentId = Rows::IntOf(*piece, "EquipmentId");
             const std::vector<int64_t> attributes = AllowedAttributes(account, kind, equipmentId);
             const int64_t attribute = attributes[shop.Random.Range(0, static_cast<int>(attributes.size()))];
-            results.push_back(AddPiece(account, EquipmentGrant::Piece{kind, equipmentId, Rows::IntOf(*rarity, "Rarity"), attribute, {}, {}}));
+            results.push_back(AddPiece(
+                account, EquipmentGrant::Piece{kind, equipmentId, Rows::IntOf(*rarity, "Rarity"), attribute, {}, {}}));
         }
 
         ++shop.RollCounts[*gachaId];
@@ -159,10 +167,10 @@ void GachaEndpoints::Register(GameServer& server) {
                                  {"Weapons", Rows::ListOf(account, "Weapons")},
                                  {"Armors", Rows::ListOf(account, "Armors")},
                                  {"Presents", Rows::ListOf(account, "Presents")}};
-        return GameServer::Reply{200, "",
-                                 boost::json::object{{"User", std::move(user)},
-                                                     {"GachaResults", std::move(results)},
-                                                     {"ShopLineup", shop.GachaLineups}}};
+        return GameServer::Reply{
+            200, "",
+            boost::json::object{
+                {"User", std::move(user)}, {"GachaResults", std::move(results)}, {"ShopLineup", shop.GachaLineups}}};
     });
 }
 

@@ -16,8 +16,8 @@ namespace game_server {
 // a single-row key.
 struct GameAccount {
     std::string UserId = "1000001";
-    std::string Uuid;  // learnt from the first request that carries one
-    std::string Salt;  // the request salt shared with the client
+    std::string Uuid; // learnt from the first request that carries one
+    std::string Salt; // the request salt shared with the client
     std::map<std::string, boost::json::value> Tables;
     // The master tables of the sample data, by table name ("Units", ...), as compact JSON texts
     // (checked at seeding).

@@ -88,9 +88,8 @@ std::vector<std::pair<std::string, std::string>> SplitPairs(std::string_view tex
 }
 
 bool IsNonce(const std::string& text) {
-    return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-           });
+    return text.size() == 32 && std::all_of(text.begin(), text.end(),
+                                            [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 std::string UtcNowText() {
@@ -112,16 +111,24 @@ struct AccountSlot {
     // whole, which costs less than writing it to compare texts).
     std::string savedState;
     std::map<std::string, boost::json::value> savedTables;
-    bool dirty = false;       // changed outside an endpoint that changes the account
+    bool dirty = false; // changed outside an endpoint that changes the account
     std::deque<AccountStore::Remembered> replies;
-    std::string owner;  // the device (uuid) that plays it; under the server's mutex
+    std::string owner; // the device (uuid) that plays it; under the server's mutex
 };
 
 // GETs that only read the account; every other request may change it, and is remembered.
 bool OnlyReads(const GameServer::Request& req) {
-    static const std::set<std::string, std::less<>> reads{"User", "Dungeon", "Masterdata", "Masterdata/VersionList",
-                                                          "Masterdata/AppVersion", "Shop/ItemLineup", "Shop/StoreItemLineup",
-                                                          "Gacha/ShopLineup", "Home/Banner", "Profile/Stats", "Mission"};
+    static const std::set<std::string, std::less<>> reads{"User",
+                                                          "Dungeon",
+                                                          "Masterdata",
+                                                          "Masterdata/VersionList",
+                                                          "Masterdata/AppVersion",
+                                                          "Shop/ItemLineup",
+                                                          "Shop/StoreItemLineup",
+                                                          "Gacha/ShopLineup",
+                                                          "Home/Banner",
+                                                          "Profile/Stats",
+                                                          "Mission"};
     return req.method == "GET" && reads.count(req.path) > 0;
 }
 
@@ -156,12 +163,12 @@ struct GameServer::State {
 
     std::string salt;
     std::function<void(GameAccount&)> prepareNewAccount;
-    GameAccount seed;  // what every new account starts as
+    GameAccount seed; // what every new account starts as
     std::unique_ptr<AccountStore> store;
 
     mutable std::mutex mutex;
     mutable std::condition_variable changed;
-    std::map<std::string, std::shared_ptr<AccountSlot>> accounts;  // by user id
+    std::map<std::string, std::shared_ptr<AccountSlot>> accounts; // by user id
     std::unordered_map<std::string, std::string> owners;          // user id by uuid
     int64_t nextUserId = 1000002;
     std::map<std::pair<std::string, std::string>, Endpoint> endpoints;
@@ -312,7 +319,8 @@ struct GameServer::State {
             auto slot = std::make_shared<AccountSlot>(row.userId);
             slot->account = seed;
             if (!AccountRecord::ReadState(row.state, slot->account) || slot->account.UserId != row.userId) {
-                engine::Log::Error("game server: the record of account " + row.userId + " is unreadable, left as it is");
+                engine::Log::Error("game server: the record of account " + row.userId +
+                                   " is unreadable, left as it is");
                 continue;
             }
             if (!AccountRecord::ReadTables(row.tables, slot->account)) {
@@ -408,8 +416,7 @@ struct GameServer::State {
             // The status line and headers go out, then the connection is closed instead of the
             // body (a client retries a request whose kept-alive connection closed before any
             // byte came back, so nothing earlier can be dropped reliably).
-            res.set_content_provider(64, "application/json",
-                                     [](size_t, size_t, httplib::DataSink&) { return false; });
+            res.set_content_provider(64, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
             return;
         }
         if (fault && fault->kind == FaultKind::Status500) {
@@ -453,7 +460,8 @@ struct GameServer::State {
                 lock.lock();
                 // A transfer moves the account to the device that asked for it.
                 if (uuid != slot->owner) {
-                    if (auto owned = owners.find(slot->owner); owned != owners.end() && owned->second == slot->userId) owners.erase(owned);
+                    if (auto owned = owners.find(slot->owner); owned != owners.end() && owned->second == slot->userId)
+                        owners.erase(owned);
                     Claim(*slot, uuid);
                 }
             }
@@ -520,20 +528,20 @@ GameServer::GameServer(Options options) : m_state(std::make_unique<State>()) {
     State* s = m_state.get();
     s->http.Get(R"(/v1/(.+))", [s](const httplib::Request& req, httplib::Response& res) { s->Handle(req, res, {}); });
     // Read through a content reader: the plain handlers refuse form bodies over 8 KiB.
-    s->http.Post(R"(/v1/(.+))", [s](const httplib::Request& req, httplib::Response& res,
-                                    const httplib::ContentReader& read) {
-        std::string body;
-        const bool whole = read([&](const char* data, size_t n) {
-            if (body.size() + n > MAX_BODY_BYTES) return false;
-            body.append(data, n);
-            return true;
-        });
-        if (!whole) {
-            res.status = 413;
-            return;
-        }
-        s->Handle(req, res, std::move(body));
-    });
+    s->http.Post(R"(/v1/(.+))",
+                 [s](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
+                     std::string body;
+                     const bool whole = read([&](const char* data, size_t n) {
+                         if (body.size() + n > MAX_BODY_BYTES) return false;
+                         body.append(data, n);
+                         return true;
+                     });
+                     if (!whole) {
+                         res.status = 413;
+                         return;
+                     }
+                     s->Handle(req, res, std::move(body));
+                 });
 }
 
 GameServer::~GameServer() { Stop(); }

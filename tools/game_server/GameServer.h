@@ -27,9 +27,9 @@ namespace game_server {
 class GameServer {
 public:
     struct Options {
-        std::filesystem::path dataDir;  // the sample data folder (master tables, "user/" seeds)
-        std::string salt;               // the request salt; the client's setting when empty
-        std::string debugKey{};         // the "Debug/" endpoints answer only when it is set
+        std::filesystem::path dataDir; // the sample data folder (master tables, "user/" seeds)
+        std::string salt;              // the request salt; the client's setting when empty
+        std::string debugKey{};        // the "Debug/" endpoints answer only when it is set
         // Connections served at once (each on its own thread while it lasts); 0: the default.
         size_t workerThreads = 0;
         // The folder of the accounts database; empty: the accounts live in memory only.
@@ -48,29 +48,29 @@ public:
     static constexpr size_t REMEMBERED_REPLIES = 32;
 
     enum class FaultKind {
-        Hold,        // holds the reply until ReleaseHeld or Stop (past any client time-out)
-        Delay,       // waits `delayMs` before answering normally
+        Hold,  // holds the reply until ReleaseHeld or Stop (past any client time-out)
+        Delay, // waits `delayMs` before answering normally
         // Answers normally once the server's simulated clock (AdvanceClock) has run
         // `delaySeconds` past the request's arrival, or at Stop.
         SimulatedDelay,
-        Reset,       // drops the connection after the headers, before any byte of the body
-        Status500,   // answers 500, with `message` as the body (empty by default)
-        ErrorCode,   // answers the envelope with Code = `code` and Message = `message`
-        Truncated,   // sends the first half of the normal reply's text (a complete HTTP answer)
-        NotJson,     // answers 200 with a text that is not JSON
-        SlowBody,    // sends the normal reply in slices of `chunkBytes` every `delayMs`
-        EmptyBody,   // answers 200 with an empty body
+        Reset,     // drops the connection after the headers, before any byte of the body
+        Status500, // answers 500, with `message` as the body (empty by default)
+        ErrorCode, // answers the envelope with Code = `code` and Message = `message`
+        Truncated, // sends the first half of the normal reply's text (a complete HTTP answer)
+        NotJson,   // answers 200 with a text that is not JSON
+        SlowBody,  // sends the normal reply in slices of `chunkBytes` every `delayMs`
+        EmptyBody, // answers 200 with an empty body
     };
 
     struct Fault {
         FaultKind kind = FaultKind::ErrorCode;
-        std::string path{};  // the endpoint path it applies to; empty for any
+        std::string path{}; // the endpoint path it applies to; empty for any
         int32_t code = 0;
         std::string message{};
         int delayMs = 0;
         double delaySeconds = 0;
         size_t chunkBytes = 16;
-        int times = 1;  // requests it applies to; negative: until cleared
+        int times = 1; // requests it applies to; negative: until cleared
     };
 
     // What every reply's envelope carries besides the code and the data.
@@ -81,18 +81,18 @@ public:
         // The "ServerTime" text; the current UTC time when empty, left out when `omitServerTime`.
         std::optional<std::string> ServerTime{};
         bool omitServerTime = false;
-        std::optional<std::string> TelopMessage{};  // a ticker block with this maintenance message
+        std::optional<std::string> TelopMessage{}; // a ticker block with this maintenance message
     };
 
     struct Request {
-        std::string method;  // "GET" or "POST"
-        std::string path;    // after "/v1/"
-        std::string target;  // the raw request target
+        std::string method; // "GET" or "POST"
+        std::string path;   // after "/v1/"
+        std::string target; // the raw request target
         std::vector<std::pair<std::string, std::string>> headers;
         std::string body;
         // The decoded form fields of a POST, or the query pairs of a GET, in order.
         std::vector<std::pair<std::string, std::string>> fields;
-        std::string Header(std::string_view name) const;  // empty when absent
+        std::string Header(std::string_view name) const; // empty when absent
         const std::string* Field(std::string_view name) const;
     };
 

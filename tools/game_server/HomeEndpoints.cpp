@@ -18,7 +18,11 @@ std::optional<size_t> NameLength(std::string_view name) {
     size_t chars = 0;
     for (size_t i = 0; i < name.size(); ++chars) {
         const auto lead = static_cast<unsigned char>(name[i]);
-        const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const size_t length = lead < 0x80           ? 1
+                              : (lead >> 5) == 0x6  ? 2
+                              : (lead >> 4) == 0xE  ? 3
+                              : (lead >> 3) == 0x1E ? 4
+                                                    : 0;
         if (length == 0 || i + length > name.size()) return std::nullopt;
         for (size_t k = 1; k < length; ++k)
             if ((static_cast<unsigned char>(name[i + k]) & 0xC0) != 0x80) return std::nullopt;
@@ -41,7 +45,8 @@ boost::json::array Stats(GameAccount& account) {
     const auto count = [&](const char* table) { return std::to_string(AccountJson::ListOf(account, table).size()); };
     const auto* name = AccountJson::RowOf(account, "Profile").if_contains("Name");
     return boost::json::array{
-        Stat("プレイヤー名：" + std::string(name && name->is_string() ? std::string_view(name->as_string()) : std::string_view())),
+        Stat("プレイヤー名：" +
+             std::string(name && name->is_string() ? std::string_view(name->as_string()) : std::string_view())),
         Stat("ユーザーID：" + account.UserId),
         Stat("最高到達階層：" + std::to_string(maxFloor) + "階"),
         Stat("所持ユニット数：" + count("Units")),
@@ -51,8 +56,8 @@ boost::json::array Stats(GameAccount& account) {
     };
 }
 
-boost::json::object Banner(int64_t id, int64_t type, const std::string& image, const std::string& link, int64_t wordType,
-                           const std::string& word) {
+boost::json::object Banner(int64_t id, int64_t type, const std::string& image, const std::string& link,
+                           int64_t wordType, const std::string& word) {
     const std::string created = UtcClock::DaysFromNow(-7);
     return boost::json::object{{"Id", id},
                                {"HomeBannerId", 100 + id},
@@ -80,7 +85,9 @@ void HomeEndpoints::Register(GameServer& server) {
         if (!name) return GameServer::Reply{106002, "PlayerName is missing", std::nullopt};
         const auto length = NameLength(*name);
         if (!length || *length == 0 || *length > NAME_MAX_CHARS)
-            return GameServer::Reply{106002, "PlayerName must be 1 to " + std::to_string(NAME_MAX_CHARS) + " printable characters", std::nullopt};
+            return GameServer::Reply{
+                106002, "PlayerName must be 1 to " + std::to_string(NAME_MAX_CHARS) + " printable characters",
+                std::nullopt};
         boost::json::object& profile = AccountJson::RowOf(account, "Profile");
         if (!profile.contains("UserId")) profile = boost::json::object{{"Id", 0}, {"UserId", account.NumericUserId()}};
         profile["Name"] = *name;
@@ -93,7 +100,8 @@ void HomeEndpoints::Register(GameServer& server) {
 
     server.SetEndpoint("GET", "Home/Banner", [](const GameServer::Request& req, GameAccount&) {
         const std::string page = "http://" + req.Header("Host") + "/Webview/NoticeList";
-        boost::json::array banners{Banner(1, 1, "banner_notice", page, 0, ""), Banner(2, 2, "banner_gacha", "Gacha", 1, ""),
+        boost::json::array banners{Banner(1, 1, "banner_notice", page, 0, ""),
+                                   Banner(2, 2, "banner_gacha", "Gacha", 1, ""),
                                    Banner(3, 2, "banner_shop", "Shop/1", 2, "ショップで限定パック販売中")};
         return GameServer::Reply{200, "", boost::json::object{{"HomeBanner", std::move(banners)}}};
     });

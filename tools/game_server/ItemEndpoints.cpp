@@ -25,7 +25,8 @@ void ItemEndpoints::Register(GameServer& server) {
     server.SetEndpoint("POST", "Item/Use", [](const GameServer::Request& req, GameAccount& account) {
         const auto itemId = NumberField(req, "ItemId");
         const auto amount = NumberField(req, "Amount");
-        if (!itemId || !amount || *amount <= 0) return GameServer::Reply{106002, "ItemId or Amount is missing", std::nullopt};
+        if (!itemId || !amount || *amount <= 0)
+            return GameServer::Reply{106002, "ItemId or Amount is missing", std::nullopt};
         boost::json::value& items = account.Tables["Items"];
         if (!items.is_array()) items = boost::json::array{};
         for (auto& row : items.as_array()) {

@@ -39,7 +39,8 @@ std::shared_ptr<MasterEndpoints> MasterEndpoints::Register(GameServer& server) {
     server.SetEndpoint("GET", "Masterdata/VersionList", [self](const GameServer::Request&, GameAccount&) {
         std::lock_guard lock(self->m_mutex);
         boost::json::array list;
-        for (const auto& name : self->m_names) list.push_back(boost::json::object{{"Name", name}, {"Version", self->m_versions[name]}});
+        for (const auto& name : self->m_names)
+            list.push_back(boost::json::object{{"Name", name}, {"Version", self->m_versions[name]}});
         return GameServer::Reply{200, "", boost::json::object{{"VersionList", std::move(list)}}};
     });
 
@@ -53,7 +54,8 @@ std::shared_ptr<MasterEndpoints> MasterEndpoints::Register(GameServer& server) {
         std::set<std::string_view> written;
         for (const auto& name : names) {
             auto it = account.MasterTables.find(name);
-            if (it == account.MasterTables.end() || self->m_withheld.count(name) || !written.insert(it->first).second) continue;
+            if (it == account.MasterTables.end() || self->m_withheld.count(name) || !written.insert(it->first).second)
+                continue;
             if (data.size() > 1) data += ',';
             data += boost::json::serialize(boost::json::string_view(name));
             data += ':';

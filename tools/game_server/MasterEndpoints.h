@@ -32,7 +32,7 @@ private:
     int32_t SumOfVersions() const;
 
     mutable std::mutex m_mutex;
-    std::vector<std::string> m_names;  // the version list's order
+    std::vector<std::string> m_names; // the version list's order
     std::map<std::string, int32_t> m_versions;
     std::set<std::string> m_withheld;
     std::vector<std::string> m_lastRequested;

@@ -22,7 +22,8 @@ void EachMission(GameAccount& account, const std::function<void(boost::json::obj
 }
 
 bool CanReceive(const boost::json::object& mission) {
-    return AccountJson::IntOf(mission, "IsReceived") != 1 && AccountJson::IntOf(mission, "Progress") >= AccountJson::IntOf(mission, "Goal");
+    return AccountJson::IntOf(mission, "IsReceived") != 1 &&
+           AccountJson::IntOf(mission, "Progress") >= AccountJson::IntOf(mission, "Goal");
 }
 
 // The mission button's badge follows whether anything is left to receive.
@@ -44,7 +45,8 @@ void Receive(GameAccount& account, boost::json::object& mission) {
     reward.amount = AccountJson::IntOf(mission, "RewardAmount");
     reward.objectId = AccountJson::IntOf(mission, "RewardId");
     if (RewardGrant::IsEquipment(reward.kind)) {
-        if (const auto* piece = mission.if_contains("RewardEquipment"); piece && piece->is_object()) reward.piece = piece->as_object();
+        if (const auto* piece = mission.if_contains("RewardEquipment"); piece && piece->is_object())
+            reward.piece = piece->as_object();
         reward.objectId = AccountJson::IntOf(reward.piece, "EquipmentId");
         reward.amount = std::max<int64_t>(reward.amount, 1);
     }
@@ -77,15 +79,18 @@ void MissionEndpoints::Register(GameServer& server) {
         const std::string* type = req.Field("Type");
         if (missionId) {
             const auto id = AccountJson::IntField(req, "MissionId");
-            if (!id || !type || !type->empty()) return GameServer::Reply{106002, "MissionId is not a number or Type is not empty", std::nullopt};
+            if (!id || !type || !type->empty())
+                return GameServer::Reply{106002, "MissionId is not a number or Type is not empty", std::nullopt};
             EachMission(account, [&](boost::json::object& m) {
                 if (chosen.empty() && AccountJson::IntOf(m, "MissionId") == *id) chosen.push_back(&m);
             });
             if (chosen.empty()) return GameServer::Reply{106001, "no mission " + std::to_string(*id), std::nullopt};
-            if (!CanReceive(*chosen.front())) return GameServer::Reply{106000, "the mission is not finished or already received", std::nullopt};
+            if (!CanReceive(*chosen.front()))
+                return GameServer::Reply{106000, "the mission is not finished or already received", std::nullopt};
         } else {
             const auto list = AccountJson::IntField(req, "Type");
-            if (!list || *list < 1 || *list > 4) return GameServer::Reply{106002, "Type is not a mission type", std::nullopt};
+            if (!list || *list < 1 || *list > 4)
+                return GameServer::Reply{106002, "Type is not a mission type", std::nullopt};
             EachMission(account, [&](boost::json::object& m) {
                 if (AccountJson::IntOf(m, "MissionType") == *list && CanReceive(m)) chosen.push_back(&m);
             });

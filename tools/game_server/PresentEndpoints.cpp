@@ -47,7 +47,8 @@ RewardGrant::Reward RewardOf(const boost::json::object& present) {
     reward.amount = AccountJson::IntOf(present, "Amount");
     const bool equipment = RewardGrant::IsEquipment(reward.kind);
     reward.objectId = AccountJson::IntOf(present, equipment ? "EquipmentId" : "PresentObjectId");
-    reward.piece = boost::json::object{{"Rarity", std::max<int64_t>(AccountJson::IntOf(present, "Rarity"), 1)}, {"Attribute", AccountJson::IntOf(present, "Attribute")}};
+    reward.piece = boost::json::object{{"Rarity", std::max<int64_t>(AccountJson::IntOf(present, "Rarity"), 1)},
+                                       {"Attribute", AccountJson::IntOf(present, "Attribute")}};
     return reward;
 }
 
@@ -76,7 +77,8 @@ void PresentEndpoints::Register(GameServer& server) {
         };
         // Every id is checked before anything changes, so a refused request leaves the box whole.
         for (int64_t id : *ids)
-            if (!find(id)) return GameServer::Reply{106001, "present " + std::to_string(id) + " is not in the box", std::nullopt};
+            if (!find(id))
+                return GameServer::Reply{106001, "present " + std::to_string(id) + " is not in the box", std::nullopt};
 
         const std::string now = UtcClock::Now();
         const std::string expiredBefore = UtcClock::DaysFromNow(-RewardGrant::PRESENT_DAYS);
@@ -101,7 +103,8 @@ void PresentEndpoints::Register(GameServer& server) {
         }
         boost::json::array kept;
         for (auto& row : box)
-            if (const auto* obj = row.if_object(); !obj || !taken.contains(AccountJson::IntOf(*obj, "Id"))) kept.push_back(row);
+            if (const auto* obj = row.if_object(); !obj || !taken.contains(AccountJson::IntOf(*obj, "Id")))
+                kept.push_back(row);
         box = std::move(kept);
 
         boost::json::object user{{"Presents", box},
@@ -111,7 +114,8 @@ void PresentEndpoints::Register(GameServer& server) {
                                  {"Weapons", AccountJson::ListOf(account, "Weapons")},
                                  {"Armors", AccountJson::ListOf(account, "Armors")},
                                  {"EquipmentDropCount", AccountJson::RowOf(account, "EquipmentDropCount")}};
-        return GameServer::Reply{200, "", boost::json::object{{"User", std::move(user)}, {"Received", std::move(received)}}};
+        return GameServer::Reply{200, "",
+                                 boost::json::object{{"User", std::move(user)}, {"Received", std::move(received)}}};
     });
 }
 

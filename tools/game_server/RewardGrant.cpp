@@ -37,8 +37,12 @@ void AddUnit(GameAccount& account, int64_t unitId) {
     boost::json::array& units = AccountJson::ListOf(account, "Units");
     for (const auto& row : units)
         if (const auto* obj = row.if_object(); obj && AccountJson::IntOf(*obj, "UnitId") == unitId) return;
-    units.push_back(boost::json::object{{"Id", AccountJson::NextId(units, "Id")}, {"UnitId", unitId}, {"Level", 1}, {"Exp", 0},
-                                        {"UsingSkillPoint", 0}, {"ActiveSkills", boost::json::array{}},
+    units.push_back(boost::json::object{{"Id", AccountJson::NextId(units, "Id")},
+                                        {"UnitId", unitId},
+                                        {"Level", 1},
+                                        {"Exp", 0},
+                                        {"UsingSkillPoint", 0},
+                                        {"ActiveSkills", boost::json::array{}},
                                         {"SkillTrees", boost::json::array{}}});
 }
 
@@ -103,7 +107,9 @@ bool RewardGrant::Grant(GameAccount& account, const Reward& reward) {
     case K(Kind::Unit): AddUnit(account, reward.objectId); return true;
     case K(Kind::Weapon):
     case K(Kind::Armor): return AddEquipment(account, reward);
-    case K(Kind::GachaTicket): AddCounted(account, "GachaTickets", "TicketId", reward.objectId, reward.amount); return true;
+    case K(Kind::GachaTicket):
+        AddCounted(account, "GachaTickets", "TicketId", reward.objectId, reward.amount);
+        return true;
     // An unlock opens its special mission on the server's side; nothing to hold.
     case K(Kind::MissionUnlock): return true;
     default: return false;

@@ -19,7 +19,9 @@ constexpr int64_t KIND_DIAMONDS = 2, KIND_GOLD_TICKET = 3, KIND_WEAPON = 6, KIND
 constexpr int64_t PRICE_ALL = 1, PRICE_DIAMONDS = 2, PRICE_GOLD_TICKET = 3;
 constexpr int64_t GOLD_TICKETS_PER_DIAMOND = 5;
 
-GameServer::Reply Refused(eErrorCode code, std::string message) { return Rows::Refused(static_cast<int32_t>(code), std::move(message)); }
+GameServer::Reply Refused(eErrorCode code, std::string message) {
+    return Rows::Refused(static_cast<int32_t>(code), std::move(message));
+}
 
 boost::json::object* FindByProduct(boost::json::array& lineups, const std::string& productId) {
     for (auto& row : lineups) {
@@ -63,8 +65,12 @@ void AddPresent(GameAccount& account, const std::string& comment, int64_t kind, 
 
 // A pack's piece, straight into the bag.
 void AddPiece(GameAccount& account, const boost::json::object& bonus) {
-    EquipmentGrant::Piece piece{Rows::IntOf(bonus, "Kind"), Rows::IntOf(bonus, "ObjectId"), Rows::IntOf(bonus, "Rarity"),
-                                Rows::IntOf(bonus, "Attribute"), {}, {}};
+    EquipmentGrant::Piece piece{Rows::IntOf(bonus, "Kind"),
+                                Rows::IntOf(bonus, "ObjectId"),
+                                Rows::IntOf(bonus, "Rarity"),
+                                Rows::IntOf(bonus, "Attribute"),
+                                {},
+                                {}};
     for (size_t slot = 0; slot < piece.EnchantSkillIds.size(); ++slot) {
         piece.EnchantSkillIds[slot] = Rows::IntOf(bonus, "EnchantSkillId" + std::to_string(slot + 1));
         piece.EnchantSkillRates[slot] = Rows::IntOf(bonus, "EnchantSkillRate" + std::to_string(slot + 1));
@@ -82,8 +88,10 @@ GameServer::Reply ItemPurchase(const GameServer::Request& req, GameAccount& acco
     if (!lineup) return Refused(eErrorCode::DATA_NOT_FOUND, "no such lineup");
     const int64_t priceType = Rows::IntOf(*lineup, "PriceType");
     const bool diamonds = *costKind == KIND_DIAMONDS && (priceType == PRICE_ALL || priceType == PRICE_DIAMONDS);
-    const bool goldTickets = *costKind == KIND_GOLD_TICKET && (priceType == PRICE_ALL || priceType == PRICE_GOLD_TICKET);
-    if (!diamonds && !goldTickets) return Refused(eErrorCode::PARAM_ILLEGAL, "the lineup is not sold for that currency");
+    const bool goldTickets =
+        *costKind == KIND_GOLD_TICKET && (priceType == PRICE_ALL || priceType == PRICE_GOLD_TICKET);
+    if (!diamonds && !goldTickets)
+        return Refused(eErrorCode::PARAM_ILLEGAL, "the lineup is not sold for that currency");
     if (!WithinLimit(*lineup, *amount)) return Refused(eErrorCode::PARAM_ILLEGAL, "the purchase limit is reached");
 
     const double price = static_cast<double>(*amount * Rows::IntOf(*lineup, "PriceStandardValue") *
@@ -105,7 +113,8 @@ GameServer::Reply ItemPurchase(const GameServer::Request& req, GameAccount& acco
     if (const auto* groups = lineup->if_contains("ItemGroups"); groups && groups->is_array())
         for (const auto& g : groups->as_array())
             if (const auto* group = g.if_object())
-                AddPresent(account, comment, Rows::IntOf(*group, "Kind"), Rows::IntOf(*group, "ObjectId"), Rows::IntOf(*group, "Amount") * *amount);
+                AddPresent(account, comment, Rows::IntOf(*group, "Kind"), Rows::IntOf(*group, "ObjectId"),
+                           Rows::IntOf(*group, "Amount") * *amount);
     boost::json::object user{{"Presents", Rows::ListOf(account, "Presents")}, {"Wallet", wallet}};
     return GameServer::Reply{200, "", boost::json::object{{"User", std::move(user)}}};
 }
@@ -127,7 +136,8 @@ GameServer::Reply StoreDeliver(const GameServer::Request& req, GameAccount& acco
     if (!receipt || receipt->empty()) return Refused(eErrorCode::RECEIPT_FORM, "the receipt is missing");
     const FakeStore::Check check = shop.Store.Verify(*receipt);
     if (check.verdict == FakeStore::Verdict::Fail) return Refused(eErrorCode::COMMON, "the store could not be reached");
-    if (check.verdict == FakeStore::Verdict::Refuse) return Refused(eErrorCode::RECEIPT_VERIFY_FAIL, "the store refused the receipt");
+    if (check.verdict == FakeStore::Verdict::Refuse)
+        return Refused(eErrorCode::RECEIPT_VERIFY_FAIL, "the store refused the receipt");
     if (shop.DeliveredTransactions.contains(check.transactionId))
         return Refused(eErrorCode::RECEIPT_DEPLICATION, "the receipt was delivered already");
     boost::json::object* lineup = FindByProduct(shop.StoreLineups, check.productId);
@@ -138,8 +148,10 @@ GameServer::Reply StoreDeliver(const GameServer::Request& req, GameAccount& acco
     shop.PendingStoreLineup.reset();
     CountPurchase(*lineup, 1);
     boost::json::object& wallet = Rows::RowOf(account, "Wallet");
-    wallet["PaidDiamond"] = Rows::NumberOf(wallet, "PaidDiamond") + static_cast<double>(Rows::IntOf(*lineup, "PaidAmount"));
-    wallet["FreeDiamond"] = Rows::NumberOf(wallet, "FreeDiamond") + static_cast<double>(Rows::IntOf(*lineup, "FreeAmount"));
+    wallet["PaidDiamond"] =
+        Rows::NumberOf(wallet, "PaidDiamond") + static_cast<double>(Rows::IntOf(*lineup, "PaidAmount"));
+    wallet["FreeDiamond"] =
+        Rows::NumberOf(wallet, "FreeDiamond") + static_cast<double>(Rows::IntOf(*lineup, "FreeAmount"));
     const std::string comment = "購入特典";
     if (const auto* bonuses = lineup->if_contains("Bonus"); bonuses && bonuses->is_array())
         for (const auto& b : bonuses->as_array()) {
@@ -147,7 +159,8 @@ GameServer::Reply StoreDeliver(const GameServer::Request& req, GameAccount& acco
             if (!bonus) continue;
             const int64_t kind = Rows::IntOf(*bonus, "Kind");
             if (kind == KIND_WEAPON || kind == KIND_ARMOR) {
-                for (int64_t i = 0; i < std::max<int64_t>(1, Rows::IntOf(*bonus, "Amount")); ++i) AddPiece(account, *bonus);
+                for (int64_t i = 0; i < std::max<int64_t>(1, Rows::IntOf(*bonus, "Amount")); ++i)
+                    AddPiece(account, *bonus);
             } else {
                 AddPresent(account, comment, kind, Rows::IntOf(*bonus, "ObjectId"), Rows::IntOf(*bonus, "Amount"));
             }
@@ -158,7 +171,8 @@ GameServer::Reply StoreDeliver(const GameServer::Request& req, GameAccount& acco
                              {"Armors", Rows::ListOf(account, "Armors")}};
     // Single rows the account does not hold yet stay out, so that the client keeps its own.
     for (const char* key : {"EquipmentDropCount", "StorageLimit"})
-        if (auto it = account.Tables.find(key); it != account.Tables.end() && it->second.is_object()) user[key] = it->second;
+        if (auto it = account.Tables.find(key); it != account.Tables.end() && it->second.is_object())
+            user[key] = it->second;
     return GameServer::Reply{200, "", boost::json::object{{"User", std::move(user)}}};
 }
 
@@ -166,7 +180,8 @@ GameServer::Reply StoreFail(const GameServer::Request& req, GameAccount& account
     const auto lineupId = Rows::IntField(req, "LineupId");
     const auto reason = Rows::IntField(req, "PurchaseFailureReason");
     const std::string* productId = req.Field("ProductId");
-    if (!lineupId || !reason || !productId) return Refused(eErrorCode::PARAM_ILLEGAL, "LineupId, ProductId and PurchaseFailureReason are required");
+    if (!lineupId || !reason || !productId)
+        return Refused(eErrorCode::PARAM_ILLEGAL, "LineupId, ProductId and PurchaseFailureReason are required");
     account.Commerce.FailedPurchases.push_back(CommerceState::FailedPurchase{*lineupId, *productId, *reason});
     if (account.Commerce.PendingStoreLineup == *lineupId) account.Commerce.PendingStoreLineup.reset();
     return GameServer::Reply{200, "", std::nullopt};

@@ -20,10 +20,12 @@ struct Node {
 std::optional<Node> FindNode(const GameAccount& account, int64_t unitId, int64_t treeId, int64_t no) {
     for (const auto& v : J::MasterRows(account, "UnitSkillTrees")) {
         const auto* row = v.if_object();
-        if (!row || J::IntOf(*row, "UnitId") != unitId || J::IntOf(*row, "SkillTreeId") != treeId || J::IntOf(*row, "No") != no)
+        if (!row || J::IntOf(*row, "UnitId") != unitId || J::IntOf(*row, "SkillTreeId") != treeId ||
+            J::IntOf(*row, "No") != no)
             continue;
         Node node{J::IntOf(*row, "SkillPoint"), J::IntOf(*row, "SkillId"), {}};
-        for (const char* key : {"UnlockSkillNo1", "UnlockSkillNo2", "UnlockSkillNo3", "UnlockSkillNo4", "UnlockSkillNo5"})
+        for (const char* key :
+             {"UnlockSkillNo1", "UnlockSkillNo2", "UnlockSkillNo3", "UnlockSkillNo4", "UnlockSkillNo5"})
             if (int64_t pre = J::IntOf(*row, key); pre != 0) node.prerequisites.push_back(pre);
         return node;
     }
@@ -33,7 +35,8 @@ std::optional<Node> FindNode(const GameAccount& account, int64_t unitId, int64_t
 // The skill points a unit's level gives.
 int64_t LevelPoints(const GameAccount& account, int64_t unitId, int64_t level) {
     for (const auto& v : J::MasterRows(account, "UnitLevelStatuses"))
-        if (const auto* row = v.if_object(); row && J::IntOf(*row, "UnitId") == unitId && J::IntOf(*row, "Level") == level)
+        if (const auto* row = v.if_object();
+            row && J::IntOf(*row, "UnitId") == unitId && J::IntOf(*row, "Level") == level)
             return J::IntOf(*row, "SkillPoint");
     return 0;
 }
@@ -50,7 +53,7 @@ std::optional<int64_t> LevelUpPoints(const GameAccount& account, int64_t skillId
             found = true;
             break;
         }
-        if (!found) return std::nullopt;  // past the skill's last level
+        if (!found) return std::nullopt; // past the skill's last level
     }
     return total;
 }
@@ -75,7 +78,9 @@ GameServer::Reply Snapshot(GameAccount& account) {
     return J::Ok(boost::json::object{{"User", std::move(user)}});
 }
 
-GameServer::Reply Refused(std::string message) { return J::Refused(SkillTreeEndpoints::REFUSED_CODE, std::move(message)); }
+GameServer::Reply Refused(std::string message) {
+    return J::Refused(SkillTreeEndpoints::REFUSED_CODE, std::move(message));
+}
 
 } // namespace
 
@@ -120,7 +125,8 @@ void SkillTreeEndpoints::Register(GameServer& server) {
         auto cost = LevelUpPoints(account, node->skillId, level, level + *add);
         if (!cost) return Refused("past the skill's last level");
         const int64_t spent = J::IntOf(*unit, "UsingSkillPoint");
-        if (LevelPoints(account, *unitId, J::IntOf(*unit, "Level")) - spent < *cost) return Refused("not enough skill points");
+        if (LevelPoints(account, *unitId, J::IntOf(*unit, "Level")) - spent < *cost)
+            return Refused("not enough skill points");
         (*unit)["UsingSkillPoint"] = spent + *cost;
         (*skill)["Level"] = level + *add;
         return Snapshot(account);

@@ -18,11 +18,17 @@ void StarterAccount::Fill(GameAccount& account) {
         if (!initial) continue;
         const int64_t unitId = AccountJson::IntOf(*initial, "UnitId");
         if (unitId <= 0) continue;
-        units.push_back(boost::json::object{{"Id", static_cast<int64_t>(units.size()) + 1}, {"UnitId", unitId}, {"Level", 1},
-                                            {"Exp", 0}, {"UsingSkillPoint", 0}, {"ActiveSkills", boost::json::array{}},
+        units.push_back(boost::json::object{{"Id", static_cast<int64_t>(units.size()) + 1},
+                                            {"UnitId", unitId},
+                                            {"Level", 1},
+                                            {"Exp", 0},
+                                            {"UsingSkillPoint", 0},
+                                            {"ActiveSkills", boost::json::array{}},
                                             {"SkillTrees", boost::json::array{}}});
-        boost::json::object myset{{"Id", static_cast<int64_t>(mysets.size()) + 1}, {"MysetId", static_cast<int64_t>(mysets.size()) + 1},
-                                  {"IsMain", mysets.empty()}, {"UnitId", unitId}};
+        boost::json::object myset{{"Id", static_cast<int64_t>(mysets.size()) + 1},
+                                  {"MysetId", static_cast<int64_t>(mysets.size()) + 1},
+                                  {"IsMain", mysets.empty()},
+                                  {"UnitId", unitId}};
         myset["WeaponDropCount"] =
             EquipmentGrant::Add(account, {6, AccountJson::IntOf(*initial, "WeaponId")}, GameLogic::StorageType::Bag);
         for (int slot = 1; slot <= 8; ++slot) {

@@ -69,7 +69,9 @@ std::optional<Lists> ReadLists(const GameServer::Request& req, std::string_view 
     return Lists{std::move(*weapons), std::move(*armors)};
 }
 
-GameServer::Reply BadList() { return GameServer::Reply{106002, "drop-count list is not a list of numbers", std::nullopt}; }
+GameServer::Reply BadList() {
+    return GameServer::Reply{106002, "drop-count list is not a list of numbers", std::nullopt};
+}
 
 GameServer::Endpoint Move(GameLogic::StorageType to) {
     return [to](const GameServer::Request& req, GameAccount& account) {
@@ -77,7 +79,8 @@ GameServer::Endpoint Move(GameLogic::StorageType to) {
         if (!lists) return BadList();
         for (auto [key, counts] : {std::pair{"Weapons", &lists->weapons}, std::pair{"Armors", &lists->armors}})
             for (auto& row : ListOf(account, key))
-                if (row.is_object() && counts->contains(DropCountOf(row))) row.as_object()["StorageType"] = static_cast<int32_t>(to);
+                if (row.is_object() && counts->contains(DropCountOf(row)))
+                    row.as_object()["StorageType"] = static_cast<int32_t>(to);
         return GameServer::Reply{200, "", boost::json::object{{"User", Tables(account)}}};
     };
 }

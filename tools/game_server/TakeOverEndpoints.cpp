@@ -23,10 +23,14 @@ std::string NewPassword() {
 bool Matches(const GameServer::Request& req, const GameAccount& account) {
     const std::string* id = req.Field("UserId");
     const std::string* password = req.Field("Password");
-    return id && password && !account.TakeOverPassword.empty() && *id == account.UserId && *password == account.TakeOverPassword;
+    return id && password && !account.TakeOverPassword.empty() && *id == account.UserId &&
+           *password == account.TakeOverPassword;
 }
 
-GameServer::Reply Mismatch() { return GameServer::Reply{static_cast<int32_t>(Api::eErrorCode::TAKE_OVER_NOT_FOUND), "the id and password do not match", std::nullopt}; }
+GameServer::Reply Mismatch() {
+    return GameServer::Reply{static_cast<int32_t>(Api::eErrorCode::TAKE_OVER_NOT_FOUND),
+                             "the id and password do not match", std::nullopt};
+}
 
 } // namespace
 
@@ -49,7 +53,9 @@ void TakeOverEndpoints::Register(GameServer& server) {
         account.TakeOverPassword.clear();
         const std::string uuid = req.Header("User-uuid");
         if (!uuid.empty()) account.Uuid = uuid;
-        boost::json::object data{{"UserId", account.UserId}, {"Uuid", account.Uuid}, {"UidHash", CryptoUtil::Md5Sum(account.Uuid + account.Salt)}};
+        boost::json::object data{{"UserId", account.UserId},
+                                 {"Uuid", account.Uuid},
+                                 {"UidHash", CryptoUtil::Md5Sum(account.Uuid + account.Salt)}};
         return GameServer::Reply{200, "", std::move(data)};
     });
 }

@@ -39,14 +39,15 @@ std::optional<std::string> ReadKeyFile(const std::string& path) {
 std::optional<int> ParsePort(const std::string& text) {
     int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || value < 0 || value > 65535) return std::nullopt;
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || value < 0 || value > 65535)
+        return std::nullopt;
     return value;
 }
 
 std::filesystem::path DefaultAccountsFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    std::filesystem::path base = xdg && *xdg ? std::filesystem::path(xdg)
+    std::filesystem::path base = xdg && *xdg     ? std::filesystem::path(xdg)
                                  : home && *home ? std::filesystem::path(home) / ".local" / "share"
                                                  : std::filesystem::temp_directory_path();
     return base / "dungeon-client" / "game_server";
@@ -108,7 +109,8 @@ int main(int argc, char** argv) {
         std::cerr << "game_server: " << server.StartError() << "\n";
         return 1;
     }
-    std::cout << "game_server: listening on " << server.BaseUrl() << " (accounts in " << accounts->string() << ")" << std::endl;
+    std::cout << "game_server: listening on " << server.BaseUrl() << " (accounts in " << accounts->string() << ")"
+              << std::endl;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -76,10 +76,10 @@ private:
 };
 
 struct Settings {
-    size_t connections = 256;  // served at once; more wait to be accepted
+    size_t connections = 256; // served at once; more wait to be accepted
     size_t maxBodyBytes = 1 << 20;
-    time_t idleSeconds = 2;  // a kept-alive connection's wait for the next request
-    time_t readSeconds = 2;  // a wait for the next bytes of a request
+    time_t idleSeconds = 2; // a kept-alive connection's wait for the next request
+    time_t readSeconds = 2; // a wait for the next bytes of a request
     time_t writeSeconds = 5;
 };
 
@@ -110,7 +110,8 @@ inline void WidenBacklog(int port, int backlog = 512) {
         if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || !listening) continue;
         sockaddr_in address{};
         socklen_t length = sizeof address;
-        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0 || address.sin_family != AF_INET) continue;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0 || address.sin_family != AF_INET)
+            continue;
         if (ntohs(address.sin_port) == port && address.sin_addr.s_addr == htonl(INADDR_LOOPBACK)) {
             listen(fd, backlog);
             return;

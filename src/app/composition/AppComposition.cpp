@@ -30,8 +30,7 @@ namespace App {
 
 namespace {
 
-template <class T>
-T* CreatePersistent(const char* name) {
+template <class T> T* CreatePersistent(const char* name) {
     engine::GameObject* go = engine::GameObject::Create(name);
     engine::GameObject::DontDestroyOnLoad(go);
     return go->AddComponent<T>();
@@ -51,7 +50,8 @@ ComposedServices AppComposition::Compose(const CompositionOptions& options) {
     Binder::SetAppContext(app);
     Binder::SetEventBus(std::make_shared<EventBus>());
     if (!options.serverUrl.empty())
-        Binder::SetServerSelection(std::make_shared<FixedServerSelection>(ServerEntry{"given", options.serverUrl, "given", ""}));
+        Binder::SetServerSelection(
+            std::make_shared<FixedServerSelection>(ServerEntry{"given", options.serverUrl, "given", ""}));
     Binder::SetServerTime(std::make_shared<ServerTime>());
     auto files = std::make_shared<LocalFileSystem>(options.folder / "persistent");
     Binder::SetLocalFileSystem(files);

@@ -23,8 +23,10 @@ const AppText& AppText::Cached(std::string_view resourcePath) {
     if (it != s_assets.end()) return it->second;
     AppText asset;
     if (auto text = engine::Resources::LoadText(resourcePath)) {
-        if (auto parsed = Parse(*text)) asset = std::move(*parsed);
-        else engine::Log::Error("AppText: the asset " + std::string(resourcePath) + " is not a text list");
+        if (auto parsed = Parse(*text))
+            asset = std::move(*parsed);
+        else
+            engine::Log::Error("AppText: the asset " + std::string(resourcePath) + " is not a text list");
     }
     return s_assets.emplace(std::string(resourcePath), std::move(asset)).first->second;
 }

@@ -18,7 +18,8 @@ struct BuildManifest {
     std::string cloudBuildTargetName;
 };
 
-BOOST_DESCRIBE_STRUCT(BuildManifest, (), (scmCommitId, scmBranch, buildNumber, buildStartTime, projectId, bundleId,
-                                          engineVersion, xcodeVersion, cloudBuildTargetName))
+BOOST_DESCRIBE_STRUCT(BuildManifest, (),
+                      (scmCommitId, scmBranch, buildNumber, buildStartTime, projectId, bundleId, engineVersion,
+                       xcodeVersion, cloudBuildTargetName))
 
 } // namespace App

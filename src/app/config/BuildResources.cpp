@@ -15,8 +15,10 @@ BuildResources::BuildResources() {
 BuildResources::BuildResources(std::string_view manifestJson) { Read(manifestJson); }
 
 void BuildResources::Read(std::string_view json) {
-    if (auto m = JsonUtils::Deserialize<BuildManifest>(json)) m_manifest = std::move(*m);
-    else engine::Log::Warning("BuildResources: the build manifest cannot be read");
+    if (auto m = JsonUtils::Deserialize<BuildManifest>(json))
+        m_manifest = std::move(*m);
+    else
+        engine::Log::Warning("BuildResources: the build manifest cannot be read");
 }
 
 std::string BuildResources::getPrettyCommitId() const { return "#" + m_manifest.scmCommitId.substr(0, 8); }

@@ -20,8 +20,9 @@ std::string Text(const char* name, std::string_view fallback, size_t alnumLength
     auto v = platform::Settings::Get(name);
     if (!v) return std::string(fallback);
     if (alnumLength != 0 && !Alnum(*v, alnumLength)) {
-        platform::Settings::ReportProblem(std::string("BuildSettings: the setting ") + name + " must be " + std::to_string(alnumLength) +
-                           " letters and digits; the built-in value is used");
+        platform::Settings::ReportProblem(std::string("BuildSettings: the setting ") + name + " must be " +
+                                          std::to_string(alnumLength) +
+                                          " letters and digits; the built-in value is used");
         return std::string(fallback);
     }
     return *v;
@@ -32,7 +33,7 @@ std::string Address(const char* name, std::string_view fallback) {
     while (!v.empty() && v.back() == '/') v.pop_back();
     if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) {
         platform::Settings::ReportProblem(std::string("BuildSettings: the setting ") + name +
-                           " must be an http or https address; the built-in value is used");
+                                          " must be an http or https address; the built-in value is used");
         return std::string(fallback);
     }
     return v;
@@ -59,7 +60,7 @@ std::array<uint8_t, 16> Bytes(const char* name, std::string_view fallbackHex) {
     if (auto v = platform::Settings::Get(name)) {
         if (auto b = ParseHex16(*v)) return *b;
         platform::Settings::ReportProblem(std::string("BuildSettings: the setting ") + name +
-                           " must be 32 hexadecimal digits; the built-in value is used");
+                                          " must be 32 hexadecimal digits; the built-in value is used");
     }
     return *ParseHex16(fallbackHex);
 }

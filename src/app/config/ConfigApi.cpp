@@ -8,7 +8,8 @@ namespace App {
 const std::string& ConfigApi::CHECK_SALT() { return BuildSettings::RequestSalt(); }
 
 const ServerEntry& ConfigApi::PRODUCT_SERVER_ENTRY() {
-    static const ServerEntry entry{"production", BuildSettings::ServerBaseUrl(), "本番", BuildSettings::ServerDebugKey()};
+    static const ServerEntry entry{"production", BuildSettings::ServerBaseUrl(), "本番",
+                                   BuildSettings::ServerDebugKey()};
     return entry;
 }
 

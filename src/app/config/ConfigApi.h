@@ -10,7 +10,7 @@ namespace App {
 class ConfigApi {
 public:
     static constexpr int VERSION_NUMBER = 1;
-    static constexpr std::string_view VERSION = "v1";  // "v{0}" with VERSION_NUMBER
+    static constexpr std::string_view VERSION = "v1"; // "v{0}" with VERSION_NUMBER
     static constexpr int RETRY_MAX_COUNT = 5;
 
     // The 40-character salt shared with the server (setting "api.check_salt"). Never logged.

@@ -12,7 +12,7 @@ public:
     static constexpr float DEFAULT_FOV = 70.0f;
     static constexpr float CRIT_SHAKE_INTENSITY = 0.1f;
     static constexpr float CRIT_SHAKE_DECAY = 0.01f;
-    static constexpr PlayerView::CameraMode DEFAULT_CAMERA_MODE{5};  // Ultimate1
+    static constexpr PlayerView::CameraMode DEFAULT_CAMERA_MODE{5}; // Ultimate1
     static constexpr float CAMERA_FOLLOW_SPEED = 11.0f;
     static constexpr float CAMERA_ZOOM_FOLLOW_SPEED = 20.0f;
     static constexpr float CAMERA_ZOOM_OUT_SENSITIVITY = 10.0f;

@@ -26,9 +26,10 @@ public:
         GameLogic::DungeonDecoCategoryType{22}, GameLogic::DungeonDecoCategoryType{41},
         GameLogic::DungeonDecoCategoryType{42}, GameLogic::DungeonDecoCategoryType{51}};
     // Decorations next to which boost boxes may appear: FloorDeco1B, FloorDeco2B, Obstacle1B, Pillar1B.
-    static constexpr std::array<GameLogic::DungeonDecoCategoryType, 4> DUNGEON_DECO_CATEGORIES_AS_DUNGEON_BOOST_SPAWNPOINTS{
-        GameLogic::DungeonDecoCategoryType{11}, GameLogic::DungeonDecoCategoryType{12},
-        GameLogic::DungeonDecoCategoryType{22}, GameLogic::DungeonDecoCategoryType{20}};
+    static constexpr std::array<GameLogic::DungeonDecoCategoryType, 4>
+        DUNGEON_DECO_CATEGORIES_AS_DUNGEON_BOOST_SPAWNPOINTS{
+            GameLogic::DungeonDecoCategoryType{11}, GameLogic::DungeonDecoCategoryType{12},
+            GameLogic::DungeonDecoCategoryType{22}, GameLogic::DungeonDecoCategoryType{20}};
 };
 
 } // namespace App

@@ -8,18 +8,14 @@
 namespace App {
 
 // The built-in game content: progression settings and loot tables.
-template <class TLootTable>
-struct BasicConfigGameContent {
+template <class TLootTable> struct BasicConfigGameContent {
     std::string ContentVersion;
     std::shared_ptr<App::ConfigMeta> ConfigMeta = std::make_shared<App::ConfigMeta>();
     BasicConfigLootTables<TLootTable> ConfigLootTables;
     int MergedEventId = 0;
 };
 
-template <class TLootTable>
-struct BasicMasterRemoteContentV2 {
-    BasicConfigGameContent<TLootTable> ConfigGameContent;
-};
+template <class TLootTable> struct BasicMasterRemoteContentV2 { BasicConfigGameContent<TLootTable> ConfigGameContent; };
 
 using ConfigGameContent = BasicConfigGameContent<GameLogic::LootTable>;
 using MasterRemoteContentV2 = BasicMasterRemoteContentV2<GameLogic::LootTable>;

@@ -29,7 +29,8 @@ ConfigGameplay::ProjectileSetup ConfigGameplay::GetRangedCharacterProjectileSetu
     engine::Vector3 o = viewProjectileSpawnpoint.value_or(engine::Vector3{0.0f, 1.5f, 1.5f});
     o = o * GetCharacterVisualScale(sourceIsBoss);
     ProjectileSetup s;
-    s.spawnPoint = bodyPos + d + sourceBody.TransformDirection(engine::Vector3{0, 0, -1}) + sourceBody.TransformDirection(o);
+    s.spawnPoint =
+        bodyPos + d + sourceBody.TransformDirection(engine::Vector3{0, 0, -1}) + sourceBody.TransformDirection(o);
     s.targetPoint = engine::Vector3{targetWorldPt.x, 1.5f, targetWorldPt.z};
     s.curveHeight = 0;
     return s;

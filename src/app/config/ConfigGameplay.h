@@ -17,11 +17,12 @@ namespace App {
 class ConfigGameplay {
 public:
     // Resource paths and scene roots.
-    static constexpr std::string_view UNIT_RESOURCE_PATH = "Unit";      // "{0}/model_{1}", "tobble" for group 1, else "fennit"
-    static constexpr std::string_view ENEMY_RESOURCE_PATH = "Enemy";    // "{0}/model_enemy_{1}"
-    static constexpr std::string_view BOSS_RESOURCE_PATH = "Boss";      // "{0}/model_boss_{1}"
-    static constexpr std::string_view WEAPON_RESOURCE_PATH = "Weapon";  // "{0}/model_weapon_{1}"
-    static constexpr std::string_view ARMOR_RESOURCE_PATH = "Armor";    // "{0}/model_armor_{1}"
+    static constexpr std::string_view UNIT_RESOURCE_PATH =
+        "Unit"; // "{0}/model_{1}", "tobble" for group 1, else "fennit"
+    static constexpr std::string_view ENEMY_RESOURCE_PATH = "Enemy";   // "{0}/model_enemy_{1}"
+    static constexpr std::string_view BOSS_RESOURCE_PATH = "Boss";     // "{0}/model_boss_{1}"
+    static constexpr std::string_view WEAPON_RESOURCE_PATH = "Weapon"; // "{0}/model_weapon_{1}"
+    static constexpr std::string_view ARMOR_RESOURCE_PATH = "Armor";   // "{0}/model_armor_{1}"
     static constexpr std::string_view INTERRUPT_DATA_PATH = "InterruptData/InterruptData";
     static constexpr std::string_view LAYOUT_ROOT = "LayoutRoot";
     static constexpr std::string_view SPAWNPOINT_ROOT = "SpawnpointRoot";
@@ -60,7 +61,7 @@ public:
     static constexpr float DEATH_ENTRY_DURATION = 0.5f;
     static constexpr float DEATH_REMAIN_DURATION = 5.0f;
     static constexpr int MOB_SPAWNCOUNT_PER_SPAWNPOINT_MIN = 10;
-    static constexpr int MOB_SPAWNCOUNT_PER_SPAWNPOINT_MAX = 10;  // exclusive bound of the draw
+    static constexpr int MOB_SPAWNCOUNT_PER_SPAWNPOINT_MAX = 10; // exclusive bound of the draw
     static constexpr int MOB_FLOOR_KILL_NORM = 20;
     static constexpr int ENEMY_CACHE_OBJECT_COUNT = 15;
     static constexpr int BOSS_CACHE_OBJECT_COUNT = 2;

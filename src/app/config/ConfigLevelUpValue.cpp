@@ -40,7 +40,8 @@ std::optional<std::map<int, platform::Decimal>> ConfigLevelUpValue::GetLevelUpCo
     return out;
 }
 
-double ConfigLevelUpValue::GetLevelUpCoin(int currentLevel, int targetLevel, const std::optional<ReinforcementCost>& row) {
+double ConfigLevelUpValue::GetLevelUpCoin(int currentLevel, int targetLevel,
+                                          const std::optional<ReinforcementCost>& row) {
     constexpr double kUnaffordable = std::numeric_limits<double>::max();
     if (!row) return kUnaffordable;
     try {
@@ -59,8 +60,8 @@ double ConfigLevelUpValue::GetLevelUpCoin(int currentLevel, int targetLevel, con
 }
 
 std::map<int, double> ConfigLevelUpValue::GetMaxLevelUpCoinDic(double targetCoin, int currentLevel,
-                                                              const std::optional<ReinforcementCost>& row,
-                                                              bool addOverData) {
+                                                               const std::optional<ReinforcementCost>& row,
+                                                               bool addOverData) {
     std::map<int, double> out;
     if (!row) return out;
     double total = 0;
@@ -70,7 +71,8 @@ std::map<int, double> ConfigLevelUpValue::GetMaxLevelUpCoinDic(double targetCoin
         for (int k = 1; k <= MAX_EQUIPMENT_LEVEL && total <= targetCoin; ++k) {
             power *= row->Coefficient;
             if (k <= currentLevel) continue;
-            const double cost = platform::Decimal::Ceiling(LevelCost(row->BasicCoin, row->Coefficient, power, k)).ToDouble();
+            const double cost =
+                platform::Decimal::Ceiling(LevelCost(row->BasicCoin, row->Coefficient, power, k)).ToDouble();
             out[k] = cost;
             total += cost;
         }

@@ -30,8 +30,8 @@ public:
     static double GetLevelUpCoin(int currentLevel, int targetLevel, const std::optional<ReinforcementCost>& row);
     // c^1 .. c^targetLevel by repeated multiplication; empty for a target of 0 or less. Nothing
     // when a power overflows.
-    static std::optional<std::map<int, platform::Decimal>> GetLevelUpCoinCoefficientDic(int targetLevel,
-                                                                                        const platform::Decimal& coefficient);
+    static std::optional<std::map<int, platform::Decimal>> GetLevelUpCoinCoefficientDic(
+        int targetLevel, const platform::Decimal& coefficient);
     // The levels above currentLevel reachable with targetCoin, each with its cost rounded up:
     // walks k = 1 .. MAX_EQUIPMENT_LEVEL while the running total is not above targetCoin. The
     // entry that took the total above the budget is kept only with addOverData. Empty without a row.

@@ -11,8 +11,7 @@ namespace App {
 // so the holder is a template over it; ConfigLootTables is the game's form. Constructing one
 // (which makes four empty tables) needs the complete table type, so it happens in the layers
 // that have it.
-template <class TLootTable>
-class BasicConfigLootTables {
+template <class TLootTable> class BasicConfigLootTables {
 public:
     BasicConfigLootTables()
         : DungeonBoostBoxTable(std::make_shared<TLootTable>()),

@@ -16,7 +16,7 @@ int ConfigMeta::GetRetirementBoostTargetFloor(int step, int retirementFloor, flo
     const float product = static_cast<float>(retirementFloor) * s;
     const int f = static_cast<int>(std::floor(product));
     const int stepped = step == 0 ? f : step * (f / step);
-    if (retirementFloor < 1) return 1;  // clamp(x, 1, max) with max below 1 gives 1
+    if (retirementFloor < 1) return 1; // clamp(x, 1, max) with max below 1 gives 1
     return std::clamp(stepped, 1, retirementFloor);
 }
 

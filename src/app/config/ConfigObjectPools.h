@@ -10,11 +10,11 @@ namespace App {
 class ConfigObjectPools {
 public:
     // teleport 2, goblin_death 12, skill_slashshot_projectile 1, skill_slashshot_hit 8.
-    static inline const std::unordered_map<PlayerView::ParticleEffectType, int, EnumValueHash> PERSISTENT_PARTICLE_EFFECTS{
-        {PlayerView::ParticleEffectType{15}, 2},
-        {PlayerView::ParticleEffectType{7}, 12},
-        {PlayerView::ParticleEffectType{12}, 1},
-        {PlayerView::ParticleEffectType{11}, 8}};
+    static inline const std::unordered_map<PlayerView::ParticleEffectType, int, EnumValueHash>
+        PERSISTENT_PARTICLE_EFFECTS{{PlayerView::ParticleEffectType{15}, 2},
+                                    {PlayerView::ParticleEffectType{7}, 12},
+                                    {PlayerView::ParticleEffectType{12}, 1},
+                                    {PlayerView::ParticleEffectType{11}, 8}};
     // EmptyBox, BuffBox, ExplosiveBox, ResourceBox: 8 each.
     static inline const std::unordered_map<GameLogic::DungeonBoostType, int, EnumValueHash> DUNGEON_BOOSTS{
         {GameLogic::DungeonBoostType{1}, 8},

@@ -8,8 +8,8 @@
 
 namespace App {
 
-double ConfigSellEquipmentValue::GetSellEquipmentValue(int rarity, int level,
-                                                       const std::optional<ConfigLevelUpValue::ReinforcementCost>& row) {
+double ConfigSellEquipmentValue::GetSellEquipmentValue(
+    int rarity, int level, const std::optional<ConfigLevelUpValue::ReinforcementCost>& row) {
     auto it = RareValueDic.find(rarity);
     if (it == RareValueDic.end()) {
         engine::Log::Error("ConfigSellEquipmentValue: no sale value for rarity " + std::to_string(rarity));

@@ -29,8 +29,8 @@ public:
     static constexpr int RESOURCE_FLY_TO_HUD_COUNT_RANDOM_VARIATION = 4;
     static constexpr engine::Color DisableButtonColor{0.47058824f, 0.47058824f, 0.47058824f, 1.0f};
     // Click sounds: values of AppPlayerView::SoundResource::SE, converting to it where it is known.
-    static constexpr EnumValue POSITIVE_SE{9};   // No_12_Ok
-    static constexpr EnumValue NEGATIVE_SE{10};  // No_13_Cancel
+    static constexpr EnumValue POSITIVE_SE{9};  // No_12_Ok
+    static constexpr EnumValue NEGATIVE_SE{10}; // No_13_Cancel
 };
 
 } // namespace App

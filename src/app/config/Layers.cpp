@@ -12,11 +12,25 @@ struct LayerName {
 
 // The layer settings of the app: the engine's built-in layers, then the game's own from 8.
 constexpr LayerName kLayerSettings[] = {
-    {"Default", 0},          {"TransparentFX", 1},      {"Ignore Raycast", 2},  {"Water", 4},
-    {"UI", 5},               {"Characters", 8},         {"CharacterViews", 9},  {"IgnoreCharacters", 10},
-    {"ClickColliders", 11},  {"Ground", 12},            {"Projectiles", 13},    {"AreaEffects", 14},
-    {"Obstacles", 15},       {"Invisible", 16},         {"CameraOccluders", 17}, {"Parallax", 18},
-    {"SupportCharacters", 19}, {"DungeonBoosts", 20},   {"DungeonBoostViews", 21},
+    {"Default", 0},
+    {"TransparentFX", 1},
+    {"Ignore Raycast", 2},
+    {"Water", 4},
+    {"UI", 5},
+    {"Characters", 8},
+    {"CharacterViews", 9},
+    {"IgnoreCharacters", 10},
+    {"ClickColliders", 11},
+    {"Ground", 12},
+    {"Projectiles", 13},
+    {"AreaEffects", 14},
+    {"Obstacles", 15},
+    {"Invisible", 16},
+    {"CameraOccluders", 17},
+    {"Parallax", 18},
+    {"SupportCharacters", 19},
+    {"DungeonBoosts", 20},
+    {"DungeonBoostViews", 21},
 };
 
 } // namespace

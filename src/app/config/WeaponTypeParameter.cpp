@@ -33,7 +33,8 @@ std::shared_ptr<WeaponTypeParameter> WeaponTypeParameter::Load(std::string_view 
     if (!text) return nullptr;
     auto parsed = Parse(*text);
     if (!parsed) {
-        engine::Log::Error("WeaponTypeParameter: the asset " + std::string(resourcePath) + " is not a weapon-type table");
+        engine::Log::Error("WeaponTypeParameter: the asset " + std::string(resourcePath) +
+                           " is not a weapon-type table");
         return nullptr;
     }
     return std::make_shared<WeaponTypeParameter>(std::move(*parsed));

@@ -13,7 +13,7 @@ namespace App {
 class WeaponTypeParameter {
 public:
     struct Data {
-        int Type = 0;  // Sword 1, GreatSword 2, Knuckles 3
+        int Type = 0; // Sword 1, GreatSword 2, Knuckles 3
         float AttackSpeed = 0;
         float AttackRange = 0;
 

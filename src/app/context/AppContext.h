@@ -8,7 +8,9 @@ namespace App {
 // runs the command processor's routines for the whole life of the app.
 class AppContext final : public Context, public IRoutineExecutor {
 public:
-    engine::RoutineHandle StartRoutine(engine::Routine routine) override { return Context::StartRoutine(std::move(routine)); }
+    engine::RoutineHandle StartRoutine(engine::Routine routine) override {
+        return Context::StartRoutine(std::move(routine));
+    }
     void StopAllRoutines() override { Context::StopAllRoutines(); }
 
     engine::Routine mapBindings(bool allocatePersistentObjectPools) override;

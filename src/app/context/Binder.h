@@ -36,73 +36,62 @@ namespace App {
 class Binder {
 public:
     static App::AppContext* AppContext() { return s_appContext.Get(); }
-    template <class T>
-    static void SetAppContext(T&& v) { s_appContext.Set(std::forward<T>(v)); }
+    template <class T> static void SetAppContext(T&& v) { s_appContext.Set(std::forward<T>(v)); }
 
     static App::IEventBus* EventBus() { return s_eventBus.Get(); }
-    template <class T>
-    static void SetEventBus(T&& v) { s_eventBus.Set(std::forward<T>(v)); }
+    template <class T> static void SetEventBus(T&& v) { s_eventBus.Set(std::forward<T>(v)); }
 
     static App::ConfigMeta* ConfigMeta() { return s_configMeta.Get(); }
-    template <class T>
-    static void SetConfigMeta(T&& v) { s_configMeta.Set(std::forward<T>(v)); }
+    template <class T> static void SetConfigMeta(T&& v) { s_configMeta.Set(std::forward<T>(v)); }
 
     static App::ISceneSystem* SceneSystem() { return s_sceneSystem.Get(); }
-    template <class T>
-    static void SetSceneSystem(T&& v) { s_sceneSystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetSceneSystem(T&& v) { s_sceneSystem.Set(std::forward<T>(v)); }
 
     static App::IAssetManager* AssetManager() { return s_assetManager.Get(); }
-    template <class T>
-    static void SetAssetManager(T&& v) { s_assetManager.Set(std::forward<T>(v)); }
+    template <class T> static void SetAssetManager(T&& v) { s_assetManager.Set(std::forward<T>(v)); }
 
     static App::IMasterDownloadSystem* MasterDownloadSystem() { return s_masterDownloadSystem.Get(); }
-    template <class T>
-    static void SetMasterDownloadSystem(T&& v) { s_masterDownloadSystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetMasterDownloadSystem(T&& v) { s_masterDownloadSystem.Set(std::forward<T>(v)); }
 
     static App::ILocalFileSystem* LocalFileSystem() { return s_localFileSystem.Get(); }
-    template <class T>
-    static void SetLocalFileSystem(T&& v) { s_localFileSystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetLocalFileSystem(T&& v) { s_localFileSystem.Set(std::forward<T>(v)); }
 
     static App::ILoginSystem* LoginSystem() { return s_loginSystem.Get(); }
-    template <class T>
-    static void SetLoginSystem(T&& v) { s_loginSystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetLoginSystem(T&& v) { s_loginSystem.Set(std::forward<T>(v)); }
 
     static App::IServerTime* ServerTime() { return s_serverTime.Get(); }
-    template <class T>
-    static void SetServerTime(T&& v) { s_serverTime.Set(std::forward<T>(v)); }
+    template <class T> static void SetServerTime(T&& v) { s_serverTime.Set(std::forward<T>(v)); }
 
     static App::IServerSelection* ServerSelection() { return s_serverSelection.Get(); }
-    template <class T>
-    static void SetServerSelection(T&& v) { s_serverSelection.Set(std::forward<T>(v)); }
+    template <class T> static void SetServerSelection(T&& v) { s_serverSelection.Set(std::forward<T>(v)); }
 
     static AppPlayerView::ISoundSystem* SoundSystem() { return s_soundSystem.Get(); }
-    template <class T>
-    static void SetSoundSystem(T&& v) { s_soundSystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetSoundSystem(T&& v) { s_soundSystem.Set(std::forward<T>(v)); }
 
     static AppPlayerView::IAdsSystem* AdsSystem() { return s_adsSystem.Get(); }
-    template <class T>
-    static void SetAdsSystem(T&& v) { s_adsSystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetAdsSystem(T&& v) { s_adsSystem.Set(std::forward<T>(v)); }
 
     static AppPlayerView::IIapManager* IapManager() { return s_iapManager.Get(); }
-    template <class T>
-    static void SetIapManager(T&& v) { s_iapManager.Set(std::forward<T>(v)); }
+    template <class T> static void SetIapManager(T&& v) { s_iapManager.Set(std::forward<T>(v)); }
 
     static App::BuildResources* BuildResources() { return s_buildResources.Get(); }
-    template <class T>
-    static void SetBuildResources(T&& v) { s_buildResources.Set(std::forward<T>(v)); }
+    template <class T> static void SetBuildResources(T&& v) { s_buildResources.Set(std::forward<T>(v)); }
 
     // Computed: every read builds a fresh default content and returns its loot tables, so
     // two reads give two different, equal sets of tables.
-    template <class TLootTable = GameLogic::LootTable>
-    static BasicConfigLootTables<TLootTable> ConfigLootTables() {
+    template <class TLootTable = GameLogic::LootTable> static BasicConfigLootTables<TLootTable> ConfigLootTables() {
         return ConfigApp::LoadDefaultMasterRemoteContent<TLootTable>().ConfigGameContent.ConfigLootTables;
     }
 
     // The run roots, set by the dungeon context at run start and cleared at run end.
     static engine::Transform* PersistentObjectRootTm() { return s_persistentObjectRootTm.Get(); }
-    static void SetPersistentObjectRootTm(engine::Transform* tm) { s_persistentObjectRootTm = engine::Ref<engine::Transform>(tm); }
+    static void SetPersistentObjectRootTm(engine::Transform* tm) {
+        s_persistentObjectRootTm = engine::Ref<engine::Transform>(tm);
+    }
     static engine::Transform* DynamicObjectRootTm() { return s_dynamicObjectRootTm.Get(); }
-    static void SetDynamicObjectRootTm(engine::Transform* tm) { s_dynamicObjectRootTm = engine::Ref<engine::Transform>(tm); }
+    static void SetDynamicObjectRootTm(engine::Transform* tm) {
+        s_dynamicObjectRootTm = engine::Ref<engine::Transform>(tm);
+    }
 
     // Empties every slot (tests, and a restart of the app).
     static void ClearAll() {

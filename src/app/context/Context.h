@@ -41,15 +41,13 @@ public:
     void deactivateChildren();
 
     // A new object named after T, kept across scene loads, under the parent, with a T added.
-    template <class T>
-    T* createPersistentSceneObject(engine::Transform* parent) {
+    template <class T> T* createPersistentSceneObject(engine::Transform* parent) {
         engine::GameObject* go = engine::GameObject::Create(EngineUtils::TypeName(typeid(T)));
         return createPersistentSceneObject<T>(go, parent);
     }
     // An existing object, kept across scene loads and put under the parent; its T (added when
     // it has none).
-    template <class T>
-    T* createPersistentSceneObject(engine::GameObject* existing, engine::Transform* parent) {
+    template <class T> T* createPersistentSceneObject(engine::GameObject* existing, engine::Transform* parent) {
         if (!existing) return nullptr;
         engine::GameObject::DontDestroyOnLoad(existing);
         existing->transform()->SetParent(parent, false);

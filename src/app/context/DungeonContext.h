@@ -18,8 +18,7 @@ class DungeonContext final : public engine::Component {
 public:
     // Makes one run context as a new object named after its class (it wakes at once).
     using RunContextFactory = std::function<Context*()>;
-    template <class T>
-    static RunContextFactory ContextFactory() {
+    template <class T> static RunContextFactory ContextFactory() {
         return [] { return static_cast<Context*>(EngineUtils::InstantiateSceneObjectWithComponent<T>()); };
     }
 

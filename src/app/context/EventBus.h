@@ -6,7 +6,9 @@ namespace App {
 // The application event bus, a plain object created at start-up.
 class EventBus final : public IEventBus {
 public:
-    MulticastEvent<GameLogic::Player*>& OnPlayerAuthenticatedToBackend() override { return m_playerAuthenticatedToBackend; }
+    MulticastEvent<GameLogic::Player*>& OnPlayerAuthenticatedToBackend() override {
+        return m_playerAuthenticatedToBackend;
+    }
     Event& OnApplicationQuitRequested() override { return m_applicationQuitRequested; }
     SceneEvent& OnBeforeLoadScene() override { return m_beforeLoadScene; }
     SceneEvent& OnMidpointLoadScene() override { return m_midpointLoadScene; }

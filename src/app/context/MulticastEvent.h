@@ -11,8 +11,7 @@ namespace App {
 // and unsubscribe by the id their subscription returned. A handler may subscribe or
 // unsubscribe handlers while the event is being raised; the change applies from the next raise,
 // except that a handler unsubscribed during a raise is not called later in that raise.
-template <class... Args>
-class MulticastEvent {
+template <class... Args> class MulticastEvent {
 public:
     using Handler = std::function<void(Args...)>;
     using Id = uint64_t;
@@ -38,7 +37,7 @@ public:
 
     void Invoke(Args... args) const {
         if (m_handlers.empty()) return;
-        const auto snapshot = m_handlers;  // handlers may change the list while it runs
+        const auto snapshot = m_handlers; // handlers may change the list while it runs
         for (const auto& entry : snapshot)
             if (entry->live && entry->handler) entry->handler(args...);
     }
@@ -47,7 +46,7 @@ private:
     struct Entry {
         Id id;
         Handler handler;
-        bool live;  // cleared on unsubscribe, so a raise under way skips it
+        bool live; // cleared on unsubscribe, so a raise under way skips it
     };
     // Held by pointer so that a raise under way keeps a handler alive while it runs.
     std::vector<std::shared_ptr<Entry>> m_handlers;

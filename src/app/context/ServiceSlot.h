@@ -12,8 +12,7 @@ namespace App {
 // Reads are main-thread only, like every use of the locator: a watched component whose handle
 // has not expired is still owned, so its destroyed flag is read without taking a reference
 // (reads are frequent and shared counts are atomic).
-template <class I>
-class ServiceSlot {
+template <class I> class ServiceSlot {
 public:
     I* Get() const {
         if (m_owned) return m_owned.get();
@@ -21,7 +20,7 @@ public:
     }
 
     template <class U>
-        requires std::convertible_to<U*, I*>
+    requires std::convertible_to<U*, I*>
     void Set(std::shared_ptr<U> service) {
         Clear();
         m_owned = std::move(service);
@@ -29,7 +28,7 @@ public:
 
     // A scene component (any engine object) implementing I.
     template <class T>
-        requires std::derived_from<T, engine::Object> && std::convertible_to<T*, I*>
+    requires std::derived_from<T, engine::Object> && std::convertible_to<T*, I*>
     void Set(T* component) {
         Clear();
         if (!component) return;

@@ -17,8 +17,7 @@ constexpr std::string_view kSuffixStart = "-1234567";
 
 // The whole text (spaces around it and a leading "+" allowed) as a number; `out` is left
 // alone when it does not parse.
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
+template <class T> bool ParseNumber(std::string_view text, T& out) {
     text = platform::Text::Trim(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     T v{};
@@ -46,7 +45,6 @@ const EncryptedPreferences::Keys& EncryptedPreferences::Settings() {
     static const Keys keys{App::BuildSettings::PreferenceKey(), App::BuildSettings::PreferenceIv()};
     return keys;
 }
-
 
 std::string EncryptedPreferences::PaddingSuffix(size_t utf16Length) {
     const size_t n = 7 + utf16Length % 8;

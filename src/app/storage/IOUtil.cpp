@@ -100,7 +100,6 @@ std::optional<std::string> IOUtil::LoadFromPersistentStorage(std::string_view na
     return text;
 }
 
-
 bool IOUtil::FileExistsInPersistentStorage(std::string_view name) {
     auto path = PersistentPath(name);
     return path && Files::IsFile(*path);
@@ -118,8 +117,8 @@ bool IOUtil::RenameFileInPersistentStorage(std::string_view name, std::string_vi
 }
 
 std::optional<std::vector<std::string>> IOUtil::GetFilesInDirectoryFromPersistentStorage(std::string_view folder) {
-    auto path = folder.empty() ? std::optional<fs::path>(platform::StoragePaths::PersistentDataPath())
-                               : PersistentPath(folder);
+    auto path =
+        folder.empty() ? std::optional<fs::path>(platform::StoragePaths::PersistentDataPath()) : PersistentPath(folder);
     if (!path) return std::nullopt;
     return Files::ListFiles(*path);
 }

@@ -25,7 +25,7 @@ public:
         int Width = 0;
         int Height = 0;
         int TextureFormat = 0;
-        bool Mipmap = false;  // more than one mip level
+        bool Mipmap = false; // more than one mip level
 
         struct EmptyTexture {
             int Width = 0;
@@ -64,8 +64,7 @@ public:
     // Refused while s_Encrypto is set (always): logs and returns false.
     static bool AppendTextToPersistentStorage(std::string_view text, std::string_view name);
 
-    template <class T>
-    static bool SerializeJsonObjectToPersistentStorage(const T& object, std::string_view name) {
+    template <class T> static bool SerializeJsonObjectToPersistentStorage(const T& object, std::string_view name) {
         if (SaveToPersistentStorage(App::JsonUtils::Serialize(object), name, s_Encrypto, true)) return true;
         LogCannotSerialize(name);
         return false;
@@ -73,8 +72,7 @@ public:
 
     static bool SaveToEditorDataPath(std::string_view text, std::string_view name, bool encrypt, bool overwrite);
     static std::optional<std::string> LoadFromEditorDataPath(std::string_view name, bool encrypted);
-    template <class T>
-    static std::optional<T> DeserializeJsonObjectFromEditorDataPath(std::string_view name) {
+    template <class T> static std::optional<T> DeserializeJsonObjectFromEditorDataPath(std::string_view name) {
         auto text = LoadFromEditorDataPath(name, false);
         if (!text) return std::nullopt;
         return App::JsonUtils::Deserialize<T>(*text);

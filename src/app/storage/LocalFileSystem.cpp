@@ -68,9 +68,7 @@ LocalFileSystem::LocalFileSystem() : LocalFileSystem(platform::StoragePaths::Per
 LocalFileSystem::LocalFileSystem(std::filesystem::path persistentDataFolder)
     : m_persistentDataFolder(std::move(persistentDataFolder)) {}
 
-std::string LocalFileSystem::FileNameOf(std::string_view name) {
-    return platform::Md5::Hex(ReplaceSlashes(name));
-}
+std::string LocalFileSystem::FileNameOf(std::string_view name) { return platform::Md5::Hex(ReplaceSlashes(name)); }
 
 std::filesystem::path LocalFileSystem::GetLocalMasterDataDirectoryPath() const {
     return m_persistentDataFolder / platform::Md5::Hex(PREFIX_MASTER_NAME);

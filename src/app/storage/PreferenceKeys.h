@@ -8,11 +8,11 @@ namespace Qv {
 // the member name of an enumeration value (equipment filter id, tutorial id), not its number.
 struct PreferenceKeys {
     // Account identity (text).
-    static constexpr std::string_view TORVA_USER_ID = "TORVA_USER_ID";              // default ""
-    static constexpr std::string_view TORVA_UUID = "TORVA_UUID";                    // default NewUuid()
-    static constexpr std::string_view SERVER_ID = "SERVER_ID";                      // default ""
+    static constexpr std::string_view TORVA_USER_ID = "TORVA_USER_ID"; // default ""
+    static constexpr std::string_view TORVA_UUID = "TORVA_UUID";       // default NewUuid()
+    static constexpr std::string_view SERVER_ID = "SERVER_ID";         // default ""
     // Decimal seconds since 1970 of the last pause (text).
-    static constexpr std::string_view TORVA_OFFLINE_TIME = "TORVA_OFFLINE_TIME";    // default ""
+    static constexpr std::string_view TORVA_OFFLINE_TIME = "TORVA_OFFLINE_TIME"; // default ""
     static constexpr std::string_view DUNGEON_PLAYER_DEAD_FLAG = "DUNGEON_PLAYER_DEAD_FLAG";
     static constexpr bool DUNGEON_PLAYER_DEAD_FLAG_DEFAULT = false;
     static constexpr std::string_view AutoRecoveryMedicineFlag = "AutoRecoveryMedicineFlag";
@@ -30,7 +30,7 @@ struct PreferenceKeys {
     static constexpr std::string_view EquipmentFilter_isEnable = "EquipmentFilter_isEnable_{0}";
     static constexpr bool EquipmentFilterIsEnableDefault = true;
     static constexpr std::string_view EquipmentSort_Type = "EquipmentSort_Type";
-    static constexpr int EquipmentSortTypeDefault = 6;  // created-at
+    static constexpr int EquipmentSortTypeDefault = 6; // created-at
     static constexpr std::string_view EquipmentSort_AscendingOrderFlag = "EquipmentSort_AscendingOrderFlag";
     static constexpr bool EquipmentSortAscendingOrderFlagDefault = false;
     static constexpr std::string_view DONT_SHOW_TODAY_NOTICE = "DONT_SHOW_TODAY_NOTICE";

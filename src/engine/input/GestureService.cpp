@@ -19,8 +19,8 @@ void SwipeRecognizer::Began(Vector2 p, double t) {
 }
 void SwipeRecognizer::Ended(Vector2 p, double t) {
     endPoint = p;
-    if (t - m_startTime <= maximumDurationSeconds && Vector2::Distance(startPoint, p) >= CmToPixels(minimumDistanceCm) &&
-        onRecognized)
+    if (t - m_startTime <= maximumDurationSeconds &&
+        Vector2::Distance(startPoint, p) >= CmToPixels(minimumDistanceCm) && onRecognized)
         onRecognized(*this);
 }
 

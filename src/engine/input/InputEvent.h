@@ -12,10 +12,10 @@ struct InputEvent {
     enum class Type { PointerDown, PointerMove, PointerUp, PointerCancel, KeyDown, KeyUp, Text };
 
     Type type = Type::PointerMove;
-    int pointerId = 0;  // 0 is the mouse or the first finger
+    int pointerId = 0; // 0 is the mouse or the first finger
     Vector2 position;
     KeyCode key = KeyCode::None;
-    std::string text;  // typed text (UTF-8), for Text events
+    std::string text; // typed text (UTF-8), for Text events
 
     static InputEvent Pointer(Type type, Vector2 position, int pointerId = 0) {
         InputEvent e;

@@ -22,7 +22,8 @@ void InputState::BeginFrame() {
     }
     if (m_source) m_source->Poll(m_events);
     for (const InputEvent& e : m_events) Apply(e);
-    m_touchCount = static_cast<int>(std::count_if(m_fingers.begin(), m_fingers.end(), [](const Finger& f) { return f.present; }));
+    m_touchCount =
+        static_cast<int>(std::count_if(m_fingers.begin(), m_fingers.end(), [](const Finger& f) { return f.present; }));
 }
 
 InputState::Finger* InputState::FingerFor(int id, bool create) {
@@ -53,11 +54,8 @@ void InputState::Apply(const InputEvent& e) {
         if (m_held.test(Index(e.key))) m_up.set(Index(e.key));
         m_held.reset(Index(e.key));
         return;
-    case T::Text:
-        m_typed += e.text;
-        return;
-    default:
-        break;
+    case T::Text: m_typed += e.text; return;
+    default: break;
     }
     if (e.pointerId == 0) {
         m_mousePosition = e.position;
@@ -89,11 +87,8 @@ void InputState::Apply(const InputEvent& e) {
         t.position = e.position;
         t.phase = TouchPhase::Ended;
         break;
-    case T::PointerCancel:
-        t.phase = TouchPhase::Canceled;
-        break;
-    default:
-        break;
+    case T::PointerCancel: t.phase = TouchPhase::Canceled; break;
+    default: break;
     }
 }
 
@@ -103,7 +98,8 @@ Touch InputState::GetTouch(int index) const {
     int n = 0;
     for (const Finger& f : m_fingers)
         if (f.present) present[static_cast<size_t>(n++)] = &f;
-    std::sort(present.begin(), present.begin() + n, [](const Finger* a, const Finger* b) { return a->order < b->order; });
+    std::sort(present.begin(), present.begin() + n,
+              [](const Finger* a, const Finger* b) { return a->order < b->order; });
     if (index < 0 || index >= n) return {};
     return present[static_cast<size_t>(index)]->touch;
 }

@@ -48,7 +48,9 @@ void ScriptedInputSource::Drag(Vector2 from, Vector2 to, int frames, int frame, 
     PointerUp(to, frame + frames, id);
 }
 
-void ScriptedInputSource::KeyDown(KeyCode key, int frame) { Add(frame, InputEvent::Key(InputEvent::Type::KeyDown, key)); }
+void ScriptedInputSource::KeyDown(KeyCode key, int frame) {
+    Add(frame, InputEvent::Key(InputEvent::Type::KeyDown, key));
+}
 void ScriptedInputSource::KeyUp(KeyCode key, int frame) { Add(frame, InputEvent::Key(InputEvent::Type::KeyUp, key)); }
 
 void ScriptedInputSource::KeyPress(KeyCode key, int heldFrames, int frame) {

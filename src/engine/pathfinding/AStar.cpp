@@ -9,7 +9,6 @@
 #include <limits>
 #include <type_traits>
 
-
 // The search keeps a few tricks because the benchmark shows they pay (astar, BM_AStarQuery
 // against the textbook A* on the same pairs): node states read as one number, the heap with
 // branch-free child choices and a vacant root, the links of a 3 x 3 block from a table, the row
@@ -81,7 +80,9 @@ inline void ReplaceRoot(uint64_t* heap, size_t size, uint64_t key) { SiftUp(heap
 constexpr std::array<uint8_t, 512> kBlockLinks = [] {
     std::array<uint8_t, 512> table{};
     for (unsigned block = 0; block < table.size(); ++block) {
-        auto open = [block](int dx, int dz) { return (dx == 0 && dz == 0) || ((block >> (3 * (dz + 1) + dx + 1)) & 1u) != 0; };
+        auto open = [block](int dx, int dz) {
+            return (dx == 0 && dz == 0) || ((block >> (3 * (dz + 1) + dx + 1)) & 1u) != 0;
+        };
         unsigned links = 0;
         for (int d = 0; d < GridGraph::kDirections; ++d) {
             const int dx = GridGraph::kDx[d], dz = GridGraph::kDz[d];
@@ -91,7 +92,6 @@ constexpr std::array<uint8_t, 512> kBlockLinks = [] {
     }
     return table;
 }();
-
 
 // Bits q, q + 1 and q + 2 of a bitmap whose words around them may be read.
 inline unsigned ThreeBits(const uint64_t* bits, ptrdiff_t q) {
@@ -112,7 +112,8 @@ inline unsigned ThreeBits(const uint64_t* bits, ptrdiff_t q) {
 // The links out of node n that a search under the mask whose PassableMap is given follows:
 // walkability beside a diagonal is in the node's links already, the tags come from the map.
 inline unsigned CrossableLinks(unsigned links, const uint64_t* passable, NodeIndex n, int width) {
-    const unsigned block = ThreeBits(passable, ptrdiff_t{n} - width - 1) | (ThreeBits(passable, ptrdiff_t{n} - 1) << 3) |
+    const unsigned block = ThreeBits(passable, ptrdiff_t{n} - width - 1) |
+                           (ThreeBits(passable, ptrdiff_t{n} - 1) << 3) |
                            (ThreeBits(passable, ptrdiff_t{n} + width - 1) << 6);
     return links & kBlockLinks[block];
 }
@@ -218,7 +219,7 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
                 fNow = static_cast<uint32_t>(top >> 32);
             }
             NodeState& ns = states[n];
-            if (ns.Stamp() == closed) continue;  // a stale entry: the node was reached more cheaply
+            if (ns.Stamp() == closed) continue; // a stale entry: the node was reached more cheaply
             ns.Close();
             ++expanded;
             if (n == end) {
@@ -233,8 +234,7 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
             const int z = static_cast<int>((static_cast<uint64_t>(n) * rowMagic) >> 33), x = n - z * width;
             const uint32_t g = ns.G();
             unsigned links = connections[n];
-            if constexpr (decltype(testTags)::value)
-                links = CrossableLinks(links, passable, n, width);
+            if constexpr (decltype(testTags)::value) links = CrossableLinks(links, passable, n, width);
             // The parent is closed: its link is left out at once.
             links &= ~(1u << ns.Back());
             if (heapSize + GridGraph::kDirections + kHeapSlack > heapRoom) {

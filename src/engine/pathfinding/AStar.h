@@ -19,8 +19,7 @@ public:
     // tag in the mask); a diagonal step also needs both nodes beside it passable. Fills out
     // with the nodes from start to end. False, with out empty, when either end is not passable
     // or no path exists; the search never visits a node twice, so it ends on any grid.
-    bool Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint32_t tagMask,
-                std::vector<NodeIndex>& out);
+    bool Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint32_t tagMask, std::vector<NodeIndex>& out);
 
     // From the given number of expanded nodes on (0: never), a search that has not ended yet
     // looks whether the end lies in a closed pocket of at most half that many nodes without the start,

@@ -39,12 +39,11 @@ bool GridGraph::Configure(const GridGraphSettings& settings) {
     m_tagNodes.fill(0);
     m_usedTags = 0;
     const bool sizeOk = settings.width > 0 && settings.depth > 0 && settings.width <= kMaxSide &&
-                        settings.depth <= kMaxSide &&
-                        int64_t{settings.width} * settings.depth <= kMaxNodes;
+                        settings.depth <= kMaxSide && int64_t{settings.width} * settings.depth <= kMaxNodes;
     const bool nodeOk = std::isfinite(settings.nodeSize) && settings.nodeSize > 0 && Finite(settings.origin);
     if (!sizeOk || !nodeOk) {
-        Log::Error("Grid graph refused: " + std::to_string(settings.width) + " x " +
-                   std::to_string(settings.depth) + " nodes of size " + std::to_string(settings.nodeSize));
+        Log::Error("Grid graph refused: " + std::to_string(settings.width) + " x " + std::to_string(settings.depth) +
+                   " nodes of size " + std::to_string(settings.nodeSize));
         return false;
     }
     m_settings = settings;
@@ -129,7 +128,7 @@ uint8_t GridGraph::ComputeConnections(int x, int z) const {
     for (int d = 0; d < 4; ++d)
         if (open(d)) bits |= static_cast<uint8_t>(1u << d);
     for (int d = 4; d < kDirections; ++d) {
-        const int a = d - 4, b = (d - 3) & 3;  // the two orthogonal steps beside the diagonal
+        const int a = d - 4, b = (d - 3) & 3; // the two orthogonal steps beside the diagonal
         if ((bits & (1u << a)) && (bits & (1u << b)) && open(d)) bits |= static_cast<uint8_t>(1u << d);
     }
     return bits;
@@ -212,8 +211,7 @@ bool GridGraph::IsSegmentClear(Vector3 a, Vector3 b, uint32_t tagMask) const {
     const int adx = std::abs(ex - x), adz = std::abs(ez - z);
     if (adx + adz <= 1) return true;
     if (adx == 1 && adz == 1 && Passable(IndexOf(ex, z), tagMask) && Passable(IndexOf(x, ez), tagMask)) return true;
-    return TraceSegment(a, b, x, z, ex, ez,
-                        [&](int cx, int cz) { return Passable(cx + cz * Width(), tagMask); });
+    return TraceSegment(a, b, x, z, ex, ez, [&](int cx, int cz) { return Passable(cx + cz * Width(), tagMask); });
 }
 
 void GridGraph::Apply(NodeIndex n, const GridNodeSample& sample, bool keepTag, int& badSamples) {
@@ -226,7 +224,8 @@ void GridGraph::Apply(NodeIndex n, const GridNodeSample& sample, bool keepTag, i
     WriteWalkable(n, sample.walkable);
     m_height[n] = height;
     if (!keepTag) {
-        if (sample.tag < kTagCount) WriteTag(n, static_cast<uint8_t>(sample.tag));
+        if (sample.tag < kTagCount)
+            WriteTag(n, static_cast<uint8_t>(sample.tag));
         else {
             WriteTag(n, 0);
             bad = true;
@@ -247,8 +246,9 @@ void GridGraph::Scan(const GridNodeSource& source) {
         }
     RecomputeConnections({0, 0, Width() - 1, Depth() - 1});
     if (bad > 0)
-        Log::Warning("Grid scan: " + std::to_string(bad) +
-                     " nodes had a tag above 31 or a height that is not a number; they got tag 0 and the origin's height");
+        Log::Warning(
+            "Grid scan: " + std::to_string(bad) +
+            " nodes had a tag above 31 or a height that is not a number; they got tag 0 and the origin's height");
 }
 
 GridGraph::Range GridGraph::SquaresOverlapping(const Bounds& bounds) const {

@@ -23,7 +23,7 @@ public:
     static constexpr std::array<int, kDirections> kDz{0, 1, 0, -1, 1, 1, -1, -1};
     // Largest grid accepted; settings beyond it are refused.
     static constexpr int kMaxSide = 4096;
-    static constexpr int64_t kMaxNodes = 1 << 21;  // keeps every path cost within 32 bits
+    static constexpr int64_t kMaxNodes = 1 << 21; // keeps every path cost within 32 bits
 
     GridGraph() = default;
     // A grid of walkable nodes at the origin's height with tag 0.
@@ -75,8 +75,7 @@ public:
     // requester's business).
     uint8_t Connections(NodeIndex n) const { return m_connections[n]; }
     // Calls visit(neighbour) for the connected neighbours of the node.
-    template <class Visit>
-    void ForEachNeighbour(NodeIndex n, const Visit& visit) const {
+    template <class Visit> void ForEachNeighbour(NodeIndex n, const Visit& visit) const {
         for (unsigned links = m_connections[n]; links != 0; links &= links - 1) {
             const int d = std::countr_zero(links);
             visit(n + m_steps[d]);

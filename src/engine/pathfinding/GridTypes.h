@@ -44,13 +44,15 @@ struct NearestNodeConstraint {
     float maxDistance = std::numeric_limits<float>::infinity();
 
     static constexpr NearestNodeConstraint Default() { return {}; }
-    static constexpr NearestNodeConstraint ForTags(uint32_t mask) { return {true, mask, std::numeric_limits<float>::infinity()}; }
+    static constexpr NearestNodeConstraint ForTags(uint32_t mask) {
+        return {true, mask, std::numeric_limits<float>::infinity()};
+    }
 };
 
 struct NearestNode {
     NodeIndex node = kNoNode;
-    Vector3 position;        // the node's centre at its height
-    float distance = 0.0f;   // from the queried point, on the ground plane
+    Vector3 position;      // the node's centre at its height
+    float distance = 0.0f; // from the queried point, on the ground plane
     explicit operator bool() const { return node != kNoNode; }
 };
 

@@ -50,8 +50,8 @@ bool NavigationGraph::Scan(GridNodeSource source) {
 
 bool NavigationGraph::Scan() {
     if (!m_source || m_graph.NodeCount() == 0) {
-        Log::Error("Navigation graph \"" + name() + "\" cannot scan: " +
-                   (m_source ? "it has no grid" : "it has no node source"));
+        Log::Error("Navigation graph \"" + name() +
+                   "\" cannot scan: " + (m_source ? "it has no grid" : "it has no node source"));
         return false;
     }
     const auto began = std::chrono::steady_clock::now();

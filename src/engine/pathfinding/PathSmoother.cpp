@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-
 // The relaxation keeps its points in registers and its square tests branch-free because the
 // benchmark shows it pays (astar, BM_Smoothing): re-reading the lists and branching on each test
 // made the smoothing about 45 % slower.
@@ -93,8 +92,7 @@ public:
     bool Exact() const { return m_exact; }
 
     // GridGraph::CellOf, worked the same way to the last bit, and the square's passability.
-    template <bool Exact>
-    int Key(float px, float pz) const {
+    template <bool Exact> int Key(float px, float pz) const {
         const double dx = static_cast<double>(px) - m_originX, dz = static_cast<double>(pz) - m_originZ;
         const double fx = Exact ? dx * m_reciprocal : dx / m_nodeSize;
         const double fz = Exact ? dz * m_reciprocal : dz / m_nodeSize;
@@ -104,10 +102,7 @@ public:
     }
 
     // Key for a point in lanes.
-    template <bool Exact>
-    int KeyOf(Lanes p) const {
-        return Key<Exact>(p.X(), p.Z());
-    }
+    template <bool Exact> int KeyOf(Lanes p) const { return Key<Exact>(p.X(), p.Z()); }
 
     // The whole test, for lines whose ends do not touch or may be closed. Diagonal neighbours,
     // the usual case, are settled here from their keys; the rest go out of line, where the
@@ -126,7 +121,8 @@ public:
 
 private:
     [[gnu::noinline]] bool Walk(Vector3 a, Vector3 b, int ax, int az, int bx, int bz, bool diagonal) const {
-        if (!diagonal && BlockPassable(std::min(ax, bx), std::min(az, bz), std::max(ax, bx), std::max(az, bz))) return true;
+        if (!diagonal && BlockPassable(std::min(ax, bx), std::min(az, bz), std::max(ax, bx), std::max(az, bz)))
+            return true;
         return m_graph->TraceSegment(a, b, ax, az, bx, bz, [this](int x, int z) { return Passable(x, z); });
     }
     bool Passable(int x, int z) const { return Passable(static_cast<size_t>(z) * m_width + static_cast<size_t>(x)); }
@@ -241,7 +237,7 @@ void PathSmoother::Smooth(std::vector<Vector3>& points, const GridGraph& graph, 
 
     if (subdivisions > 0) Subdivide(points, 1 << subdivisions);
     if (strength <= 0 || points.size() < 3 || iterations == 0) return;
-    if (graph.NodeCount() == 0) return;  // no square to stand on: no move would be kept
+    if (graph.NodeCount() == 0) return; // no square to stand on: no move would be kept
 
     // The engine runs on the main thread alone: one set of buffers serves every smoothing.
     static Work work;

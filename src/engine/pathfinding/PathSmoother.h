@@ -10,9 +10,9 @@
 namespace engine {
 
 struct SimpleSmoothSettings {
-    int subdivisions = 1;   // each segment is split into 2^subdivisions equal parts (0..6)
-    int iterations = 8;     // relaxation passes (0..64)
-    float strength = 0.5f;  // share of the way each point moves toward its neighbours' midpoint (0..1)
+    int subdivisions = 1;  // each segment is split into 2^subdivisions equal parts (0..6)
+    int iterations = 8;    // relaxation passes (0..64)
+    float strength = 0.5f; // share of the way each point moves toward its neighbours' midpoint (0..1)
 };
 
 // Simple smoothing of the paths of the path requester on the same object: the waypoints are

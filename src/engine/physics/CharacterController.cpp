@@ -51,8 +51,10 @@ CollisionFlags CharacterController::MoveTo(Vector3 motion, const float* transfor
 }
 
 void CharacterController::Turn(Quaternion rotation) {
-    if (world()) world()->Turn(*this, rotation);
-    else transform()->SetRotation(rotation);
+    if (world())
+        world()->Turn(*this, rotation);
+    else
+        transform()->SetRotation(rotation);
 }
 
 Shape CharacterController::ComputeShape() const {

@@ -56,9 +56,7 @@ void SweptRect(Vector3 origin, Vector3 d, float radius, float distance, float& m
 
 // The bounds a collider is filed under: its shape's, with a margin for rounding in the quick tests.
 Bounds WithRoundingMargin(const Bounds& b) {
-    auto pad = [](float lo, float hi) {
-        return 1e-4f + 1e-5f * std::max(std::fabs(lo), std::fabs(hi));
-    };
+    auto pad = [](float lo, float hi) { return 1e-4f + 1e-5f * std::max(std::fabs(lo), std::fabs(hi)); };
     const Vector3 p{pad(b.min.x, b.max.x), pad(b.min.y, b.max.y), pad(b.min.z, b.max.z)};
     return {b.min - p, b.max + p};
 }
@@ -71,8 +69,7 @@ Bounds FiledCapsuleBounds(const Shape& capsule) {
 
 // Sorts a list of (key, value) pairs with keys all different by key, as a sort of the pairs
 // would, without the general sort's set-up: the lists are mostly a few entries long.
-template <class T>
-void SortShortByKey(std::vector<T>& list) {
+template <class T> void SortShortByKey(std::vector<T>& list) {
     auto before = [](const T& a, const T& b) { return a.first < b.first; };
     if (list.size() > 16) {
         std::sort(list.begin(), list.end(), before);
@@ -105,8 +102,7 @@ void SortByDistance(std::vector<std::pair<uint64_t, RaycastHit>>& found, std::ve
 // a given type the T sits at a fixed distance from its Component part, so that is what is kept,
 // in a small table by the type's address (a type met under two addresses just gets two rows,
 // both right). The engine runs on the main thread alone, so one table serves every engine.
-template <class T>
-T* CachedCast(Component& c) {
+template <class T> T* CachedCast(Component& c) {
     struct Known {
         const std::type_info* type = nullptr;
         std::ptrdiff_t offset = 0;
@@ -156,8 +152,10 @@ void PhysicsWorld::Notify(Collider& self, Collider& other, bool enter) {
         Component& c = *m_handlers[i];
         if (!c.IsActiveAndEnabled()) continue;
         ITriggerHandler* handler = CachedCast<ITriggerHandler>(c);
-        if (enter) handler->OnTriggerEnter(other);
-        else handler->OnTriggerExit(other);
+        if (enter)
+            handler->OnTriggerEnter(other);
+        else
+            handler->OnTriggerExit(other);
     }
     m_handlers.resize(first);
 }
@@ -248,7 +246,8 @@ void PhysicsWorld::SyncTransforms() {
 uint32_t PhysicsWorld::TagOf(const Proxy& p) {
     static_assert(kTagTriggerBit == kTagTrigger && kTagLayer == 31u, "Passes reads the tag this way");
     return (static_cast<uint32_t>(p.layer) & kTagLayer) | (p.trigger ? kTagTrigger : 0u) |
-           (p.role == ColliderRole::Ground ? kTagGround : 0u) | (p.role == ColliderRole::Controller ? kTagController : 0u);
+           (p.role == ColliderRole::Ground ? kTagGround : 0u) |
+           (p.role == ColliderRole::Controller ? kTagController : 0u);
 }
 
 // Inline: called, the hit would come back through memory written and read in different pieces.
@@ -258,19 +257,20 @@ RaycastHit PhysicsWorld::MakeHit(const Proxy& p, Vector3 origin, Vector3 directi
     hit.collider = p.ref;
     hit.distance = h.distance;
     hit.normal = h.normal;
-    if (sphere && h.distance == 0) hit.point = p.shape.ClosestPoint(origin);
-    else hit.point = origin + direction * h.distance - h.normal * radius;
+    if (sphere && h.distance == 0)
+        hit.point = p.shape.ClosestPoint(origin);
+    else
+        hit.point = origin + direction * h.distance - h.normal * radius;
     return hit;
 }
 
 template <bool kAny, class Accept>
 std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(Vector3 origin, Vector3 direction,
-                                                                                float maxDistance, uint64_t allowed,
-                                                                                Accept&& accept) {
+                                                                               float maxDistance, uint64_t allowed,
+                                                                               Accept&& accept) {
     std::optional<std::pair<uint32_t, Shape::CastHit>> best;
     float bestDistance = maxDistance;
-    auto keep = [&](const SpatialHash::Entry& e, const Proxy& p, const std::optional<Shape::CastHit>& h)
-                    {
+    auto keep = [&](const SpatialHash::Entry& e, const Proxy& p, const std::optional<Shape::CastHit>& h) {
         if (h && (!best || h->distance < bestDistance ||
                   (h->distance == bestDistance && p.order < m_proxies[best->first].order))) {
             bestDistance = h->distance;
@@ -310,8 +310,7 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
 
 bool PhysicsWorld::PrepareCast(Vector3 origin, Vector3 direction, float maxDistance, float radius, Vector3& unit) {
     Sync();
-    return Finite(origin) && UnitDirection(direction, unit) && maxDistance >= 0 && radius >= 0 &&
-           std::isfinite(radius);
+    return Finite(origin) && UnitDirection(direction, unit) && maxDistance >= 0 && radius >= 0 && std::isfinite(radius);
 }
 
 template <class F>
@@ -324,8 +323,8 @@ void PhysicsWorld::ForEachSweptCandidate(Vector3 origin, Vector3 direction, floa
     });
 }
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
-                                                int32_t layerMask, QueryTriggerInteraction triggers) {
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int32_t layerMask,
+                                                QueryTriggerInteraction triggers) {
     Vector3 d;
     if (!PrepareCast(origin, direction, maxDistance, 0, d)) return std::nullopt;
     const uint64_t allowed = Allowed(layerMask, triggers);
@@ -364,9 +363,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     return hits;
 }
 
-std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction,
-                                                   float maxDistance, int32_t layerMask,
-                                                   QueryTriggerInteraction triggers) {
+std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                                   int32_t layerMask, QueryTriggerInteraction triggers) {
     Vector3 d;
     if (!PrepareCast(origin, direction, maxDistance, radius, d)) return std::nullopt;
     const Proxy* best = nullptr;
@@ -386,9 +384,8 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius,
     return MakeHit(*best, origin, d, true, radius, bestHit);
 }
 
-std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
-                                                    float maxDistance, int32_t layerMask,
-                                                    QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                                    int32_t layerMask, QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
     Vector3 d;
     if (!PrepareCast(origin, direction, maxDistance, radius, d)) return hits;
@@ -432,8 +429,10 @@ size_t PhysicsWorld::OverlapSphereNonAlloc(Vector3 center, float radius, std::ve
     // Written over the list's old handles, left alone where it already holds the same one.
     for (size_t i = 0; i < count; ++i) {
         const Ref<Collider>& ref = m_proxies[m_overlaps[i].second].ref;
-        if (i >= results.size()) results.push_back(ref);
-        else if (!SameHandle(results[i], ref)) results[i] = ref;
+        if (i >= results.size())
+            results.push_back(ref);
+        else if (!SameHandle(results[i], ref))
+            results[i] = ref;
     }
     results.erase(results.begin() + static_cast<std::ptrdiff_t>(count), results.end());
     return count;
@@ -592,8 +591,10 @@ void PhysicsWorld::PlaceMoved(CharacterController& controller, Vector3 displacem
     // placing would send it is taken as heard.
     m_proxies[self].dirty = true;
     controller.SkipNextChange();
-    if (transformY) PlaceAt(*t, t->position() + displacement, *transformY);
-    else t->SetPosition(t->position() + displacement);
+    if (transformY)
+        PlaceAt(*t, t->position() + displacement, *transformY);
+    else
+        t->SetPosition(t->position() + displacement);
     // Only the position changed since the shape was last worked out.
     Proxy& moved = m_proxies[self];
     if (moved.collider != &controller) return;
@@ -693,7 +694,7 @@ void PhysicsWorld::FindContacts() {
             // What the filed entry says first, then its record, its shape, and its object last.
             const uint32_t id = e.id();
             if (id == ti) return true;
-            if (TagTrigger(e.tag) && id < ti) return true;  // that pair is found from the other trigger
+            if (TagTrigger(e.tag) && id < ti) return true; // that pair is found from the other trigger
             if (!m_layers.Collides(tl, TagLayer(e.tag))) return true;
             const Proxy& c = m_proxies[id];
             if (!tMoving && !c.hasBody && !TagController(e.tag)) return true;
@@ -712,8 +713,10 @@ void PhysicsWorld::FindContacts() {
     enters.clear();
     auto old = m_contacts.begin(), now = m_found.begin();
     while (old != m_contacts.end() || now != m_found.end()) {
-        if (now == m_found.end() || (old != m_contacts.end() && *old < *now)) exits.push_back(*old++);
-        else if (old == m_contacts.end() || *now < *old) enters.push_back(*now++);
+        if (now == m_found.end() || (old != m_contacts.end() && *old < *now))
+            exits.push_back(*old++);
+        else if (old == m_contacts.end() || *now < *old)
+            enters.push_back(*now++);
         else {
             ++old;
             ++now;

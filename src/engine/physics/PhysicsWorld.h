@@ -60,8 +60,8 @@ public:
     // A sphere swept along a ray: the first collider it touches. Colliders the sphere already
     // touches at the start are hit at distance 0, with the reversed direction as normal and
     // their point nearest the origin.
-    std::optional<RaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction,
-                                         float maxDistance = kInfinity, int32_t layerMask = kAllLayers,
+    std::optional<RaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance = kInfinity,
+                                         int32_t layerMask = kAllLayers,
                                          QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
     std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction,
                                           float maxDistance = kInfinity, int32_t layerMask = kAllLayers,
@@ -98,13 +98,13 @@ public:
 
 private:
     struct Proxy {
-        Collider* collider = nullptr;  // null: a free slot
+        Collider* collider = nullptr; // null: a free slot
         Ref<Collider> ref;
         Shape shape;
         Bounds bounds;
-        uint64_t order = 0;  // its collider's instance id: ties and lists go by it, not by filing
+        uint64_t order = 0; // its collider's instance id: ties and lists go by it, not by filing
         ColliderRole role = ColliderRole::Obstacle;
-        int layer = 0;  // its object's, kept here and with its cell entries
+        int layer = 0; // its object's, kept here and with its cell entries
         bool trigger = false;
         bool hasBody = false;
         bool dirty = false;
@@ -112,7 +112,7 @@ private:
     // A trigger contact: the pair by instance id, a handle that stays with a collider however
     // often it is refiled (a handler may take a collider out and put it back, into another slot).
     struct Contact {
-        uint64_t first, second;  // instance ids, smaller first
+        uint64_t first, second; // instance ids, smaller first
         bool triggerFirst;
         uint64_t triggerId() const { return triggerFirst ? first : second; }
         uint64_t otherId() const { return triggerFirst ? second : first; }
@@ -148,8 +148,8 @@ private:
     // With kAny, the first hit the walk meets rather than the nearest.
     template <bool kAny = false, class Accept>
     std::optional<std::pair<uint32_t, Shape::CastHit>> FirstAlongRay(Vector3 origin, Vector3 direction,
-                                                                      float maxDistance, uint64_t allowed,
-                                                                      Accept&& accept);
+                                                                     float maxDistance, uint64_t allowed,
+                                                                     Accept&& accept);
     // Move's phases: what the move may meet, filed into m_near and m_supports; the slide on the
     // ground plane (true when something held it back); the support below the probe (its drop
     // from the probe, no further than given); the placing and refiling.
@@ -175,18 +175,19 @@ private:
     Vector3 m_gravity{0, -9.81f, 0};
     std::vector<Proxy> m_proxies;
     std::vector<uint32_t> m_free;
-    std::unordered_map<uint64_t, uint32_t> m_slotOf;  // by instance id, the colliders in the world
+    std::unordered_map<uint64_t, uint32_t> m_slotOf; // by instance id, the colliders in the world
     std::vector<uint32_t> m_dirty;
     std::vector<uint32_t> m_triggers;
     std::vector<Rigidbody*> m_bodies;
     std::vector<Contact> m_contacts;
     std::vector<Contact> m_found;
-    std::vector<Contact> m_exits, m_enters;  // storage kept between steps
+    std::vector<Contact> m_exits, m_enters; // storage kept between steps
     std::vector<std::pair<uint64_t, uint32_t>> m_overlaps;
     // What a controller move may meet, as filed: the grid is left alone until the move ends.
-    std::vector<const SpatialHash::Entry*> m_near;      // what may hold it back
-    std::vector<const SpatialHash::Entry*> m_supports;  // what it may stand on
-    std::vector<std::shared_ptr<Component>> m_handlers;  // of the contact events being told  // (order, slot) of an overlap query
+    std::vector<const SpatialHash::Entry*> m_near;     // what may hold it back
+    std::vector<const SpatialHash::Entry*> m_supports; // what it may stand on
+    std::vector<std::shared_ptr<Component>>
+        m_handlers; // of the contact events being told  // (order, slot) of an overlap query
     size_t m_count = 0;
 };
 

@@ -91,7 +91,7 @@ std::optional<double> RayUprightCapsule(V o, V d, V c, double hs, double r) {
         y = o.y + t * d.y;
         if (y >= c.y - hs && y <= c.y + hs) {
             if (t >= 0) return t;
-            return std::nullopt;  // inside the cylinder beside the segment, so inside or past
+            return std::nullopt; // inside the cylinder beside the segment, so inside or past
         }
     } else {
         if (ox * ox + oz * oz > r * r) return std::nullopt;
@@ -148,9 +148,7 @@ V AxisNormal(int axis, V d) {
     return {part(0, d.x), part(1, d.y), part(2, d.z)};
 }
 
-V ClampBox(V p, V h) {
-    return {std::clamp(p.x, -h.x, h.x), std::clamp(p.y, -h.y, h.y), std::clamp(p.z, -h.z, h.z)};
-}
+V ClampBox(V p, V h) { return {std::clamp(p.x, -h.x, h.x), std::clamp(p.y, -h.y, h.y), std::clamp(p.z, -h.z, h.z)}; }
 
 V Normalize(V v, V fallback) {
     double m = std::sqrt(Dot(v, v));
@@ -198,8 +196,7 @@ bool Shape::Contains(Vector3 p) const {
     }
     case ShapeKind::Box: {
         Vector3 l = ToLocal(p);
-        return std::fabs(l.x) <= halfExtents.x && std::fabs(l.y) <= halfExtents.y &&
-               std::fabs(l.z) <= halfExtents.z;
+        return std::fabs(l.x) <= halfExtents.x && std::fabs(l.y) <= halfExtents.y && std::fabs(l.z) <= halfExtents.z;
     }
     }
     return false;
@@ -232,9 +229,8 @@ Vector3 Shape::ClosestPoint(Vector3 p) const {
 // Cast, or with kFromOutside its part for a plain ray from outside a round shape: the same
 // arithmetic for both, the latter's tests known beforehand left out.
 template <bool kFromOutside>
-inline std::optional<Shape::CastHit> Shape::CastFrom(Vector3 origin, Vector3 direction,
-                                                                             float grow, float maxDistance,
-                                                                             bool startInsideHits) const {
+inline std::optional<Shape::CastHit> Shape::CastFrom(Vector3 origin, Vector3 direction, float grow, float maxDistance,
+                                                     bool startInsideHits) const {
     if (!(maxDistance >= 0) || !(grow >= 0)) return std::nullopt;
     const V d(direction);
     const double g = grow;
@@ -375,7 +371,7 @@ namespace {
 // (a point for spheres and capsules).
 struct SlideFrame {
     bool box = false;
-    double axisX = 1, axisZ = 0;  // the box's own x axis in the world
+    double axisX = 1, axisZ = 0; // the box's own x axis in the world
     double px = 0, pz = 0, dx = 0, dz = 0, hx = 0, hz = 0, g = 0;
 
     Vector2 ToWorld(double nx, double nz) const {
@@ -412,7 +408,7 @@ struct SlideFrame {
                 nz = pz < 0 ? -1.0 : 1.0;
             }
         } else {
-            return std::nullopt;  // exactly on the core: every way is out
+            return std::nullopt; // exactly on the core: every way is out
         }
         if (nx * dx + nz * dz < -kMovingInTolerance) return Shape::SweepHit{0.0f, ToWorld(nx, nz)};
         return std::nullopt;
@@ -507,7 +503,7 @@ std::optional<Shape::SweepHit> Shape::SweepCapsule(const Shape& capsule, Vector2
     if (dist2 < f.g * f.g) return f.Touching(ax, az, dist2);
     const std::optional<double> t = f.Enter(maxDistance);
     if (!t) return std::nullopt;
-    if (*t == 0) return f.Touching(ax, az, dist2);  // on the boundary, by rounding inside
+    if (*t == 0) return f.Touching(ax, az, dist2); // on the boundary, by rounding inside
     double nx, nz;
     f.Away(f.px + f.dx * *t, f.pz + f.dz * *t, nx, nz);
     const double n = std::sqrt(nx * nx + nz * nz);

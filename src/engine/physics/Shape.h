@@ -18,11 +18,11 @@ enum class ShapeKind : uint8_t { Sphere, Capsule, Box };
 struct Shape {
     ShapeKind kind = ShapeKind::Sphere;
     Vector3 center;
-    float radius = 0;       // sphere, capsule
-    float halfSegment = 0;  // capsule: half the vertical distance between its two sphere centres
-    Vector3 halfExtents;    // box, along its own axes
-    float axisX = 1;        // box: its own x axis on the ground plane is (axisX, 0, axisZ);
-    float axisZ = 0;        // its own z axis is (-axisZ, 0, axisX)
+    float radius = 0;      // sphere, capsule
+    float halfSegment = 0; // capsule: half the vertical distance between its two sphere centres
+    Vector3 halfExtents;   // box, along its own axes
+    float axisX = 1;       // box: its own x axis on the ground plane is (axisX, 0, axisZ);
+    float axisZ = 0;       // its own z axis is (-axisZ, 0, axisX)
 
     static Shape Sphere(Vector3 center, float radius);
     static Shape Capsule(Vector3 center, float radius, float halfSegment);
@@ -31,11 +31,11 @@ struct Shape {
 
     struct CastHit {
         float distance;
-        Vector3 normal;  // of the grown shape at the entry point, pointing back at the ray
+        Vector3 normal; // of the grown shape at the entry point, pointing back at the ray
     };
     struct SweepHit {
         float distance;
-        Vector2 normal;  // on the ground plane (x, z), from this shape toward the capsule
+        Vector2 normal; // on the ground plane (x, z), from this shape toward the capsule
     };
 
     Bounds GetBounds() const {
@@ -104,8 +104,7 @@ struct Shape {
     // Where an upright capsule moving along the ground-plane unit direction (x, z) first comes
     // within `skin` less than touching this shape, within maxDistance. A capsule already that
     // close hits at 0 only while it moves further in; one moving out or along passes.
-    std::optional<SweepHit> SweepCapsule(const Shape& capsule, Vector2 direction, float maxDistance,
-                                         float skin) const;
+    std::optional<SweepHit> SweepCapsule(const Shape& capsule, Vector2 direction, float maxDistance, float skin) const;
     // How far the capsule's axis keeps from this shape's footprint on the ground plane while it
     // slides: their reach at their height gap, and the skin; none when the heights keep them
     // apart.

@@ -6,11 +6,12 @@
 
 namespace engine {
 
-template <bool kMeeting>
-uint32_t SpatialHash::ClearLanes(const Block& b, const LaneBox& q) {
+template <bool kMeeting> uint32_t SpatialHash::ClearLanes(const Block& b, const LaneBox& q) {
     using lanes::Floats;
     auto below = [](Floats v, Floats low) { return kMeeting ? lanes::NotGreaterOrEqual(v, low) : lanes::Less(v, low); };
-    auto above = [](Floats v, Floats high) { return kMeeting ? lanes::NotLessOrEqual(v, high) : lanes::Greater(v, high); };
+    auto above = [](Floats v, Floats high) {
+        return kMeeting ? lanes::NotLessOrEqual(v, high) : lanes::Greater(v, high);
+    };
     return lanes::Bits(below(lanes::Load(b.maxX), q.minX) | above(lanes::Load(b.minX), q.maxX) |
                        below(lanes::Load(b.maxZ), q.minZ) | above(lanes::Load(b.minZ), q.maxZ) |
                        below(lanes::Load(b.maxY), q.minY) | above(lanes::Load(b.minY), q.maxY));
@@ -69,8 +70,10 @@ void SpatialHash::ReachedCells(float minX, float minZ, float maxX, float maxZ, i
 bool SpatialHash::ClipToUsedArea(const GroundTrack& track, double& t0, double& t1) const {
     const double o[2] = {track.ox, track.oz}, d[2] = {track.dx, track.dz};
     const bool flat[2] = {track.flatX, track.flatZ};
-    const double lo[2] = {static_cast<double>(m_usedX0 - 1) * m_cellSize, static_cast<double>(m_usedZ0 - 1) * m_cellSize};
-    const double hi[2] = {static_cast<double>(m_usedX1 + 2) * m_cellSize, static_cast<double>(m_usedZ1 + 2) * m_cellSize};
+    const double lo[2] = {static_cast<double>(m_usedX0 - 1) * m_cellSize,
+                          static_cast<double>(m_usedZ0 - 1) * m_cellSize};
+    const double hi[2] = {static_cast<double>(m_usedX1 + 2) * m_cellSize,
+                          static_cast<double>(m_usedZ1 + 2) * m_cellSize};
     for (int i = 0; i < 2; ++i) {
         if (flat[i]) {
             if (o[i] < lo[i] || o[i] > hi[i]) return false;
@@ -117,7 +120,9 @@ inline uint32_t SpatialHash::GatherCells(const Bounds& box, const LaneBox& q, ui
     return n;
 }
 
-uint32_t SpatialHash::GatherCells(const Bounds& box, uint32_t n) const { return GatherCells<false>(box, SpreadOverLanes(box), n); }
+uint32_t SpatialHash::GatherCells(const Bounds& box, uint32_t n) const {
+    return GatherCells<false>(box, SpreadOverLanes(box), n);
+}
 
 uint32_t SpatialHash::GatherBox(const Bounds& box) const {
     const LaneBox q = SpreadOverLanes(box);

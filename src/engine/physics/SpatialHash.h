@@ -29,7 +29,7 @@ public:
         // The id; its top bit is set when it is filed in several cells, and then the next two
         // say whether this cell is in the first column and row of those.
         uint32_t key;
-        uint32_t tag;  // the caller's own bits
+        uint32_t tag; // the caller's own bits
         uint32_t id() const { return key & ~kKeyFlags; }
     };
 
@@ -63,13 +63,15 @@ public:
                 if (halfX <= halfCell && halfZ <= halfCell && mx - b.min.x <= m_reach && b.max.x - mx <= m_reach &&
                     mz - b.min.z <= m_reach && b.max.z - mz <= m_reach) {
                     const int32_t x = CellOf(mx), z = CellOf(mz);
-                    if (x == place.x0 && z == place.z0) Write(m_cells[place.cell].start + place.index, Entry{b, id, tag});
-                    else MoveSingle(id, x, z, Entry{b, id, tag});
+                    if (x == place.x0 && z == place.z0)
+                        Write(m_cells[place.cell].start + place.index, Entry{b, id, tag});
+                    else
+                        MoveSingle(id, x, z, Entry{b, id, tag});
                     return;
                 }
             }
         }
-        Insert(id, b, tag, id < m_places.size() && m_places[id].settled);  // takes it out of its old cells first
+        Insert(id, b, tag, id < m_places.size() && m_places[id].settled); // takes it out of its old cells first
     }
     bool empty() const { return m_count == 0; }
     Filing FilingOf(uint32_t id) const { return id < m_places.size() ? m_places[id].filing : Filing::None; }
@@ -79,33 +81,28 @@ public:
     // Every id whose bounds meet the rectangle [minX, maxX] x [minZ, maxZ] on the ground plane
     // (and those with bounds that do not compare), each once, the large ones last. f(entry)
     // returns false to stop.
-    template <class F>
-    void ForEachInRect(float minX, float minZ, float maxX, float maxZ, F&& f) const {
+    template <class F> void ForEachInRect(float minX, float minZ, float maxX, float maxZ, F&& f) const {
         ForEachInBox({{minX, -INFINITY, minZ}, {maxX, INFINITY, maxZ}}, static_cast<F&&>(f));
     }
     // The same, leaving out ids whose bounds are clear of the box's height range too.
-    template <class F>
-    void ForEachInBox(const Bounds& box, F&& f) const {
+    template <class F> void ForEachInBox(const Bounds& box, F&& f) const {
         ForEachInBox(box, ~uint64_t{0}, static_cast<F&&>(f));
     }
     // The same, where the large ids may be left out whose tag, by its low six bits, picks a
     // clear bit of largeTags: callers that pass ids by those bits skip the large run when none
     // of it can pass.
-    template <class F>
-    void ForEachInBox(const Bounds& box, uint64_t largeTags, F&& f) const;
+    template <class F> void ForEachInBox(const Bounds& box, uint64_t largeTags, F&& f) const;
     // The same, but only the ids whose bounds meet the box as Bounds::Intersects finds it (so
     // bounds that do not compare are left out): the test callers would make again.
-    template <class F>
-    void ForEachMeetingBox(const Bounds& box, uint64_t largeTags, F&& f) const;
+    template <class F> void ForEachMeetingBox(const Bounds& box, uint64_t largeTags, F&& f) const;
     // The ids near a ray's ground-plane track (all those whose bounds it may cross, and on a
     // short track only those whose bounds meet the rectangle around it), each once, in the
     // order of the cells along it and given with a distance along the ray no hit on that id can
     // come before; the large ids come first, at distance 0. f(entry, enterDistance) returns
     // false to stop.
-    template <class F>
-    void ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDistance, F&& f) const {
-        ForEachAlongRay(origin, direction, maxDistance, {{-INFINITY, -INFINITY, -INFINITY}, {INFINITY, INFINITY, INFINITY}},
-                        static_cast<F&&>(f));
+    template <class F> void ForEachAlongRay(Vector3 origin, Vector3 direction, float maxDistance, F&& f) const {
+        ForEachAlongRay(origin, direction, maxDistance,
+                        {{-INFINITY, -INFINITY, -INFINITY}, {INFINITY, INFINITY, INFINITY}}, static_cast<F&&>(f));
     }
     // The same, leaving out the ids whose bounds are clear of the box `around`.
     template <class F>
@@ -118,8 +115,7 @@ public:
                          F&& f) const;
     // The ids whose bounds may hold the ground-plane point, then the large ones: all a vertical
     // ray can meet. f(entry) returns false to stop.
-    template <class F>
-    void ForEachAtPoint(float x, float z, F&& f) const {
+    template <class F> void ForEachAtPoint(float x, float z, F&& f) const {
         ForEachInRect(x, z, x, z, static_cast<F&&>(f));
     }
 
@@ -127,9 +123,13 @@ private:
     // A ray's track on the ground plane, in double precision.
     struct GroundTrack {
         double ox, oz, dx, dz;
-        bool flatX, flatZ;  // no move along that axis
+        bool flatX, flatZ; // no move along that axis
         GroundTrack(Vector3 origin, Vector3 direction)
-            : ox(origin.x), oz(origin.z), dx(direction.x), dz(direction.z), flatX(std::fabs(dx) < 1e-12),
+            : ox(origin.x),
+              oz(origin.z),
+              dx(direction.x),
+              dz(direction.z),
+              flatX(std::fabs(dx) < 1e-12),
               flatZ(std::fabs(dz) < 1e-12) {}
         float X(double t) const { return static_cast<float>(ox + dx * t); }
         float Z(double t) const { return static_cast<float>(oz + dz * t); }
@@ -144,13 +144,12 @@ private:
     template <class F>
     void ForEachCellAlong(const GroundTrack& track, double t0, double t1, const Bounds& around, F& f) const;
     // ForEachInBox without the large ids; false when f stopped it.
-    template <class F>
-    bool ForEachInCells(const Bounds& box, F&& f) const;
+    template <class F> bool ForEachInCells(const Bounds& box, F&& f) const;
     // Whether the bounds are not clear of the box: not finding them clear of it on any side.
 
     static constexpr uint32_t kSpreadBit = 0x80000000u, kFirstColumnBit = 0x40000000u, kFirstRowBit = 0x20000000u;
     static constexpr uint32_t kKeyFlags = kSpreadBit | kFirstColumnBit | kFirstRowBit;
-    static constexpr uint32_t kMaxId = ~kKeyFlags;  // the bits an id may use
+    static constexpr uint32_t kMaxId = ~kKeyFlags; // the bits an id may use
     static constexpr uint32_t kEmpty = 0xffffffffu;
     // Ids covering more cells than this go to the large list: one look per query there costs
     // less than a look in each of its cells a query passes.
@@ -158,14 +157,14 @@ private:
 
     struct Slot {
         int64_t key;
-        uint32_t cell;  // index into m_cells, or kEmpty
+        uint32_t cell; // index into m_cells, or kEmpty
     };
     // A cell's entries: a run of m_entries starting at a block's first entry, with room for
     // capacity; a cell that outgrows it moves to the end with twice the room. Runs without room
     // start at 0, where a block that never holds an entry is kept.
     struct Cell {
         uint32_t start = 0, count = 0, capacity = 0;
-        uint32_t dense = kEmpty;  // its place in the dense window, which keeps a copy of its run
+        uint32_t dense = kEmpty; // its place in the dense window, which keeps a copy of its run
     };
     // Where a run starts in m_entries, and how many entries it has.
     struct Run {
@@ -196,8 +195,7 @@ private:
     // The lanes of a block whose bounds are clear of the box on some side: below its low side
     // or above its high one, or, with kMeeting, not found on the box's side of either (which a
     // NaN never is), as Bounds::Intersects finds it.
-    template <bool kMeeting>
-    static uint32_t ClearLanes(const Block& b, const LaneBox& q);
+    template <bool kMeeting> static uint32_t ClearLanes(const Block& b, const LaneBox& q);
     // Appends to out, from n on, the indices into m_entries of the cell's entries whose bounds
     // are not clear of the box (with kMeeting, that meet it as Bounds::Intersects finds it),
     // but for copies that lack a mark in `need`; returns the new count.
@@ -209,8 +207,7 @@ private:
     // run's; both return the new count. Kept out of line, where the tests have the registers
     // to themselves.
     uint32_t GatherCells(const Bounds& box, uint32_t n) const;
-    template <bool kMeeting>
-    uint32_t GatherCells(const Bounds& box, const LaneBox& q, uint32_t n) const;
+    template <bool kMeeting> uint32_t GatherCells(const Bounds& box, const LaneBox& q, uint32_t n) const;
     // Both from 0, the large run's last, with the box spread once.
     uint32_t GatherBox(const Bounds& box) const;
     // GatherCells and GatherBox as kMeeting gathers, from 0.
@@ -230,20 +227,18 @@ private:
     struct Place {
         Filing filing = Filing::None;
         bool settled = false;
-        uint32_t cell = 0;   // Single: its cell
-        uint32_t index = 0;  // Single, Large: its place in the cell or list
-        int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;  // Spread: the cells covered; Single: x0, z0 its cell
+        uint32_t cell = 0;                        // Single: its cell
+        uint32_t index = 0;                       // Single, Large: its place in the cell or list
+        int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1; // Spread: the cells covered; Single: x0, z0 its cell
     };
 
-    static int64_t Key(int32_t x, int32_t z) {
-        return (static_cast<int64_t>(x) << 32) | static_cast<uint32_t>(z);
-    }
+    static int64_t Key(int32_t x, int32_t z) { return (static_cast<int64_t>(x) << 32) | static_cast<uint32_t>(z); }
     int32_t CellOf(float v) const {
         // Far-off and infinite coordinates land in the outermost cells (NaN in the lowest).
         constexpr float kLimit = 1.0e9f;
         const float c = std::min(kLimit, std::max(-kLimit, v * m_inverseCell));
         const int32_t i = static_cast<int32_t>(c);
-        return i - (c < static_cast<float>(i));  // floor
+        return i - (c < static_cast<float>(i)); // floor
     }
     // A coordinate moved out by the single-cell reach and a little more, for rounding.
     float Lower(float v) const {
@@ -302,30 +297,30 @@ private:
 
     float m_cellSize;
     float m_inverseCell;
-    std::vector<Slot> m_table;  // a power of two long, at most half full
-    int m_shift = 58;           // 64 - log2 of its length
+    std::vector<Slot> m_table; // a power of two long, at most half full
+    int m_shift = 58;          // 64 - log2 of its length
     std::vector<Cell> m_cells;
-    std::vector<Entry> m_entries;  // the cells' runs
-    std::vector<Block> m_blocks;   // one for each kBlockLanes of m_entries
-    Cell m_large;  // a run of m_entries too
-    uint64_t m_largeTags = 0;  // TagBit of each of its ids' tags
+    std::vector<Entry> m_entries; // the cells' runs
+    std::vector<Block> m_blocks;  // one for each kBlockLanes of m_entries
+    Cell m_large;                 // a run of m_entries too
+    uint64_t m_largeTags = 0;     // TagBit of each of its ids' tags
     // Room for the indices a walk gathers: each entry at most once, and a block to spare.
     mutable std::vector<uint32_t> m_found;
-    std::vector<Place> m_places;  // by id
+    std::vector<Place> m_places; // by id
     size_t m_count = 0;
     size_t m_spreadCount = 0;
     // The largest half width (x or z) of an id filed in one cell since the hash was last empty.
     float m_reach = 0;
-    mutable std::vector<uint32_t> m_seen;      // by id: the last query that reported it
-    mutable std::vector<uint32_t> m_cellSeen;  // by cell: the last ray walk that visited it
+    mutable std::vector<uint32_t> m_seen;     // by id: the last query that reported it
+    mutable std::vector<uint32_t> m_cellSeen; // by cell: the last ray walk that visited it
     mutable uint32_t m_stamp = 0;
     // A dense window of cell indices over (a margin around) the cells ever used, so that most
     // lookups skip the table's probe; cells outside it are found through the table.
     std::vector<uint32_t> m_dense;
-    std::vector<Run> m_denseRuns;  // the same cells' runs, empty where there is no cell
+    std::vector<Run> m_denseRuns; // the same cells' runs, empty where there is no cell
     int32_t m_denseX0 = 0, m_denseZ0 = 0;
     uint32_t m_denseWidth = 0, m_denseDepth = 0;
-    bool m_denseCoversUsed = false;  // whether the window holds every cell ever used
+    bool m_denseCoversUsed = false; // whether the window holds every cell ever used
     // The cells ever used, so that queries without bounds stop at the populated area.
     int32_t m_usedX0 = 0, m_usedZ0 = 0, m_usedX1 = -1, m_usedZ1 = -1;
 };
@@ -340,27 +335,24 @@ inline void SpatialHash::Write(uint32_t at, const Entry& entry) {
     b.maxZ[lane] = entry.bounds.max.z;
     b.minY[lane] = entry.bounds.min.y;
     b.maxY[lane] = entry.bounds.max.y;
-    b.lacks[lane] = !(entry.key & kSpreadBit)
-                        ? 0u
-                        : ((entry.key & kFirstColumnBit) ? 0u : kLacksColumn) | ((entry.key & kFirstRowBit) ? 0u : kLacksRow);
+    b.lacks[lane] = !(entry.key & kSpreadBit) ? 0u
+                                              : ((entry.key & kFirstColumnBit) ? 0u : kLacksColumn) |
+                                                    ((entry.key & kFirstRowBit) ? 0u : kLacksRow);
 }
 
-template <class F>
-inline void SpatialHash::ForEachInBox(const Bounds& box, uint64_t largeTags, F&& f) const {
+template <class F> inline void SpatialHash::ForEachInBox(const Bounds& box, uint64_t largeTags, F&& f) const {
     const uint32_t n = LargeMayPass(largeTags) ? GatherBox(box) : GatherCells(box, 0);
     for (uint32_t i = 0; i < n; ++i)
         if (!f(m_entries[m_found[i]])) return;
 }
 
-template <class F>
-inline void SpatialHash::ForEachMeetingBox(const Bounds& box, uint64_t largeTags, F&& f) const {
+template <class F> inline void SpatialHash::ForEachMeetingBox(const Bounds& box, uint64_t largeTags, F&& f) const {
     const uint32_t n = GatherMeeting(box, LargeMayPass(largeTags));
     for (uint32_t i = 0; i < n; ++i)
         if (!f(m_entries[m_found[i]])) return;
 }
 
-template <class F>
-inline bool SpatialHash::ForEachInCells(const Bounds& box, F&& f) const {
+template <class F> inline bool SpatialHash::ForEachInCells(const Bounds& box, F&& f) const {
     // All the cells' entries are tested first, then the few that passed are handed on.
     const uint32_t n = GatherCells(box, 0);
     for (uint32_t i = 0; i < n; ++i)
@@ -380,8 +372,10 @@ inline void SpatialHash::ForEachAlongRay(Vector3 origin, Vector3 direction, floa
     const GroundTrack track(origin, direction);
     double t0 = 0, t1 = maxDistance;
     if (!(t1 <= 64.0 * m_cellSize) && !ClipToUsedArea(track, t0, t1)) return;
-    if (track.Speed() * (t1 - t0) <= 2.0 * m_cellSize) ForEachNearShortTrack(track, t0, t1, around, f);
-    else ForEachCellAlong(track, t0, t1, around, f);
+    if (track.Speed() * (t1 - t0) <= 2.0 * m_cellSize)
+        ForEachNearShortTrack(track, t0, t1, around, f);
+    else
+        ForEachCellAlong(track, t0, t1, around, f);
 }
 
 template <class F>
@@ -391,8 +385,9 @@ inline void SpatialHash::ForEachNearShortTrack(const GroundTrack& track, double 
     // track's rectangle and the box.
     const float enter = static_cast<float>(t0);
     const float ax = track.X(t0), bx = track.X(t1), az = track.Z(t0), bz = track.Z(t1);
-    const Bounds box{{std::max(std::min(ax, bx), around.min.x), around.min.y, std::max(std::min(az, bz), around.min.z)},
-                     {std::min(std::max(ax, bx), around.max.x), around.max.y, std::min(std::max(az, bz), around.max.z)}};
+    const Bounds box{
+        {std::max(std::min(ax, bx), around.min.x), around.min.y, std::max(std::min(az, bz), around.min.z)},
+        {std::min(std::max(ax, bx), around.max.x), around.max.y, std::min(std::max(az, bz), around.max.z)}};
     ForEachInCells(box, [&](const Entry& e) { return f(e, enter); });
 }
 
@@ -441,8 +436,8 @@ inline void SpatialHash::ForEachCellAlong(const GroundTrack& track, double t0, d
         }
         if (enter > t1) return;
         // Leaving the populated area, and the reach around it, for good.
-        if ((cx > m_usedX1 + 1 && stepX > 0) || (cx < m_usedX0 - 1 && stepX < 0) ||
-            (cz > m_usedZ1 + 1 && stepZ > 0) || (cz < m_usedZ0 - 1 && stepZ < 0))
+        if ((cx > m_usedX1 + 1 && stepX > 0) || (cx < m_usedX0 - 1 && stepX < 0) || (cz > m_usedZ1 + 1 && stepZ > 0) ||
+            (cz < m_usedZ0 - 1 && stepZ < 0))
             return;
     }
 }

@@ -7,13 +7,10 @@
 // container's own, so pass an insertion-ordered one where order matters.
 namespace DictionaryAccess {
 
-template <class D>
-using KeyOf = std::remove_cvref_t<decltype((*std::begin(std::declval<D&>())).first)>;
-template <class D>
-using ValueOf = std::remove_cvref_t<decltype((*std::begin(std::declval<D&>())).second)>;
+template <class D> using KeyOf = std::remove_cvref_t<decltype((*std::begin(std::declval<D&>())).first)>;
+template <class D> using ValueOf = std::remove_cvref_t<decltype((*std::begin(std::declval<D&>())).second)>;
 
-template <class D, class K>
-auto* Find(D& dict, const K& key) {
+template <class D, class K> auto* Find(D& dict, const K& key) {
     if constexpr (requires { dict.TryGet(key); }) {
         return dict.TryGet(key);
     } else if constexpr (requires { dict.find(key) == dict.end(); }) {
@@ -28,8 +25,7 @@ auto* Find(D& dict, const K& key) {
 }
 
 // Adds the entry when the key is absent; false (and no change) when it is present.
-template <class D, class K, class V>
-bool TryAdd(D& dict, const K& key, V&& value) {
+template <class D, class K, class V> bool TryAdd(D& dict, const K& key, V&& value) {
     if (Find(dict, key)) return false;
     if constexpr (requires { dict.add(key, std::forward<V>(value)); })
         dict.add(key, std::forward<V>(value));
@@ -40,16 +36,14 @@ bool TryAdd(D& dict, const K& key, V&& value) {
     return true;
 }
 
-template <class D, class K, class V>
-void Set(D& dict, const K& key, V&& value) {
+template <class D, class K, class V> void Set(D& dict, const K& key, V&& value) {
     if (auto* existing = Find(dict, key))
         *existing = std::forward<V>(value);
     else
         TryAdd(dict, key, std::forward<V>(value));
 }
 
-template <class D>
-std::size_t Count(const D& dict) {
+template <class D> std::size_t Count(const D& dict) {
     return static_cast<std::size_t>(std::distance(std::begin(dict), std::end(dict)));
 }
 

@@ -7,8 +7,7 @@ namespace Pellworks {
 
 class DictionaryUtils {
 public:
-    template <class D, class K, class V>
-    static void AddOrUpdate(D& in_dict, const K& in_key, V&& in_value) {
+    template <class D, class K, class V> static void AddOrUpdate(D& in_dict, const K& in_key, V&& in_value) {
         DictionaryAccess::Set(in_dict, in_key, std::forward<V>(in_value));
     }
     // Exactly one of the two runs: the updater on the present value, else the adder.

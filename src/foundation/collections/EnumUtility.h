@@ -19,8 +19,7 @@ concept DescribedEnum = std::is_enum_v<T> && boost::describe::has_describe_enume
 class EnumUtility {
 public:
     // All values in ascending order of value (members sharing a value each appear).
-    template <DescribedEnum T>
-    static std::vector<T> Values() {
+    template <DescribedEnum T> static std::vector<T> Values() {
         std::vector<T> values;
         boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>([&](auto D) { values.push_back(D.value); });
         std::stable_sort(values.begin(), values.end(), [](T a, T b) {
@@ -29,14 +28,12 @@ public:
         return values;
     }
 
-    template <DescribedEnum T>
-    static int GetLength() {
+    template <DescribedEnum T> static int GetLength() {
         return static_cast<int>(boost::mp11::mp_size<boost::describe::describe_enumerators<T>>::value);
     }
 
     // The member of that exact name, or the value a text of decimal digits spells.
-    template <DescribedEnum T>
-    static std::optional<T> TryParse(std::string_view text) {
+    template <DescribedEnum T> static std::optional<T> TryParse(std::string_view text) {
         std::optional<T> found;
         boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>([&](auto D) {
             if (!found && text == D.name) found = D.value;
@@ -54,8 +51,7 @@ public:
 
     // The value 0 for an empty text; else the member named by the text. A text that names no
     // member is logged and gives nothing.
-    template <DescribedEnum T>
-    static std::optional<T> ParseEnumType(std::string_view str) {
+    template <DescribedEnum T> static std::optional<T> ParseEnumType(std::string_view str) {
         if (str.empty()) return static_cast<T>(0);
         std::optional<T> value = TryParse<T>(str);
         if (!value) engine::Log::Error("EnumUtility.ParseEnumType: \"" + std::string(str) + "\" names no member");

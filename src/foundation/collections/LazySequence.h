@@ -9,8 +9,7 @@
 
 // A sequence computed when it is enumerated: every begin() starts a fresh enumeration from
 // the factory, so the work (comparisons, random draws) runs again each time.
-template <class T>
-class LazySequence {
+template <class T> class LazySequence {
 public:
     // Yields the next element, or nothing at the end.
     using Enumerator = std::function<std::optional<T>()>;

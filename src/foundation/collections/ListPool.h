@@ -8,8 +8,7 @@
 namespace App {
 
 // Reusable scratch lists per element type, for short-lived query results.
-template <class T>
-class ListPool {
+template <class T> class ListPool {
 public:
     using List = std::shared_ptr<std::vector<T>>;
 

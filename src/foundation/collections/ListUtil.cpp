@@ -6,8 +6,8 @@ namespace {
 
 char32_t ToUpper(char32_t c) {
     if (c >= U'a' && c <= U'z') return c - 32;
-    if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 32;   // Latin-1 letters
-    if (c >= 0xFF41 && c <= 0xFF5A) return c - 32;               // full-width Latin
+    if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 32; // Latin-1 letters
+    if (c >= 0xFF41 && c <= 0xFF5A) return c - 32;            // full-width Latin
     return c;
 }
 

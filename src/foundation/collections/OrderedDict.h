@@ -12,8 +12,7 @@ namespace App {
 
 // A dictionary that keeps insertion order: parallel key and value lists and an index from key
 // to position. Enumerates (key, value) pairs in insertion order.
-template <class K, class V>
-class OrderedDict {
+template <class K, class V> class OrderedDict {
 public:
     std::vector<K> Keys;
     std::vector<V> Values;
@@ -107,8 +106,7 @@ public:
         IndexDict.clear();
     }
 
-    template <bool Const>
-    class Iterator {
+    template <bool Const> class Iterator {
     public:
         using Dict = std::conditional_t<Const, const OrderedDict, OrderedDict>;
         using value_type = std::pair<const K&, std::conditional_t<Const, const V&, V&>>;

@@ -16,8 +16,12 @@ public:
         double Value = 0; // the signed mantissa, rounded to two decimals
         int Index = 0;    // divisions by 1000, the suffix index
         // Compare Value * 1000^Index.
-        friend bool operator<(const FormattedBigNumber& a, const FormattedBigNumber& b) { return a.Scaled() < b.Scaled(); }
-        friend bool operator>(const FormattedBigNumber& a, const FormattedBigNumber& b) { return a.Scaled() > b.Scaled(); }
+        friend bool operator<(const FormattedBigNumber& a, const FormattedBigNumber& b) {
+            return a.Scaled() < b.Scaled();
+        }
+        friend bool operator>(const FormattedBigNumber& a, const FormattedBigNumber& b) {
+            return a.Scaled() > b.Scaled();
+        }
 
     private:
         double Scaled() const;

@@ -14,16 +14,13 @@ public:
     static std::string_view Prefix(Tag tag);
     // One information line: the prefix directly followed by iLog, composite-formatted.
     static void Log(Tag iTag, std::string_view iLog, const std::vector<FormatArg>& iObjects);
-    template <class... Args>
-    static void Log(Tag iTag, std::string_view iLog, const Args&... args) {
+    template <class... Args> static void Log(Tag iTag, std::string_view iLog, const Args&... args) {
         Log(iTag, iLog, std::vector<FormatArg>{FormatArg(args)...});
     }
-    template <class... Args>
-    static void LogAssetBundles(std::string_view iLog, const Args&... args) {
+    template <class... Args> static void LogAssetBundles(std::string_view iLog, const Args&... args) {
         Log(Tag::ASSETBUNDLE, iLog, std::vector<FormatArg>{FormatArg(args)...});
     }
-    template <class... Args>
-    static void LogScene(std::string_view iLog, const Args&... args) {
+    template <class... Args> static void LogScene(std::string_view iLog, const Args&... args) {
         Log(Tag::SCENE, iLog, std::vector<FormatArg>{FormatArg(args)...});
     }
 };

@@ -55,8 +55,8 @@ Number FromDecimal(const platform::Decimal& d) {
     std::string digits;
     for (auto c = d.Coefficient(); c != 0; c /= 10) digits.push_back(static_cast<char>('0' + static_cast<int>(c % 10)));
     std::reverse(digits.begin(), digits.end());
-    Number n = FromMagnitude(digits.empty() ? "0" : digits, static_cast<int>(digits.size()) - d.Scale(),
-                             d.IsNegative(), Kind::Decimal);
+    Number n = FromMagnitude(digits.empty() ? "0" : digits, static_cast<int>(digits.size()) - d.Scale(), d.IsNegative(),
+                             Kind::Decimal);
     if (n.digits.empty()) n.scale = -d.Scale(); // "0.00" keeps its places in the general format
     return n;
 }
@@ -96,7 +96,8 @@ void AppendExponent(std::string& out, int value, char symbol, int minDigits, boo
         out.push_back('+');
     }
     std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < minDigits) out.append(static_cast<std::size_t>(minDigits) - digits.size(), '0');
+    if (static_cast<int>(digits.size()) < minDigits)
+        out.append(static_cast<std::size_t>(minDigits) - digits.size(), '0');
     out += digits;
 }
 
@@ -107,8 +108,7 @@ std::size_t FindSection(std::string_view f, int section) {
     while (src < f.size()) {
         char ch = f[src++];
         if (ch == '\'' || ch == '"') {
-            while (src < f.size() && f[src++] != ch) {
-            }
+            while (src < f.size() && f[src++] != ch) {}
         } else if (ch == '\\') {
             if (src < f.size()) ++src;
         } else if (ch == ';' && --section == 0) {
@@ -161,8 +161,7 @@ std::string ApplyCustom(Number n, std::string_view f) {
             case '%': scaleAdjust += 2; break;
             case '\'':
             case '"':
-                while (src < f.size() && f[src++] != ch) {
-                }
+                while (src < f.size() && f[src++] != ch) {}
                 break;
             case '\\':
                 if (src < f.size()) ++src;
@@ -171,8 +170,7 @@ std::string ApplyCustom(Number n, std::string_view f) {
             case 'e':
                 if ((src < f.size() && f[src] == '0') ||
                     (src + 1 < f.size() && (f[src] == '+' || f[src] == '-') && f[src + 1] == '0')) {
-                    while (++src < f.size() && f[src] == '0') {
-                    }
+                    while (++src < f.size() && f[src] == '0') {}
                     scientific = true;
                 }
                 break;
@@ -397,7 +395,9 @@ std::optional<std::string> ApplyStandard(Number n, char letter, int precision, i
             AppendGeneral(out, n, 0, symbol, true);
             return out;
         }
-        int maxDigits = precision >= 1 ? precision : generalDigits > 0 ? generalDigits : static_cast<int>(n.digits.size());
+        int maxDigits = precision >= 1      ? precision
+                        : generalDigits > 0 ? generalDigits
+                                            : static_cast<int>(n.digits.size());
         Round(n, maxDigits);
         if (n.negative) out.push_back('-');
         AppendGeneral(out, n, maxDigits, symbol, false);
@@ -443,7 +443,8 @@ std::optional<std::string> FormatIntegral(unsigned long long magnitude, bool neg
     if (!ParseStandard(format, letter, precision))
         return ApplyCustom(FromMagnitude(std::move(digits), scale, negative, Kind::Integer), format);
     auto padded = [&](std::string text) {
-        if (static_cast<int>(text.size()) < precision) text.insert(0, static_cast<std::size_t>(precision) - text.size(), '0');
+        if (static_cast<int>(text.size()) < precision)
+            text.insert(0, static_cast<std::size_t>(precision) - text.size(), '0');
         return text;
     };
     switch (std::toupper(static_cast<unsigned char>(letter))) {
@@ -454,7 +455,8 @@ std::optional<std::string> FormatIntegral(unsigned long long magnitude, bool neg
         return padded(buf);
     }
     case 'R': return std::nullopt;
-    default: return ApplyStandard(FromMagnitude(std::move(digits), scale, negative, Kind::Integer), letter, precision, 0);
+    default:
+        return ApplyStandard(FromMagnitude(std::move(digits), scale, negative, Kind::Integer), letter, precision, 0);
     }
 }
 

@@ -19,8 +19,7 @@ public:
     static std::string FromDouble(double v);
     static std::string FromFloat(float v);
 
-    template <class T>
-    static std::string ToText(const T& value) {
+    template <class T> static std::string ToText(const T& value) {
         using U = std::remove_cvref_t<T>;
         if constexpr (std::is_same_v<U, std::string>) {
             return value;
@@ -49,7 +48,10 @@ public:
             return std::string(value.ToString());
         } else if constexpr (requires { value->ToString(); }) {
             return value ? std::string(value->ToString()) : std::string();
-        } else if constexpr (requires { *value; bool(value); }) {
+        } else if constexpr (requires {
+                                 *value;
+                                 bool(value);
+                             }) {
             return value ? ToText(*value) : std::string(); // optionals and pointers: empty when none
         } else {
             static_assert(sizeof(U) == 0, "no text form for this type");

@@ -64,7 +64,8 @@ std::optional<std::string> StringExtensions::TryFormat(std::string_view f, const
         // {index[,alignment][:format]}, blanks allowed after the index and around the alignment.
         const std::size_t start = pos++;
         auto unclosed = [&] { return fail("a placeholder without its closing brace at " + std::to_string(start)); };
-        if (pos == len || !isDigit(f[pos])) return fail("a placeholder without an argument number at " + std::to_string(start));
+        if (pos == len || !isDigit(f[pos]))
+            return fail("a placeholder without an argument number at " + std::to_string(start));
         // Digits up to the limit of 1000000; false when the text ends inside them.
         auto number = [&](long long& value) {
             do {

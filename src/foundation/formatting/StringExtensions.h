@@ -17,8 +17,8 @@ public:
     using Value = std::variant<std::string, long long, unsigned long long, double, float, bool, platform::Decimal>;
 
     template <class T>
-        requires(!std::is_same_v<std::remove_cvref_t<T>, FormatArg>)
-    FormatArg(const T& v) { // NOLINT: any value converts, as in composite formatting
+    requires(!std::is_same_v<std::remove_cvref_t<T>, FormatArg>)
+        FormatArg(const T& v) { // NOLINT: any value converts, as in composite formatting
         using U = std::remove_cvref_t<T>;
         if constexpr (std::is_same_v<U, bool>)
             m_value = v;
@@ -50,8 +50,7 @@ public:
     // argument n; "{{" and "}}" stand for single braces. A stray brace, a missing argument or
     // an unusable format is logged and the text comes back unformatted.
     static std::string Formats(std::string_view iSelf, const std::vector<FormatArg>& iValues);
-    template <class... Args>
-    static std::string Formats(std::string_view iSelf, const Args&... args) {
+    template <class... Args> static std::string Formats(std::string_view iSelf, const Args&... args) {
         return Formats(iSelf, std::vector<FormatArg>{FormatArg(args)...});
     }
     // The composite formatting alone: nothing when the text or its arguments do not fit.
@@ -67,10 +66,7 @@ public:
     static bool IsNullOrWhiteSpace(const std::optional<std::string>& iSelf) {
         return !iSelf || IsNullOrWhiteSpace(std::string_view(*iSelf));
     }
-    template <class T>
-    static bool IsNotNullOrWhiteSpace(const T& iSelf) {
-        return !IsNullOrWhiteSpace(iSelf);
-    }
+    template <class T> static bool IsNotNullOrWhiteSpace(const T& iSelf) { return !IsNullOrWhiteSpace(iSelf); }
     // Pieces of `count` characters, the last one shorter; none for an empty text or a count
     // below 1.
     static std::vector<std::string> SubstringAtCount(std::string_view self, int count);

@@ -10,8 +10,7 @@ namespace App {
 
 // A keyed registry of resources. Resources are handles (pointers, shared pointers): an absent
 // key gives an empty one.
-template <class K, class T>
-class AbstractResources {
+template <class K, class T> class AbstractResources {
 public:
     AbstractResources() = default;
     virtual ~AbstractResources() = default;
@@ -25,7 +24,8 @@ public:
     // A key is registered once: a second registration is logged and ignored.
     bool addResource(const K& key, T resource) {
         if (m_resources.contains(key)) {
-            engine::Log::Error("AbstractResources: the key \"" + StringConvert::ToText(key) + "\" is already registered");
+            engine::Log::Error("AbstractResources: the key \"" + StringConvert::ToText(key) +
+                               "\" is already registered");
             return false;
         }
         m_resources.add(key, std::move(resource));

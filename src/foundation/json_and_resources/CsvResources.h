@@ -18,8 +18,7 @@ namespace App {
 
 // A keyed registry with parsers for the compact cell texts of authored tables. An empty cell
 // gives the neutral value; a cell that does not parse is logged and gives the neutral value too.
-template <class K, class T>
-class CsvResources : public AbstractResources<K, T> {
+template <class K, class T> class CsvResources : public AbstractResources<K, T> {
 protected:
     static int parseInt(std::string_view text) { return ParseNumber<int>(text, "parseInt"); }
     static long long parseLong(std::string_view text) { return ParseNumber<long long>(text, "parseLong"); }
@@ -28,7 +27,8 @@ protected:
     static bool parseBool(std::string_view text) {
         if (text.empty()) return false;
         std::string lower;
-        for (char c : platform::Text::Trim(text)) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        for (char c : platform::Text::Trim(text))
+            lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
         if (lower == "true") return true;
         if (lower != "false") Bad("parseBool", text);
         return false;
@@ -75,15 +75,13 @@ protected:
         return {key, TryNumber<float>(value).value_or(0.0f)};
     }
 
-    template <DescribedEnum E>
-    static E parseEnumType(std::string_view text) {
+    template <DescribedEnum E> static E parseEnumType(std::string_view text) {
         if (text.empty()) return E{};
         if (std::optional<E> e = EnumUtility::TryParse<E>(text)) return *e;
         Bad("parseEnumType", text);
         return E{};
     }
-    template <DescribedEnum E>
-    static std::vector<E> parseEnumList(std::string_view text) {
+    template <DescribedEnum E> static std::vector<E> parseEnumList(std::string_view text) {
         std::vector<E> out;
         if (text.empty()) return out;
         for (const std::string& item : Split(RemoveBlanks(text), ';')) {
@@ -95,8 +93,7 @@ protected:
         return out;
     }
     // "FIRE=a;WATER": FIRE -> "a", WATER -> "", in text order.
-    template <DescribedEnum E>
-    static OrderedDict<E, std::string> parseOrderedEnumStringDict(std::string_view text) {
+    template <DescribedEnum E> static OrderedDict<E, std::string> parseOrderedEnumStringDict(std::string_view text) {
         OrderedDict<E, std::string> out;
         if (text.empty()) return out;
         for (const std::string& item : Split(RemoveBlanks(text), ';')) {
@@ -113,8 +110,7 @@ protected:
     }
 
     // "Name=abc;Tags=[x+y]" read as a record whose fields are texts (and lists of texts).
-    template <JsonDetail::Record R>
-    static std::optional<R> parseClass(std::string_view text) {
+    template <JsonDetail::Record R> static std::optional<R> parseClass(std::string_view text) {
         if (text.empty()) return std::nullopt;
         std::string json = "{";
         bool first = true;
@@ -151,8 +147,7 @@ private:
         engine::Log::Error(std::string("CsvResources.") + parser + ": cannot read \"" + std::string(text) + "\"");
     }
     // Blanks around the number and a leading "+" are allowed, as the platform's number parse allows them.
-    template <class N>
-    static std::optional<N> TryNumber(std::string_view text) {
+    template <class N> static std::optional<N> TryNumber(std::string_view text) {
         text = platform::Text::Trim(text);
         if (!text.empty() && text.front() == '+') text.remove_prefix(1);
         if (text.empty()) return std::nullopt;
@@ -161,8 +156,7 @@ private:
         if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
         return value;
     }
-    template <class N>
-    static N ParseNumber(std::string_view text, const char* parser) {
+    template <class N> static N ParseNumber(std::string_view text, const char* parser) {
         if (text.empty()) return N{};
         if (std::optional<N> v = TryNumber<N>(text)) return *v;
         Bad(parser, text);

@@ -55,8 +55,7 @@ struct JsonFieldRules {
         std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>;
 
     // Sets out from v under the rules above; out is left as it is unless the result is Ok.
-    template <class T>
-    static Fit Assign(T& out, const Scalar& v) {
+    template <class T> static Fit Assign(T& out, const Scalar& v) {
         using K = Scalar::Kind;
         if (v.kind == K::Null) return Fit::Ok;
         if constexpr (std::is_same_v<T, bool>) {

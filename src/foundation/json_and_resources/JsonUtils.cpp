@@ -70,8 +70,8 @@ bool ReadParsed(const json::value& v, void* target, RootReader read, const std::
         return true;
     if (!logged) return false;
     std::string path = c.Path();
-    engine::Log::Error("JsonUtils: cannot read " + TypeName(type) + (path.empty() ? "" : " at '" + path + "'") +
-                       ": " + c.error);
+    engine::Log::Error("JsonUtils: cannot read " + TypeName(type) + (path.empty() ? "" : " at '" + path + "'") + ": " +
+                       c.error);
     return false;
 }
 
@@ -85,10 +85,22 @@ JsonFieldRules::Scalar ScalarOf(const Node& n) {
     JsonFieldRules::Scalar out;
     switch (v.kind()) {
     case json::kind::null: out.kind = K::Null; break;
-    case json::kind::bool_: out.kind = K::Bool; out.b = v.get_bool(); break;
-    case json::kind::int64: out.kind = K::Int64; out.i = v.get_int64(); break;
-    case json::kind::uint64: out.kind = K::UInt64; out.u = v.get_uint64(); break;
-    case json::kind::double_: out.kind = K::Double; out.d = v.get_double(); break;
+    case json::kind::bool_:
+        out.kind = K::Bool;
+        out.b = v.get_bool();
+        break;
+    case json::kind::int64:
+        out.kind = K::Int64;
+        out.i = v.get_int64();
+        break;
+    case json::kind::uint64:
+        out.kind = K::UInt64;
+        out.u = v.get_uint64();
+        break;
+    case json::kind::double_:
+        out.kind = K::Double;
+        out.d = v.get_double();
+        break;
     case json::kind::string: {
         const json::string& s = v.get_string();
         out.kind = K::String;
@@ -210,8 +222,7 @@ public:
     static constexpr std::size_t max_key_size = json::string::max_size();
     static constexpr std::size_t max_string_size = json::string::max_size();
 
-    template <class... Args>
-    explicit DocumentHandler(Args&&... args) : st(std::forward<Args>(args)...) {}
+    template <class... Args> explicit DocumentHandler(Args&&... args) : st(std::forward<Args>(args)...) {}
 
     json::value_stack st;
 
@@ -250,7 +261,7 @@ public:
     bool on_comment(json::string_view, json::error_code&) { return true; }
 
 private:
-    std::string m_number;  // the parts of a number split across writes
+    std::string m_number; // the parts of a number split across writes
 };
 
 // One JSON text (after any byte-order mark) as a document in `storage`; `used` tells how far
@@ -318,8 +329,7 @@ bool ReadFromValue(const json::value& v, void* target, RootReader read, const st
 namespace {
 
 // The shortest text that reads back as the same number; JSON has no infinities or NaN.
-template <class F>
-void AppendNumber(std::string& out, F v) {
+template <class F> void AppendNumber(std::string& out, F v) {
     if (!std::isfinite(v)) {
         engine::Log::Warning("JsonUtils: a number that is not finite was written as null");
         out.append("null");

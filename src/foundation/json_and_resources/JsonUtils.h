@@ -72,8 +72,7 @@ JsonFieldRules::Scalar ScalarOf(const Node& n);
 bool RefuseScalar(const Node& n, JsonFieldRules::Fit fit, const char* expected, const std::string& range,
                   ReadContext& c);
 
-template <class T>
-bool ReadScalar(const Node& n, T& out, ReadContext& c) {
+template <class T> bool ReadScalar(const Node& n, T& out, ReadContext& c) {
     const JsonFieldRules::Fit fit = JsonFieldRules::Assign(out, ScalarOf(n));
     if (fit == JsonFieldRules::Fit::Ok) return true;
     if constexpr (std::is_same_v<T, bool>) {
@@ -88,9 +87,9 @@ bool ReadScalar(const Node& n, T& out, ReadContext& c) {
         using I = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
         using L = std::numeric_limits<I>;
         // Widened so that 8-bit types print as numbers.
-        return RefuseScalar(n, fit, "an integer",
-                            "the field (" + std::to_string(L::min() + 0LL) + ".." + std::to_string(L::max() + 0ULL) + ")",
-                            c);
+        return RefuseScalar(
+            n, fit, "an integer",
+            "the field (" + std::to_string(L::min() + 0LL) + ".." + std::to_string(L::max() + 0ULL) + ")", c);
     }
 }
 bool IsNull(const Node& n);
@@ -133,8 +132,7 @@ public:
     void Raw(std::string_view s) { m_out.append(s); }
     void Null() { m_out.append("null"); }
     void Bool(bool b) { m_out.append(b ? "true" : "false"); }
-    template <class I>
-    void Integer(I v) {
+    template <class I> void Integer(I v) {
         char buf[24];
         auto r = std::to_chars(buf, buf + sizeof buf, v);
         m_out.append(buf, r.ptr);
@@ -159,23 +157,15 @@ using Members = boost::describe::describe_members<T, boost::describe::mod_public
 template <class T>
 concept Record = boost::describe::has_describe_members<T>::value;
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class E, class A>
-struct IsVector<std::vector<E, A>> : std::true_type {};
-template <class T>
-struct IsOptional : std::false_type {};
-template <class E>
-struct IsOptional<std::optional<E>> : std::true_type {};
-template <class T>
-struct IsSmartPtr : std::false_type {};
-template <class E, class D>
-struct IsSmartPtr<std::unique_ptr<E, D>> : std::true_type {};
-template <class E>
-struct IsSmartPtr<std::shared_ptr<E>> : std::true_type {};
+template <class T> struct IsVector : std::false_type {};
+template <class E, class A> struct IsVector<std::vector<E, A>> : std::true_type {};
+template <class T> struct IsOptional : std::false_type {};
+template <class E> struct IsOptional<std::optional<E>> : std::true_type {};
+template <class T> struct IsSmartPtr : std::false_type {};
+template <class E, class D> struct IsSmartPtr<std::unique_ptr<E, D>> : std::true_type {};
+template <class E> struct IsSmartPtr<std::shared_ptr<E>> : std::true_type {};
 
-template <class T>
-constexpr bool Supported() {
+template <class T> constexpr bool Supported() {
     if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> || Record<T>)
         return true;
     else if constexpr (IsVector<T>::value || IsOptional<T>::value)
@@ -185,13 +175,10 @@ constexpr bool Supported() {
     else
         return false;
 }
-template <class T>
-bool ReadValue(const Node& n, T& out, ReadContext& c);
-template <class T>
-void WriteValue(Writer& w, const T& v);
+template <class T> bool ReadValue(const Node& n, T& out, ReadContext& c);
+template <class T> void WriteValue(Writer& w, const T& v);
 
-template <class T, class D>
-bool ReadMember(const Node& n, void* record, ReadContext& c) {
+template <class T, class D> bool ReadMember(const Node& n, void* record, ReadContext& c) {
     return ReadValue(n, static_cast<T*>(record)->*D::pointer, c);
 }
 
@@ -200,13 +187,9 @@ constexpr std::array<FieldEntry, sizeof...(D)> MakeFieldTable(L<D...>) {
     return {{FieldEntry{D::name, std::char_traits<char>::length(D::name), &ReadMember<T, D>}...}};
 }
 
-template <class T>
-struct FieldTable {
-    static constexpr auto entries = MakeFieldTable<T>(Members<T>{});
-};
+template <class T> struct FieldTable { static constexpr auto entries = MakeFieldTable<T>(Members<T>{}); };
 
-template <class T>
-bool ReadValue(const Node& n, T& out, ReadContext& c) {
+template <class T> bool ReadValue(const Node& n, T& out, ReadContext& c) {
     if constexpr (JsonFieldRules::IsScalarField<T>) {
         return ReadScalar(n, out, c);
     } else if constexpr (IsVector<T>::value) {
@@ -267,8 +250,7 @@ bool ReadValue(const Node& n, T& out, ReadContext& c) {
     }
 }
 
-template <class T>
-void WriteValue(Writer& w, const T& v) {
+template <class T> void WriteValue(Writer& w, const T& v) {
     if constexpr (std::is_same_v<T, bool>) {
         w.Bool(v);
     } else if constexpr (std::is_enum_v<T>) {
@@ -315,8 +297,7 @@ void WriteValue(Writer& w, const T& v) {
 
 // A read over a copy of a record still changes what the copy's shared_ptr fields point to, since
 // the record points to the same objects. A failed read puts those objects back as they were.
-template <class T>
-constexpr bool HoldsSharedInPlace() {
+template <class T> constexpr bool HoldsSharedInPlace() {
     if constexpr (Record<T>) {
         bool any = false;
         boost::mp11::mp_for_each<Members<T>>([&](auto D) {
@@ -327,10 +308,12 @@ constexpr bool HoldsSharedInPlace() {
     } else if constexpr (IsOptional<T>::value) {
         return HoldsSharedInPlace<typename T::value_type>();
     } else if constexpr (IsSmartPtr<T>::value) {
-        if constexpr (std::is_same_v<T, std::shared_ptr<typename T::element_type>>) return true;
-        else return HoldsSharedInPlace<typename T::element_type>();
+        if constexpr (std::is_same_v<T, std::shared_ptr<typename T::element_type>>)
+            return true;
+        else
+            return HoldsSharedInPlace<typename T::element_type>();
     } else {
-        return false;  // scalars, and lists, whose elements a read replaces rather than changes
+        return false; // scalars, and lists, whose elements a read replaces rather than changes
     }
 }
 
@@ -340,8 +323,7 @@ public:
     SharedSnapshot(const SharedSnapshot&) = delete;
     SharedSnapshot& operator=(const SharedSnapshot&) = delete;
 
-    template <class T>
-    void Save(const T& v) {
+    template <class T> void Save(const T& v) {
         if constexpr (Record<T>) {
             boost::mp11::mp_for_each<Members<T>>([&](auto D) { Save(v.*D.pointer); });
         } else if constexpr (IsOptional<T>::value) {
@@ -352,7 +334,7 @@ public:
             if constexpr (std::is_same_v<T, std::shared_ptr<E>>) {
                 static_assert(std::is_copy_assignable_v<E>, "a record held by shared_ptr must be copyable");
                 for (const auto& held : m_held)
-                    if (held.get() == v.get()) return;  // saved already (shared twice, or a cycle)
+                    if (held.get() == v.get()) return; // saved already (shared twice, or a cycle)
                 m_held.push_back(v);
                 m_restore.push_back([target = v, saved = *v]() mutable { *target = std::move(saved); });
             }
@@ -368,8 +350,7 @@ private:
     std::vector<std::function<void()>> m_restore;
 };
 
-template <class T>
-bool ReadRoot(const Node& n, void* target, ReadContext& c) {
+template <class T> bool ReadRoot(const Node& n, void* target, ReadContext& c) {
     return ReadValue(n, *static_cast<T*>(target), c);
 }
 
@@ -379,15 +360,13 @@ bool ReadRoot(const Node& n, void* target, ReadContext& c) {
 class JsonUtils {
 public:
     // The list form: a record with one field, Items.
-    template <class T>
-    struct Wrapper {
+    template <class T> struct Wrapper {
         std::vector<T> Items;
         BOOST_DESCRIBE_CLASS(Wrapper, (), (Items), (), ())
     };
 
     // Compact JSON of the record's public fields, in declaration order.
-    template <JsonDetail::Record T>
-    static std::string Serialize(const T& record) {
+    template <JsonDetail::Record T> static std::string Serialize(const T& record) {
         std::string out;
         JsonDetail::Writer w(out);
         JsonDetail::WriteValue(w, record);
@@ -395,8 +374,7 @@ public:
     }
 
     // A new record read from the text; nullopt (and a log line) when the text does not fit.
-    template <JsonDetail::Record T>
-    static std::optional<T> Deserialize(std::string_view text) {
+    template <JsonDetail::Record T> static std::optional<T> Deserialize(std::string_view text) {
         std::optional<T> result(std::in_place);
         if (!JsonDetail::ParseAndRead(text, &*result, &JsonDetail::ReadRoot<T>, typeid(T))) return std::nullopt;
         return result;
@@ -404,8 +382,7 @@ public:
 
     // Reads the text over an existing record: fields the text does not name keep their values.
     // On failure the record is left exactly as it was, records it holds by shared_ptr included.
-    template <JsonDetail::Record T>
-    static bool DeserializeInto(std::string_view text, T& record) {
+    template <JsonDetail::Record T> static bool DeserializeInto(std::string_view text, T& record) {
         return ReadOver(record, [&](T& copy) {
             return JsonDetail::ParseAndRead(text, &copy, &JsonDetail::ReadRoot<T>, typeid(T));
         });
@@ -413,14 +390,12 @@ public:
 
     // Copies every persisted field of `from` onto `into`, as if `from` were written to JSON and
     // `into` read over from that text (so `into`'s after-read step runs and its identity stays).
-    template <JsonDetail::Record T>
-    static bool CopyInto(const T& from, T& into) {
+    template <JsonDetail::Record T> static bool CopyInto(const T& from, T& into) {
         return DeserializeInto(Serialize(from), into);
     }
 
     // A compact JSON array of the elements, without a wrapper: "[]" for an empty range.
-    template <std::ranges::input_range R>
-    static std::string SerializeList(const R& items) {
+    template <std::ranges::input_range R> static std::string SerializeList(const R& items) {
         std::string out;
         JsonDetail::Writer w(out);
         out.push_back('[');
@@ -435,8 +410,7 @@ public:
     }
 
     // A new list read from a JSON array text; nullopt (and a log line) when it does not fit.
-    template <class T>
-    static std::optional<std::vector<T>> DeserializeList(std::string_view text) {
+    template <class T> static std::optional<std::vector<T>> DeserializeList(std::string_view text) {
         static_assert(JsonDetail::Supported<T>(), "this element type has no JSON form");
         std::optional<std::vector<T>> result(std::in_place);
         if (!JsonDetail::ParseAndRead(text, &*result, &JsonDetail::ReadRoot<std::vector<T>>, typeid(std::vector<T>)))
@@ -463,8 +437,7 @@ public:
     // The same reads from an already parsed value (include <boost/json.hpp> to call these).
     // Unlogged, a value that does not fit gives only false: for a caller that then reads it
     // another way and says why itself.
-    template <class T>
-    static bool FromValue(const boost::json::value& value, T& target, bool logged = true) {
+    template <class T> static bool FromValue(const boost::json::value& value, T& target, bool logged = true) {
         static_assert(JsonDetail::Supported<T>(), "this type has no JSON form");
         if constexpr (std::is_copy_constructible_v<T>) {
             return ReadOver(target, [&](T& copy) {
@@ -478,8 +451,7 @@ public:
 
 private:
     // Reads into a copy, which replaces the target only when the read succeeds.
-    template <class T, class READ>
-    static bool ReadOver(T& target, READ&& read) {
+    template <class T, class READ> static bool ReadOver(T& target, READ&& read) {
         T copy = target;
         if constexpr (JsonDetail::HoldsSharedInPlace<T>()) {
             JsonDetail::SharedSnapshot snapshot;

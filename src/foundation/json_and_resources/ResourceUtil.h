@@ -23,8 +23,7 @@ public:
     // A new copy of the template at the path, named as the template.
     static engine::GameObject* Instantiate(std::string_view path, engine::Transform* parent = nullptr);
     // The component T of a new copy (the copy is destroyed again when it has none).
-    template <class T>
-    static T* Instantiate(std::string_view path, engine::Transform* parent = nullptr) {
+    template <class T> static T* Instantiate(std::string_view path, engine::Transform* parent = nullptr) {
         engine::GameObject* go = Instantiate(path, parent);
         if (!go) return nullptr;
         if (T* c = go->GetComponent<T>()) return c;
@@ -33,8 +32,7 @@ public:
         return nullptr;
     }
     static engine::GameObject* Instantiate(const Asset& asset, engine::Transform* parent = nullptr);
-    template <class T>
-    static T* Instantiate(const Asset& asset, engine::Transform* parent = nullptr) {
+    template <class T> static T* Instantiate(const Asset& asset, engine::Transform* parent = nullptr) {
         return Instantiate<T>(asset.path, parent);
     }
 

@@ -19,8 +19,9 @@ double ClampInfinity(double v) {
 
 void LogInfinite(const char* operation, double a, double b) {
     if (std::isinf(a) || std::isinf(b))
-        engine::Log::Error(std::string("DoubleUtils : ") + operation + " - One of the passed values is infinity!! in_a - " +
-                           StringConvert::ToText(a) + " - in_b - " + StringConvert::ToText(b));
+        engine::Log::Error(std::string("DoubleUtils : ") + operation +
+                           " - One of the passed values is infinity!! in_a - " + StringConvert::ToText(a) +
+                           " - in_b - " + StringConvert::ToText(b));
 }
 
 } // namespace

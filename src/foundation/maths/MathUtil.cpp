@@ -18,8 +18,7 @@ float ClampValue(float v, float min, float max) {
     return v;
 }
 
-template <class V>
-V LengthClamp(V source, float min, float max) {
+template <class V> V LengthClamp(V source, float min, float max) {
     float length = source.Magnitude();
     if (length < 0.00001f) return V{};
     return source * (ClampValue(length, min, max) / length);

@@ -22,36 +22,28 @@ concept FloatVector = std::same_as<V, engine::Vector2> || std::same_as<V, engine
 class MathUtil {
 public:
     // Curves (v is not clamped).
-    template <FloatVector V>
-    static V QuadraticBezier(float v, V p0, V p1, V p2) {
+    template <FloatVector V> static V QuadraticBezier(float v, V p0, V p1, V p2) {
         float u = 1 - v;
         return (p0 * u + p1 * v) * u + (p1 * u + p2 * v) * v;
     }
-    template <FloatVector V>
-    static V CubicBezier(float v, V p0, V p1, V p2, V p3) {
+    template <FloatVector V> static V CubicBezier(float v, V p0, V p1, V p2, V p3) {
         float u = 1 - v;
         return p0 * (u * u * u) + p1 * (3 * u * u * v) + p2 * (3 * u * v * v) + p3 * (v * v * v);
     }
     // Degree 5 through p0, p1, p2, p3, p4, p4 (coefficients 1, 5, 10, 10, 5, 1).
-    template <FloatVector V>
-    static V QuarticBezier(float v, V p0, V p1, V p2, V p3, V p4) {
+    template <FloatVector V> static V QuarticBezier(float v, V p0, V p1, V p2, V p3, V p4) {
         float u = 1 - v;
         float u2 = u * u, v2 = v * v;
         return p0 * (u2 * u2 * u) + p1 * (5 * v * u2 * u2) + p2 * (10 * v2 * u2 * u) + p3 * (10 * v2 * v * u2) +
                p4 * (5 * v2 * v2 * u) + p4 * (v2 * v2 * v);
     }
-    template <FloatVector V>
-    static V CatmullRomTangent(V a, V b) {
-        return (b - a) * 0.5f;
-    }
-    template <FloatVector V>
-    static V Hermite(float v, V a, V at, V b, V bt) {
+    template <FloatVector V> static V CatmullRomTangent(V a, V b) { return (b - a) * 0.5f; }
+    template <FloatVector V> static V Hermite(float v, V a, V at, V b, V bt) {
         float v2 = v * v, v3 = v2 * v;
         return a * (2 * v3 - 3 * v2 + 1) + b * (3 * v2 - 2 * v3) + at * (v3 - 2 * v2 + v) + bt * (v3 - v2);
     }
     // The segment from p1 to p2.
-    template <FloatVector V>
-    static V CatmullRom(float v, V p0, V p1, V p2, V p3) {
+    template <FloatVector V> static V CatmullRom(float v, V p0, V p1, V p2, V p3) {
         return Hermite(v, p1, CatmullRomTangent(p0, p2), p2, CatmullRomTangent(p1, p3));
     }
 
@@ -85,14 +77,12 @@ public:
     // error: logged, and the value comes back unchanged.
     static int Wrap(int value, int min, int max);
     // min when value is after max, max when it is before min.
-    template <class T>
-    static T Loop(const T& value, const T& min, const T& max) {
+    template <class T> static T Loop(const T& value, const T& min, const T& max) {
         if (max < value) return min;
         if (value < min) return max;
         return value;
     }
-    template <class T>
-    static bool IsInRange(const T& value, const T& min, const T& max) {
+    template <class T> static bool IsInRange(const T& value, const T& min, const T& max) {
         return !(value < min) && !(max < value);
     }
 
@@ -105,8 +95,7 @@ public:
     // the weights total less than 1.
     static int SampleDiscreteDistribution(const std::vector<int>& distribution);
     // max elements chosen at random, in descending index order; the list itself when max >= its size.
-    template <class T>
-    static std::vector<T> GetRandomSubSet(const std::vector<T>& list, int max) {
+    template <class T> static std::vector<T> GetRandomSubSet(const std::vector<T>& list, int max) {
         if (max >= static_cast<int>(list.size())) return list;
         std::vector<T> result;
         int need = max;
@@ -134,8 +123,7 @@ public:
     static std::uint32_t LowerPowerOfTwo(std::uint32_t v);
 
     // Aggregates over a sequence through a converter.
-    template <class T, class F>
-    static float Average(const std::vector<T>& list, F converter) {
+    template <class T, class F> static float Average(const std::vector<T>& list, F converter) {
         if (list.empty()) return 0;
         using R = std::invoke_result_t<F, const T&>;
         if constexpr (std::is_integral_v<R>) {
@@ -150,12 +138,10 @@ public:
     }
     // 0 (integer converter) or not-a-number (float converter) for an empty list; a converted
     // not-a-number never wins.
-    template <class T, class F>
-    static auto FindMax(const std::vector<T>& list, F converter) {
+    template <class T, class F> static auto FindMax(const std::vector<T>& list, F converter) {
         return Extreme(list, converter, std::greater<>());
     }
-    template <class T, class F>
-    static auto FindMin(const std::vector<T>& list, F converter) {
+    template <class T, class F> static auto FindMin(const std::vector<T>& list, F converter) {
         return Extreme(list, converter, std::less<>());
     }
 

@@ -8,4 +8,3 @@ Quaternion QuaternionExtensions::RotateTowardsPoint(Quaternion self, Vector3 fro
     Quaternion target = d.SqrMagnitude() < 1e-10f ? self : Quaternion::LookRotation(d, Vector3::Up());
     return Quaternion::Lerp(self, target, t);
 }
-

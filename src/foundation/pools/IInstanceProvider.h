@@ -2,8 +2,7 @@
 #include <memory>
 
 // Creates, returns and destroys the objects of one ObjectPool.
-template <class T>
-class IInstanceProvider {
+template <class T> class IInstanceProvider {
 public:
     virtual ~IInstanceProvider() = default;
     virtual std::shared_ptr<T> instantiate() = 0;

@@ -4,8 +4,7 @@
 #include "foundation/pools/IInstanceProvider.h"
 #include "foundation/pools/ObjectPoolExpansionMethod.h"
 
-template <class T>
-class IObjectPool {
+template <class T> class IObjectPool {
 public:
     virtual ~IObjectPool() = default;
     virtual ObjectPoolExpansionMethod ExpansionMethod() const = 0;

@@ -2,8 +2,7 @@
 #include <memory>
 
 // Creates, returns and destroys the objects of a TypedObjectPool, by key.
-template <class T, class V>
-class ITypedInstanceProvider {
+template <class T, class V> class ITypedInstanceProvider {
 public:
     virtual ~ITypedInstanceProvider() = default;
     virtual std::shared_ptr<T> instantiate(const V& key) = 0;

@@ -4,8 +4,7 @@
 #include "foundation/pools/ITypedInstanceProvider.h"
 #include "foundation/pools/ObjectPoolExpansionMethod.h"
 
-template <class T, class V>
-class ITypedObjectPool {
+template <class T, class V> class ITypedObjectPool {
 public:
     virtual ~ITypedObjectPool() = default;
     virtual ObjectPoolExpansionMethod ExpansionMethod() const = 0;

@@ -13,8 +13,7 @@
 // A pool of one kind of object, filled by an instance provider. The most recently returned
 // object is handed out first. The pool owns its objects (callers get shared handles, so an
 // object outlives the pool's destroy in memory only); it does not own the provider.
-template <class T>
-class ObjectPool : public IObjectPool<T>, public IGenericObjectPool {
+template <class T> class ObjectPool : public IObjectPool<T>, public IGenericObjectPool {
 public:
     using Ptr = std::shared_ptr<T>;
     using Provider = IInstanceProvider<T>;
@@ -22,8 +21,8 @@ public:
     using IObjectPool<T>::discardObject;
 
     ObjectPool() = default;
-    ObjectPool(std::shared_ptr<Provider> instanceProvider, int initialCapacity, ObjectPoolExpansionMethod expansionMethod,
-               bool preWarm) {
+    ObjectPool(std::shared_ptr<Provider> instanceProvider, int initialCapacity,
+               ObjectPoolExpansionMethod expansionMethod, bool preWarm) {
         SetInstanceProvider(std::move(instanceProvider));
         SetInitialCapacity(initialCapacity);
         SetExpansionMethod(expansionMethod);
@@ -77,7 +76,7 @@ public:
             return;
         }
         const size_t index = it->second.index;
-        const Ptr owned = std::move(m_all[index]);  // alive until the provider is done with it
+        const Ptr owned = std::move(m_all[index]); // alive until the provider is done with it
         m_slots.erase(it);
         m_all.erase(m_all.begin() + static_cast<std::ptrdiff_t>(index));
         for (size_t i = index; i < m_all.size(); ++i) m_slots[m_all[i].get()].index = i;
@@ -92,11 +91,11 @@ public:
 
     void forceReturnAll() override {
         const std::vector<Ptr> all = m_all;
-        for (const Ptr& p : all) returnObject(p.get());  // a free one is passed over
+        for (const Ptr& p : all) returnObject(p.get()); // a free one is passed over
         if (m_all.size() != m_free.size())
-            engine::Log::Error("ObjectPool:forceReturnAll() m_all <-> m_free mismatch (m_all=" +
-                               std::to_string(m_all.size()) + ", m_free=" + std::to_string(m_free.size()) +
-                               "): " + Text());
+            engine::Log::Error(
+                "ObjectPool:forceReturnAll() m_all <-> m_free mismatch (m_all=" + std::to_string(m_all.size()) +
+                ", m_free=" + std::to_string(m_free.size()) + "): " + Text());
     }
 
     void destroy() override {

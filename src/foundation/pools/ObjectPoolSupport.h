@@ -21,9 +21,12 @@ public:
     // the caller, so it creates one object instead, with a warning naming the pool.
     static int Growth(int held, int initialCapacity, ObjectPoolExpansionMethod method, const std::string& where) {
         int g = 0;
-        if (held == 0) g = initialCapacity;
-        else if (method == ObjectPoolExpansionMethod::DOUBLE) g = 2 * held;
-        else if (method == ObjectPoolExpansionMethod::SINGLE) g = 1;
+        if (held == 0)
+            g = initialCapacity;
+        else if (method == ObjectPoolExpansionMethod::DOUBLE)
+            g = 2 * held;
+        else if (method == ObjectPoolExpansionMethod::SINGLE)
+            g = 1;
         if (g >= 1) return g;
         engine::Log::Warning("Object pool growth of " + std::to_string(g) + " (initial capacity " +
                              std::to_string(initialCapacity) + "); creating one object: " + where);
@@ -36,34 +39,29 @@ public:
             CustomDebug::Log(text, engine::Color(1.0f, 0.92156863f, 0.015686275f, 1.0f));
     }
 
-    template <class T>
-    static bool Holds(const std::vector<std::shared_ptr<T>>& list, const T* object) {
+    template <class T> static bool Holds(const std::vector<std::shared_ptr<T>>& list, const T* object) {
         for (const auto& p : list)
             if (p.get() == object) return true;
         return false;
     }
-    template <class T>
-    static std::shared_ptr<T> Find(const std::vector<std::shared_ptr<T>>& list, const T* object) {
+    template <class T> static std::shared_ptr<T> Find(const std::vector<std::shared_ptr<T>>& list, const T* object) {
         for (const auto& p : list)
             if (p.get() == object) return p;
         return nullptr;
     }
 
     // The object's own cleaning, after the provider's onReturn.
-    template <class T>
-    static void CleanUp(T* object) {
+    template <class T> static void CleanUp(T* object) {
         if constexpr (std::is_polymorphic_v<T>) {
             if (auto* poolable = dynamic_cast<IPoolable*>(object)) poolable->cleanUpForReuse();
         }
     }
 
-    template <class Pool, class Provider>
-    static std::string Text(const Pool& pool, const Provider* provider) {
+    template <class Pool, class Provider> static std::string Text(const Pool& pool, const Provider* provider) {
         return EngineUtils::TypeName(typeid(pool)) + " - " +
                (provider ? EngineUtils::TypeName(typeid(*provider)) : std::string("null"));
     }
-    template <class Pool, class Provider>
-    static std::string ExpansionText(const Pool& pool, const Provider* provider) {
+    template <class Pool, class Provider> static std::string ExpansionText(const Pool& pool, const Provider* provider) {
         return "Expanding object pool: '" + EngineUtils::TypeName(typeid(pool)) + "' with instance provider: '" +
                (provider ? EngineUtils::TypeName(typeid(*provider)) : std::string("null")) + "'";
     }

@@ -16,8 +16,7 @@
 
 // A pool whose objects are sorted by a key (a resource name or an enumeration value), filled
 // by one keyed provider. Keys enumerate in the order they were first served.
-template <class T, class V>
-class TypedObjectPool : public ITypedObjectPool<T, V>, public IGenericObjectPool {
+template <class T, class V> class TypedObjectPool : public ITypedObjectPool<T, V>, public IGenericObjectPool {
 public:
     using Ptr = std::shared_ptr<T>;
     using Provider = ITypedInstanceProvider<T, V>;
@@ -135,10 +134,14 @@ public:
     }
 
     static std::string KeyText(const V& key) {
-        if constexpr (std::is_enum_v<V>) return std::to_string(static_cast<long long>(key));
-        else if constexpr (std::is_arithmetic_v<V>) return std::to_string(key);
-        else if constexpr (std::is_convertible_v<const V&, std::string>) return std::string(key);
-        else return EngineUtils::TypeName(typeid(V));
+        if constexpr (std::is_enum_v<V>)
+            return std::to_string(static_cast<long long>(key));
+        else if constexpr (std::is_arithmetic_v<V>)
+            return std::to_string(key);
+        else if constexpr (std::is_convertible_v<const V&, std::string>)
+            return std::string(key);
+        else
+            return EngineUtils::TypeName(typeid(V));
     }
 
 private:
@@ -165,11 +168,13 @@ private:
         const std::string typeText = " and type '" + KeyText(e.key) + "'";
         if (n > 0 || e.prewarmed) {
             const std::string text = ObjectPoolSupport::ExpansionText(*this, m_provider.get()) + typeText;
-            if (n > 0) ObjectPoolSupport::LogExpansion(text);
-            else if (IGenericObjectPool::s_editorDiagnostics) engine::Log::Warning(text);
+            if (n > 0)
+                ObjectPoolSupport::LogExpansion(text);
+            else if (IGenericObjectPool::s_editorDiagnostics)
+                engine::Log::Warning(text);
         }
         const int g = ObjectPoolSupport::Growth(n, CapacityOf(e.key), m_expansionMethod, Text() + typeText);
-        const V key = e.key;  // the provider may serve this pool again while it creates
+        const V key = e.key; // the provider may serve this pool again while it creates
         for (int i = 0; i < g; ++i) {
             Ptr p = m_provider->instantiate(key);
             if (!p) {

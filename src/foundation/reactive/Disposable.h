@@ -38,8 +38,10 @@ private:
 class CompositeDisposable {
 public:
     void Add(Disposable d) {
-        if (m_disposed) d.Dispose();
-        else m_items.push_back(std::move(d));
+        if (m_disposed)
+            d.Dispose();
+        else
+            m_items.push_back(std::move(d));
     }
     void Dispose() {
         m_disposed = true;

@@ -19,8 +19,7 @@ struct Unit {
 // dispose others while a value is published: one added then hears from the next value, one
 // disposed then is not called later in that round. After OnCompleted nothing more is
 // published, and a new subscriber is told of the completion at once.
-template <class T>
-class Subject {
+template <class T> class Subject {
 public:
     using OnNextFn = std::function<void(const T&)>;
     using OnCompletedFn = std::function<void()>;
@@ -41,7 +40,7 @@ public:
     void OnNext(const T& value) {
         if (m_completed) return;
         Prune();
-        const auto round = m_observers;  // the list may change while the round runs
+        const auto round = m_observers; // the list may change while the round runs
         for (const auto& o : round)
             if (Live(*o) && o->onNext) o->onNext(value);
     }

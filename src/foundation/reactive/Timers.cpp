@@ -60,7 +60,7 @@ bool Timers::Step(Entry& e, double dt) {
     }
     while (e.remaining <= 0 && Live(e)) {
         if (!e.repeat) {
-            e.life->disposed = true;  // a fired call reads as ended, even inside its callback
+            e.life->disposed = true; // a fired call reads as ended, even inside its callback
             auto once = std::move(e.once);
             if (once) once();
             return false;

@@ -48,7 +48,7 @@ private:
         bool hasOwner = false;
         TimeMode mode = TimeMode::Scaled;
         double remaining = 0;
-        double period = 0;  // 0 for a one-shot call
+        double period = 0; // 0 for a one-shot call
         int64_t count = 0;
     };
     Disposable Add(Entry entry);
@@ -57,7 +57,7 @@ private:
     static bool Step(Entry& e, double dt);
 
     std::vector<std::shared_ptr<Entry>> m_entries;
-    std::vector<std::shared_ptr<Entry>> m_added;  // made while the entries run
+    std::vector<std::shared_ptr<Entry>> m_added; // made while the entries run
     bool m_ticking = false;
 };
 

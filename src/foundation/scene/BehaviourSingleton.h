@@ -7,8 +7,7 @@
 // Base of the components that exist once and are found by type:
 // class SceneSystem : public BehaviourSingleton<SceneSystem> { ... };
 // Instance never creates an object.
-template <class T>
-class BehaviourSingleton : public engine::Component {
+template <class T> class BehaviourSingleton : public engine::Component {
 public:
     // The cached instance; when it holds no live object, the first active object of type T in
     // the loaded scenes is found and cached (null when there is none).

@@ -22,8 +22,7 @@ public:
     static void QuitApplication();
 
     // A new object named after T's full type name, at the parent's origin, with a T added.
-    template <class T>
-    static T* InstantiateSceneObjectWithComponent(engine::Transform* parent = nullptr) {
+    template <class T> static T* InstantiateSceneObjectWithComponent(engine::Transform* parent = nullptr) {
         engine::GameObject* go = engine::GameObject::Create(TypeName(typeid(T)));
         go->transform()->SetParent(parent, false);
         go->transform()->SetLocalPosition(engine::Vector3{0, 0, 0});

@@ -21,30 +21,24 @@ public:
     }
 
     // The object's component of type T, added when missing.
-    template <class T>
-    static T* SafeGetComponent(engine::GameObject* self) {
+    template <class T> static T* SafeGetComponent(engine::GameObject* self) {
         return SceneObjectExtensions::AddOrGetComponent<T>(self);
     }
-    template <class T>
-    static T* SafeGetComponent(engine::Component* self) {
+    template <class T> static T* SafeGetComponent(engine::Component* self) {
         return self ? SafeGetComponent<T>(self->gameObject()) : nullptr;
     }
 
     // Destroys the object's component of type T at the end of the frame, when there is one.
-    template <class T>
-    static void SafeRemoveComponent(engine::GameObject* self) {
+    template <class T> static void SafeRemoveComponent(engine::GameObject* self) {
         if (T* c = self ? self->GetComponent<T>() : nullptr) engine::GameObject::Destroy(c);
     }
-    template <class T>
-    static void SafeRemoveComponent(engine::Component* self) {
+    template <class T> static void SafeRemoveComponent(engine::Component* self) {
         if (self) SafeRemoveComponent<T>(self->gameObject());
     }
-    template <class T>
-    static void SafeRemoveComponentImmediate(engine::GameObject* self) {
+    template <class T> static void SafeRemoveComponentImmediate(engine::GameObject* self) {
         if (T* c = self ? self->GetComponent<T>() : nullptr) engine::GameObject::DestroyImmediate(c);
     }
-    template <class T>
-    static void SafeRemoveComponentImmediate(engine::Component* self) {
+    template <class T> static void SafeRemoveComponentImmediate(engine::Component* self) {
         if (self) SafeRemoveComponentImmediate<T>(self->gameObject());
     }
 };

@@ -6,8 +6,7 @@
 // The one component of type T in the current engine, found or made on first use on a
 // persistent object of the given name; null without an engine. For services that run in the
 // frame loop whatever scene is loaded.
-template <class T>
-T* PersistentService(const char* objectName) {
+template <class T> T* PersistentService(const char* objectName) {
     static engine::Ref<T> s_cached;
     engine::Engine* engine = engine::Engine::Current();
     if (!engine) return nullptr;

@@ -14,8 +14,7 @@ std::shared_ptr<engine::GameObject> SceneObjectDirectoryProvider::instantiate() 
         m_prototypes.emplace();
         for (std::string& path : engine::Templates::List(m_resourceRoot))
             m_prototypes->push_back(Template{std::move(path), {}});
-        if (m_prototypes->empty())
-            engine::Log::Error("No scene object templates in folder: '" + m_resourceRoot + "'");
+        if (m_prototypes->empty()) engine::Log::Error("No scene object templates in folder: '" + m_resourceRoot + "'");
     }
     engine::GameObject* clone = nullptr;
     size_t index = 0;

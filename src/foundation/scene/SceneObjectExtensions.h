@@ -12,8 +12,7 @@ public:
     static engine::GameObject* FindSecurely(engine::GameObject* self, std::string_view name, bool recursive);
 
     // The component on the nearest ancestor that has one, from the parent up (not self).
-    template <class T>
-    static T* GetComponentAbove(engine::GameObject* self) {
+    template <class T> static T* GetComponentAbove(engine::GameObject* self) {
         if (!self) return nullptr;
         for (engine::Transform* t = self->transform()->parent(); t; t = t->parent())
             if (T* c = t->gameObject()->template GetComponent<T>()) return c;
@@ -27,15 +26,13 @@ public:
     // Flips the object's own active flag twice, so its canvas lays it out again.
     static void ForceUpdateInCanvase(engine::GameObject* self);
 
-    template <class T>
-    static T* AddOrGetComponent(engine::GameObject* self) {
+    template <class T> static T* AddOrGetComponent(engine::GameObject* self) {
         if (!self) return nullptr;
         if (T* c = self->GetComponent<T>()) return c;
         return self->AddComponent<T>();
     }
 
-    template <class T>
-    static T* FindComponentInChildren(engine::GameObject* self, bool includeInactive = false) {
+    template <class T> static T* FindComponentInChildren(engine::GameObject* self, bool includeInactive = false) {
         return self ? self->GetComponentInChildren<T>(includeInactive) : nullptr;
     }
 };

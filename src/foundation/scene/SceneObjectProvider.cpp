@@ -12,9 +12,8 @@ void SceneObjectProvider::Prototype::Measure(const engine::GameObject* clone) {
     localRotation = clone->transform()->localRotation();
 }
 
-std::shared_ptr<engine::GameObject> SceneObjectProvider::Place(engine::GameObject* clone,
-                                                               engine::Transform* poolParent, int layer,
-                                                               const std::string& stem, int& runningNumber) {
+std::shared_ptr<engine::GameObject> SceneObjectProvider::Place(engine::GameObject* clone, engine::Transform* poolParent,
+                                                               int layer, const std::string& stem, int& runningNumber) {
     engine::GameObject* go = clone ? clone : engine::GameObject::Create();
     if (!go) return nullptr;
     go->transform()->SetParent(poolParent, true);
@@ -41,8 +40,10 @@ SceneObjectProvider::SceneObjectProvider(std::string resourceName, engine::Trans
 
 std::shared_ptr<engine::GameObject> SceneObjectProvider::instantiate() {
     if (!m_prototype && !m_resourceName.empty()) {
-        if (engine::Templates::Has(m_resourceName)) m_prototype = Prototype{};
-        else engine::Log::Error("Cannot load scene object template: '" + m_resourceName + "'");
+        if (engine::Templates::Has(m_resourceName))
+            m_prototype = Prototype{};
+        else
+            engine::Log::Error("Cannot load scene object template: '" + m_resourceName + "'");
     }
     engine::GameObject* clone = m_prototype ? engine::Templates::Instantiate(m_resourceName, nullptr) : nullptr;
     if (clone) m_prototype->Measure(clone);

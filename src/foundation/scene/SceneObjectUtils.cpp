@@ -9,8 +9,7 @@ SceneObjectUtils::NameMap SceneObjectUtils::FindChildrenWithStringInName(engine:
     return found;
 }
 
-void SceneObjectUtils::FindChildrenWithStringInName(engine::GameObject* self, std::string_view text,
-                                                    NameMap& found) {
+void SceneObjectUtils::FindChildrenWithStringInName(engine::GameObject* self, std::string_view text, NameMap& found) {
     if (!self) return;
     for (engine::Transform* childTm : self->transform()->children()) {
         engine::GameObject* child = childTm->gameObject();

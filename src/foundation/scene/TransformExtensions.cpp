@@ -20,8 +20,10 @@ void Descendants(const engine::Transform* t, std::vector<engine::Transform*>& ou
 std::vector<engine::Transform*> Candidates(const engine::Transform* self, bool recursive) {
     std::vector<engine::Transform*> out;
     if (!self) return out;
-    if (recursive) Descendants(self, out);
-    else out = self->children();
+    if (recursive)
+        Descendants(self, out);
+    else
+        out = self->children();
     return out;
 }
 
@@ -53,7 +55,8 @@ void TransformExtensions::AddChildrenToListRecursively(std::vector<engine::Trans
 
 std::vector<engine::Transform*> TransformExtensions::GetChildrenSorted(const engine::Transform* self, Less less) {
     std::vector<engine::Transform*> out = GetChildren(self);
-    if (!less) less = [](const engine::Transform* a, const engine::Transform* b) { return SortAlphabetically(a, b) < 0; };
+    if (!less)
+        less = [](const engine::Transform* a, const engine::Transform* b) { return SortAlphabetically(a, b) < 0; };
     std::stable_sort(out.begin(), out.end(), less);
     return out;
 }
@@ -182,8 +185,7 @@ void TransformExtensions::ScaleBy(engine::Transform* self, float x, float y, flo
 }
 
 namespace {
-template <class Destroy>
-void DetachAndDestroyChildren(engine::Transform* self, Destroy destroy) {
+template <class Destroy> void DetachAndDestroyChildren(engine::Transform* self, Destroy destroy) {
     if (!self) return;
     for (int i = self->childCount() - 1; i >= 0; --i) {
         engine::Transform* child = self->GetChild(i);

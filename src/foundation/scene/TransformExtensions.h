@@ -44,7 +44,9 @@ public:
                                              bool recursive = false);
     static void CopyFrom(engine::Transform* self, const engine::Transform* other, bool localSpace);
     static void ScaleBy(engine::Transform* self, float x, float y, float z);
-    static void ScaleBy(engine::Transform* self, engine::Vector3 factors) { ScaleBy(self, factors.x, factors.y, factors.z); }
+    static void ScaleBy(engine::Transform* self, engine::Vector3 factors) {
+        ScaleBy(self, factors.x, factors.y, factors.z);
+    }
     static void ScaleBy(engine::Transform* self, float factor) { ScaleBy(self, factor, factor, factor); }
     // Last child first: detached at once, destroyed at the end of the frame.
     static void DestroyChildren(engine::Transform* self);

@@ -55,12 +55,16 @@ engine::Routine FiniteStateMachine::ChangeRoutine(State* newState, float delaySe
     // State routines run as routines of their own on the owner, so that a later change, which
     // stops this one, leaves them running to their end.
     if (State* old = m_currentState) {
-        if (old->ExitMethod()) old->ExitMethod()();
-        else if (old->ExitRoutine()) co_await EngineUtils::StartRoutine(Owner(), old->ExitRoutine()());
+        if (old->ExitMethod())
+            old->ExitMethod()();
+        else if (old->ExitRoutine())
+            co_await EngineUtils::StartRoutine(Owner(), old->ExitRoutine()());
     }
     m_currentState = newState;
-    if (newState->EnterMethod()) newState->EnterMethod()();
-    else if (newState->EnterRoutine()) co_await EngineUtils::StartRoutine(Owner(), newState->EnterRoutine()());
+    if (newState->EnterMethod())
+        newState->EnterMethod()();
+    else if (newState->EnterRoutine())
+        co_await EngineUtils::StartRoutine(Owner(), newState->EnterRoutine()());
     if (m_onStateChanged) m_onStateChanged();
     if (m_changeToken == token) m_changeRoutine.Clear();
 }

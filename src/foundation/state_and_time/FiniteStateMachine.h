@@ -20,8 +20,11 @@ public:
     public:
         State(std::string name, int id) : m_name(std::move(name)), m_ID(id) {}
         State(Action enterMethod, UpdateAction updateMethod, Action exitMethod, std::string name, int id)
-            : m_enterMethod(std::move(enterMethod)), m_updateMethod(std::move(updateMethod)),
-              m_exitMethod(std::move(exitMethod)), m_name(std::move(name)), m_ID(id) {}
+            : m_enterMethod(std::move(enterMethod)),
+              m_updateMethod(std::move(updateMethod)),
+              m_exitMethod(std::move(exitMethod)),
+              m_name(std::move(name)),
+              m_ID(id) {}
         State(UpdateAction updateMethod, std::string name, int id)
             : m_updateMethod(std::move(updateMethod)), m_name(std::move(name)), m_ID(id) {}
         // States may be subclassed and owned through a base pointer.
@@ -90,7 +93,7 @@ private:
     engine::Routine ChangeRoutine(State* newState, float delaySeconds, uint64_t token);
 
     engine::Ref<engine::Component> m_owner;
-    engine::Component* m_pendingOwner = nullptr;  // under construction when the machine was made
+    engine::Component* m_pendingOwner = nullptr; // under construction when the machine was made
     engine::RoutineHandle m_changeRoutine;
     uint64_t m_changeToken = 0;
     State* m_currentState = nullptr;

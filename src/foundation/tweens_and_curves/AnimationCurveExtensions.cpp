@@ -18,8 +18,7 @@ bool IndexOk(const engine::AnimationCurve& curve, int index, const char* operati
     return false;
 }
 
-template <class Edit>
-bool EditKey(engine::AnimationCurve& curve, int index, const char* operation, Edit edit) {
+template <class Edit> bool EditKey(engine::AnimationCurve& curve, int index, const char* operation, Edit edit) {
     if (!IndexOk(curve, index, operation)) return false;
     auto keys = curve.keys();
     edit(keys[static_cast<size_t>(index)]);
@@ -64,7 +63,9 @@ float AnimationCurveExtensions::GetHighestTime(const Curve& self) {
     return KeyExtreme(self, -kInf, &Key::time, [](float key, float r) { return r < key; });
 }
 
-float AnimationCurveExtensions::GetTimeAmplitude(const Curve& self) { return GetHighestTime(self) - GetLowestTime(self); }
+float AnimationCurveExtensions::GetTimeAmplitude(const Curve& self) {
+    return GetHighestTime(self) - GetLowestTime(self);
+}
 
 float AnimationCurveExtensions::GetKeyframeValueAmplitude(const Curve& self) {
     return GetHighestKeyframeValue(self) - GetLowestKeyframeValue(self);
@@ -196,8 +197,10 @@ void AnimationCurveExtensions::ClampValues(Curve& self, float low, float high, b
     bool flattenIn = false;
     for (size_t i = 0; i < keys.size(); ++i) {
         Key k = keys[i];
-        if (k.value > high) k.value = high;
-        else if (k.value < low) k.value = low;
+        if (k.value > high)
+            k.value = high;
+        else if (k.value < low)
+            k.value = low;
         if (flattenIn) {
             k.inTangent = 0;
             flattenIn = false;

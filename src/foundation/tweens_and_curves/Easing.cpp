@@ -45,13 +45,25 @@ float Easing::Smoothstep(float v, int iterations) {
 }
 
 float Easing::InQuad(float v) { return v * v; }
-float Easing::OutQuad(float v) { const float u = 1.0f - v; return 1.0f - u * u; }
+float Easing::OutQuad(float v) {
+    const float u = 1.0f - v;
+    return 1.0f - u * u;
+}
 float Easing::InCubic(float v) { return v * v * v; }
-float Easing::OutCubic(float v) { const float u = 1.0f - v; return 1.0f - u * u * u; }
+float Easing::OutCubic(float v) {
+    const float u = 1.0f - v;
+    return 1.0f - u * u * u;
+}
 float Easing::InQuart(float v) { return v * v * v * v; }
-float Easing::OutQuart(float v) { const float u = 1.0f - v; return 1.0f - u * u * u * u; }
+float Easing::OutQuart(float v) {
+    const float u = 1.0f - v;
+    return 1.0f - u * u * u * u;
+}
 float Easing::InQuint(float v) { return v * v * v * v * v; }
-float Easing::OutQuint(float v) { const float u = 1.0f - v; return 1.0f - u * u * u * u * u; }
+float Easing::OutQuint(float v) {
+    const float u = 1.0f - v;
+    return 1.0f - u * u * u * u * u;
+}
 float Easing::Sin(float v) { return std::sin(v * kPi * 0.5f); }
 float Easing::InvSin(float v) { return 1.0f - std::sin(v * kPi * 0.5f); }
 
@@ -87,8 +99,14 @@ float Easing::InOutBack(float v, float factor) {
 float Easing::OutBounce(float v) {
     constexpr float k = 7.5625f;
     if (v < 0.36363637f) return k * v * v;
-    if (v < 0.72727275f) { const float w = v - 0.54545456f; return k * w * w + 0.75f; }
-    if (v < 0.90909094f) { const float w = v - 0.8181818f; return k * w * w + 0.9375f; }
+    if (v < 0.72727275f) {
+        const float w = v - 0.54545456f;
+        return k * w * w + 0.75f;
+    }
+    if (v < 0.90909094f) {
+        const float w = v - 0.8181818f;
+        return k * w * w + 0.9375f;
+    }
     const float w = v - 0.95454544f;
     return k * w * w + 0.984375f;
 }

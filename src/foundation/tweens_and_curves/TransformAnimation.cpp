@@ -40,7 +40,7 @@ void TransformAnimation::stopTask(int id) {
     if (it == m_tasks.end()) return;
     const std::shared_ptr<Task> task = it->task;
     if (task->CancelCallback()) task->CancelCallback()(id);
-    it = Find(id);  // the callback may have changed the tasks
+    it = Find(id); // the callback may have changed the tasks
     if (it == m_tasks.end() || it->task != task) return;
     m_tasks.erase(it);
     if (id == m_headId) m_head = nullptr;

@@ -62,7 +62,7 @@ private:
     bool m_useFixedStep = false;
     int m_headId = 0;
     Task* m_head = nullptr;
-    engine::Transform* m_ownTm = nullptr;  // this object's transform, alive as long as this component
+    engine::Transform* m_ownTm = nullptr; // this object's transform, alive as long as this component
     // The stored tasks by id, in id order (a flat map: queues hold a few tasks).
     std::vector<Entry> m_tasks;
     // The queued ids, first in first out; a stopped task's id stays until it reaches the head.

@@ -19,7 +19,11 @@ engine::RectTransform* RectOf(engine::Transform* t) {
 
 TransformAnimationTask::TransformAnimationTask(engine::Transform* transform, float duration, float delay,
                                                DeltaTimeType dtType)
-    : m_duration(duration), m_delay(delay), m_dtType(dtType), m_transformPtr(transform), m_transform(transform),
+    : m_duration(duration),
+      m_delay(delay),
+      m_dtType(dtType),
+      m_transformPtr(transform),
+      m_transform(transform),
       m_rectTransform(RectOf(transform)) {}
 
 TransformAnimationTask::TransformAnimationTask(engine::Transform* transform, const TransformAnimationTask& preset,
@@ -203,8 +207,7 @@ void TransformAnimationTask::reset(float duration, float delay, Easing::Function
 }
 
 namespace {
-template <class Target>
-Target TargetOf(bool present, const Target& target, const char* channel) {
+template <class Target> Target TargetOf(bool present, const Target& target, const char* channel) {
     if (present) return target;
     engine::Log::Error(std::string("The task has no ") + channel + " channel");
     return Target{};
@@ -285,8 +288,10 @@ void TransformAnimationTask::ApplyTranslation(engine::Transform* tm, float progr
     case TranslationAlgorithm::QUARTIC_BEZIER: p = MathUtil::QuarticBezier(e, s, t.cp0, t.cp1, t.cp2, g); break;
     }
     p = Masked(p, t.axis.Get(), [&] { return t.local ? tm->localPosition() : tm->position(); });
-    if (t.local) tm->SetLocalPosition(p);
-    else tm->SetPosition(p);
+    if (t.local)
+        tm->SetLocalPosition(p);
+    else
+        tm->SetPosition(p);
 }
 
 void TransformAnimationTask::ApplyAnchoredTranslation(float progress) {
@@ -307,10 +312,12 @@ void TransformAnimationTask::ApplyRotation(engine::Transform* tm, float progress
     // With every axis free, taking q apart into angles and back would give q again.
     const Axis& axis = r.axis.Get();
     if (!axis.All())
-        q = engine::Quaternion::Euler(
-            Masked(q.EulerAngles(), axis, [&] { return (r.local ? tm->localRotation() : tm->rotation()).EulerAngles(); }));
-    if (r.local) tm->SetLocalRotation(q);
-    else tm->SetRotation(q);
+        q = engine::Quaternion::Euler(Masked(
+            q.EulerAngles(), axis, [&] { return (r.local ? tm->localRotation() : tm->rotation()).EulerAngles(); }));
+    if (r.local)
+        tm->SetLocalRotation(q);
+    else
+        tm->SetRotation(q);
 }
 
 void TransformAnimationTask::ApplyScaling(engine::Transform* tm, float progress) {
@@ -318,8 +325,10 @@ void TransformAnimationTask::ApplyScaling(engine::Transform* tm, float progress)
     const float e = Eased(progress, s.easing);
     const engine::Vector3 v = Masked(s.start + (s.target - s.start) * e, s.axis.Get(),
                                      [&] { return s.local ? tm->localScale() : tm->lossyScale(); });
-    if (s.local) tm->SetLocalScale(v);
-    else TransformExtensions::SetWorldScale(tm, v);
+    if (s.local)
+        tm->SetLocalScale(v);
+    else
+        TransformExtensions::SetWorldScale(tm, v);
 }
 
 } // namespace App

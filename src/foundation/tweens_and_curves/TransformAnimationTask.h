@@ -158,8 +158,8 @@ private:
     void ApplyRotation(engine::Transform* tm, float progress);
     void ApplyScaling(engine::Transform* tm, float progress);
     TransformAnimationTask& SetTranslation(TranslationAlgorithm algorithm, engine::Vector3 target, bool locally,
-                                           Easing::Function easing, engine::Vector3 cp0 = {},
-                                           engine::Vector3 cp1 = {}, engine::Vector3 cp2 = {});
+                                           Easing::Function easing, engine::Vector3 cp0 = {}, engine::Vector3 cp1 = {},
+                                           engine::Vector3 cp2 = {});
     static void CopyMask(AxisMask& to, const AxisMask& from) { to.Adopt(from.Share()); }
 
     // Read by every tick: kept together at the front, the most used channels next.

@@ -31,8 +31,8 @@ struct TweenState {
     bool hasTarget = false;
     float duration = 0;
     float delay = 0;
-    float elapsed = 0;  // within the current loop, after the delay
-    int loops = 1;      // -1: endless
+    float elapsed = 0; // within the current loop, after the delay
+    int loops = 1;     // -1: endless
     int loopsDone = 0;
     TweenLoopType loopType = TweenLoopType::Restart;
     TweenTimeMode timeMode = TweenTimeMode::Scaled;

@@ -13,12 +13,9 @@ namespace {
 float LoopPosition(const TweenState& t, float p) {
     const float eased = Easing::Apply(p, t.easing);
     switch (t.loopType) {
-    case TweenLoopType::Yoyo:
-        return t.loopsDone % 2 == 1 ? Easing::Apply(1.0f - p, t.easing) : eased;
-    case TweenLoopType::Incremental:
-        return static_cast<float>(t.loopsDone) + eased;
-    case TweenLoopType::Restart:
-        break;
+    case TweenLoopType::Yoyo: return t.loopsDone % 2 == 1 ? Easing::Apply(1.0f - p, t.easing) : eased;
+    case TweenLoopType::Incremental: return static_cast<float>(t.loopsDone) + eased;
+    case TweenLoopType::Restart: break;
     }
     return eased;
 }
@@ -26,12 +23,9 @@ float LoopPosition(const TweenState& t, float p) {
 // Where the loop numbered `loop` (from 0) ends: exactly at an end, whatever the easing gives at 1.
 float LoopEnd(const TweenState& t, int loop) {
     switch (t.loopType) {
-    case TweenLoopType::Yoyo:
-        return loop % 2 == 1 ? 0.0f : 1.0f;
-    case TweenLoopType::Incremental:
-        return static_cast<float>(loop + 1);
-    case TweenLoopType::Restart:
-        break;
+    case TweenLoopType::Yoyo: return loop % 2 == 1 ? 0.0f : 1.0f;
+    case TweenLoopType::Incremental: return static_cast<float>(loop + 1);
+    case TweenLoopType::Restart: break;
     }
     return 1.0f;
 }
@@ -47,7 +41,7 @@ void Complete(TweenState& t, float position) {
     if (t.onUpdate) t.onUpdate();
     t.completed = true;
     if (t.onComplete) {
-        auto onComplete = std::move(t.onComplete);  // runs once, even if it kills the tween
+        auto onComplete = std::move(t.onComplete); // runs once, even if it kills the tween
         onComplete();
     }
 }
@@ -73,18 +67,16 @@ Tween TweenService::Add(std::function<T()> getter, std::function<void(T)> setter
     return Tween(state);
 }
 
-Tween TweenService::Float(std::function<float()> getter, std::function<void(float)> setter, float to,
-                          float duration) {
+Tween TweenService::Float(std::function<float()> getter, std::function<void(float)> setter, float to, float duration) {
     return Add<float>(std::move(getter), std::move(setter), to, duration,
                       [](float a, float b, float t) { return a + (b - a) * t; });
 }
 
 Tween TweenService::Vector(std::function<engine::Vector3()> getter, std::function<void(engine::Vector3)> setter,
                            engine::Vector3 to, float duration) {
-    return Add<engine::Vector3>(std::move(getter), std::move(setter), to, duration,
-                                [](engine::Vector3 a, engine::Vector3 b, float t) {
-                                    return engine::Vector3::LerpUnclamped(a, b, t);
-                                });
+    return Add<engine::Vector3>(
+        std::move(getter), std::move(setter), to, duration,
+        [](engine::Vector3 a, engine::Vector3 b, float t) { return engine::Vector3::LerpUnclamped(a, b, t); });
 }
 
 Tween TweenService::Colour(std::function<engine::Color()> getter, std::function<void(engine::Color)> setter,
@@ -113,11 +105,14 @@ Tween TweenService::Move(engine::Transform* transform, engine::Vector3 to, float
 
 Tween TweenService::Scale(engine::Transform* transform, engine::Vector3 to, float duration) {
     engine::Ref<engine::Transform> tm(transform);
-    Tween tween = Vector([tm] { return tm ? tm->localScale() : engine::Vector3{1, 1, 1}; },
-                         [tm](engine::Vector3 v) {
-                             if (tm) tm->SetLocalScale(v);
-                         },
-                         to, duration);
+    Tween tween = Vector(
+        [tm] {
+            return tm ? tm->localScale() : engine::Vector3{1, 1, 1};
+        },
+        [tm](engine::Vector3 v) {
+            if (tm) tm->SetLocalScale(v);
+        },
+        to, duration);
     return tween.SetTarget(transform);
 }
 
@@ -131,8 +126,7 @@ void TweenService::Finish(TweenState& t, bool complete) {
     Complete(t, LoopEnd(t, t.loops >= 0 ? std::max(t.loops, 1) - 1 : t.loopsDone));
 }
 
-template <class Pred>
-int TweenService::ForEachLive(Pred&& pred, const std::function<void(TweenState&)>& action) {
+template <class Pred> int TweenService::ForEachLive(Pred&& pred, const std::function<void(TweenState&)>& action) {
     int reached = 0;
     // Copies of the lists' handles: a completion callback may add or kill tweens.
     for (auto* list : {&m_tweens, &m_added}) {
@@ -191,7 +185,7 @@ bool TweenService::Step(TweenState& t, float dt) {
     if (t.delay > 0) {
         t.delay -= dt;
         if (t.delay > 0) return true;
-        dt = -t.delay;  // the rest of the step runs the tween
+        dt = -t.delay; // the rest of the step runs the tween
         t.delay = 0;
     }
     Begin(t);

@@ -75,11 +75,10 @@ private:
     Tween Add(std::function<T()> getter, std::function<void(T)> setter, T to, float duration, Lerp lerp);
     // Steps one tween; false once it has ended.
     static bool Step(TweenState& tween, float dt);
-    template <class Pred>
-    int ForEachLive(Pred&& pred, const std::function<void(TweenState&)>& action);
+    template <class Pred> int ForEachLive(Pred&& pred, const std::function<void(TweenState&)>& action);
 
     std::vector<std::shared_ptr<TweenState>> m_tweens;
-    std::vector<std::shared_ptr<TweenState>> m_added;  // made while the tweens run
+    std::vector<std::shared_ptr<TweenState>> m_added; // made while the tweens run
     bool m_ticking = false;
 };
 

@@ -2,8 +2,6 @@
 
 namespace GameLogic {
 
-double AttributeNone::GetDamageRate(AttributeType) const {
-    return 1.0;
-}
+double AttributeNone::GetDamageRate(AttributeType) const { return 1.0; }
 
 } // namespace GameLogic

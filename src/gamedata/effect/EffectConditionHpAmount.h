@@ -14,12 +14,13 @@ public:
     void SetCharacter(const IEffectCharacter* character) { m_characterInstance = character; }
 
     // The character's hit points in whole percent of its maximum, truncated (99.9 % is 99).
-    static int32_t HpPercent(const IEffectCharacter& character) { return HpPercent(character.GetCurrentHpNormalized()); }
+    static int32_t HpPercent(const IEffectCharacter& character) {
+        return HpPercent(character.GetCurrentHpNormalized());
+    }
     // The same of a fraction of the maximum.
     static int32_t HpPercent(float normalized);
 
 protected:
-
     const IEffectCharacter* m_characterInstance = nullptr;
 };
 

@@ -40,7 +40,8 @@ void PassiveEffectIndex::Clear() {
 
 void PassiveEffectIndex::Add(const UserEffect& effect) {
     if (effect.IsBuff()) return;
-    m_entries.push_back({effect.GetEffectType(), effect.GetCondition(), effect.GetConditionValue(), effect.GetEffectRate()});
+    m_entries.push_back(
+        {effect.GetEffectType(), effect.GetCondition(), effect.GetConditionValue(), effect.GetEffectRate()});
     m_magnitude += effect.GetEffectRate() < 0 ? -int64_t{effect.GetEffectRate()} : int64_t{effect.GetEffectRate()};
 }
 
@@ -80,7 +81,8 @@ bool PassiveEffectIndex::IsExact() const { return m_magnitude <= std::numeric_li
 void PassiveEffectIndex::WorkOutKnown(std::size_t g) {
     // The group of the other values may hold several (type, condition) pairs.
     const Run& first = m_runs[m_start[g]];
-    if (static_cast<uint32_t>(first.type) >= TYPES - 1 || static_cast<uint32_t>(first.condition) >= CONDITIONS - 1) return;
+    if (static_cast<uint32_t>(first.type) >= TYPES - 1 || static_cast<uint32_t>(first.condition) >= CONDITIONS - 1)
+        return;
     KnownAnswers& known = m_known[m_start[g]];
     switch (first.condition) {
     case EffectDefs::ConditionType::ALWAYS: {
@@ -127,7 +129,8 @@ PassiveEffectIndex::Answer PassiveEffectIndex::AnswerInGroup(const UserEffectSea
             total += r.rate;
         }
     }
-    answer.rate = static_cast<int32_t>(std::clamp<int64_t>(total, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    answer.rate = static_cast<int32_t>(
+        std::clamp<int64_t>(total, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     return answer;
 }
 

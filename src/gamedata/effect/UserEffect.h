@@ -15,7 +15,9 @@ public:
     UserEffect(std::shared_ptr<const EffectDefs::Data> effectData, int32_t downRate);
 
     // The bit of an effect type in the type masks of groups and pieces.
-    static constexpr uint64_t TypeBit(EffectDefs::EffectType type) { return uint64_t{1} << (static_cast<uint32_t>(type) & 63u); }
+    static constexpr uint64_t TypeBit(EffectDefs::EffectType type) {
+        return uint64_t{1} << (static_cast<uint32_t>(type) & 63u);
+    }
 
     // Not a buff, the query's condition has the effect's type and accepts its value, and the
     // effect type is the one searched. Reads the row's fields kept here: the combat rules ask

@@ -20,15 +20,19 @@ namespace GameLogic {
 class UserEffectSearchData {
 public:
     template <class Condition>
-        requires std::derived_from<Condition, IEffectCondition>
-    UserEffectSearchData(EffectDefs::EffectType effectType, const Condition& effectCondition)
-        : m_effectType(effectType), m_conditionType(effectCondition.GetConditionType()),
-          m_group(GroupOf(effectType, m_conditionType)), m_effectCondition(&effectCondition) {
+    requires std::derived_from<Condition, IEffectCondition> UserEffectSearchData(EffectDefs::EffectType effectType,
+                                                                                 const Condition& effectCondition)
+        : m_effectType(effectType),
+          m_conditionType(effectCondition.GetConditionType()),
+          m_group(GroupOf(effectType, m_conditionType)),
+          m_effectCondition(&effectCondition) {
         if constexpr (std::is_same_v<Condition, EffectConditionAlways>) m_always = true;
         if constexpr (std::is_base_of_v<EffectConditionTargetKind, Condition>) m_targetKind = &effectCondition;
     }
 
-    bool IsMatchConditionType(EffectDefs::ConditionType conditionType) const { return m_conditionType == conditionType; }
+    bool IsMatchConditionType(EffectDefs::ConditionType conditionType) const {
+        return m_conditionType == conditionType;
+    }
     bool IsMatchConditionValue(int32_t conditionValue) const { return m_effectCondition->IsMatch(conditionValue); }
     EffectDefs::ConditionType GetConditionType() const { return m_conditionType; }
     EffectDefs::EffectType GetEffectType() const { return m_effectType; }

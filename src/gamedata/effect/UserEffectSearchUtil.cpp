@@ -77,14 +77,15 @@ double UserEffectSearchUtil::SumSituations(const IParameter& parameter, EffectDe
     lessHp.SetCharacter(&situation);
     weaponAttribute.SetWeaponData(weapon);
     weaponType.SetWeaponData(weapon);
-    const UserEffectSearchData searches[] = {{effectType, moreHp}, {effectType, lessHp}, {effectType, weaponAttribute},
-                                             {effectType, weaponType}};
+    const UserEffectSearchData searches[] = {
+        {effectType, moreHp}, {effectType, lessHp}, {effectType, weaponAttribute}, {effectType, weaponType}};
     double rates[4] = {};
     parameter.GetSkillEffectRates(searches, rates);
     return rates[0] + rates[1] + rates[2] + rates[3];
 }
 
-bool UserEffectSearchUtil::RollEnchantSkillEffect(EffectDefs::EffectType effectType, const IEffectCharacter& character) {
+bool UserEffectSearchUtil::RollEnchantSkillEffect(EffectDefs::EffectType effectType,
+                                                  const IEffectCharacter& character) {
     const EffectConditionAlways always;
     return Roll(Rate(character, effectType, always));
 }
@@ -98,7 +99,8 @@ bool UserEffectSearchUtil::RollEnchantSkillEffect(EffectDefs::EffectType effectT
     return Roll(chance - resistAlways - resistTaken);
 }
 
-void UserEffectSearchUtil::GetSkillEffectRates(const IEffectCharacter& character, std::span<const UserEffectSearchData> searches,
+void UserEffectSearchUtil::GetSkillEffectRates(const IEffectCharacter& character,
+                                               std::span<const UserEffectSearchData> searches,
                                                std::span<double> rates) {
     if (const IParameter* parameter = character.GetParameter())
         parameter->GetSkillEffectRates(searches, rates);

@@ -20,10 +20,12 @@ const std::map<GameString::Key, std::string_view>& Defaults() {
         {K::COIN_NAME, "コイン"},
         {K::DIAMONDS_NAME, "虹の覇券"},
         {K::GOLD_TICKET_NAME, "金の覇券"},
-        {K::UNAVAILABLE_EQUIP_DESCRIPTION_BY_MYSET, "セット不可能な武器、防具がマイセットから外されました。<br>対象マイセット：{0}"},
+        {K::UNAVAILABLE_EQUIP_DESCRIPTION_BY_MYSET,
+         "セット不可能な武器、防具がマイセットから外されました。<br>対象マイセット：{0}"},
         {K::UNAVAILABLE_EQUIP_DESCRIPTION_BY_BATTLE_EQUIPMENT, "装備不可能な武器、防具が装備から外されました。"},
         {K::UNAVAILABLE_EQUIP_DESCRIPTION_BY_DUNGEON_SELECT_MYSET,
-         "セット不可能な武器、防具がマイセットから外されました。<br>マイセット編成よりご確認ください。<br>対象マイセット：{0}"},
+         "セット不可能な武器、防具がマイセットから外されました。<br>マイセット編成よりご確認ください。<br>"
+         "対象マイセット：{0}"},
         {K::TO_DUNGEON_TRANSITION_LABEL, "今日も1日がんばる…ぞ!!"},
     };
     return defaults;
@@ -48,7 +50,8 @@ std::string_view GameString::KeyName(Key key) {
     case Key::DIAMONDS_NAME: return "DIAMONDS_NAME";
     case Key::GOLD_TICKET_NAME: return "GOLD_TICKET_NAME";
     case Key::UNAVAILABLE_EQUIP_DESCRIPTION_BY_MYSET: return "UNAVAILABLE_EQUIP_DESCRIPTION_BY_MYSET";
-    case Key::UNAVAILABLE_EQUIP_DESCRIPTION_BY_BATTLE_EQUIPMENT: return "UNAVAILABLE_EQUIP_DESCRIPTION_BY_BATTLE_EQUIPMENT";
+    case Key::UNAVAILABLE_EQUIP_DESCRIPTION_BY_BATTLE_EQUIPMENT:
+        return "UNAVAILABLE_EQUIP_DESCRIPTION_BY_BATTLE_EQUIPMENT";
     case Key::UNAVAILABLE_EQUIP_DESCRIPTION_BY_DUNGEON_SELECT_MYSET:
         return "UNAVAILABLE_EQUIP_DESCRIPTION_BY_DUNGEON_SELECT_MYSET";
     case Key::TO_DUNGEON_TRANSITION_LABEL: return "TO_DUNGEON_TRANSITION_LABEL";

@@ -22,7 +22,8 @@ struct LimitSettingDefs {
 
 BOOST_DESCRIBE_STRUCT(LimitSettingDefs::Data, (), (Id, Name, Description, LimitValue))
 
-class LimitSetting final : public LimitSettingDefs, public AbstractMaster<LimitSetting, LimitSettingDefs::Data, std::string> {
+class LimitSetting final : public LimitSettingDefs,
+                           public AbstractMaster<LimitSetting, LimitSettingDefs::Data, std::string> {
 public:
     static constexpr std::string_view CLASS_NAME = "LimitSetting";
 

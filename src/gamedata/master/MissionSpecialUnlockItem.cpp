@@ -11,4 +11,5 @@ std::string MissionSpecialUnlockItemDefs::Data::GetDescription() const {
 
 } // namespace GameLogic
 
-GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::MissionSpecialUnlockItem, GameLogic::MissionSpecialUnlockItemDefs::Data, int32_t);
+GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::MissionSpecialUnlockItem, GameLogic::MissionSpecialUnlockItemDefs::Data,
+                               int32_t);

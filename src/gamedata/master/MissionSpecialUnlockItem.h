@@ -26,11 +26,14 @@ struct MissionSpecialUnlockItemDefs {
 
 BOOST_DESCRIBE_STRUCT(MissionSpecialUnlockItemDefs::Data, (), (Id, UnlockItemId, Name, Description))
 
-class MissionSpecialUnlockItem final : public MissionSpecialUnlockItemDefs, public AbstractMaster<MissionSpecialUnlockItem, MissionSpecialUnlockItemDefs::Data, int32_t> {
+class MissionSpecialUnlockItem final
+    : public MissionSpecialUnlockItemDefs,
+      public AbstractMaster<MissionSpecialUnlockItem, MissionSpecialUnlockItemDefs::Data, int32_t> {
 public:
     static constexpr std::string_view CLASS_NAME = "MissionSpecialUnlockItem";
 };
 
 } // namespace GameLogic
 
-GAMEDATA_EXTERN_MASTER_TABLE(GameLogic::MissionSpecialUnlockItem, GameLogic::MissionSpecialUnlockItemDefs::Data, int32_t);
+GAMEDATA_EXTERN_MASTER_TABLE(GameLogic::MissionSpecialUnlockItem, GameLogic::MissionSpecialUnlockItemDefs::Data,
+                             int32_t);

@@ -2,8 +2,7 @@
 
 #include "gamedata/AbstractMasterImpl.h"
 
-namespace GameLogic {
+namespace GameLogic {} // namespace GameLogic
 
-} // namespace GameLogic
-
-GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::SkitCondition, GameLogic::SkitConditionDefs::Data, GameLogic::SkitConditionDefs::Data::UniqueKey);
+GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::SkitCondition, GameLogic::SkitConditionDefs::Data,
+                               GameLogic::SkitConditionDefs::Data::UniqueKey);

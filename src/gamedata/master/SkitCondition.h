@@ -42,7 +42,8 @@ struct SkitConditionDefs {
             int32_t UnitGroupId = 0;
 
             UniqueKey() = default;
-            UniqueKey(int32_t iSkitCondition, int32_t iVoiceActorGroupId, int32_t iUnitGroupId) : SkitCondition(iSkitCondition), VoiceActorGroupId(iVoiceActorGroupId), UnitGroupId(iUnitGroupId) {}
+            UniqueKey(int32_t iSkitCondition, int32_t iVoiceActorGroupId, int32_t iUnitGroupId)
+                : SkitCondition(iSkitCondition), VoiceActorGroupId(iVoiceActorGroupId), UnitGroupId(iUnitGroupId) {}
             bool operator==(const UniqueKey&) const = default;
             bool Equals(const UniqueKey& other) const { return *this == other; }
             int32_t GetHashCode() const { return SkitCondition ^ VoiceActorGroupId ^ UnitGroupId; }
@@ -53,14 +54,18 @@ struct SkitConditionDefs {
     };
 };
 
-BOOST_DESCRIBE_STRUCT(SkitConditionDefs::Data, (), (Id, SkitConditionId, VoiceActorGroupId, UnitGroupId, Condition, Weight, SkitGroupId))
+BOOST_DESCRIBE_STRUCT(SkitConditionDefs::Data, (),
+                      (Id, SkitConditionId, VoiceActorGroupId, UnitGroupId, Condition, Weight, SkitGroupId))
 BOOST_DESCRIBE_STRUCT(SkitConditionDefs::Data::UniqueKey, (), (SkitCondition, VoiceActorGroupId, UnitGroupId))
 
-class SkitCondition final : public SkitConditionDefs, public AbstractMaster<SkitCondition, SkitConditionDefs::Data, SkitConditionDefs::Data::UniqueKey> {
+class SkitCondition final
+    : public SkitConditionDefs,
+      public AbstractMaster<SkitCondition, SkitConditionDefs::Data, SkitConditionDefs::Data::UniqueKey> {
 public:
     static constexpr std::string_view CLASS_NAME = "SkitCondition";
 };
 
 } // namespace GameLogic
 
-GAMEDATA_EXTERN_MASTER_TABLE(GameLogic::SkitCondition, GameLogic::SkitConditionDefs::Data, GameLogic::SkitConditionDefs::Data::UniqueKey);
+GAMEDATA_EXTERN_MASTER_TABLE(GameLogic::SkitCondition, GameLogic::SkitConditionDefs::Data,
+                             GameLogic::SkitConditionDefs::Data::UniqueKey);

@@ -21,7 +21,8 @@ struct TwitterAccountDefs {
 
 BOOST_DESCRIBE_STRUCT(TwitterAccountDefs::Data, (), (Id, AccountId, Link))
 
-class TwitterAccount final : public TwitterAccountDefs, public AbstractMaster<TwitterAccount, TwitterAccountDefs::Data, int32_t> {
+class TwitterAccount final : public TwitterAccountDefs,
+                             public AbstractMaster<TwitterAccount, TwitterAccountDefs::Data, int32_t> {
 public:
     static constexpr std::string_view CLASS_NAME = "TwitterAccount";
 };

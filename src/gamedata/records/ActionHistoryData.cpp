@@ -3,8 +3,7 @@
 namespace GameLogic {
 
 namespace {
-template <class T>
-void Append(std::vector<T>& into, const std::vector<T>& from) {
+template <class T> void Append(std::vector<T>& into, const std::vector<T>& from) {
     into.insert(into.end(), from.begin(), from.end());
 }
 } // namespace

@@ -48,8 +48,8 @@ struct ActionHistoryData {
 };
 
 BOOST_DESCRIBE_STRUCT(ActionHistoryData::FloorCountData, (),
-                      (Floor, EnemyCount, RareEnemyCount, BossCount, EliteBossCount, BackgroundEnemyCount, MultiKillCount,
-                       EffectBonusCount, AdRewardEnemyCount, EffectCoinBonusCount))
+                      (Floor, EnemyCount, RareEnemyCount, BossCount, EliteBossCount, BackgroundEnemyCount,
+                       MultiKillCount, EffectBonusCount, AdRewardEnemyCount, EffectCoinBonusCount))
 BOOST_DESCRIBE_STRUCT(ActionHistoryData::KillActionCountData, (), (FloorCountDatas))
 BOOST_DESCRIBE_STRUCT(ActionHistoryData::DropActionData, (), (Weapons, Armors))
 BOOST_DESCRIBE_STRUCT(ActionHistoryData::SellActionData, (), (Weapons, Armors))

@@ -28,8 +28,7 @@ constexpr std::string_view CONTEXT = "DungeonInterruptData";
 // The bytes of every field a row is written from, in the writer's order, each string and list
 // after its length, handed to the sink: two lists give the same bytes only when their rows'
 // fields are the same bit for bit, and so is the text the writer makes of them.
-template <class SINK, class T>
-void VisitFields(SINK& sink, const T& v) {
+template <class SINK, class T> void VisitFields(SINK& sink, const T& v) {
     using namespace App::JsonDetail;
     if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
         sink.Bytes(&v, sizeof(T));
@@ -55,7 +54,8 @@ struct FieldBytes {
     bool ascii = true;
     void Bytes(const void* data, size_t size) { out.append(static_cast<const char*>(data), size); }
     void Text(const std::string& text) {
-        ascii = ascii && std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        ascii =
+            ascii && std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
         out.append(text);
     }
 };
@@ -72,8 +72,7 @@ struct SameFieldBytes {
     void Text(const std::string& text) { Bytes(text.data(), text.size()); }
 };
 
-template <class TABLE>
-void AppendRows(std::string& out, const TABLE* table) {
+template <class TABLE> void AppendRows(std::string& out, const TABLE* table) {
     out += table ? App::JsonUtils::SerializeList(table->GetList()) : std::string("[]");
 }
 
@@ -114,8 +113,7 @@ void DungeonInterruptData::DungeonUserData::CopyFrom(GameLogic::UserData& user) 
     ImportTable(user.UserWeapons, m_saved[8], TABLE_NAMES[8]);
 }
 
-template <class APPEND>
-std::string DungeonInterruptData::DungeonUserData::Write(APPEND&& append) const {
+template <class APPEND> std::string DungeonInterruptData::DungeonUserData::Write(APPEND&& append) const {
     std::string out = "{";
     const auto table = [&](size_t index, const auto* rows) {
         if (index > 0) out += ',';
@@ -138,8 +136,7 @@ std::string DungeonInterruptData::DungeonUserData::Write(APPEND&& append) const 
     return out;
 }
 
-template <class LIST>
-void DungeonInterruptData::TableTexts::Append(std::string& out, size_t index, const LIST& rows) {
+template <class LIST> void DungeonInterruptData::TableTexts::Append(std::string& out, size_t index, const LIST& rows) {
     std::vector<Row>& kept = m_kept[index];
     kept.resize(rows.size());
     const size_t start = out.size();
@@ -236,11 +233,13 @@ void DungeonInterruptData::AppendRest(std::string& out) const {
     out += kTail;
 }
 
-std::optional<std::string> DungeonInterruptData::WithActionHistory(std::string_view text, const std::vector<SystemData>& list) {
+std::optional<std::string> DungeonInterruptData::WithActionHistory(std::string_view text,
+                                                                   const std::vector<SystemData>& list) {
     // Neither marker can occur inside a JSON string (its quotes would be escaped), and no row
     // has such keys; the history is the last list, right before the tail.
     const size_t key = text.find(kHistoryKey);
-    if (key == std::string_view::npos || !text.ends_with(kTail) || key + kHistoryKey.size() > text.size() - kTail.size())
+    if (key == std::string_view::npos || !text.ends_with(kTail) ||
+        key + kHistoryKey.size() > text.size() - kTail.size())
         return std::nullopt;
     std::string out(text.substr(0, key + kHistoryKey.size()));
     out += App::JsonUtils::SerializeList(list);

@@ -51,15 +51,20 @@ public:
         // Keeps each table's saved rows; false when the value is not an object.
         bool Read(const boost::json::value& value);
 
-        static constexpr const char* TABLE_NAMES[] = {"UserArmors",  "UserChallengeDungeons", "UserDungeons",
-                                                      "UserDungeonEquipments", "UserEquipmentDropCounts",
-                                                      "UserItems", "UserUnits", "UserWallets", "UserWeapons"};
+        static constexpr const char* TABLE_NAMES[] = {"UserArmors",
+                                                      "UserChallengeDungeons",
+                                                      "UserDungeons",
+                                                      "UserDungeonEquipments",
+                                                      "UserEquipmentDropCounts",
+                                                      "UserItems",
+                                                      "UserUnits",
+                                                      "UserWallets",
+                                                      "UserWeapons"};
         static constexpr size_t TABLE_COUNT = 9;
 
     private:
         // The object of the nine tables, each table's rows written by append(out, index, table).
-        template <class APPEND>
-        std::string Write(APPEND&& append) const;
+        template <class APPEND> std::string Write(APPEND&& append) const;
 
         const UserArmor* m_userArmors = nullptr;
         const UserChallengeDungeon* m_userChallengeDungeons = nullptr;
@@ -71,7 +76,8 @@ public:
         const UserWallet* m_userWallets = nullptr;
         const UserWeapon* m_userWeapons = nullptr;
         // The saved rows (a JSON array) of each table, in TABLE_NAMES order; null when absent.
-        std::vector<std::shared_ptr<const boost::json::value>> m_saved = std::vector<std::shared_ptr<const boost::json::value>>(TABLE_COUNT);
+        std::vector<std::shared_ptr<const boost::json::value>> m_saved =
+            std::vector<std::shared_ptr<const boost::json::value>>(TABLE_COUNT);
     };
 
     // A buffer of the action history as the snapshot keeps it: its dungeon and action records
@@ -123,8 +129,7 @@ private:
 class DungeonInterruptData::TableTexts {
 public:
     // Appends the text of table `index` (in TABLE_NAMES order) for these rows.
-    template <class LIST>
-    void Append(std::string& out, size_t index, const LIST& rows);
+    template <class LIST> void Append(std::string& out, size_t index, const LIST& rows);
 
 private:
     struct Row {

@@ -7,8 +7,7 @@ namespace GameLogic {
 namespace {
 
 // Adds each of the other's counts to the entry of its key, appending entries for new keys.
-template <class T, class KEY>
-void AddCounts(std::vector<T>& into, const std::vector<T>& from, KEY T::*key) {
+template <class T, class KEY> void AddCounts(std::vector<T>& into, const std::vector<T>& from, KEY T::*key) {
     for (const T& entry : from) {
         auto it = std::find_if(into.begin(), into.end(), [&](const T& held) { return held.*key == entry.*key; });
         if (it != into.end()) {

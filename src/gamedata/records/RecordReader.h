@@ -23,8 +23,7 @@ class RecordReader {
 public:
     explicit RecordReader(std::string_view context) : m_context(context) {}
 
-    template <class T>
-    bool Read(const boost::json::value& value, T& out, const std::string& path) {
+    template <class T> bool Read(const boost::json::value& value, T& out, const std::string& path) {
         if constexpr (IsVector<T>::value) {
             if (value.is_null()) return true;
             const auto* array = value.if_array();
@@ -84,14 +83,10 @@ public:
     size_t Problems() const { return m_problems; }
 
 private:
-    template <class T>
-    struct IsVector : std::false_type {};
-    template <class E, class A>
-    struct IsVector<std::vector<E, A>> : std::true_type {};
-    template <class T>
-    struct IsSharedPtr : std::false_type {};
-    template <class E>
-    struct IsSharedPtr<std::shared_ptr<E>> : std::true_type {};
+    template <class T> struct IsVector : std::false_type {};
+    template <class E, class A> struct IsVector<std::vector<E, A>> : std::true_type {};
+    template <class T> struct IsSharedPtr : std::false_type {};
+    template <class E> struct IsSharedPtr<std::shared_ptr<E>> : std::true_type {};
 
     bool Refuse(const std::string& path, const char* what) {
         engine::Log::Warning(m_context + ": " + path + " " + what);

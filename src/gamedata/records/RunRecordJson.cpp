@@ -11,13 +11,11 @@
 
 namespace GameLogic {
 
-template <class RECORD>
-std::string RunRecordJson::Write(const RECORD& record) {
+template <class RECORD> std::string RunRecordJson::Write(const RECORD& record) {
     return App::JsonUtils::Serialize(record);
 }
 
-template <class RECORD>
-std::optional<RECORD> RunRecordJson::Read(std::string_view text) {
+template <class RECORD> std::optional<RECORD> RunRecordJson::Read(std::string_view text) {
     // Doubles read exactly, so that a record written and read again is the same record.
     const std::optional<boost::json::value> root = App::JsonUtils::Parse(text);
     if (!root || !root->is_object()) {

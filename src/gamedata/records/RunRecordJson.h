@@ -12,11 +12,9 @@ namespace GameLogic {
 class RunRecordJson {
 public:
     // For ActionHistoryData, MissionHistoryData and DungeonHistoryData.
-    template <class RECORD>
-    static std::string Write(const RECORD& record);
+    template <class RECORD> static std::string Write(const RECORD& record);
     // Nothing (with a log line) when the text is not a JSON object.
-    template <class RECORD>
-    static std::optional<RECORD> Read(std::string_view text);
+    template <class RECORD> static std::optional<RECORD> Read(std::string_view text);
 };
 
 } // namespace GameLogic

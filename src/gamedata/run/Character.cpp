@@ -13,21 +13,15 @@ void Character::SetLevel(int32_t level) {
     Parameter->SetNeedExp(level);
 }
 
-int32_t Character::GetLevel() const {
-    return Parameter ? Parameter->GetLevel() : 0;
-}
+int32_t Character::GetLevel() const { return Parameter ? Parameter->GetLevel() : 0; }
 
 void Character::SetExp(double exp) {
     if (Parameter) Parameter->SetExp(exp);
 }
 
-double Character::GetExp() const {
-    return Parameter ? Parameter->GetExp() : 0.0;
-}
+double Character::GetExp() const { return Parameter ? Parameter->GetExp() : 0.0; }
 
-double Character::GetNeedExp() const {
-    return Parameter ? Parameter->GetNeedExp() : 0.0;
-}
+double Character::GetNeedExp() const { return Parameter ? Parameter->GetNeedExp() : 0.0; }
 
 double Character::GetExpNormalized() const {
     const double exp = GetExp();

@@ -32,15 +32,13 @@ void AddOnce(std::vector<int32_t>& ids, int32_t id) {
     }
 }
 
-template <class TABLE>
-const TABLE* Table() {
+template <class TABLE> const TABLE* Table() {
     const Master* master = detail::RegisteredMaster();
     return master ? master->GetTable<TABLE>() : nullptr;
 }
 
 // The group ids that the dungeon's bands name in the field (or fields), in table order, once each.
-template <class... FIELDS>
-std::vector<int32_t> BandGroupIds(int32_t dungeonId, FIELDS... fields) {
+template <class... FIELDS> std::vector<int32_t> BandGroupIds(int32_t dungeonId, FIELDS... fields) {
     std::vector<int32_t> ids;
     if (const auto* bands = Table<DungeonHierarchy>()) {
         for (const auto& band : bands->GetList(dungeonId)) {
@@ -113,8 +111,8 @@ void CharacterResources::LoadUnitData(int32_t unitId) {
 }
 
 void CharacterResources::LoadEnemyData(int32_t dungeonId) {
-    const auto groupIds = BandGroupIds(dungeonId, &DungeonHierarchyDefs::Data::EnemyGroupId1,
-                                       &DungeonHierarchyDefs::Data::EnemyGroupId2);
+    const auto groupIds =
+        BandGroupIds(dungeonId, &DungeonHierarchyDefs::Data::EnemyGroupId1, &DungeonHierarchyDefs::Data::EnemyGroupId2);
     const auto enemyIds = GroupMemberIds<EnemyGroup>(groupIds, &EnemyGroupDefs::Data::EnemyId);
     // A new per-run table: the monsters of an earlier run are not pooled in this one.
     App::ConfigObjectPools::PER_CHARACTER_TEMPLATES.clear();

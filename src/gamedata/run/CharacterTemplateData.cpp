@@ -14,6 +14,7 @@ const CharacterTemplateData::TemplateMap CharacterTemplateData::k_characterTempl
     return m;
 }();
 
-const CharacterTemplateData::CountMap CharacterTemplateData::PERSISTENT_CHARACTER_TEMPLATES{{CharacterTemplate::Tobble, 1}};
+const CharacterTemplateData::CountMap CharacterTemplateData::PERSISTENT_CHARACTER_TEMPLATES{
+    {CharacterTemplate::Tobble, 1}};
 
 } // namespace GameLogic

@@ -38,7 +38,8 @@ bool DungeonDecoResources::ThemeLoaded(DungeonThemeType theme) {
     return std::find(loaded.begin(), loaded.end(), theme) != loaded.end();
 }
 
-std::optional<std::string> DungeonDecoResources::GetRandomDeco(DungeonThemeType theme, DungeonDecoCategoryType category) {
+std::optional<std::string> DungeonDecoResources::GetRandomDeco(DungeonThemeType theme,
+                                                               DungeonDecoCategoryType category) {
     auto& decos = s_decosPerThemePerCategory;
     auto themeAt = decos.find(theme);
     if (themeAt == decos.end() || !ThemeLoaded(theme)) {

@@ -47,7 +47,8 @@ double BossParameter::GetSkillEffectRate(const UserEffectSearchData& search, boo
     return sum.Value(permyriad);
 }
 
-double BossParameter::GetSelfSkillEffectRate(EffectDefs::EffectType effectType, const IEffectCharacter& character) const {
+double BossParameter::GetSelfSkillEffectRate(EffectDefs::EffectType effectType,
+                                             const IEffectCharacter& character) const {
     return UserEffectSearchUtil::SumSelfSituations(*this, effectType, character, nullptr);
 }
 

@@ -12,7 +12,8 @@
 namespace GameLogic {
 
 void IParameter::GetSkillEffectRates(std::span<const UserEffectSearchData> searches, std::span<double> rates) const {
-    for (std::size_t i = 0; i < searches.size() && i < rates.size(); ++i) rates[i] = GetSkillEffectRate(searches[i], true);
+    for (std::size_t i = 0; i < searches.size() && i < rates.size(); ++i)
+        rates[i] = GetSkillEffectRate(searches[i], true);
 }
 
 double IParameter::GetSelfSkillEffectRate(EffectDefs::EffectType effectType, const IEffectCharacter& character) const {
@@ -21,8 +22,6 @@ double IParameter::GetSelfSkillEffectRate(EffectDefs::EffectType effectType, con
                                                    dynamic_cast<const UserWeaponDefs::Data*>(weapon.get()));
 }
 
-std::string IParameter::DisplayText(float value) {
-    return StringConvert::FromFloat(std::fabs(value * 100.0f));
-}
+std::string IParameter::DisplayText(float value) { return StringConvert::FromFloat(std::fabs(value * 100.0f)); }
 
 } // namespace GameLogic

@@ -51,29 +51,19 @@ EquipmentSlot MonsterParameter::WhereEquippingFinger(const IUserEquipment&) cons
     return static_cast<EquipmentSlot>(0);
 }
 
-std::string MonsterParameter::GetResourceKey() const {
-    return m_row ? m_row->GetResourcePath() : std::string();
-}
+std::string MonsterParameter::GetResourceKey() const { return m_row ? m_row->GetResourcePath() : std::string(); }
 
-std::string MonsterParameter::GetName() const {
-    return m_row ? m_row->Name : std::string();
-}
+std::string MonsterParameter::GetName() const { return m_row ? m_row->Name : std::string(); }
 
 std::string MonsterParameter::GetDescription() const {
     return m_row ? StringExtensions::ConvertLineFeedCode(m_row->Description) : std::string();
 }
 
-float MonsterParameter::GetAttackSpeed() const {
-    return m_row ? m_row->RealAttackSpeed : 0.0f;
-}
+float MonsterParameter::GetAttackSpeed() const { return m_row ? m_row->RealAttackSpeed : 0.0f; }
 
-float MonsterParameter::GetAttackRange() const {
-    return m_row ? m_row->RealAttackRange : 0.0f;
-}
+float MonsterParameter::GetAttackRange() const { return m_row ? m_row->RealAttackRange : 0.0f; }
 
-float MonsterParameter::GetMoveSpeed() const {
-    return m_row ? m_row->RealWalkSpeed : 0.0f;
-}
+float MonsterParameter::GetMoveSpeed() const { return m_row ? m_row->RealWalkSpeed : 0.0f; }
 
 GameLogic::ProjectileId MonsterParameter::GetRangedProjectileId() const {
     return m_row ? m_row->ProjectileId : GameLogic::ProjectileId::NONE;

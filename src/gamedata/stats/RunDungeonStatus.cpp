@@ -9,9 +9,7 @@ RunDungeonStatus::Lookup& Registered() {
 }
 } // namespace
 
-void RunDungeonStatus::SetLookup(Lookup lookup) {
-    Registered() = std::move(lookup);
-}
+void RunDungeonStatus::SetLookup(Lookup lookup) { Registered() = std::move(lookup); }
 
 std::shared_ptr<const DungeonStatusDefs::Data> RunDungeonStatus::Get() {
     const auto& lookup = Registered();

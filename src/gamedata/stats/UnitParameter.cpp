@@ -28,9 +28,7 @@ namespace GameLogic {
 
 namespace {
 
-constexpr size_t SlotIndex(EquipmentSlot slot) {
-    return static_cast<size_t>(slot);
-}
+constexpr size_t SlotIndex(EquipmentSlot slot) { return static_cast<size_t>(slot); }
 
 bool ValidSlot(EquipmentSlot slot) {
     const auto v = static_cast<int32_t>(slot);
@@ -38,18 +36,16 @@ bool ValidSlot(EquipmentSlot slot) {
 }
 
 // Whole numbers, ties to the even neighbour (the default rounding mode).
-double RoundHalfToEven(double value) {
-    return std::nearbyint(value);
-}
+double RoundHalfToEven(double value) { return std::nearbyint(value); }
 
 // A loadout whose every slot is empty: the default pieces, for a run without its equipment row.
 class EmptyLoadout final : public IHasEquipmentParameters {
 public:
     EquipmentDic GetEquipmentDic() const override {
         EquipmentDic dic;
-        for (auto slot : {EquipmentSlot::Weapon, EquipmentSlot::Head, EquipmentSlot::Body, EquipmentSlot::Arm,
-                          EquipmentSlot::Waist, EquipmentSlot::Leg, EquipmentSlot::Neck, EquipmentSlot::FingerRight,
-                          EquipmentSlot::FingerLeft}) {
+        for (auto slot :
+             {EquipmentSlot::Weapon, EquipmentSlot::Head, EquipmentSlot::Body, EquipmentSlot::Arm, EquipmentSlot::Waist,
+              EquipmentSlot::Leg, EquipmentSlot::Neck, EquipmentSlot::FingerRight, EquipmentSlot::FingerLeft}) {
             dic.Add(slot, 0);
         }
         return dic;
@@ -69,9 +65,7 @@ std::shared_ptr<const IHasEquipmentParameters> RunEquipment() {
 
 } // namespace
 
-UnitParameter::UnitParameter(int32_t unitId) {
-    Initialize(unitId, *RunEquipment());
-}
+UnitParameter::UnitParameter(int32_t unitId) { Initialize(unitId, *RunEquipment()); }
 
 UnitParameter::UnitParameter(int32_t unitId, const IHasEquipmentParameters& equipmentParameters) {
     Initialize(unitId, equipmentParameters);
@@ -121,7 +115,7 @@ void UnitParameter::InitializeEquipmentParameters(int32_t unitId, const IHasEqui
     // the armour rows, each in table order (as in the user data's bag list, without building it).
     const EquipmentDic dic = equipmentParameters.GetEquipmentDic();
     std::array<std::shared_ptr<IUserEquipment>, 10> found;
-    std::array<std::pair<size_t, int32_t>, 10> wanted;  // armour slot index, serial
+    std::array<std::pair<size_t, int32_t>, 10> wanted; // armour slot index, serial
     size_t wantedCount = 0;
     // One bit per serial modulo 64: most rows of a large bag are passed over on one test.
     uint64_t wantedBits = 0;
@@ -193,10 +187,11 @@ void UnitParameter::StoreEquipment(EquipmentSlot slot, std::shared_ptr<IUserEqui
     if (!equipment) {
         return;
     }
-    const auto* type = weapon ? App::ConfigGameplay::GetWeaponTypeParameterData(static_cast<int>(weapon->GetWeaponType()))
-                              : nullptr;
+    const auto* type =
+        weapon ? App::ConfigGameplay::GetWeaponTypeParameterData(static_cast<int>(weapon->GetWeaponType())) : nullptr;
     if (!type) {
-        engine::Log::Error("UnitParameter: the weapon slot's piece has no weapon type record; attack speed and range stay");
+        engine::Log::Error(
+            "UnitParameter: the weapon slot's piece has no weapon type record; attack speed and range stay");
         return;
     }
     m_attackSpeed = type->AttackSpeed;
@@ -239,9 +234,7 @@ EquipmentSlot UnitParameter::WhereEquippingFinger(const IUserEquipment& equipmen
     return EquipmentSlot::UNSPECIFIED;
 }
 
-int32_t UnitParameter::GetId() const {
-    return m_unitData ? m_unitData->UnitId : m_unitId;
-}
+int32_t UnitParameter::GetId() const { return m_unitData ? m_unitData->UnitId : m_unitId; }
 
 void UnitParameter::SetLevel(int32_t level) {
     m_piecesRefreshed = false;
@@ -270,9 +263,10 @@ int32_t UnitParameter::GetLevel(double exp) const {
     if (!levels) return GetLevel();
     // The experience is truncated toward zero; a total beyond the integer range stays at its bound.
     const double total = std::trunc(static_cast<double>(m_levelData ? m_levelData->Exp : 0) + std::trunc(exp));
-    const double bounded = std::isnan(total) ? 0.0
-                                             : std::clamp(total, static_cast<double>(std::numeric_limits<int32_t>::min()),
-                                                          static_cast<double>(std::numeric_limits<int32_t>::max()));
+    const double bounded = std::isnan(total)
+                               ? 0.0
+                               : std::clamp(total, static_cast<double>(std::numeric_limits<int32_t>::min()),
+                                            static_cast<double>(std::numeric_limits<int32_t>::max()));
     return levels->GetLevel(m_unitId, static_cast<int32_t>(bounded));
 }
 
@@ -289,7 +283,8 @@ double UnitParameter::GetExp() const {
 void UnitParameter::SetNeedExp(int32_t level) {
     const Master* master = detail::RegisteredMaster();
     const UnitLevelStatus* levels = master ? master->GetTable<UnitLevelStatus>() : nullptr;
-    const auto next = levels && level < std::numeric_limits<int32_t>::max() ? levels->GetData({m_unitId, level + 1}) : nullptr;
+    const auto next =
+        levels && level < std::numeric_limits<int32_t>::max() ? levels->GetData({m_unitId, level + 1}) : nullptr;
     if (next) {
         m_nextLevelExp = next->Exp;
         m_isLevelMax = false;
@@ -299,9 +294,7 @@ void UnitParameter::SetNeedExp(int32_t level) {
     }
 }
 
-double UnitParameter::GetNeedExp() const {
-    return m_nextLevelExp - (m_levelData ? m_levelData->Exp : 0);
-}
+double UnitParameter::GetNeedExp() const { return m_nextLevelExp - (m_levelData ? m_levelData->Exp : 0); }
 
 double UnitParameter::GetLevelMaxNeedExp() const {
     const Master* master = detail::RegisteredMaster();
@@ -309,13 +302,9 @@ double UnitParameter::GetLevelMaxNeedExp() const {
     return levels ? levels->GetLevelMaxExp(m_unitId) : 0.0;
 }
 
-std::string UnitParameter::GetResourceKey() const {
-    return m_unitData ? m_unitData->GetResourcePath() : std::string();
-}
+std::string UnitParameter::GetResourceKey() const { return m_unitData ? m_unitData->GetResourcePath() : std::string(); }
 
-std::string UnitParameter::GetName() const {
-    return m_unitData ? m_unitData->Name : std::string();
-}
+std::string UnitParameter::GetName() const { return m_unitData ? m_unitData->Name : std::string(); }
 
 std::string UnitParameter::GetDescription() const {
     return m_unitData ? StringExtensions::ConvertLineFeedCode(m_unitData->Description) : std::string();
@@ -360,9 +349,7 @@ float UnitParameter::GetAttackRange() const {
     return g + g * m_attackRangeRate;
 }
 
-float UnitParameter::GetMoveSpeed() const {
-    return m_unitData ? m_unitData->RealWalkSpeed : 0.0f;
-}
+float UnitParameter::GetMoveSpeed() const { return m_unitData ? m_unitData->RealWalkSpeed : 0.0f; }
 
 const IAttribute* UnitParameter::GetAttackAttribute() const {
     const auto& weapon = m_equipment[SlotIndex(EquipmentSlot::Weapon)];
@@ -449,7 +436,8 @@ void UnitParameter::GetSkillEffectRates(std::span<const UserEffectSearchData> se
     }
 }
 
-double UnitParameter::GetSelfSkillEffectRate(EffectDefs::EffectType effectType, const IEffectCharacter& character) const {
+double UnitParameter::GetSelfSkillEffectRate(EffectDefs::EffectType effectType,
+                                             const IEffectCharacter& character) const {
     using Condition = EffectDefs::ConditionType;
     const PassiveEffectIndex* index = Passives();
     const auto slot = static_cast<std::size_t>(static_cast<uint32_t>(effectType));
@@ -459,7 +447,8 @@ double UnitParameter::GetSelfSkillEffectRate(EffectDefs::EffectType effectType, 
         index->MayHave(effectType, Condition::WEAPON_TYPE))
         return UserEffectSearchUtil::SumSelfSituations(*this, effectType, character, m_weaponRow);
     // Four empty searches sum to 0, without reading the hit points.
-    if (!index->MayHave(effectType, Condition::MORE_HP_AMOUNT) && !index->MayHave(effectType, Condition::LESS_HP_AMOUNT))
+    if (!index->MayHave(effectType, Condition::MORE_HP_AMOUNT) &&
+        !index->MayHave(effectType, Condition::LESS_HP_AMOUNT))
         return 0.0;
     const float hp = character.GetCurrentHpNormalized();
     const int32_t percent = EffectConditionHpAmount::HpPercent(hp);
@@ -476,13 +465,9 @@ const std::vector<UserUnitDefs::ActiveSkill>* UnitParameter::GetActiveSkills() c
     return m_userUnitData ? &m_userUnitData->ActiveSkills : nullptr;
 }
 
-int32_t UnitParameter::GetGroupId() const {
-    return m_unitData ? m_unitData->GroupId : 0;
-}
+int32_t UnitParameter::GetGroupId() const { return m_unitData ? m_unitData->GroupId : 0; }
 
-double UnitParameter::GetTotalExp() const {
-    return m_userUnitData ? m_userUnitData->Exp : 0.0;
-}
+double UnitParameter::GetTotalExp() const { return m_userUnitData ? m_userUnitData->Exp : 0.0; }
 
 float UnitParameter::ItemBuffRate() {
     const UserData* user = detail::RegisteredUserData();

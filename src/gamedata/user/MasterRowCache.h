@@ -10,8 +10,7 @@ namespace GameLogic {
 // A row's cached master row of an id: looked up in the registered master table on first use,
 // kept while the id stays the same (a master row later removed stays readable through it), and
 // looked up again while it is missing.
-template <class TABLE>
-class MasterRowCache {
+template <class TABLE> class MasterRowCache {
 public:
     using MasterData = typename TABLE::RowPtr::element_type;
 

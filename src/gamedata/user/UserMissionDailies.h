@@ -12,7 +12,8 @@ struct UserMissionDailiesDefs {
 
 BOOST_DESCRIBE_STRUCT(UserMissionDailiesDefs::Data, (UserMissionsDefs::Data), ())
 
-class UserMissionDailies final : public UserMissionDailiesDefs, public AbstractUser<UserMissionDailies, UserMissionDailiesDefs::Data, int32_t> {
+class UserMissionDailies final : public UserMissionDailiesDefs,
+                                 public AbstractUser<UserMissionDailies, UserMissionDailiesDefs::Data, int32_t> {
 public:
     static constexpr std::string_view CLASS_NAME = "UserMissionDailies";
 };

@@ -12,7 +12,8 @@ struct UserMissionSpecialsDefs {
 
 BOOST_DESCRIBE_STRUCT(UserMissionSpecialsDefs::Data, (UserMissionsDefs::Data), ())
 
-class UserMissionSpecials final : public UserMissionSpecialsDefs, public AbstractUser<UserMissionSpecials, UserMissionSpecialsDefs::Data, int32_t> {
+class UserMissionSpecials final : public UserMissionSpecialsDefs,
+                                  public AbstractUser<UserMissionSpecials, UserMissionSpecialsDefs::Data, int32_t> {
 public:
     static constexpr std::string_view CLASS_NAME = "UserMissionSpecials";
 };

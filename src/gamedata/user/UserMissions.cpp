@@ -25,13 +25,9 @@ bool UserMissionsDefs::Data::IsEquipment() const {
            RewardKind == static_cast<int32_t>(KindInformation::Kind::Armor);
 }
 
-int32_t UserMissionsDefs::Data::GetRewardId() const {
-    return IsEquipment() ? RewardEquipment.EquipmentId : RewardId;
-}
+int32_t UserMissionsDefs::Data::GetRewardId() const { return IsEquipment() ? RewardEquipment.EquipmentId : RewardId; }
 
-std::string UserMissionsDefs::Data::GetRewardName() const {
-    return ItemUtility::GetName(RewardKind, GetRewardId());
-}
+std::string UserMissionsDefs::Data::GetRewardName() const { return ItemUtility::GetName(RewardKind, GetRewardId()); }
 
 } // namespace GameLogic
 

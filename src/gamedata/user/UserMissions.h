@@ -77,8 +77,8 @@ BOOST_DESCRIBE_STRUCT(UserMissionsDefs::RewardEquipment, (),
                        EnchantSkillId4, EnchantSkillRate1, EnchantSkillRate2, EnchantSkillRate3, EnchantSkillRate4,
                        CreatedAt, UpdatedAt))
 BOOST_DESCRIBE_STRUCT(UserMissionsDefs::Data, (),
-                      (Id, UserId, MissionId, Progress, Goal, IsReceived, MissionName, MissionText, MissionType, RewardId,
-                       RewardKind, RewardAmount, RewardEquipment))
+                      (Id, UserId, MissionId, Progress, Goal, IsReceived, MissionName, MissionText, MissionType,
+                       RewardId, RewardKind, RewardAmount, RewardEquipment))
 
 class UserMissions final : public UserMissionsDefs, public AbstractUser<UserMissions, UserMissionsDefs::Data, int32_t> {
 public:

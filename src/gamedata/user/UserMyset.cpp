@@ -31,7 +31,8 @@ std::shared_ptr<IUserEquipment> UserMysetDefs::Data::GetInitialEquipment(Equipme
     return m_initialEquipment->GetUserEquipment(slot);
 }
 
-std::shared_ptr<IUserEquipment> UserMysetDefs::Data::GetEquipment(EquipmentSlot slot, bool ignoreInitialEquipment) const {
+std::shared_ptr<IUserEquipment> UserMysetDefs::Data::GetEquipment(EquipmentSlot slot,
+                                                                  bool ignoreInitialEquipment) const {
     if (slot == EquipmentSlot::UNSPECIFIED) {
         return nullptr;
     }
@@ -89,9 +90,7 @@ void UserMysetDefs::Data::TakeOffEquipment(const IUserEquipment& piece) {
     }
 }
 
-void UserMysetDefs::Data::TakeOffEquipment(EquipmentSlot slot) {
-    SetEquipment(slot, 0);
-}
+void UserMysetDefs::Data::TakeOffEquipment(EquipmentSlot slot) { SetEquipment(slot, 0); }
 
 void UserMysetDefs::Data::JobChange(int32_t unitId) {
     UnitId = unitId;

@@ -14,9 +14,7 @@ int32_t UserNoticeDefs::Data::GetDeviceLatestnoticeId() const {
     return Qv::EncryptedPreferences::GetInt(DEVICE_LATEST_NOTICE_ID, 0);
 }
 
-bool UserNoticeDefs::Data::IsTakenUpdate() const {
-    return GetDeviceLatestnoticeId() < LatestNoticeId;
-}
+bool UserNoticeDefs::Data::IsTakenUpdate() const { return GetDeviceLatestnoticeId() < LatestNoticeId; }
 
 void UserNoticeDefs::Data::UpdateDeviceLatestNoticeId() const {
     Qv::EncryptedPreferences::SetInt(DEVICE_LATEST_NOTICE_ID, LatestNoticeId);
@@ -29,7 +27,8 @@ void UserNoticeDefs::Data::UpdateTodayNoticeFlag(bool dontTodayView) const {
 }
 
 bool UserNoticeDefs::Data::CanShowTodayNotice() const {
-    if (Qv::EncryptedPreferences::GetInt(DONT_SHOW_TODAY_NOTICE, 0) == 0 && !UserNotice::s_operatingTodayNoticeDontShow) {
+    if (Qv::EncryptedPreferences::GetInt(DONT_SHOW_TODAY_NOTICE, 0) == 0 &&
+        !UserNotice::s_operatingTodayNoticeDontShow) {
         return true;
     }
     return IsTakenUpdate();

@@ -10,9 +10,7 @@ namespace GameLogic {
 
 namespace {
 
-bool IsKind(int32_t kind, KindInformation::Kind expected) {
-    return kind == static_cast<int32_t>(expected);
-}
+bool IsKind(int32_t kind, KindInformation::Kind expected) { return kind == static_cast<int32_t>(expected); }
 
 int64_t ServerNowTicks() {
     const App::IServerTime* clock = App::Binder::ServerTime();
@@ -21,13 +19,9 @@ int64_t ServerNowTicks() {
 
 } // namespace
 
-int32_t UserPresentDefs::Data::GetMasterDataId() const {
-    return IsEquipment() ? EquipmentId : PresentObjectId;
-}
+int32_t UserPresentDefs::Data::GetMasterDataId() const { return IsEquipment() ? EquipmentId : PresentObjectId; }
 
-std::string UserPresentDefs::Data::GetName() const {
-    return ItemUtility::GetName(Kind, GetMasterDataId());
-}
+std::string UserPresentDefs::Data::GetName() const { return ItemUtility::GetName(Kind, GetMasterDataId()); }
 
 std::string UserPresentDefs::Data::GetDescription() const {
     return ItemUtility::GetDescription(Kind, GetMasterDataId());
@@ -37,13 +31,9 @@ bool UserPresentDefs::Data::IsEquipment() const {
     return IsKind(Kind, KindInformation::Kind::Weapon) || IsKind(Kind, KindInformation::Kind::Armor);
 }
 
-bool UserPresentDefs::Data::IsConsumable() const {
-    return IsKind(Kind, KindInformation::Kind::Item);
-}
+bool UserPresentDefs::Data::IsConsumable() const { return IsKind(Kind, KindInformation::Kind::Item); }
 
-bool UserPresentDefs::Data::IsOther() const {
-    return !IsConsumable() && !IsEquipment();
-}
+bool UserPresentDefs::Data::IsOther() const { return !IsConsumable() && !IsEquipment(); }
 
 std::string UserPresentDefs::Data::GetAmountStr() const {
     if (IsKind(Kind, KindInformation::Kind::Unit) || IsEquipment()) {
@@ -52,17 +42,11 @@ std::string UserPresentDefs::Data::GetAmountStr() const {
     return " x" + std::to_string(Amount);
 }
 
-std::string UserPresentDefs::Data::GetReceivedAtMessage() const {
-    return "受け取り日: " + ReceivedAt;
-}
+std::string UserPresentDefs::Data::GetReceivedAtMessage() const { return "受け取り日: " + ReceivedAt; }
 
-int64_t UserPresentDefs::Data::GetReceivedAt() const {
-    return ParseUtil::TryParseDateTime(ReceivedAt).value_or(0);
-}
+int64_t UserPresentDefs::Data::GetReceivedAt() const { return ParseUtil::TryParseDateTime(ReceivedAt).value_or(0); }
 
-int64_t UserPresentDefs::Data::GetCreatedAt() const {
-    return ParseUtil::TryParseDateTime(CreatedAt).value_or(0);
-}
+int64_t UserPresentDefs::Data::GetCreatedAt() const { return ParseUtil::TryParseDateTime(CreatedAt).value_or(0); }
 
 std::string UserPresentDefs::Data::GetDeadlineMessage() const {
     constexpr int64_t ticksPerHour = 3600 * TimeUtil::TICKS_PER_SECOND;

@@ -11,18 +11,12 @@
 namespace GameLogic {
 
 namespace {
-int32_t ClampLevel(int32_t level) {
-    return std::clamp(level, 1, UserUnitDefs::LEVEL_MAX);
-}
+int32_t ClampLevel(int32_t level) { return std::clamp(level, 1, UserUnitDefs::LEVEL_MAX); }
 } // namespace
 
-int32_t UserUnitDefs::Data::GetLevel() const {
-    return ClampLevel(Level);
-}
+int32_t UserUnitDefs::Data::GetLevel() const { return ClampLevel(Level); }
 
-void UserUnitDefs::Data::SetLevel(int32_t level) {
-    Level = ClampLevel(level);
-}
+void UserUnitDefs::Data::SetLevel(int32_t level) { Level = ClampLevel(level); }
 
 int32_t UserUnitDefs::Data::GetRemainingSkillPoint() const {
     Master* master = detail::RegisteredMaster();

@@ -8,8 +8,10 @@
 namespace GameLogic {
 
 void StopCharacterCommandRoutine(ICharacterInstance& character, engine::RoutineHandle& routine) {
-    if (ICommandProcessor* processor = Binder::CommandProcessor()) processor->stopCommand(character.GetPhysicsBody(), routine);
-    else EngineUtils::StopRoutine(character.GetPhysicsBody(), routine);
+    if (ICommandProcessor* processor = Binder::CommandProcessor())
+        processor->stopCommand(character.GetPhysicsBody(), routine);
+    else
+        EngineUtils::StopRoutine(character.GetPhysicsBody(), routine);
 }
 
 } // namespace GameLogic

@@ -42,7 +42,8 @@ engine::RoutineHandle CommandProcessor::execute(std::shared_ptr<ICommand> comman
     return executor->StartRoutine(RunCommand(std::move(command), delaySeconds));
 }
 
-engine::RoutineHandle CommandProcessor::executeCharacterSpecific(ICharacterInstance* character, std::shared_ptr<ICommand> command,
+engine::RoutineHandle CommandProcessor::executeCharacterSpecific(ICharacterInstance* character,
+                                                                 std::shared_ptr<ICommand> command,
                                                                  float delaySeconds) {
     if (!command) return {};
     engine::Component* body = character ? character->GetPhysicsBody() : nullptr;

@@ -19,8 +19,8 @@ public:
     // On the processor's routine executor (the application context).
     virtual engine::RoutineHandle execute(std::shared_ptr<ICommand> command, float delaySeconds) = 0;
     // On the character's physics body, so that the command stops with the character.
-    virtual engine::RoutineHandle executeCharacterSpecific(ICharacterInstance* character, std::shared_ptr<ICommand> command,
-                                                           float delaySeconds) = 0;
+    virtual engine::RoutineHandle executeCharacterSpecific(ICharacterInstance* character,
+                                                           std::shared_ptr<ICommand> command, float delaySeconds) = 0;
     // Stops a command routine running on the owner and clears the handle; nothing when empty.
     virtual void stopCommand(engine::Component* owner, engine::RoutineHandle& commandRoutine) = 0;
 };

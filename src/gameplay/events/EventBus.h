@@ -28,7 +28,8 @@ public:
     // A queued kill: the bus's live kill-handler list, the killed character and the killer.
     class QueuedEvent_CharacterKilled final : public App::QueuedEventData<Events::CharacterKilled> {
     public:
-        QueuedEvent_CharacterKilled(CharacterKilledHandlers* handlers, ICharacterInstance* target, ICharacterInstance* killer)
+        QueuedEvent_CharacterKilled(CharacterKilledHandlers* handlers, ICharacterInstance* target,
+                                    ICharacterInstance* killer)
             : QueuedEventData(handlers), Param1(target), Param2(killer) {}
         void dispatch(const Events::CharacterKilled& handler) const override { handler(Param1, Param2); }
 

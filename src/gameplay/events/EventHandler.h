@@ -15,14 +15,13 @@ namespace GameLogic {
 // caller chooses (Keyed), so that unsubscribing never compares callables.
 // A handler whose target is an engine object reads as gone once that object is destroyed and
 // is then skipped, so a subscriber that was destroyed without unsubscribing is never called.
-template <class... Args>
-class EventHandler {
+template <class... Args> class EventHandler {
 public:
     EventHandler() = default;
 
-    template <auto Method, class C>
-    static EventHandler Bind(C* target) {
-        static_assert(std::is_invocable_v<decltype(Method), C*, Args...>, "the method does not take the event's arguments");
+    template <auto Method, class C> static EventHandler Bind(C* target) {
+        static_assert(std::is_invocable_v<decltype(Method), C*, Args...>,
+                      "the method does not take the event's arguments");
         EventHandler h;
         h.m_target = target;
         h.m_tag = &s_methodTag<Method>;
@@ -71,8 +70,7 @@ public:
     }
 
 private:
-    template <auto Method>
-    static inline const char s_methodTag = 0;
+    template <auto Method> static inline const char s_methodTag = 0;
 
     void Watch(engine::Object* object) {
         // An object not yet owned (still being constructed) cannot be watched.

@@ -14,8 +14,7 @@ namespace GameLogic {
 // until the outermost raise ends), so a raise itself costs no allocation and no atomic count.
 // A handler may destroy the owner of the list during a raise: the raises under way then finish
 // on the lists they began with, which they keep alive, and touch the destroyed list no more.
-template <class... Args>
-class EventHandlers {
+template <class... Args> class EventHandlers {
 public:
     using Handler = EventHandler<Args...>;
 
@@ -105,13 +104,8 @@ private:
 };
 
 // The list type of a handler type: HandlerList<Events::CharacterSpawned>.
-template <class Handler>
-struct HandlerListOf;
-template <class... Args>
-struct HandlerListOf<EventHandler<Args...>> {
-    using type = EventHandlers<Args...>;
-};
-template <class Handler>
-using HandlerList = typename HandlerListOf<Handler>::type;
+template <class Handler> struct HandlerListOf;
+template <class... Args> struct HandlerListOf<EventHandler<Args...>> { using type = EventHandlers<Args...>; };
+template <class Handler> using HandlerList = typename HandlerListOf<Handler>::type;
 
 } // namespace GameLogic

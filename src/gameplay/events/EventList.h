@@ -9,6 +9,8 @@
 // - KILL_EVENT: the character kill, raised at once (_Direct) or queued for the per-frame
 //   delivery (_Queued).
 // Types the entries name come from Events.h, which includes this list.
+// A table, aligned by hand.
+// clang-format off
 #define GAMELOGIC_EVENTS(EVENT, REFRESH_EVENT, KILL_EVENT) \
     EVENT(ChallengeDungeon, ChallengeDungeon, (int errorCode), (errorCode)) \
     EVENT(GameStateInitialized, GameStateInitialized, (), ()) \
@@ -152,3 +154,4 @@
     EVENT(BackgroundRewardCalculated, BackgroundRewardCalculated, \
           (BackgroundRewardData* iBackgroundRewardData), \
           (iBackgroundRewardData))
+// clang-format on

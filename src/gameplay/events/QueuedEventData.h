@@ -6,8 +6,7 @@ namespace App {
 // One event waiting for delivery: the event's live handler list (not a copy, so the handlers
 // are those registered at delivery time) and its arguments, which each concrete record holds
 // typed and passes on in dispatch.
-template <class Handler>
-class QueuedEventData {
+template <class Handler> class QueuedEventData {
 public:
     explicit QueuedEventData(QueuedEventHandlers<Handler>* handlers) : Handlers(handlers) {}
     virtual ~QueuedEventData() = default;

@@ -9,8 +9,7 @@ namespace App {
 // an event is being delivered is called for it when its turn comes, one unregistered before
 // its turn is not. Removing an entry ahead of a walk's position moves that walk back by one,
 // so no remaining handler is skipped and none is called twice.
-template <class Handler>
-class QueuedEventHandlers {
+template <class Handler> class QueuedEventHandlers {
 public:
     // The position of one walk through the list: the index of the next handler to call.
     class Cursor {

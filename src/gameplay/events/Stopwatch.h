@@ -10,7 +10,8 @@ class Stopwatch final : public IStopwatch {
 public:
     void Restart() override { m_start = std::chrono::steady_clock::now(); }
     int64_t ElapsedMilliseconds() const override {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_start).count();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_start)
+            .count();
     }
 
 private:

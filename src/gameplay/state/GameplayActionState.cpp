@@ -41,13 +41,16 @@ engine::Routine GameplayActionState::CompletionCheck() {
         const RoomEndCondition endCondition =
             hero && hero->IsDead() ? RoomEndCondition::FAIL : RoomEndCondition::COMPLETION;
         ICommandProcessor* processor = Binder::CommandProcessor();
-        engine::RoutineHandle command =
-            processor ? processor->execute(std::make_shared<CmdCompleteRoom>(endCondition), 0) : engine::RoutineHandle{};
+        engine::RoutineHandle command = processor
+                                            ? processor->execute(std::make_shared<CmdCompleteRoom>(endCondition), 0)
+                                            : engine::RoutineHandle{};
         // Entering ROOM_COMPLETION inside that command has stopped this routine already; should
         // the floor not have left ACTION, a command that ended at once is not run again until
         // the next physics step.
-        if (command.HasValue()) co_await command;
-        else co_await engine::NextFixedStep{};
+        if (command.HasValue())
+            co_await command;
+        else
+            co_await engine::NextFixedStep{};
     }
 }
 

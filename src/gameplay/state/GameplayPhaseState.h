@@ -8,8 +8,7 @@ namespace GameLogic {
 
 // The state object of a phase that owns no work on the logic side: named after the phase,
 // with the phase's value as its ID, and enter, update and exit actions that do nothing.
-template <GameplayState Phase>
-class GameplayPhaseState final : public FiniteStateMachine::State {
+template <GameplayState Phase> class GameplayPhaseState final : public FiniteStateMachine::State {
 public:
     GameplayPhaseState()
         : State([this] { onEnter(); }, [this](float dt) { onUpdate(dt); }, [this] { onExit(); },

@@ -37,7 +37,8 @@ public:
     // The nearest point to the given one with a free circle of the radius, searched outwards in
     // steps up to the maximum distance; the point itself when none is free.
     virtual engine::Vector3 calculateNearestEmptySpot(engine::Vector3 point, engine::Vector3 preferredFallbackDirection,
-                                                      float emptySpotRadius, float fallbackStep, float maxFallbackDistance,
+                                                      float emptySpotRadius, float fallbackStep,
+                                                      float maxFallbackDistance,
                                                       std::optional<int32_t> layerMask = std::nullopt) const = 0;
     // Where characters appear, from the room scene's spawn markers in child order.
     virtual const std::vector<Spawnpoint>& CharacterSpawnpoints() const = 0;
@@ -65,11 +66,13 @@ public:
     virtual bool isEnemyAlive() const = 0;
     // Appends the living enemies of the reference character within the radius (on the ground
     // plane) of the point; the reference itself never.
-    virtual void getEnemyCharactersWithinRadius(engine::Vector3 point, float radius, const ICharacterInstance* reference,
+    virtual void getEnemyCharactersWithinRadius(engine::Vector3 point, float radius,
+                                                const ICharacterInstance* reference,
                                                 std::vector<ICharacterInstance*>& output) const = 0;
     // The target's position, at height 0, lies within the attacker's attack range plus the
     // target's radius.
-    virtual bool characterWithinAttackDistance(const ICharacterInstance* attacker, const ICharacterInstance* target) const = 0;
+    virtual bool characterWithinAttackDistance(const ICharacterInstance* attacker,
+                                               const ICharacterInstance* target) const = 0;
 };
 
 } // namespace GameLogic

@@ -11,7 +11,8 @@ class IStatusAilmentSystem {
 public:
     virtual ~IStatusAilmentSystem() = default;
     // The system keeps the ailment while it runs.
-    virtual void StartStatusAilment(ICharacterInstance* character, std::shared_ptr<StatusAilment> ailment, float duration) = 0;
+    virtual void StartStatusAilment(ICharacterInstance* character, std::shared_ptr<StatusAilment> ailment,
+                                    float duration) = 0;
 };
 
 } // namespace GameLogic

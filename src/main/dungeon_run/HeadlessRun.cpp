@@ -67,7 +67,7 @@ constexpr double FRAME_SECONDS = 1.0 / 30.0;
 // How long a reply is waited for without sleeping.
 constexpr double BUSY_WAIT_SECONDS = 0.02;
 // The server clock of the in-process server starts here and runs with the simulated time.
-constexpr int64_t SIMULATED_EPOCH = 1798761600;  // 2027-01-01T00:00:00Z
+constexpr int64_t SIMULATED_EPOCH = 1798761600; // 2027-01-01T00:00:00Z
 // Workers of the in-process server: room for a fresh connection beside kept-alive ones.
 constexpr size_t LOCAL_SERVER_WORKERS = 4;
 // The game time a floor may take before the run goes home.
@@ -108,7 +108,8 @@ std::string MakeDataFolder(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (!ec && std::filesystem::is_directory(folder, ec)) return {};
-    return "the data folder " + folder.string() + " cannot be made" + (ec ? " (" + ec.message() + ")" : " (not a folder)");
+    return "the data folder " + folder.string() + " cannot be made" +
+           (ec ? " (" + ec.message() + ")" : " (not a folder)");
 }
 
 double WalletCoin() {
@@ -183,19 +184,20 @@ game_server::GameServer* HeadlessRun::LocalServer() {
 }
 
 std::string HeadlessRun::FloorLine(const FloorTally& f) {
-    return "floor " + std::to_string(f.floor) + (f.cleared ? " cleared" : " left") + ": kills " + std::to_string(f.kills) +
-           ", rare " + std::to_string(f.rareEnemies) + ", boss " + BossResultText(f.boss) + ", coins " + Fixed(f.coins, 0) +
-           ", exp " + Fixed(f.exp, 0) + ", drops " + std::to_string(f.drops) + ", deaths " + std::to_string(f.deaths) +
-           ", hero HP " + Fixed(f.heroHp, 0) + "/" + Fixed(f.heroHpMax, 0) + ", " + Fixed(f.simulatedSeconds, 1) + " s";
+    return "floor " + std::to_string(f.floor) + (f.cleared ? " cleared" : " left") + ": kills " +
+           std::to_string(f.kills) + ", rare " + std::to_string(f.rareEnemies) + ", boss " + BossResultText(f.boss) +
+           ", coins " + Fixed(f.coins, 0) + ", exp " + Fixed(f.exp, 0) + ", drops " + std::to_string(f.drops) +
+           ", deaths " + std::to_string(f.deaths) + ", hero HP " + Fixed(f.heroHp, 0) + "/" + Fixed(f.heroHpMax, 0) +
+           ", " + Fixed(f.simulatedSeconds, 1) + " s";
 }
 
 std::vector<std::string> RunSummary::DeterministicLines() const {
     std::vector<std::string> lines;
-    lines.push_back(std::string(wentHome ? "went home" : "stopped") + " at floor " + std::to_string(lastFloor) + " after clearing " +
-                    std::to_string(floorsCleared) + (failure.empty() ? "" : " (" + failure + ")"));
-    lines.push_back("kills " + std::to_string(total.kills) + ", rare enemies " + std::to_string(total.rareEnemies) + ", bosses " +
-                    std::to_string(total.bossesKilled) + ", deaths " + std::to_string(total.deaths) + "; characters in the room " +
-                    Fixed(averageCharacters, 1) + " on average");
+    lines.push_back(std::string(wentHome ? "went home" : "stopped") + " at floor " + std::to_string(lastFloor) +
+                    " after clearing " + std::to_string(floorsCleared) + (failure.empty() ? "" : " (" + failure + ")"));
+    lines.push_back("kills " + std::to_string(total.kills) + ", rare enemies " + std::to_string(total.rareEnemies) +
+                    ", bosses " + std::to_string(total.bossesKilled) + ", deaths " + std::to_string(total.deaths) +
+                    "; characters in the room " + Fixed(averageCharacters, 1) + " on average");
     lines.push_back("coins earned " + Fixed(total.coins, 0) + ", wallet " + Fixed(walletCoinBefore, 0) + " -> " +
                     Fixed(walletCoinAfter, 0) + "; experience earned " + Fixed(total.exp, 0) + ", unit experience " +
                     Fixed(unitExpAfter, 0) + "; equipment drops " + std::to_string(total.drops) + ", equipment held " +
@@ -208,11 +210,13 @@ std::vector<std::string> RunSummary::DeterministicLines() const {
 
 std::string RunSummary::TimingLine() const {
     const double ratio = wallSeconds > 0 ? simulatedSeconds / wallSeconds : 0;
-    return "wall time " + Fixed(wallSeconds, 3) + " s, simulated/wall " + Fixed(ratio, 0) + "x (floors alone: " +
-           Fixed(floorsWallSeconds, 3) + " s, " + Fixed(FloorsRatio(), 0) + "x)";
+    return "wall time " + Fixed(wallSeconds, 3) + " s, simulated/wall " + Fixed(ratio, 0) +
+           "x (floors alone: " + Fixed(floorsWallSeconds, 3) + " s, " + Fixed(FloorsRatio(), 0) + "x)";
 }
 
-double RunSummary::FloorsRatio() const { return floorsWallSeconds > 0 ? floorsSimulatedSeconds / floorsWallSeconds : 0; }
+double RunSummary::FloorsRatio() const {
+    return floorsWallSeconds > 0 ? floorsSimulatedSeconds / floorsWallSeconds : 0;
+}
 
 bool HeadlessRun::Execute() {
     m_wallStart = std::chrono::steady_clock::now();
@@ -235,7 +239,8 @@ bool HeadlessRun::Execute() {
         if (m_summary.failure.empty()) m_summary.failure = s.driver->Failure();
     }
     if (m_stopped) m_summary.failure = "stopped before the end";
-    if (!ok && m_summary.failure.empty()) m_summary.failure = s.lastError.empty() ? "the run could not go on" : s.lastError;
+    if (!ok && m_summary.failure.empty())
+        m_summary.failure = s.lastError.empty() ? "the run could not go on" : s.lastError;
     ReportReplyTimeout();
     for (const std::string& line : m_summary.DeterministicLines()) m_out << line << "\n";
     m_out << m_summary.TimingLine() << std::endl;
@@ -247,7 +252,8 @@ bool HeadlessRun::SetUp() {
     Services& s = *m_services;
     // The front end's own messages go to the error stream; the engine log, switched off below,
     // is the game's.
-    platform::Settings::SetProblemSink([this](std::string_view text) { m_err << "dungeon_run: " << text << std::endl; });
+    platform::Settings::SetProblemSink(
+        [this](std::string_view text) { m_err << "dungeon_run: " << text << std::endl; });
     App::BuildSettings::ReadAll();
     auto fail = [this](std::string reason) {
         m_err << "dungeon_run: " << reason << std::endl;
@@ -317,11 +323,12 @@ bool HeadlessRun::SetUp() {
     s.apiSubscriptions.push_back(apiBus->OnConnectShutDownError().Subscribe(onError("shut down")));
     s.apiSubscriptions.push_back(apiBus->OnConnectBanError().Subscribe(onError("ban")));
     s.apiSubscriptions.push_back(apiBus->OnUserTakeOverError().Subscribe(onError("take-over")));
-    s.apiSubscriptions.push_back(apiBus->OnConnectMaintenanceError().Subscribe([this](int32_t code, const std::string& message) {
-        m_services->lastError = "maintenance " + std::to_string(code) + ": " + message;
-        m_out << "server error (" << m_services->lastError << ")" << std::endl;
-        if (Api::IEventBus* bus = Api::Binder::EventBus()) bus->ErrorEndConnect(code);
-    }));
+    s.apiSubscriptions.push_back(
+        apiBus->OnConnectMaintenanceError().Subscribe([this](int32_t code, const std::string& message) {
+            m_services->lastError = "maintenance " + std::to_string(code) + ": " + message;
+            m_out << "server error (" << m_services->lastError << ")" << std::endl;
+            if (Api::IEventBus* bus = Api::Binder::EventBus()) bus->ErrorEndConnect(code);
+        }));
     s.apiSubscriptions.push_back(apiBus->OnConnectStart().Subscribe([this](bool) { ++m_summary.requestsSent; }));
     return true;
 }
@@ -329,10 +336,11 @@ bool HeadlessRun::SetUp() {
 bool HeadlessRun::FetchMasterAndSnapshot() {
     Services& s = *m_services;
     Step();
-    int result = 0;  // 1 done, -1 failed
+    int result = 0; // 1 done, -1 failed
     s.masterDownload->Download([&] { result = 1; }, [&] { result = -1; });
     if (!StepUntil([&] { return result != 0; }, 60) || result < 0) {
-        m_summary.failure = "the master data could not be fetched" + (s.lastError.empty() ? "" : " (" + s.lastError + ")");
+        m_summary.failure =
+            "the master data could not be fetched" + (s.lastError.empty() ? "" : " (" + s.lastError + ")");
         return false;
     }
 
@@ -364,13 +372,15 @@ bool HeadlessRun::Challenge() {
     std::optional<int> code;
     const char key = 0;
     s.bus->SubscribeChallengeDungeon(GameLogic::Events::ChallengeDungeon::Keyed(&key, &key, [&](int c) { code = c; }));
-    auto command = m_options.mysetId > 0 ? std::make_shared<GameLogic::CmdChallengeDungeon>(m_options.dungeonId, m_options.mysetId)
-                                         : std::make_shared<GameLogic::CmdChallengeDungeon>(m_options.dungeonId);
+    auto command = m_options.mysetId > 0
+                       ? std::make_shared<GameLogic::CmdChallengeDungeon>(m_options.dungeonId, m_options.mysetId)
+                       : std::make_shared<GameLogic::CmdChallengeDungeon>(m_options.dungeonId);
     GameLogic::Binder::CommandProcessor()->execute(command, 0);
     const bool answered = StepUntil([&] { return code.has_value(); }, 60);
     s.bus->UnsubscribeChallengeDungeon(GameLogic::Events::ChallengeDungeon::Keyed(&key, &key, nullptr));
     if (!answered || *code != 0) {
-        m_summary.failure = "the challenge was refused" + (code ? " (code " + std::to_string(*code) + ")" : std::string());
+        m_summary.failure =
+            "the challenge was refused" + (code ? " (code " + std::to_string(*code) + ")" : std::string());
         return false;
     }
     const GameLogic::IDungeonInterruptSystem* store = GameLogic::Binder::DungeonInterruptSystem();
@@ -402,7 +412,8 @@ bool HeadlessRun::PlayFloors() {
         std::chrono::steady_clock::time_point wallStart;
         double simulatedStart;
         ~Measure() {
-            summary.floorsWallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+            summary.floorsWallSeconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
             summary.floorsSimulatedSeconds = engine::Time::time() - simulatedStart;
         }
     } measure{m_summary, wallStart, simulatedStart};
@@ -466,14 +477,16 @@ void HeadlessRun::Step() {
     if (s.localServer) {
         const int64_t second = SIMULATED_EPOCH + static_cast<int64_t>(std::floor(s.engine.Clock().RealtimeSeconds()));
         if (second != s.lastEnvelopeSecond) {
-            s.localServer->Server().SetEnvelope({.MasterVersionSum = s.masterEndpoints->VersionSum(), .ServerTime = UtcText(second)});
+            s.localServer->Server().SetEnvelope(
+                {.MasterVersionSum = s.masterEndpoints->VersionSum(), .ServerTime = UtcText(second)});
             s.lastEnvelopeSecond = second;
         }
     }
     WaitForTransfer();
     s.engine.Step(FRAME_SECONDS);
-    if (GameLogic::GameState* state = GameLogic::Binder::GameState(); state && state->ActiveDungeon &&
-                                                                      state->ActiveDungeon->CurrentGameplayState() == GameLogic::GameplayState::ACTION)
+    if (GameLogic::GameState* state = GameLogic::Binder::GameState();
+        state && state->ActiveDungeon &&
+        state->ActiveDungeon->CurrentGameplayState() == GameLogic::GameplayState::ACTION)
         if (GameLogic::IRoom* room = state->ActiveDungeon->ActiveRoom()) {
             const size_t characters = room->ActiveCharacters().size();
             s.characterFrames += static_cast<double>(characters);
@@ -494,11 +507,13 @@ void HeadlessRun::WaitForTransfer() {
     while (!transfer->IsDone()) {
         const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (waited > m_replyWaitLimitSeconds) {
-            const std::string url = connector->ConnectList().empty() ? std::string() : connector->ConnectList().front()->Url;
+            const std::string url =
+                connector->ConnectList().empty() ? std::string() : connector->ConnectList().front()->Url;
             const size_t path = url.find("/v1/");
             s.replyTimedOut = true;
-            s.replyTimeout = "reply timeout: no reply to \"" + (path == std::string::npos ? url : url.substr(path + 4)) +
-                             "\" within " + Fixed(m_replyWaitLimitSeconds, m_replyWaitLimitSeconds < 10 ? 1 : 0) + " s";
+            s.replyTimeout = "reply timeout: no reply to \"" +
+                             (path == std::string::npos ? url : url.substr(path + 4)) + "\" within " +
+                             Fixed(m_replyWaitLimitSeconds, m_replyWaitLimitSeconds < 10 ? 1 : 0) + " s";
             return;
         }
         // A reply of the local server comes within a few milliseconds: looked for again at
@@ -534,9 +549,11 @@ void HeadlessRun::UnwatchSyncs() {
     Services& s = *m_services;
     if (!s.watchingSyncs) return;
     s.watchingSyncs = false;
-    if (GameLogic::IActionHistorySystem* history = GameLogic::Binder::ActionHistorySystem()) history->SetSyncListener(nullptr);
+    if (GameLogic::IActionHistorySystem* history = GameLogic::Binder::ActionHistorySystem())
+        history->SetSyncListener(nullptr);
     if (GameLogic::IEventBus* bus = GameLogic::Binder::EventBus())
-        bus->UnsubscribeGameStateInitialized(GameLogic::Events::GameStateInitialized::Keyed(this, &s.watchingSyncs, nullptr));
+        bus->UnsubscribeGameStateInitialized(
+            GameLogic::Events::GameStateInitialized::Keyed(this, &s.watchingSyncs, nullptr));
 }
 
 void HeadlessRun::NoteSync(bool succeeded, int32_t code, bool kept) {
@@ -549,7 +566,8 @@ void HeadlessRun::NoteSync(bool succeeded, int32_t code, bool kept) {
     }
     ++m_summary.failedSyncs;
     m_out << "sync " << number << " failed (code " << code
-          << (kept ? ", outcome unknown: kept to be sent again" : ", records kept for the next one") << ")" << at << std::endl;
+          << (kept ? ", outcome unknown: kept to be sent again" : ", records kept for the next one") << ")" << at
+          << std::endl;
 }
 
 bool HeadlessRun::StepUntil(const std::function<bool()>& done, double simulatedLimitSeconds) {

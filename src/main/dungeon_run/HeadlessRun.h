@@ -25,7 +25,7 @@ namespace Headless {
 // What a finished run reports; the account figures are the client's tables after going home.
 struct RunSummary {
     bool wentHome = false;
-    std::string failure;  // why the run stopped early; empty when it went home
+    std::string failure; // why the run stopped early; empty when it went home
     int floorsCleared = 0;
     int lastFloor = 0;
     FloorTally total;
@@ -74,7 +74,9 @@ public:
     // The in-process server (null with --server); for tests and the benchmark.
     game_server::GameServer* LocalServer();
     // Changes the in-process server's account once it is made (tests and the benchmark).
-    void PrepareAccount(std::function<void(game_server::GameAccount&)> prepare) { m_prepareAccount = std::move(prepare); }
+    void PrepareAccount(std::function<void(game_server::GameAccount&)> prepare) {
+        m_prepareAccount = std::move(prepare);
+    }
     // Called after every frame of the floors (the benchmark's crowded room).
     void AfterEachFloorFrame(std::function<void()> hook) { m_afterFloorFrame = std::move(hook); }
     // How long (real time) a reply is waited for before the run stops (tests).

@@ -60,11 +60,15 @@ void RunDriver::OnEnable() {
     using namespace GameLogic;
     IEventBus* bus = Binder::EventBus();
     if (!bus) return;
-    bus->SubscribeGameStateInitialized(Events::GameStateInitialized::Keyed(this, &kInitialized, [this] { OnGameStateInitialized(); }));
+    bus->SubscribeGameStateInitialized(
+        Events::GameStateInitialized::Keyed(this, &kInitialized, [this] { OnGameStateInitialized(); }));
     bus->SubscribeGameplayStateChanged(Events::GameplayStateChanged::Keyed(
-        this, &kStateChanged, [this](GameplayState previous, GameplayState current) { OnGameplayStateChanged(previous, current); }));
-    bus->SubscribeRoomCompleted(Events::RoomCompleted::Keyed(this, &kRoomCompleted, [this](IRoom* room) { OnRoomCompleted(room); }));
-    bus->SubscribeCharacterSpawned(Events::CharacterSpawned::Keyed(this, &kSpawned, [this](ICharacterInstance* c) { OnCharacterSpawned(c); }));
+        this, &kStateChanged,
+        [this](GameplayState previous, GameplayState current) { OnGameplayStateChanged(previous, current); }));
+    bus->SubscribeRoomCompleted(
+        Events::RoomCompleted::Keyed(this, &kRoomCompleted, [this](IRoom* room) { OnRoomCompleted(room); }));
+    bus->SubscribeCharacterSpawned(
+        Events::CharacterSpawned::Keyed(this, &kSpawned, [this](ICharacterInstance* c) { OnCharacterSpawned(c); }));
     bus->SubscribeCharacterKilled(Events::CharacterKilled::Keyed(
         this, &kKilled, [this](ICharacterInstance* c, ICharacterInstance* killer) { OnCharacterKilled(c, killer); }));
 }
@@ -148,8 +152,10 @@ std::shared_ptr<std::optional<bool>> RunDriver::SendForAnswer(Api::AbstractApi& 
 }
 
 void RunDriver::EndCooldownsAndHealHero() {
-    if (GameLogic::ISkillSystem* skills = GameLogic::Binder::SkillSystem()) skills->endSkillCooldownTimers(GameLogic::SkillType::NONE);
-    if (GameLogic::ICharacterInstance* hero = Hero()) GameLogic::CmdGainHp::ExecuteStatic(hero, hero->CurrentHpMax(), true);
+    if (GameLogic::ISkillSystem* skills = GameLogic::Binder::SkillSystem())
+        skills->endSkillCooldownTimers(GameLogic::SkillType::NONE);
+    if (GameLogic::ICharacterInstance* hero = Hero())
+        GameLogic::CmdGainHp::ExecuteStatic(hero, hero->CurrentHpMax(), true);
 }
 
 void RunDriver::Fail(std::string reason) {
@@ -309,7 +315,8 @@ engine::Routine RunDriver::FloorTransitionRoutine() {
     }
     const bool seamless = dungeon->LoopCount() == dungeon->GetLoopCount(target);
     if (!seamless)
-        if (GameLogic::IActionHistorySystem* history = GameLogic::Binder::ActionHistorySystem()) history->ApiRequest(false, nullptr);
+        if (GameLogic::IActionHistorySystem* history = GameLogic::Binder::ActionHistorySystem())
+            history->ApiRequest(false, nullptr);
     {
         const engine::RoutineHandle command = Run(EndGameplay(seamless));
         co_await command;
@@ -358,7 +365,8 @@ engine::Routine RunDriver::DungeonReloadRoutine() {
 // repeated deaths on one floor the back-home button is pressed instead.
 engine::Routine RunDriver::HeroDeathRoutine() {
     ChangeState(GameplayState::REVIVAL);
-    if (GameLogic::ActiveDungeon* dungeon = Dungeon(); dungeon && dungeon->ActiveRoom() && dungeon->ActiveRoom()->MainBossSummoned())
+    if (GameLogic::ActiveDungeon* dungeon = Dungeon();
+        dungeon && dungeon->ActiveRoom() && dungeon->ActiveRoom()->MainBossSummoned())
         if (m_tally && m_tally->Current()) m_tally->Current()->boss = BossResult::Failed;
     // The death overlay shows and goes away.
     co_await engine::WaitSeconds{2.0};
@@ -386,7 +394,7 @@ engine::Routine RunDriver::HeroDeathRoutine() {
 // Boss and super frenzy.
 
 engine::Routine RunDriver::BossStartRoutine() {
-    co_await engine::WaitSeconds{1.0};  // the lights dim
+    co_await engine::WaitSeconds{1.0}; // the lights dim
     co_await engine::WaitRealSeconds{0.5};
     co_await engine::WaitRealSeconds{0.1};
     EndCooldownsAndHealHero();
@@ -412,7 +420,7 @@ engine::Routine RunDriver::SuperFrenzyStartRoutine() {
     if (GameLogic::IDeathSystem* death = GameLogic::Binder::DeathSystem()) death->killAllNonPersistentCharacters(false);
     co_await engine::WaitRealSeconds{0.1};
     EndCooldownsAndHealHero();
-    co_await engine::WaitSeconds{1.0};  // the frenzy mood blends in
+    co_await engine::WaitSeconds{1.0}; // the frenzy mood blends in
     co_await engine::WaitRealSeconds{2.0};
     if (PlayerView::IDungeonHud* hud = PlayerView::Binder::DungeonHud()) hud->ShowSuperFrenzyUI(true);
     co_await ChangeState(GameplayState::ACTION);
@@ -428,7 +436,7 @@ engine::Routine RunDriver::SuperFrenzyStartRoutine() {
 engine::Routine RunDriver::SuperFrenzyEndRoutine() {
     co_await ChangeState(GameplayState::WAITING);
     if (GameLogic::IDeathSystem* death = GameLogic::Binder::DeathSystem()) death->killAllNonPersistentCharacters(false);
-    co_await engine::WaitSeconds{1.0};  // the dungeon's own mood blends back
+    co_await engine::WaitSeconds{1.0}; // the dungeon's own mood blends back
     if (PlayerView::IDungeonHud* hud = PlayerView::Binder::DungeonHud()) hud->ShowSuperFrenzyUI(false);
     co_await ChangeState(GameplayState::ACTION);
     m_critical.Clear();
@@ -477,7 +485,8 @@ engine::Routine RunDriver::RareEnemyOverRoutine(bool escaped) {
         if (wasAction) ChangeState(GameplayState::WAITING);
         if (!escaped)
             if (GameLogic::ILotterySystem* lottery = GameLogic::Binder::LotterySystem())
-                lottery->AwardBossRewards(dungeon, dungeon->RareEnemyGroupData().get(), GameLogic::DungeonDropType::NormalReward);
+                lottery->AwardBossRewards(dungeon, dungeon->RareEnemyGroupData().get(),
+                                          GameLogic::DungeonDropType::NormalReward);
         if (wasAction) ChangeState(GameplayState::ACTION);
     }
     m_critical.Clear();
@@ -510,7 +519,8 @@ engine::Routine RunDriver::GoHomeRoutine() {
     const bool succeeded = **answer;
     if (succeeded) {
         if (auto* transition = AppPlayerView::Binder::DungeonTransitionController()) transition->StartTransition(false);
-        if (GameLogic::IDungeonInterruptSystem* store = GameLogic::Binder::DungeonInterruptSystem()) store->DeleteDungeonInterruptData();
+        if (GameLogic::IDungeonInterruptSystem* store = GameLogic::Binder::DungeonInterruptSystem())
+            store->DeleteDungeonInterruptData();
         m_wentHome = true;
     } else {
         Fail("\"Dungeon/BackHome\" failed");

@@ -7,8 +7,7 @@ namespace Headless {
 
 namespace {
 
-template <class T>
-std::optional<T> Number(const std::string& text, T min, T max) {
+template <class T> std::optional<T> Number(const std::string& text, T min, T max) {
     T value{};
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size() || value < min || value > max) return std::nullopt;

@@ -60,7 +60,8 @@ engine::Routine RunSteps::EndGameplay() {
     GameLogic::GameState* state = GameLogic::Binder::GameState();
     GameLogic::ICommandProcessor* processor = GameLogic::Binder::CommandProcessor();
     if (!state || !state->ActiveDungeon || !processor) co_return;
-    const engine::RoutineHandle end = processor->execute(std::make_shared<GameLogic::CmdEndGameplay>(state->ActiveDungeon, true), 0);
+    const engine::RoutineHandle end =
+        processor->execute(std::make_shared<GameLogic::CmdEndGameplay>(state->ActiveDungeon, true), 0);
     co_await end;
 }
 
@@ -70,8 +71,8 @@ void RunSteps::SubscribeSkillEvents(App::DungeonContext& context) {
     App::DungeonContext* target = &context;
     bus->SubscribeUnlockActiveSkill(GameLogic::Events::UnlockActiveSkill::Keyed(
         target, &kUnlock, [target](int unitId, int skillId) { target->OnUnlockActiveSkill(unitId, skillId); }));
-    bus->SubscribeResetActiveSkillAll(
-        GameLogic::Events::ResetActiveSkillAll::Keyed(target, &kReset, [target](int unitId) { target->OnResetActiveSkillAll(unitId); }));
+    bus->SubscribeResetActiveSkillAll(GameLogic::Events::ResetActiveSkillAll::Keyed(
+        target, &kReset, [target](int unitId) { target->OnResetActiveSkillAll(unitId); }));
 }
 
 void RunSteps::UnsubscribeSkillEvents(App::DungeonContext& context) {

@@ -12,18 +12,21 @@ const char kKilled = 0, kResources = 0, kExp = 0, kStocked = 0;
 
 RunTally::RunTally(GameLogic::IEventBus& bus) : m_bus(bus) {
     using namespace GameLogic;
-    bus.SubscribeCharacterKilled(
-        Events::CharacterKilled::Keyed(this, &kKilled, [this](ICharacterInstance* target, ICharacterInstance* killer) { OnKilled(target, killer); }));
+    bus.SubscribeCharacterKilled(Events::CharacterKilled::Keyed(
+        this, &kKilled, [this](ICharacterInstance* target, ICharacterInstance* killer) { OnKilled(target, killer); }));
     bus.SubscribeResourcesGained(Events::ResourcesGained::Keyed(
-        this, &kResources, [this](UserWallet*, ResourceType type, double amount, int, std::optional<engine::Vector3>, bool) {
+        this, &kResources,
+        [this](UserWallet*, ResourceType type, double amount, int, std::optional<engine::Vector3>, bool) {
             if (m_current && type == ResourceType::Coin) m_current->coins += amount;
         }));
-    bus.SubscribeCharacterExpGained(Events::CharacterExpGained::Keyed(this, &kExp, [this](ICharacterInstance* character, double amount, bool) {
-        if (m_current && character && character->IsPlayerCharacter()) m_current->exp += amount;
-    }));
-    bus.SubscribeDropEquipmentStocked(Events::DropEquipmentStocked::Keyed(this, &kStocked, [this](VisualBossRewardData*, bool) {
-        if (m_current) ++m_current->drops;
-    }));
+    bus.SubscribeCharacterExpGained(
+        Events::CharacterExpGained::Keyed(this, &kExp, [this](ICharacterInstance* character, double amount, bool) {
+            if (m_current && character && character->IsPlayerCharacter()) m_current->exp += amount;
+        }));
+    bus.SubscribeDropEquipmentStocked(
+        Events::DropEquipmentStocked::Keyed(this, &kStocked, [this](VisualBossRewardData*, bool) {
+            if (m_current) ++m_current->drops;
+        }));
 }
 
 RunTally::~RunTally() {

@@ -27,7 +27,8 @@ ParsedWindowOptions WindowOptionsParser::Parse(const std::vector<std::string>& a
         const std::string& text = args[++i];
         double speed = 0;
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), speed);
-        if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(speed) || speed <= 0 || speed > kMaxSpeed)
+        if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(speed) || speed <= 0 ||
+            speed > kMaxSpeed)
             return {std::nullopt, "--speed takes a number above 0 and at most 1000"};
         options.speed = speed;
     }

@@ -31,9 +31,7 @@ const engine::Color kRare{1.0f, 0.78f, 0.15f};
 const engine::Color kBoss{0.7f, 0.3f, 0.95f};
 const engine::Color kText{0.95f, 0.95f, 0.92f};
 
-double Now() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 std::string Fixed(double value, int decimals) {
     char text[64];
@@ -126,7 +124,10 @@ void WindowRun::Refresh() {
         const double max = character->CurrentHpMax();
         Seen seen;
         seen.health = max > 0 ? static_cast<float>(std::clamp(character->CurrentHp() / max, 0.0, 1.0)) : 0.0f;
-        seen.rank = character->IsPlayerCharacter() ? 0 : character->IsBoss() || character->IsEliteBoss() ? 3 : character->IsRareEnemy() ? 2 : 1;
+        seen.rank = character->IsPlayerCharacter()                    ? 0
+                    : character->IsBoss() || character->IsEliteBoss() ? 3
+                    : character->IsRareEnemy()                        ? 2
+                                                                      : 1;
         m_seen[body->gameObject()] = seen;
     }
 }
@@ -136,7 +137,9 @@ void WindowRun::DrawStatus(window::Painter& painter) {
     painter.FillRect({0, 0, width, 118}, {0, 0, 0, 0.6f});
     GameLogic::GameState* state = GameLogic::Binder::GameState();
     std::string floor = "Entering the dungeon";
-    if (state && state->ActiveDungeon) floor = "Floor " + std::to_string(state->ActiveDungeon->Floor()) + (state->ActiveDungeon->IsBossFloor() ? "  (boss)" : "");
+    if (state && state->ActiveDungeon)
+        floor = "Floor " + std::to_string(state->ActiveDungeon->Floor()) +
+                (state->ActiveDungeon->IsBossFloor() ? "  (boss)" : "");
     std::string hero;
     if (state && state->Player)
         if (const GameLogic::ICharacterInstance* h = state->Player->ActiveCharacter())
@@ -145,9 +148,10 @@ void WindowRun::DrawStatus(window::Painter& painter) {
     for (const auto& [go, seen] : m_seen) enemies += seen.rank > 0;
     painter.Text(floor, {20, 12, width - 40, 48}, 34, kText);
     painter.Text(hero, {20, 62, width * 0.6f, 40}, 26, {0.6f, 0.95f, 0.6f});
-    painter.Text("<color=#ff8a80>" + std::to_string(enemies) + "</color> enemies", {20, 62, width - 40, 40}, 26, kText, window::HAlign::Right);
-    painter.Text(Fixed(engine::Time::time(), 0) + " s  x" + Fixed(m_options.speed, m_options.speed < 10 ? 1 : 0), {20, 12, width - 40, 48}, 26,
-                 {0.75f, 0.75f, 0.8f}, window::HAlign::Right);
+    painter.Text("<color=#ff8a80>" + std::to_string(enemies) + "</color> enemies", {20, 62, width - 40, 40}, 26, kText,
+                 window::HAlign::Right);
+    painter.Text(Fixed(engine::Time::time(), 0) + " s  x" + Fixed(m_options.speed, m_options.speed < 10 ? 1 : 0),
+                 {20, 12, width - 40, 48}, 26, {0.75f, 0.75f, 0.8f}, window::HAlign::Right);
 }
 
 } // namespace Windowed

@@ -8,12 +8,12 @@
 namespace engine {
 class Engine;
 class GameObject;
-}
+} // namespace engine
 namespace window {
 class FramePacer;
 class GameWindow;
 class Painter;
-}
+} // namespace window
 
 namespace Windowed {
 
@@ -30,7 +30,7 @@ public:
 private:
     struct Seen {
         float health = 1;
-        int rank = 0;  // 0 hero, 1 enemy, 2 rare, 3 boss
+        int rank = 0; // 0 hero, 1 enemy, 2 rare, 3 boss
     };
     void Attach(engine::Engine& engine);
     void Frame(engine::Engine& engine);

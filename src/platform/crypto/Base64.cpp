@@ -34,7 +34,8 @@ std::optional<std::vector<uint8_t>> Base64::Decode(std::string_view text) {
     for (size_t i = 0; i < text.size() - pad; ++i)
         if (!InAlphabet(text[i])) return std::nullopt;
     std::vector<uint8_t> out(text.size() / 4 * 3);
-    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    int n =
+        EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     if (n < 0 || static_cast<size_t>(n) != out.size()) return std::nullopt;
     out.resize(out.size() - pad);
     return out;

@@ -52,8 +52,8 @@ constexpr Tables MakeTables() {
         uint8_t s = t.sbox[i];
         uint32_t e = (uint32_t(GfMul(s, 2)) << 24) | (uint32_t(s) << 16) | (uint32_t(s) << 8) | GfMul(s, 3);
         uint8_t v = t.inv[i];
-        uint32_t d = (uint32_t(GfMul(v, 14)) << 24) | (uint32_t(GfMul(v, 9)) << 16) |
-                     (uint32_t(GfMul(v, 13)) << 8) | GfMul(v, 11);
+        uint32_t d = (uint32_t(GfMul(v, 14)) << 24) | (uint32_t(GfMul(v, 9)) << 16) | (uint32_t(GfMul(v, 13)) << 8) |
+                     GfMul(v, 11);
         for (int k = 0; k < 4; ++k) {
             t.te[k][i] = e;
             t.td[k][i] = d;
@@ -159,8 +159,8 @@ std::optional<Rijndael> Rijndael::Create(std::span<const uint8_t> key, size_t bl
         for (size_t j = 0; j < nb; ++j) {
             uint32_t k = w[(r.m_rounds - round) * nb + j];
             if (round != 0 && round != r.m_rounds) {
-                k = T.td[0][T.sbox[k >> 24]] ^ T.td[1][T.sbox[(k >> 16) & 0xff]] ^
-                    T.td[2][T.sbox[(k >> 8) & 0xff]] ^ T.td[3][T.sbox[k & 0xff]];
+                k = T.td[0][T.sbox[k >> 24]] ^ T.td[1][T.sbox[(k >> 16) & 0xff]] ^ T.td[2][T.sbox[(k >> 8) & 0xff]] ^
+                    T.td[3][T.sbox[k & 0xff]];
             }
             r.m_decKeys[round * nb + j] = k;
         }

@@ -31,7 +31,7 @@ private:
     Rijndael() = default;
     static constexpr size_t MaxRoundKeyWords = 8 * 15;
 
-    size_t m_nb = 0;      // block size in 32-bit columns
+    size_t m_nb = 0; // block size in 32-bit columns
     size_t m_rounds = 0;
     std::array<uint32_t, MaxRoundKeyWords> m_encKeys{};
     std::array<uint32_t, MaxRoundKeyWords> m_decKeys{};

@@ -19,7 +19,7 @@ bool IsLoopbackHost(std::string_view host) {
     if (h == "localhost" || h == "[::1]" || h == "::1") return true;
     // 127.0.0.0/8, written as four decimal parts.
     if (!h.starts_with("127.")) return false;
-    int parts = 2;  // "127" was the first, the second has begun
+    int parts = 2; // "127" was the first, the second has begun
     int digits = 0;
     for (size_t i = 4; i < h.size(); ++i) {
         if (h[i] == '.') {
@@ -37,9 +37,8 @@ bool IsLoopbackHost(std::string_view host) {
 
 bool IsHeaderName(std::string_view name) {
     if (name.empty()) return false;
-    return std::all_of(name.begin(), name.end(), [](unsigned char c) {
-        return c > 32 && c < 127 && c != ':' && c != ';';
-    });
+    return std::all_of(name.begin(), name.end(),
+                       [](unsigned char c) { return c > 32 && c < 127 && c != ':' && c != ';'; });
 }
 
 bool IsHeaderValue(std::string_view value) {
@@ -155,7 +154,7 @@ struct HttpTransfer::Handle {
         std::string& out = self->owner->m_body;
         if (out.size() + n > kMaxBodyBytes) {
             self->overflow = true;
-            return 0;  // makes curl stop with a write error
+            return 0; // makes curl stop with a write error
         }
         out.append(data, n);
         return n;
@@ -209,8 +208,8 @@ std::unique_ptr<HttpTransfer> HttpTransfer::Post(std::string_view url, const Htt
 
 std::unique_ptr<HttpTransfer> HttpTransfer::Post(std::string_view url, const HttpHeaders& headers,
                                                  std::string_view body, std::string_view contentType) {
-    return Post(url, headers,
-                std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(body.data()), body.size()), contentType);
+    return Post(url, headers, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(body.data()), body.size()),
+                contentType);
 }
 
 bool HttpTransfer::IsAllowedUrl(std::string_view url, std::string* why) {
@@ -271,7 +270,8 @@ void HttpTransfer::Start(const HttpHeaders& headers, std::span<const uint8_t> bo
         handle->body.assign(body.begin(), body.end());
         curl_easy_setopt(e, CURLOPT_POST, 1L);
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(handle->body.size()));
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, handle->body.empty() ? "" : reinterpret_cast<const char*>(handle->body.data()));
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS,
+                         handle->body.empty() ? "" : reinterpret_cast<const char*>(handle->body.data()));
         if (!contentType.empty()) {
             std::string line = "Content-Type: " + std::string(contentType);
             if (IsHeaderValue(contentType)) handle->headers = curl_slist_append(handle->headers, line.c_str());

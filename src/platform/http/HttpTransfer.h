@@ -43,9 +43,7 @@ public:
     // Empty while running and after a successful answer.
     const std::string& Error() const { return m_error; }
     const std::string& Text() const { return m_body; }
-    std::span<const uint8_t> Bytes() const {
-        return {reinterpret_cast<const uint8_t*>(m_body.data()), m_body.size()};
-    }
+    std::span<const uint8_t> Bytes() const { return {reinterpret_cast<const uint8_t*>(m_body.data()), m_body.size()}; }
     // The HTTP status of the answer; 0 while running or when none came.
     long StatusCode() const { return m_status; }
     HttpMethod Method() const { return m_method; }

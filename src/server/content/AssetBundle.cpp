@@ -72,7 +72,7 @@ std::unique_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<uint8_t> by
         const char* raw = zip_get_name(zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
         const std::string path = Lower(raw ? raw : "");
         bundle->m_entryNames.push_back(path);
-        if (path.empty() || path.back() == '/') continue;  // folders hold no asset
+        if (path.empty() || path.back() == '/') continue; // folders hold no asset
         const auto index = static_cast<uint64_t>(i);
         if (!bundle->m_byPath.emplace(path, index).second)
             LogBad(bundle->m_name, "the entry \"" + path + "\" appears twice; the first is used");
@@ -120,8 +120,8 @@ std::optional<std::vector<uint8_t>> AssetBundle::LoadAssetBytes(std::string_view
         return std::nullopt;
     }
     if (st.size > MAX_ASSET_BYTES) {
-        LogBad(m_name, "the asset \"" + std::string(assetName) + "\" is too large (" + std::to_string(st.size) +
-                           " bytes)");
+        LogBad(m_name,
+               "the asset \"" + std::string(assetName) + "\" is too large (" + std::to_string(st.size) + " bytes)");
         return std::nullopt;
     }
     zip_file_t* file = zip_fopen_index(zip, *index, 0);

@@ -38,15 +38,13 @@ public:
     std::optional<std::vector<uint8_t>> LoadAssetBytes(std::string_view assetName) const;
 
     // The asset as T, built by T::FromBundleAsset(name, bytes); null when absent or unusable.
-    template <class T>
-    std::shared_ptr<T> LoadAsset(std::string_view assetName) const {
+    template <class T> std::shared_ptr<T> LoadAsset(std::string_view assetName) const {
         auto bytes = LoadAssetBytes(assetName);
         if (!bytes) return nullptr;
         return T::FromBundleAsset(std::string(assetName), std::move(*bytes));
     }
     // The asset and its sub-assets, the asset first (text assets have none); empty when absent.
-    template <class T>
-    std::vector<std::shared_ptr<T>> LoadAssetWithSubAssets(std::string_view assetName) const {
+    template <class T> std::vector<std::shared_ptr<T>> LoadAssetWithSubAssets(std::string_view assetName) const {
         std::vector<std::shared_ptr<T>> out;
         if (auto main = LoadAsset<T>(assetName)) out.push_back(std::move(main));
         return out;
@@ -63,7 +61,7 @@ private:
     std::optional<uint64_t> FindEntry(std::string_view assetName) const;
 
     std::string m_name;
-    std::vector<uint8_t> m_bytes;  // the archive reads from these
+    std::vector<uint8_t> m_bytes; // the archive reads from these
     std::unique_ptr<Archive> m_archive;
     std::vector<std::string> m_entryNames;
     std::unordered_map<std::string, uint64_t> m_byPath;

@@ -68,7 +68,8 @@ std::optional<AssetBundleList> AssetBundleList::Parse(std::string_view cleaned) 
         if (added) {
             list.m_entries.push_back(std::move(entry));
         } else {
-            engine::Log::Warning("assetbundles.csv: the bundle \"" + entry.Name + "\" is listed again; the later entry is used");
+            engine::Log::Warning("assetbundles.csv: the bundle \"" + entry.Name +
+                                 "\" is listed again; the later entry is used");
             list.m_entries[it->second] = std::move(entry);
         }
     }

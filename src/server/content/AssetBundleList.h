@@ -17,7 +17,7 @@ public:
     struct Entry {
         std::string Name;
         uint32_t Crc = 0;
-        float Size = 0;  // in the server's unit; the size dialog divides by ten million
+        float Size = 0; // in the server's unit; the size dialog divides by ten million
     };
 
     // The text with every line feed and double quote deleted.

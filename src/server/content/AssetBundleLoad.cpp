@@ -42,7 +42,8 @@ void DeleteBundleFile(const std::string& name) {
     const auto path = BundleFiles::PathOf(name);
     if (!path || !platform::Files::IsFile(*path)) return;
     std::string why;
-    if (!platform::Files::Remove(*path, &why)) engine::Log::Error("AssetBundleLoad: cannot delete " + name + ": " + why);
+    if (!platform::Files::Remove(*path, &why))
+        engine::Log::Error("AssetBundleLoad: cannot delete " + name + ": " + why);
 }
 
 } // namespace

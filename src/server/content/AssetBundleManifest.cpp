@@ -65,7 +65,8 @@ std::shared_ptr<AssetBundleManifest> AssetBundleManifest::Parse(std::string_view
         if (manifest->m_hashes.emplace(entry.Name, Lower(entry.Hash)).second) {
             manifest->m_names.push_back(entry.Name);
         } else {
-            engine::Log::Warning("AssetBundleManifest: the bundle \"" + entry.Name + "\" is listed twice; the first is used");
+            engine::Log::Warning("AssetBundleManifest: the bundle \"" + entry.Name +
+                                 "\" is listed twice; the first is used");
         }
     }
     return manifest;

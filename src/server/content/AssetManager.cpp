@@ -86,8 +86,9 @@ void AssetManager::LoadManifestToCall() {
 
 engine::Routine AssetManager::LoadManifest() {
     mManifest = nullptr;
-    const std::string url = Const::Global::GetAssetBundleUrl(
-        Const::Global::ManifestFileUrl() + "?time=" + StringConvert::FromFloat(static_cast<float>(engine::Time::time())));
+    const std::string url =
+        Const::Global::GetAssetBundleUrl(Const::Global::ManifestFileUrl() +
+                                         "?time=" + StringConvert::FromFloat(static_cast<float>(engine::Time::time())));
     engine::Log::Info(StringExtensions::Formats("AssetBundleServerUrl:{0}", url));
     std::unique_ptr<platform::HttpTransfer> www = platform::HttpTransfer::Get(url, {});
     float elapsed = 0;
@@ -154,8 +155,7 @@ void AssetManager::OpenConnectionErrorModalMessage() {
 // ---- update: one bundle ----
 
 void AssetManager::ForgetDownloadSuccess(const std::string& bundleName) {
-    if (mDownloadSuccessSet.erase(bundleName))
-        std::erase(mDownloadSuccessBundles, bundleName);
+    if (mDownloadSuccessSet.erase(bundleName)) std::erase(mDownloadSuccessBundles, bundleName);
 }
 
 void AssetManager::LoadBundle(std::string_view bundleName, uint32_t crc, OnFinishLoadBundle callback) {
@@ -268,7 +268,8 @@ void AssetManager::AsyncLoadBundle(std::string_view bundleName, OnFinishLoadBund
     if (const uint32_t* known = mLocalCRCList->TryGet(name)) {
         crc = *known;
     } else {
-        CustomDebug::LogWarning(StringExtensions::Formats("存在しないアセットバンドルを読もうといてるぞ！ {0}", name), kYellow);
+        CustomDebug::LogWarning(StringExtensions::Formats("存在しないアセットバンドルを読もうといてるぞ！ {0}", name),
+                                kYellow);
     }
     if (crc == 0) {
         if (callback) callback(false);
@@ -288,7 +289,8 @@ void AssetManager::ClearAllLocalBundles() {
     // The preference store lives in the same folder here (the account's identity among it).
     for (const auto& file : *files) {
         if (BundleFiles::IsKeptOnClear(file)) continue;
-        if (!platform::Files::Remove(folder / file, &why)) engine::Log::Error("AssetManager: cannot delete " + file + ": " + why);
+        if (!platform::Files::Remove(folder / file, &why))
+            engine::Log::Error("AssetManager: cannot delete " + file + ": " + why);
     }
     mLocalCRCList.reset();
 }
@@ -319,7 +321,8 @@ std::shared_ptr<AssetBundle> AssetManager::BundleLoadFromCacheSync(std::string_v
 }
 
 const AssetBundle* AssetManager::GetAssetBundleTemporary(std::string_view lowerName, bool unloadAll) {
-    if (!mTemporaryAssetBundles) mTemporaryAssetBundles = std::make_unique<OrderedDict<std::string, AssetBundleTemporary>>();
+    if (!mTemporaryAssetBundles)
+        mTemporaryAssetBundles = std::make_unique<OrderedDict<std::string, AssetBundleTemporary>>();
     const std::string name(lowerName);
     if (auto* cached = mTemporaryAssetBundles->TryGet(name)) return cached->m_AssetBundle.get();
     auto bundle = BundleLoadFromCacheSync(name);
@@ -335,8 +338,7 @@ std::vector<std::string> AssetManager::GetLoadedAssetBundleNameList() const {
 
 void AssetManager::UnloadAllCachedBundles() {
     if (!mTemporaryAssetBundles) return;
-    for (auto& entry : mTemporaryAssetBundles->Values)
-        entry.m_AssetBundle->Unload(entry.m_IsUnloadAllLoadedObjects);
+    for (auto& entry : mTemporaryAssetBundles->Values) entry.m_AssetBundle->Unload(entry.m_IsUnloadAllLoadedObjects);
     mTemporaryAssetBundles.reset();
 }
 
@@ -353,7 +355,8 @@ std::shared_ptr<TemplateAsset> AssetManager::GetTemplateFromBundle(std::string_v
                                                                    std::string_view assetName) {
     const std::string name = LowerName(bundleName);
     const AssetBundle* bundle = GetAssetBundleTemporary(name, true);
-    FormattedLog::LogAssetBundles("RequestBundleName : {0} -> {1}", name, bundle ? bundle->name() : std::string("null"));
+    FormattedLog::LogAssetBundles("RequestBundleName : {0} -> {1}", name,
+                                  bundle ? bundle->name() : std::string("null"));
     return bundle ? bundle->LoadAsset<TemplateAsset>(assetName) : nullptr;
 }
 

@@ -44,7 +44,7 @@ public:
         std::vector<OnFinishLoadBundle> m_onFinishLoadBundleList;
     };
 
-    static inline AssetManager* instance = nullptr;  // kept for the debug tools; never set
+    static inline AssetManager* instance = nullptr; // kept for the debug tools; never set
 
     bool isReady() const override { return mManifest != nullptr; }
     bool IsErrorBreak() const override { return mIsErrorBreak; }

@@ -45,7 +45,8 @@ std::string BundleFiles::RefusalOf(std::string_view name) {
     size_t start = 0;
     while (true) {
         const size_t slash = name.find('/', start);
-        const std::string_view segment = name.substr(start, slash == std::string_view::npos ? name.npos : slash - start);
+        const std::string_view segment =
+            name.substr(start, slash == std::string_view::npos ? name.npos : slash - start);
         if (segment.empty()) return "the name has an empty path segment (a leading, trailing or double \"/\")";
         if (segment == "." || segment == "..") return "the name has a \".\" or \"..\" segment";
         if (slash == std::string_view::npos) break;

@@ -40,8 +40,7 @@ public:
     virtual std::shared_ptr<TextAsset> GetTextAsset(std::string_view path) = 0;
 
     // The asset of the bundle; null when the bundle cannot be opened or lacks the asset.
-    template <class T>
-    std::shared_ptr<T> GetAssetFromBundle(std::string_view bundleName, bool unloadAll) {
+    template <class T> std::shared_ptr<T> GetAssetFromBundle(std::string_view bundleName, bool unloadAll) {
         const std::string name = LowerName(bundleName);
         const AssetBundle* bundle = GetAssetBundleTemporary(name, unloadAll);
         return bundle ? bundle->LoadAsset<T>(AssetNameOf(name)) : nullptr;

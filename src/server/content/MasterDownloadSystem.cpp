@@ -52,7 +52,8 @@ void MasterDownloadSystem::DownloadMasterVersion() {
     engine::Ref<MasterDownloadSystem> self(this);
     Api::MasterVersionListApi api;
     api.SetSucceededAction([self](const std::shared_ptr<Api::Response>& reply) {
-           if (auto* s = self.Get()) s->OnVersionList(std::dynamic_pointer_cast<Api::MasterVersionListApiResponse>(reply));
+           if (auto* s = self.Get())
+               s->OnVersionList(std::dynamic_pointer_cast<Api::MasterVersionListApiResponse>(reply));
        })
         .SetFailedAction([self](int32_t) {
             if (auto* s = self.Get()) s->Fail();

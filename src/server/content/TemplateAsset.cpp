@@ -6,7 +6,8 @@
 namespace App {
 
 std::shared_ptr<TemplateAsset> TemplateAsset::FromBundleAsset(std::string name, std::vector<uint8_t> /*bytes*/) {
-    engine::Log::Error("AssetBundle: \"" + name + "\" cannot be a template: bundles hold no scene-object templates yet");
+    engine::Log::Error("AssetBundle: \"" + name +
+                       "\" cannot be a template: bundles hold no scene-object templates yet");
     return nullptr;
 }
 

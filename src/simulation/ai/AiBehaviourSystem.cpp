@@ -60,7 +60,8 @@ void AiBehaviourSystem::addAiBehaviour(GameLogic::CharacterInstance* character) 
     std::shared_ptr<AiBehaviour> behaviour = MakeBehaviour(character);
     if (!behaviour) return;
     const float interval = ConfigGameplay::AI_UPDATE_INTERVAL;
-    behaviour->UpdateTimer().tick(platform::Random::Global().Range(kFirstUpdateMin * interval, kFirstUpdateMax * interval));
+    behaviour->UpdateTimer().tick(
+        platform::Random::Global().Range(kFirstUpdateMin * interval, kFirstUpdateMax * interval));
     m_characterToAiBehaviourMapping[character] = behaviour;
     m_aiBehaviours.push_back(std::move(behaviour));
 }
@@ -102,7 +103,8 @@ void AiBehaviourSystem::removeAiBehaviour(GameLogic::ICharacterInstance* charact
         behaviour.update(dt);
         return;
     }
-    GameLogic::CmdSetCharacterVelocityAndFacing::ExecuteStatic(character, engine::Vector3::Zero(), character->GetForward());
+    GameLogic::CmdSetCharacterVelocityAndFacing::ExecuteStatic(character, engine::Vector3::Zero(),
+                                                               character->GetForward());
 }
 
 void AiBehaviourSystem::FixedUpdate() {
@@ -143,10 +145,12 @@ void AiBehaviourSystem::onCharacterSpawned(GameLogic::ICharacterInstance* charac
     addAiBehaviour(dynamic_cast<GameLogic::CharacterInstance*>(character));
 }
 
-void AiBehaviourSystem::onCharacterPreDestroyed(GameLogic::ICharacterInstance* character) { removeAiBehaviour(character); }
+void AiBehaviourSystem::onCharacterPreDestroyed(GameLogic::ICharacterInstance* character) {
+    removeAiBehaviour(character);
+}
 
-void AiBehaviourSystem::onCharacterMeleeAttackEnded(GameLogic::ICharacterInstance* attacker, GameLogic::ICharacterInstance*,
-                                                    engine::Vector3, int) {
+void AiBehaviourSystem::onCharacterMeleeAttackEnded(GameLogic::ICharacterInstance* attacker,
+                                                    GameLogic::ICharacterInstance*, engine::Vector3, int) {
     if (auto* character = dynamic_cast<GameLogic::CharacterInstance*>(attacker)) character->CompleteAttackTimer();
 }
 
@@ -157,7 +161,8 @@ void AiBehaviourSystem::OnEnable() {
     bus->SubscribeGameplayStarted(Events::GameplayStarted::Bind<&AiBehaviourSystem::onGameplayStarted>(this));
     bus->SubscribeGameplayEnded(Events::GameplayEnded::Bind<&AiBehaviourSystem::onGameplayEnded>(this));
     bus->SubscribeCharacterSpawned(Events::CharacterSpawned::Bind<&AiBehaviourSystem::onCharacterSpawned>(this));
-    bus->SubscribeCharacterPreDestroyed(Events::CharacterPreDestroyed::Bind<&AiBehaviourSystem::onCharacterPreDestroyed>(this));
+    bus->SubscribeCharacterPreDestroyed(
+        Events::CharacterPreDestroyed::Bind<&AiBehaviourSystem::onCharacterPreDestroyed>(this));
     bus->SubscribeCharacterMeleeAttackEnded(
         Events::CharacterMeleeAttackEnded::Bind<&AiBehaviourSystem::onCharacterMeleeAttackEnded>(this));
 }
@@ -169,7 +174,8 @@ void AiBehaviourSystem::OnDisable() {
     bus->UnsubscribeGameplayStarted(Events::GameplayStarted::Bind<&AiBehaviourSystem::onGameplayStarted>(this));
     bus->UnsubscribeGameplayEnded(Events::GameplayEnded::Bind<&AiBehaviourSystem::onGameplayEnded>(this));
     bus->UnsubscribeCharacterSpawned(Events::CharacterSpawned::Bind<&AiBehaviourSystem::onCharacterSpawned>(this));
-    bus->UnsubscribeCharacterPreDestroyed(Events::CharacterPreDestroyed::Bind<&AiBehaviourSystem::onCharacterPreDestroyed>(this));
+    bus->UnsubscribeCharacterPreDestroyed(
+        Events::CharacterPreDestroyed::Bind<&AiBehaviourSystem::onCharacterPreDestroyed>(this));
     bus->UnsubscribeCharacterMeleeAttackEnded(
         Events::CharacterMeleeAttackEnded::Bind<&AiBehaviourSystem::onCharacterMeleeAttackEnded>(this));
 }

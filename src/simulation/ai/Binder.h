@@ -10,8 +10,7 @@ namespace AiView {
 class Binder {
 public:
     static IAiBehaviourSystem* AiBehaviourSystem() { return s_aiBehaviourSystem.Get(); }
-    template <class T>
-    static void SetAiBehaviourSystem(T&& v) { s_aiBehaviourSystem.Set(std::forward<T>(v)); }
+    template <class T> static void SetAiBehaviourSystem(T&& v) { s_aiBehaviourSystem.Set(std::forward<T>(v)); }
 
     static void ClearAll() { s_aiBehaviourSystem.Clear(); }
 

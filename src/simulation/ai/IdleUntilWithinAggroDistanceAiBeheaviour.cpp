@@ -12,7 +12,8 @@
 
 namespace AiView {
 
-IdleUntilWithinAggroDistanceAiBeheaviour::IdleUntilWithinAggroDistanceAiBeheaviour(GameLogic::CharacterInstance* character)
+IdleUntilWithinAggroDistanceAiBeheaviour::IdleUntilWithinAggroDistanceAiBeheaviour(
+    GameLogic::CharacterInstance* character)
     : AiBehaviour(character) {
     const GameLogic::Character* prototype = character ? character->Character() : nullptr;
     const GameLogic::AiBehaviourType type = prototype ? prototype->CoreAiBehaviour() : GameLogic::AiBehaviourType::None;
@@ -21,7 +22,8 @@ IdleUntilWithinAggroDistanceAiBeheaviour::IdleUntilWithinAggroDistanceAiBeheavio
     } else if (type == GameLogic::AiBehaviourType::MonsterMelee) {
         m_primaryAi = std::make_unique<MonsterMeleeAiBehaviour>(character);
     } else {
-        engine::Log::Error("No suitable attack AI behaviour specified for " + (character ? character->Name() : std::string()));
+        engine::Log::Error("No suitable attack AI behaviour specified for " +
+                           (character ? character->Name() : std::string()));
     }
 }
 
@@ -36,8 +38,8 @@ void IdleUntilWithinAggroDistanceAiBeheaviour::update(float dt) {
         GameLogic::Room* room = GameLogic::RunLookup::ActiveRoom();
         if (!character || !room) return;
         const auto nearby = App::ListPool<GameLogic::CharacterInstance*>::Get();
-        room->getEnemyCharactersWithinRadius(character->BodyPosition(), App::ConfigGameplay::AGGRO_RANGE_IDLE, character,
-                                             *nearby);
+        room->getEnemyCharactersWithinRadius(character->BodyPosition(), App::ConfigGameplay::AGGRO_RANGE_IDLE,
+                                             character, *nearby);
         m_provoked = !nearby->empty();
         App::ListPool<GameLogic::CharacterInstance*>::Return(nearby);
         if (!m_provoked) return;

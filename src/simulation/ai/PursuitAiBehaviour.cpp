@@ -64,7 +64,8 @@ void PursuitAiBehaviour::update(float) {
         goal = character->ManualTargetPos();
     } else {
         if (character->Velocity() != engine::Vector3::Zero())
-            GameLogic::CmdSetCharacterVelocityAndFacing::ExecuteStatic(character, engine::Vector3::Zero(), character->Facing());
+            GameLogic::CmdSetCharacterVelocityAndFacing::ExecuteStatic(character, engine::Vector3::Zero(),
+                                                                       character->Facing());
         return;
     }
 

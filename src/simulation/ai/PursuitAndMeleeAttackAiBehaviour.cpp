@@ -19,7 +19,8 @@ void PursuitAndMeleeAttackAiBehaviour::update(float dt) {
     if (!character) return;
     GameLogic::CharacterInstance* target = character->TargetCharacter();
     if (!target && character->ManualTargetPos() == engine::Vector3::Zero()) {
-        GameLogic::CmdSetCharacterVelocityAndFacing::ExecuteStatic(character, engine::Vector3::Zero(), character->Facing());
+        GameLogic::CmdSetCharacterVelocityAndFacing::ExecuteStatic(character, engine::Vector3::Zero(),
+                                                                   character->Facing());
         return;
     }
     m_pursuitBehaviour.update(dt);

@@ -18,14 +18,15 @@ void PursuitAndRangedAttackAiBehaviour::update(float dt) {
     GameLogic::CharacterInstance* character = Character();
     if (!character) return;
     if (!character->TargetCharacter()) {
-        GameLogic::CmdSetCharacterVelocityAndFacing::ExecuteStatic(character, engine::Vector3::Zero(), character->Facing());
+        GameLogic::CmdSetCharacterVelocityAndFacing::ExecuteStatic(character, engine::Vector3::Zero(),
+                                                                   character->Facing());
         return;
     }
     m_pursuitBehaviour.update(dt);
     GameLogic::CharacterInstance* target = character->TargetCharacter();
     GameLogic::PhysicsBody* body = character->PhysicsBody();
-    if (!target || !m_pursuitBehaviour.WithinAttackDistance || !m_pursuitBehaviour.LineOfSightToTargetCharacter || !body ||
-        !body->rotatedEnoughForMovement())
+    if (!target || !m_pursuitBehaviour.WithinAttackDistance || !m_pursuitBehaviour.LineOfSightToTargetCharacter ||
+        !body || !body->rotatedEnoughForMovement())
         return;
     GameLogic::ICommandProcessor* processor = GameLogic::Binder::CommandProcessor();
     if (!processor) return;

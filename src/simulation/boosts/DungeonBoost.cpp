@@ -61,8 +61,10 @@ void DungeonBoost::destroy() {
     m_spawned = false;
     if (IEventBus* bus = Binder::EventBus()) bus->DungeonBoostPreDestroy(this);
     leaveRoom();
-    if (IObjectPool<IDungeonBoost>* pool = Binder::DungeonBoostPool()) pool->returnObject(static_cast<IDungeonBoost*>(this));
-    else gameObject()->SetActive(false);
+    if (IObjectPool<IDungeonBoost>* pool = Binder::DungeonBoostPool())
+        pool->returnObject(static_cast<IDungeonBoost*>(this));
+    else
+        gameObject()->SetActive(false);
 }
 
 void DungeonBoost::cleanUpForReuse() {

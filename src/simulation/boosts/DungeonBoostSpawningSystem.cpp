@@ -77,7 +77,8 @@ void DungeonBoostSpawningSystem::onCharacterHordeSpawned(const IRoom::Spawnpoint
     if (BoxesDuringFrenzy() && island != m_lastIslandSpawnpointForBoxes) {
         m_validDecoSpawnpoints.clear();
         for (MarkerSpawnPointDeco* marker : markers)
-            if (IsBoxCategory(marker->DecoCategoryType) && marker->ActiveDeco()) m_validDecoSpawnpoints.push_back(marker);
+            if (IsBoxCategory(marker->DecoCategoryType) && marker->ActiveDeco())
+                m_validDecoSpawnpoints.push_back(marker);
 
         IPlayer* player = CurrentRun::Player();
         const int count = App::ConfigDungeonBoosts::GetBoxSpawnCountForFloor(
@@ -90,10 +91,12 @@ void DungeonBoostSpawningSystem::onCharacterHordeSpawned(const IRoom::Spawnpoint
             if (placed++ >= count) break;
             const engine::Vector3 m = marker->Tm()->position();
             const engine::Vector3 d = (islandPt - m).Normalized();
-            engine::Vector3 spot = room->calculateNearestEmptySpot(m + d * 1.0f, d, 1.0f, App::ConfigDungeonBoosts::BOX_RADIUS,
-                                                                   6.0f, App::Layers::DungeonBoostEmptySpotLayerMask);
+            engine::Vector3 spot =
+                room->calculateNearestEmptySpot(m + d * 1.0f, d, 1.0f, App::ConfigDungeonBoosts::BOX_RADIUS, 6.0f,
+                                                App::Layers::DungeonBoostEmptySpotLayerMask);
             spot.y = room->WorldGroundPosY();
-            const DungeonBoostType type = CmdRollDungeonBoostBoxTable::ExecuteStatic(tables.DungeonBoostBoxTable.get(), player);
+            const DungeonBoostType type =
+                CmdRollDungeonBoostBoxTable::ExecuteStatic(tables.DungeonBoostBoxTable.get(), player);
             SpawnBox(*dungeon, type, player, spot);
         }
     }
@@ -106,8 +109,8 @@ DungeonBoost* DungeonBoostSpawningSystem::SpawnBox(ActiveDungeon& activeDungeon,
     DungeonBoost::DungeonBoostProperties props;
     if (type == DungeonBoostType::ResourceBox) {
         auto tables = App::Binder::ConfigLootTables();
-        props.ShopEntryId =
-            CmdRollDungeonBoostResourceBoxLootTable::ExecuteStatic(tables.DungeonBoostResourceBoxLootTable.get(), player);
+        props.ShopEntryId = CmdRollDungeonBoostResourceBoxLootTable::ExecuteStatic(
+            tables.DungeonBoostResourceBoxLootTable.get(), player);
     }
     IObjectPool<IDungeonBoost>* pool = Binder::DungeonBoostPool();
     std::shared_ptr<IDungeonBoost> taken = pool ? pool->getObject() : nullptr;

@@ -33,7 +33,8 @@ T AutoRecoveryMedicineSystem::Kept(KeptSetting<T>& kept, std::string_view key, D
 
 bool AutoRecoveryMedicineSystem::GetAutoRecoveryFlag() const {
     return Kept(m_flag, AUTO_RECOVERY_MEDICINE_FLAG_KEY, [] {
-        return EncryptedPreferences::GetBool(AUTO_RECOVERY_MEDICINE_FLAG_KEY, PreferenceKeys::AutoRecoveryMedicineFlagDefault);
+        return EncryptedPreferences::GetBool(AUTO_RECOVERY_MEDICINE_FLAG_KEY,
+                                             PreferenceKeys::AutoRecoveryMedicineFlagDefault);
     });
 }
 
@@ -78,7 +79,8 @@ void AutoRecoveryMedicineSystem::OnEnable() {
     bus->SubscribeRecoveryMedicineStarted(
         Events::RecoveryMedicineStarted::Bind<&AutoRecoveryMedicineSystem::OnRecoveryMedicineStarted>(this));
     bus->SubscribeRecoveryMedicineCooldownEnded(
-        Events::RecoveryMedicineCooldownEnded::Bind<&AutoRecoveryMedicineSystem::OnRecoveryMedicineCooldownEnded>(this));
+        Events::RecoveryMedicineCooldownEnded::Bind<&AutoRecoveryMedicineSystem::OnRecoveryMedicineCooldownEnded>(
+            this));
 }
 
 void AutoRecoveryMedicineSystem::OnDisable() {
@@ -87,7 +89,8 @@ void AutoRecoveryMedicineSystem::OnDisable() {
     bus->UnsubscribeRecoveryMedicineStarted(
         Events::RecoveryMedicineStarted::Bind<&AutoRecoveryMedicineSystem::OnRecoveryMedicineStarted>(this));
     bus->UnsubscribeRecoveryMedicineCooldownEnded(
-        Events::RecoveryMedicineCooldownEnded::Bind<&AutoRecoveryMedicineSystem::OnRecoveryMedicineCooldownEnded>(this));
+        Events::RecoveryMedicineCooldownEnded::Bind<&AutoRecoveryMedicineSystem::OnRecoveryMedicineCooldownEnded>(
+            this));
 }
 
 } // namespace GameLogic

@@ -13,7 +13,8 @@ namespace GameLogic {
 // there at once.
 class AutoRecoveryMedicineSystem final : public engine::Component {
 public:
-    static constexpr std::string_view AUTO_RECOVERY_MEDICINE_LIMIT_RATE_KEY = Qv::PreferenceKeys::AutoRecoveryMedicineLimitRate;
+    static constexpr std::string_view AUTO_RECOVERY_MEDICINE_LIMIT_RATE_KEY =
+        Qv::PreferenceKeys::AutoRecoveryMedicineLimitRate;
     static constexpr std::string_view AUTO_RECOVERY_MEDICINE_FLAG_KEY = Qv::PreferenceKeys::AutoRecoveryMedicineFlag;
 
     AutoRecoveryMedicineSystem();
@@ -37,16 +38,14 @@ protected:
 private:
     // A setting as last decoded, kept while its stored (encrypted) text stays the same: the
     // system asks at every frame, and comparing the text is much cheaper than decrypting it.
-    template <class T>
-    struct KeptSetting {
-        std::string storedName;  // the key as the store holds it
+    template <class T> struct KeptSetting {
+        std::string storedName; // the key as the store holds it
         bool read = false;
         bool stored = false;
         std::string text;
         T value{};
     };
-    template <class T, class Decode>
-    static T Kept(KeptSetting<T>& kept, std::string_view key, Decode decode);
+    template <class T, class Decode> static T Kept(KeptSetting<T>& kept, std::string_view key, Decode decode);
 
     // Nothing is drunk before the first gameplay start of the run has ended the cooldown.
     bool m_isCoolTime = true;

@@ -29,8 +29,7 @@ bool IsStatType(BuffType type) {
     }
 }
 
-template <class List>
-void Erase(List& list, const Buff* buff) {
+template <class List> void Erase(List& list, const Buff* buff) {
     auto it = std::find_if(list.begin(), list.end(), [buff](const auto& b) { return b.get() == buff; });
     if (it != list.end()) list.erase(it);
 }
@@ -91,12 +90,14 @@ float BuffSystem::GetRateFromActiveBuffs(const ICharacterInstance* character, Bu
 int BuffSystem::GetNumberOfBuffsWithId(const ICharacterInstance* character, const std::string& id) const {
     const BuffList* buffs = ListOf(character);
     if (!buffs) return 0;
-    return static_cast<int>(std::count_if(buffs->begin(), buffs->end(), [&](const auto& b) { return !b->Ended && b->Id == id; }));
+    return static_cast<int>(
+        std::count_if(buffs->begin(), buffs->end(), [&](const auto& b) { return !b->Ended && b->Id == id; }));
 }
 
 bool BuffSystem::HasBuff(const ICharacterInstance* character, BuffType type) const {
     const BuffList* buffs = ListOf(character);
-    return buffs && std::any_of(buffs->begin(), buffs->end(), [type](const auto& b) { return !b->Ended && b->BuffType == type; });
+    return buffs && std::any_of(buffs->begin(), buffs->end(),
+                                [type](const auto& b) { return !b->Ended && b->BuffType == type; });
 }
 
 void BuffSystem::RefreshBuff(Buff* buff, float duration) {
@@ -164,8 +165,10 @@ void BuffSystem::OnStatusAilmentStarted(ICharacterInstance* character, StatusAil
 void BuffSystem::OnEnable() {
     IEventBus* bus = Binder::EventBus();
     if (!bus) return;
-    bus->SubscribeCharacterSpawnStarted(Events::CharacterSpawnStarted::Bind<&BuffSystem::OnCharacterSpawnStarted>(this));
-    bus->SubscribeCharacterPreDestroyed(Events::CharacterPreDestroyed::Bind<&BuffSystem::OnCharacterPreDestroyed>(this));
+    bus->SubscribeCharacterSpawnStarted(
+        Events::CharacterSpawnStarted::Bind<&BuffSystem::OnCharacterSpawnStarted>(this));
+    bus->SubscribeCharacterPreDestroyed(
+        Events::CharacterPreDestroyed::Bind<&BuffSystem::OnCharacterPreDestroyed>(this));
     bus->SubscribeCharacterKilled(Events::CharacterKilled::Bind<&BuffSystem::OnCharacterKilled>(this));
     bus->SubscribeGameplayEnded(Events::GameplayEnded::Bind<&BuffSystem::OnGameplayEnded>(this));
     bus->SubscribePlayerRetired(Events::PlayerRetired::Bind<&BuffSystem::OnPlayerRetired>(this));
@@ -176,8 +179,10 @@ void BuffSystem::OnEnable() {
 void BuffSystem::OnDisable() {
     IEventBus* bus = Binder::EventBus();
     if (!bus) return;
-    bus->UnsubscribeCharacterSpawnStarted(Events::CharacterSpawnStarted::Bind<&BuffSystem::OnCharacterSpawnStarted>(this));
-    bus->UnsubscribeCharacterPreDestroyed(Events::CharacterPreDestroyed::Bind<&BuffSystem::OnCharacterPreDestroyed>(this));
+    bus->UnsubscribeCharacterSpawnStarted(
+        Events::CharacterSpawnStarted::Bind<&BuffSystem::OnCharacterSpawnStarted>(this));
+    bus->UnsubscribeCharacterPreDestroyed(
+        Events::CharacterPreDestroyed::Bind<&BuffSystem::OnCharacterPreDestroyed>(this));
     bus->UnsubscribeCharacterKilled(Events::CharacterKilled::Bind<&BuffSystem::OnCharacterKilled>(this));
     bus->UnsubscribeGameplayEnded(Events::GameplayEnded::Bind<&BuffSystem::OnGameplayEnded>(this));
     bus->UnsubscribePlayerRetired(Events::PlayerRetired::Bind<&BuffSystem::OnPlayerRetired>(this));

@@ -278,8 +278,10 @@ void CharacterInstance::PostDeserializeInitialization() {
 void CharacterInstance::CopyFrom(const ICharacterInstance& other) {
     m_id = other.Id();
     m_resourceKey = other.ResourceKey();
-    if (const auto* typed = dynamic_cast<const CharacterInstance*>(&other)) m_skillInstances = typed->m_skillInstances;
-    else m_skillInstances.clear();
+    if (const auto* typed = dynamic_cast<const CharacterInstance*>(&other))
+        m_skillInstances = typed->m_skillInstances;
+    else
+        m_skillInstances.clear();
     m_isBoss = other.IsBoss();
     m_isRareEnemy = other.IsRareEnemy();
     PostDeserializeInitialization();

@@ -39,6 +39,8 @@ void CharacterProvider::onReset() { m_sceneObjectProvider.onReset(); }
 
 void CharacterProvider::onReturn(ICharacterInstance* instance) { m_sceneObjectProvider.onReturn(BodyObject(instance)); }
 
-void CharacterProvider::onDestroy(ICharacterInstance* instance) { m_sceneObjectProvider.onDestroy(BodyObject(instance)); }
+void CharacterProvider::onDestroy(ICharacterInstance* instance) {
+    m_sceneObjectProvider.onDestroy(BodyObject(instance));
+}
 
 } // namespace GameLogic

@@ -31,9 +31,7 @@ using Config = App::ConfigGameplay;
 using Qv::EncryptedPreferences;
 using Qv::PreferenceKeys;
 
-IActiveDungeon* Dungeon() {
-    return CurrentRun::Dungeon();
-}
+IActiveDungeon* Dungeon() { return CurrentRun::Dungeon(); }
 
 IRoom* ActiveRoom() {
     IActiveDungeon* dungeon = Dungeon();
@@ -73,7 +71,8 @@ void DeathSystem::killCharacter(ICharacterInstance* target, ICharacterInstance* 
 
     float delay = 0;
     if (!instantDestruction) {
-        delay = Config::DEATH_ENTRY_DURATION + Config::DEATH_REMAIN_DURATION + platform::Random::Global().Range(0.0f, 1.0f);
+        delay =
+            Config::DEATH_ENTRY_DURATION + Config::DEATH_REMAIN_DURATION + platform::Random::Global().Range(0.0f, 1.0f);
         if (const float scale = engine::Time::timeScale(); scale > 1) delay *= scale;
     }
     m_characterDestructionQueue.push_back(target);
@@ -89,18 +88,21 @@ void DeathSystem::killAllNonPersistentCharacters(bool instantDestruction) {
         if (*it && !(*it)->IsPersistent()) killCharacter(it->get(), nullptr, instantDestruction);
 }
 
-void DeathSystem::OnCharacterDealtDamage(ICharacterInstance* character, ICharacterInstance* targetCharacter, engine::Vector3,
-                                         double) {
+void DeathSystem::OnCharacterDealtDamage(ICharacterInstance* character, ICharacterInstance* targetCharacter,
+                                         engine::Vector3, double) {
     if (targetCharacter && targetCharacter->CurrentHp() <= 0) killCharacter(targetCharacter, character, false);
 }
 
 void DeathSystem::OnGameplayStateChanged(GameplayState, GameplayState currentState) {
-    if (currentState == GameplayState::BOSS_START) killAllNonPersistentCharacters(false);
-    else if (currentState == GameplayState::START_CEREMONY_STEP2) ReplayInterruptedDeath();
+    if (currentState == GameplayState::BOSS_START)
+        killAllNonPersistentCharacters(false);
+    else if (currentState == GameplayState::START_CEREMONY_STEP2)
+        ReplayInterruptedDeath();
 }
 
 void DeathSystem::ReplayInterruptedDeath() {
-    if (!EncryptedPreferences::GetBool(PreferenceKeys::DUNGEON_PLAYER_DEAD_FLAG, PreferenceKeys::DUNGEON_PLAYER_DEAD_FLAG_DEFAULT))
+    if (!EncryptedPreferences::GetBool(PreferenceKeys::DUNGEON_PLAYER_DEAD_FLAG,
+                                       PreferenceKeys::DUNGEON_PLAYER_DEAD_FLAG_DEFAULT))
         return;
     ICommandProcessor* processor = Binder::CommandProcessor();
     if (!processor) return;
@@ -148,7 +150,8 @@ void DeathSystem::FixedUpdate() {
         float& timer = m_characterDestructionTimers.find(m_characterDestructionQueue[i])->second;
         timer -= step;
         if (timer > 0) continue;
-        const std::vector<ICharacterInstance*> rest(m_characterDestructionQueue.begin(), m_characterDestructionQueue.begin() + i);
+        const std::vector<ICharacterInstance*> rest(m_characterDestructionQueue.begin(),
+                                                    m_characterDestructionQueue.begin() + i);
         destroy(m_characterDestructionQueue[i]);
         for (auto it = rest.rbegin(); it != rest.rend(); ++it)
             if (expires(*it)) destroy(*it);
@@ -157,8 +160,10 @@ void DeathSystem::FixedUpdate() {
 }
 
 void DeathSystem::OnApplicationPause(bool paused) {
-    if (paused) StoreDeadFlagIfDead();
-    else EncryptedPreferences::DeleteKey(PreferenceKeys::DUNGEON_PLAYER_DEAD_FLAG);
+    if (paused)
+        StoreDeadFlagIfDead();
+    else
+        EncryptedPreferences::DeleteKey(PreferenceKeys::DUNGEON_PLAYER_DEAD_FLAG);
 }
 
 void DeathSystem::OnApplicationQuit() { StoreDeadFlagIfDead(); }
@@ -179,15 +184,19 @@ void DeathSystem::OnEnable() {
     if (!bus) return;
     bus->SubscribeGameplayStateChanged(Events::GameplayStateChanged::Bind<&DeathSystem::OnGameplayStateChanged>(this));
     bus->SubscribeCharacterDealtDamage(Events::CharacterDealtDamage::Bind<&DeathSystem::OnCharacterDealtDamage>(this));
-    bus->SubscribeCharacterPreDestroyed(Events::CharacterPreDestroyed::Bind<&DeathSystem::OnCharacterPreDestroyed>(this));
+    bus->SubscribeCharacterPreDestroyed(
+        Events::CharacterPreDestroyed::Bind<&DeathSystem::OnCharacterPreDestroyed>(this));
 }
 
 void DeathSystem::OnDisable() {
     IEventBus* bus = Binder::EventBus();
     if (!bus) return;
-    bus->UnsubscribeGameplayStateChanged(Events::GameplayStateChanged::Bind<&DeathSystem::OnGameplayStateChanged>(this));
-    bus->UnsubscribeCharacterDealtDamage(Events::CharacterDealtDamage::Bind<&DeathSystem::OnCharacterDealtDamage>(this));
-    bus->UnsubscribeCharacterPreDestroyed(Events::CharacterPreDestroyed::Bind<&DeathSystem::OnCharacterPreDestroyed>(this));
+    bus->UnsubscribeGameplayStateChanged(
+        Events::GameplayStateChanged::Bind<&DeathSystem::OnGameplayStateChanged>(this));
+    bus->UnsubscribeCharacterDealtDamage(
+        Events::CharacterDealtDamage::Bind<&DeathSystem::OnCharacterDealtDamage>(this));
+    bus->UnsubscribeCharacterPreDestroyed(
+        Events::CharacterPreDestroyed::Bind<&DeathSystem::OnCharacterPreDestroyed>(this));
 }
 
 } // namespace GameLogic

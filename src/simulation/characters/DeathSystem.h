@@ -27,8 +27,8 @@ public:
     const float* DestructionTimeLeft(const ICharacterInstance* character) const;
 
     void OnGameplayStateChanged(GameplayState previousState, GameplayState currentState);
-    void OnCharacterDealtDamage(ICharacterInstance* character, ICharacterInstance* targetCharacter, engine::Vector3 worldPos,
-                                double amount);
+    void OnCharacterDealtDamage(ICharacterInstance* character, ICharacterInstance* targetCharacter,
+                                engine::Vector3 worldPos, double amount);
     // Drops a character destroyed by anyone from the queue, so that no stale entry destroys
     // the pooled object again once it is reused.
     void OnCharacterPreDestroyed(ICharacterInstance* character);

@@ -23,9 +23,7 @@ constexpr double TICK_TOLERANCE = 1e-6;
 
 double FixedNow() { return engine::Time::fixedTime(); }
 
-IActiveDungeon* Dungeon() {
-    return CurrentRun::Dungeon();
-}
+IActiveDungeon* Dungeon() { return CurrentRun::Dungeon(); }
 
 } // namespace
 
@@ -54,7 +52,8 @@ void HealthSystem::OnGameplayEnded(IActiveDungeon* activeDungeon) {
     std::erase(m_characters, hero);
 }
 
-void HealthSystem::OnCharacterDealtDamage(ICharacterInstance*, ICharacterInstance* targetCharacter, engine::Vector3, double) {
+void HealthSystem::OnCharacterDealtDamage(ICharacterInstance*, ICharacterInstance* targetCharacter, engine::Vector3,
+                                          double) {
     IActiveDungeon* dungeon = Dungeon();
     if (!targetCharacter || !dungeon || targetCharacter != dungeon->PrimaryPlayerCharacter()) return;
     m_hpRegenNextTick[targetCharacter] = 0;
@@ -98,8 +97,10 @@ void HealthSystem::OnEnable() {
     bus->SubscribeGameplayStarted(Events::GameplayStarted::Bind<&HealthSystem::OnGameplayStarted>(this));
     bus->SubscribeGameplayEnded(Events::GameplayEnded::Bind<&HealthSystem::OnGameplayEnded>(this));
     bus->SubscribeCharacterDealtDamage(Events::CharacterDealtDamage::Bind<&HealthSystem::OnCharacterDealtDamage>(this));
-    bus->SubscribeCharacterTargetUpdated(Events::CharacterTargetUpdated::Bind<&HealthSystem::OnCharacterTargetUpdated>(this));
-    bus->SubscribeCharacterHordeSpawned(Events::CharacterHordeSpawned::Bind<&HealthSystem::OnCharacterHordeSpawned>(this));
+    bus->SubscribeCharacterTargetUpdated(
+        Events::CharacterTargetUpdated::Bind<&HealthSystem::OnCharacterTargetUpdated>(this));
+    bus->SubscribeCharacterHordeSpawned(
+        Events::CharacterHordeSpawned::Bind<&HealthSystem::OnCharacterHordeSpawned>(this));
 }
 
 void HealthSystem::OnDisable() {
@@ -107,9 +108,12 @@ void HealthSystem::OnDisable() {
     if (!bus) return;
     bus->UnsubscribeGameplayStarted(Events::GameplayStarted::Bind<&HealthSystem::OnGameplayStarted>(this));
     bus->UnsubscribeGameplayEnded(Events::GameplayEnded::Bind<&HealthSystem::OnGameplayEnded>(this));
-    bus->UnsubscribeCharacterDealtDamage(Events::CharacterDealtDamage::Bind<&HealthSystem::OnCharacterDealtDamage>(this));
-    bus->UnsubscribeCharacterTargetUpdated(Events::CharacterTargetUpdated::Bind<&HealthSystem::OnCharacterTargetUpdated>(this));
-    bus->UnsubscribeCharacterHordeSpawned(Events::CharacterHordeSpawned::Bind<&HealthSystem::OnCharacterHordeSpawned>(this));
+    bus->UnsubscribeCharacterDealtDamage(
+        Events::CharacterDealtDamage::Bind<&HealthSystem::OnCharacterDealtDamage>(this));
+    bus->UnsubscribeCharacterTargetUpdated(
+        Events::CharacterTargetUpdated::Bind<&HealthSystem::OnCharacterTargetUpdated>(this));
+    bus->UnsubscribeCharacterHordeSpawned(
+        Events::CharacterHordeSpawned::Bind<&HealthSystem::OnCharacterHordeSpawned>(this));
 }
 
 } // namespace GameLogic

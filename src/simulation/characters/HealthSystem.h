@@ -25,8 +25,8 @@ public:
 
     void OnGameplayStarted(IActiveDungeon* activeDungeon);
     void OnGameplayEnded(IActiveDungeon* activeDungeon);
-    void OnCharacterDealtDamage(ICharacterInstance* character, ICharacterInstance* targetCharacter, engine::Vector3 worldPos,
-                                double amount);
+    void OnCharacterDealtDamage(ICharacterInstance* character, ICharacterInstance* targetCharacter,
+                                engine::Vector3 worldPos, double amount);
     void OnCharacterTargetUpdated(ICharacterInstance* character, ICharacterInstance* oldTarget);
     void OnCharacterHordeSpawned(const IRoom::Spawnpoint* spawnpoint, bool isBoss, bool isRareEnemy);
 

@@ -39,8 +39,10 @@ void RecoveryMedicineSystem::ActivateRecovery() {
     if (!hero) return;
     if (MedicinesHeld() <= 0 || hero->IsDead() || !(hero->CurrentHp() < hero->CurrentHpMax())) return;
     auto use = std::make_shared<CmdUseItems>(hero, RECOVERY_MEDICINE_ITEM_ID, 1);
-    if (ICommandProcessor* processor = Binder::CommandProcessor()) processor->execute(use, 0);
-    else CmdUseItems::ExecuteStatic(hero, RECOVERY_MEDICINE_ITEM_ID, 1);
+    if (ICommandProcessor* processor = Binder::CommandProcessor())
+        processor->execute(use, 0);
+    else
+        CmdUseItems::ExecuteStatic(hero, RECOVERY_MEDICINE_ITEM_ID, 1);
     m_cooldownTimer.set(m_coolTime);
     if (IEventBus* bus = Binder::EventBus()) bus->RecoveryMedicineStarted();
 }
@@ -64,7 +66,8 @@ void RecoveryMedicineSystem::OnEnable() {
 
 void RecoveryMedicineSystem::OnDisable() {
     if (IEventBus* bus = Binder::EventBus())
-        bus->UnsubscribeGameplayStarted(Events::GameplayStarted::Bind<&RecoveryMedicineSystem::OnGameplayStarted>(this));
+        bus->UnsubscribeGameplayStarted(
+            Events::GameplayStarted::Bind<&RecoveryMedicineSystem::OnGameplayStarted>(this));
 }
 
 } // namespace GameLogic

@@ -45,9 +45,11 @@ void StatusAilmentSystem::EndStatusAilment(const std::shared_ptr<StatusAilment>&
     // Held until the end of the call: the containers may hold the last reference.
     const std::shared_ptr<StatusAilment> keep = ailment;
     ICharacterInstance* character = keep->Character;
-    if (auto it = m_characterStatusAilmentDic.find(character); it != m_characterStatusAilmentDic.end() && it->second == keep)
+    if (auto it = m_characterStatusAilmentDic.find(character);
+        it != m_characterStatusAilmentDic.end() && it->second == keep)
         m_characterStatusAilmentDic.erase(it);
-    if (auto it = std::find(m_allStatusAilments.begin(), m_allStatusAilments.end(), keep); it != m_allStatusAilments.end())
+    if (auto it = std::find(m_allStatusAilments.begin(), m_allStatusAilments.end(), keep);
+        it != m_allStatusAilments.end())
         m_allStatusAilments.erase(it);
     keep->Ended = true;
     CmdSetCharacterStatusAilment::ExecuteStatic(character, StatusAilmentType::UNSPECIFIED);
@@ -70,7 +72,9 @@ void StatusAilmentSystem::FixedUpdate() {
         if (!(*a)->Ended && (*a)->EndTimer.tick(dt)) EndStatusAilment(*a);
 }
 
-void StatusAilmentSystem::OnCharacterKilled(ICharacterInstance* target, ICharacterInstance*) { EndStatusAilmentOf(target); }
+void StatusAilmentSystem::OnCharacterKilled(ICharacterInstance* target, ICharacterInstance*) {
+    EndStatusAilmentOf(target);
+}
 
 void StatusAilmentSystem::OnCharacterPreDestroyed(ICharacterInstance* character) { EndStatusAilmentOf(character); }
 
@@ -87,7 +91,8 @@ void StatusAilmentSystem::OnEnable() {
     IEventBus* bus = Binder::EventBus();
     if (!bus) return;
     bus->SubscribeCharacterKilled(Events::CharacterKilled::Bind<&StatusAilmentSystem::OnCharacterKilled>(this));
-    bus->SubscribeCharacterPreDestroyed(Events::CharacterPreDestroyed::Bind<&StatusAilmentSystem::OnCharacterPreDestroyed>(this));
+    bus->SubscribeCharacterPreDestroyed(
+        Events::CharacterPreDestroyed::Bind<&StatusAilmentSystem::OnCharacterPreDestroyed>(this));
     bus->SubscribeGameplayEnded(Events::GameplayEnded::Bind<&StatusAilmentSystem::OnGameplayEnded>(this));
     bus->SubscribePlayerRetired(Events::PlayerRetired::Bind<&StatusAilmentSystem::OnPlayerRetired>(this));
 }
@@ -96,7 +101,8 @@ void StatusAilmentSystem::OnDisable() {
     IEventBus* bus = Binder::EventBus();
     if (!bus) return;
     bus->UnsubscribeCharacterKilled(Events::CharacterKilled::Bind<&StatusAilmentSystem::OnCharacterKilled>(this));
-    bus->UnsubscribeCharacterPreDestroyed(Events::CharacterPreDestroyed::Bind<&StatusAilmentSystem::OnCharacterPreDestroyed>(this));
+    bus->UnsubscribeCharacterPreDestroyed(
+        Events::CharacterPreDestroyed::Bind<&StatusAilmentSystem::OnCharacterPreDestroyed>(this));
     bus->UnsubscribeGameplayEnded(Events::GameplayEnded::Bind<&StatusAilmentSystem::OnGameplayEnded>(this));
     bus->UnsubscribePlayerRetired(Events::PlayerRetired::Bind<&StatusAilmentSystem::OnPlayerRetired>(this));
 }

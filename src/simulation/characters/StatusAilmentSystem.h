@@ -20,7 +20,8 @@ public:
     StatusAilmentSystem();
     ~StatusAilmentSystem() override;
 
-    void StartStatusAilment(ICharacterInstance* character, std::shared_ptr<StatusAilment> ailment, float duration) override;
+    void StartStatusAilment(ICharacterInstance* character, std::shared_ptr<StatusAilment> ailment,
+                            float duration) override;
 
     // The character's running ailment, or null.
     StatusAilment* RunningAilment(const ICharacterInstance* character) const;

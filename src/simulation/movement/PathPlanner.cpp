@@ -49,14 +49,16 @@ void PathPlanner::recalculatePath(engine::Vector3 targetWorldPt) {
     if (body) {
         Request(*body, character, targetWorldPt);
     } else {
-        m_nextRepath = engine::Time::fixedTime() + platform::Random::Global().Range(kMonsterRepathMin, kMonsterRepathMax);
+        m_nextRepath =
+            engine::Time::fixedTime() + platform::Random::Global().Range(kMonsterRepathMin, kMonsterRepathMax);
     }
 }
 
 void PathPlanner::Request(GameLogic::PhysicsBody& body, CharacterInstance* character, engine::Vector3 targetWorldPt) {
     const bool player = character && character->IsPlayerCharacter();
-    m_nextRepath = engine::Time::fixedTime() + (player ? platform::Random::Global().Range(kPlayerRepathMin, kPlayerRepathMax)
-                                                       : platform::Random::Global().Range(kMonsterRepathMin, kMonsterRepathMax));
+    m_nextRepath =
+        engine::Time::fixedTime() + (player ? platform::Random::Global().Range(kPlayerRepathMin, kPlayerRepathMax)
+                                            : platform::Random::Global().Range(kMonsterRepathMin, kMonsterRepathMax));
     engine::PathRequester* requester = body.PathRequester();
     engine::Transform* tm = body.Transform();
     if (!requester || !tm) return;
@@ -98,7 +100,8 @@ void PathPlanner::CatchUp(const engine::Path& path) {
     const long probes = span >= 0.0f ? static_cast<long>(span / step) : -1;
     for (long i = 0; i <= probes; ++i) {
         const engine::Vector3 probe = start + direction * (static_cast<float>(i) * step);
-        while (m_activeWaypoint < last && FlatDistance(points[m_activeWaypoint], probe) < MoveNextDist) ++m_activeWaypoint;
+        while (m_activeWaypoint < last && FlatDistance(points[m_activeWaypoint], probe) < MoveNextDist)
+            ++m_activeWaypoint;
     }
 }
 

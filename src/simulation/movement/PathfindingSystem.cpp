@@ -132,7 +132,8 @@ void PathfindingSystem::FixedUpdate() {
     const size_t nodes = static_cast<size_t>(grid.NodeCount());
     // Nobody else wrote the grid since the marks were made: which nodes may be taken is as it
     // was, so a standing that neither changed nor stands near one that did takes what it took.
-    const bool keepUnchanged = untouched && m_markedTag.size() == nodes && m_standings.size() == m_markedStandings.size() &&
+    const bool keepUnchanged = untouched && m_markedTag.size() == nodes &&
+                               m_standings.size() == m_markedStandings.size() &&
                                m_markedEnds.size() == m_standings.size();
     if (m_taggedGraph.Get() != graph || m_markedTag.size() != nodes) {
         ClearOccupiedNodes();

@@ -66,8 +66,10 @@ bool PhysicsBody::CapsuleEnabled() const {
     return capsule && capsule->enabled();
 }
 
-[[gnu::always_inline]] inline bool PhysicsBody::RotatedEnoughToward(const engine::Transform& tm, const engine::Quaternion& wanted) {
-    return std::fabs(engine::Quaternion::Dot(tm.rotation(), wanted)) >= App::ConfigGameplay::ROTATION_STEERING_THRESHOLD;
+[[gnu::always_inline]] inline bool PhysicsBody::RotatedEnoughToward(const engine::Transform& tm,
+                                                                    const engine::Quaternion& wanted) {
+    return std::fabs(engine::Quaternion::Dot(tm.rotation(), wanted)) >=
+           App::ConfigGameplay::ROTATION_STEERING_THRESHOLD;
 }
 
 bool PhysicsBody::rotatedEnoughForMovement() const {
@@ -80,7 +82,8 @@ bool PhysicsBody::rotatedEnoughForMovement() const {
 }
 
 // Called once a frame per character, from the frame's update alone: inlined there.
-[[gnu::always_inline]] inline void PhysicsBody::Turn(CharacterInstance& character, const engine::Quaternion& target, float dt) {
+[[gnu::always_inline]] inline void PhysicsBody::Turn(CharacterInstance& character, const engine::Quaternion& target,
+                                                     float dt) {
     engine::Transform* tm = Transform();
     const engine::Quaternion current = tm->rotation();
     // Already facing it: the turn would not move the rotation, so the slerp is saved.
@@ -150,8 +153,8 @@ void PhysicsBody::CheckOutOfBounds() {
     const engine::Vector3 position = tm->position();
     const engine::Vector3 probe = position + engine::Vector3::Up() * 0.5f;
     if (NoGroundBelow(room, probe)) {
-        const engine::Vector3 spot =
-            room->calculateNearestEmptySpot(room->adjustToNearestGridPoint(position), engine::Vector3::Zero(), 1.0f, 1.0f, 6.0f);
+        const engine::Vector3 spot = room->calculateNearestEmptySpot(room->adjustToNearestGridPoint(position),
+                                                                     engine::Vector3::Zero(), 1.0f, 1.0f, 6.0f);
         tm->SetPosition(spot);
     }
     m_nextOutOfBoundsCheck = now + m_outOfBoundsCheckFrequency * platform::Random::Global().Range(1.0f, 2.0f);

@@ -34,7 +34,8 @@ public:
     // v == Vector3::Zero() and (v.x != 0 || v.y != 0), told from the bits for the bodies' every
     // frame: a part equals 0 exactly when all its bits but the sign are clear (a NaN never does).
     static bool IsZero(engine::Vector3 v) {
-        return ((std::bit_cast<uint32_t>(v.x) | std::bit_cast<uint32_t>(v.y) | std::bit_cast<uint32_t>(v.z)) & kMagnitudeBits) == 0;
+        return ((std::bit_cast<uint32_t>(v.x) | std::bit_cast<uint32_t>(v.y) | std::bit_cast<uint32_t>(v.z)) &
+                kMagnitudeBits) == 0;
     }
     static bool HasXOrY(engine::Vector3 v) {
         return ((std::bit_cast<uint32_t>(v.x) | std::bit_cast<uint32_t>(v.y)) & kMagnitudeBits) != 0;

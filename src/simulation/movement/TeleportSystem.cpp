@@ -43,7 +43,8 @@ void TeleportSystem::OnCharacterHordeSpawned(const IRoom::Spawnpoint* spawnpoint
     if (!dungeon || dungeon->SuperFrenzy().Active) return;
     CharacterInstance* hero = Hero();
     if (!hero || !hero->Character() || !hero->Character()->Parameter) return;
-    if (hero->IsAtTeleportDistance(spawnpoint->WorldPt) && hero->Character()->Parameter->HaveSkillEffect(m_userEffectSearchData))
+    if (hero->IsAtTeleportDistance(spawnpoint->WorldPt) &&
+        hero->Character()->Parameter->HaveSkillEffect(m_userEffectSearchData))
         TeleportCharacterQueued(hero, spawnpoint->WorldPt);
 }
 
@@ -63,14 +64,16 @@ void TeleportSystem::FixedUpdate() {
 void TeleportSystem::OnEnable() {
     IEventBus* bus = Binder::EventBus();
     if (!bus) return;
-    bus->SubscribeCharacterHordeSpawned(Events::CharacterHordeSpawned::Bind<&TeleportSystem::OnCharacterHordeSpawned>(this));
+    bus->SubscribeCharacterHordeSpawned(
+        Events::CharacterHordeSpawned::Bind<&TeleportSystem::OnCharacterHordeSpawned>(this));
     bus->SubscribeGameplayStarted(Events::GameplayStarted::Bind<&TeleportSystem::OnGameplayStarted>(this));
 }
 
 void TeleportSystem::OnDisable() {
     IEventBus* bus = Binder::EventBus();
     if (!bus) return;
-    bus->UnsubscribeCharacterHordeSpawned(Events::CharacterHordeSpawned::Bind<&TeleportSystem::OnCharacterHordeSpawned>(this));
+    bus->UnsubscribeCharacterHordeSpawned(
+        Events::CharacterHordeSpawned::Bind<&TeleportSystem::OnCharacterHordeSpawned>(this));
     bus->UnsubscribeGameplayStarted(Events::GameplayStarted::Bind<&TeleportSystem::OnGameplayStarted>(this));
 }
 

@@ -45,16 +45,13 @@ float HydroPumpKnockBackForce() {
 }
 
 // The live component of a final class on a touched object.
-template <class Final>
-Final* ComponentOf(const engine::GameObject& object) {
+template <class Final> Final* ComponentOf(const engine::GameObject& object) {
     for (const auto& c : object.components())
         if (Final* found = AsFinal<Final>(c.get()); found && !found->IsDestroyed()) return found;
     return nullptr;
 }
 
-bool InActionState() {
-    return CurrentRun::InAction();
-}
+bool InActionState() { return CurrentRun::InAction(); }
 
 } // namespace
 
@@ -69,7 +66,7 @@ engine::Rigidbody* ProjectileInstance::Rigidbody() const {
 void ProjectileInstance::Awake() {
     auto* sphere = gameObject()->AddComponent<engine::SphereCollider>();
     sphere->SetIsTrigger(true);
-    sphere->SetEnabled(false);  // off while pooled
+    sphere->SetEnabled(false); // off while pooled
     m_sphereCollider = std::static_pointer_cast<engine::SphereCollider>(sphere->shared_from_this());
     auto* body = gameObject()->AddComponent<engine::Rigidbody>();
     body->SetUseGravity(false);
@@ -147,7 +144,8 @@ void ProjectileInstance::WatchShooters() {
         Events::CharacterPreDestroyed::Bind<&ProjectileInstance::OnCharacterPreDestroyed>(this));
     m_watchedBus = bus;
     m_watchedBusObject = dynamic_cast<const engine::Object*>(bus);
-    m_watchedBusLife = m_watchedBusObject ? m_watchedBusObject->weak_from_this() : std::weak_ptr<const engine::Object>();
+    m_watchedBusLife =
+        m_watchedBusObject ? m_watchedBusObject->weak_from_this() : std::weak_ptr<const engine::Object>();
 }
 
 IEventBus* ProjectileInstance::WatchedBus() const {
@@ -194,7 +192,8 @@ void ProjectileInstance::FixedUpdate() {
     engine::Rigidbody* body = Rigidbody();
     if (!body) return;
     if (m_properties.UsesGravity())
-        body->SetVelocity(body->velocity() + engine::Physics::gravity() * (m_properties.GravityFactor() * dt * timeScale));
+        body->SetVelocity(body->velocity() +
+                          engine::Physics::gravity() * (m_properties.GravityFactor() * dt * timeScale));
     if (m_usesCurve) {
         // A curve with no length (or a shot with no speed) has no travel time: the shot waits at
         // its end point instead of dividing by zero.
@@ -253,15 +252,15 @@ void ProjectileInstance::HitCharacter(ICharacterInstance& character) {
         if (ICommandProcessor* processor = Binder::CommandProcessor())
             processor->executeCharacterSpecific(&character, std::make_shared<CmdPushCharacter>(&character, push), 0);
     }
-    CmdDealDamageToCharacter::ExecuteStatic(owner.get(), &character, m_properties.DamagePerHit,
-                                            m_properties.DamageType, m_properties.Skill.get());
+    CmdDealDamageToCharacter::ExecuteStatic(owner.get(), &character, m_properties.DamagePerHit, m_properties.DamageType,
+                                            m_properties.Skill.get());
     if (character.IsDead()) ++m_killCounter;
 }
 
 void ProjectileInstance::destroy() {
     if (!m_launched) return;
     if (IEventBus* bus = Binder::EventBus()) bus->ProjectilePreDestroy(this);
-    if (!m_launched) return;  // a handler took it back already
+    if (!m_launched) return; // a handler took it back already
     if (Room* room = RunLookup::ActiveRoom()) std::erase(room->ActiveProjectiles(), this);
     ReturnToPool();
 }

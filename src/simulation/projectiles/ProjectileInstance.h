@@ -36,7 +36,9 @@ public:
         ProjectileProperties() = default;
         ProjectileProperties(ProjectileDefs::Data projectile, double damagePerHit, GameLogic::DamageType damageType,
                              std::shared_ptr<const ISkill> skill)
-            : Projectile(std::move(projectile)), DamageType(damageType), Skill(std::move(skill)),
+            : Projectile(std::move(projectile)),
+              DamageType(damageType),
+              Skill(std::move(skill)),
               DamagePerHit(damagePerHit) {}
         ProjectileProperties(const ProjectileProperties& other) = default;
         ProjectileProperties& operator=(const ProjectileProperties& other) = default;

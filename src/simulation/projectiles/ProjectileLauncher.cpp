@@ -69,9 +69,9 @@ ProjectileInstance* ProjectileLauncher::LaunchRangedProjectile(ICharacterInstanc
 }
 
 ProjectileInstance* ProjectileLauncher::LaunchStraightProjectile(ICharacterInstance& owner, engine::Vector3 spawnPoint,
-                                                         engine::Vector3 direction, ProjectileId projectileId,
-                                                         double damagePerHit, DamageType damageType,
-                                                         const ISkill* skill) {
+                                                                 engine::Vector3 direction, ProjectileId projectileId,
+                                                                 double damagePerHit, DamageType damageType,
+                                                                 const ISkill* skill) {
     auto properties =
         ProjectileSystem::GetProjectileProperties(projectileId, damagePerHit, damageType, HeldSkill(owner, skill));
     if (!properties) return nullptr;

@@ -11,8 +11,9 @@ public:
                                                engine::Vector3 targetPoint, float curveHeight,
                                                ProjectileId projectileId, double damagePerHit) override;
     ProjectileInstance* LaunchStraightProjectile(ICharacterInstance& owner, engine::Vector3 spawnPoint,
-                                         engine::Vector3 direction, ProjectileId projectileId, double damagePerHit,
-                                         DamageType damageType, const ISkill* skill) override;
+                                                 engine::Vector3 direction, ProjectileId projectileId,
+                                                 double damagePerHit, DamageType damageType,
+                                                 const ISkill* skill) override;
 
     // An active projectile taken from the run's pool; null (logged) without a pool.
     static ProjectileInstance* TakeFromPool();

@@ -16,7 +16,8 @@ engine::GameObject* ObjectOf(ProjectileInstance* instance) {
 
 } // namespace
 
-ProjectileProvider::ProjectileProvider(int layer) : m_gop(std::string(), App::Binder::PersistentObjectRootTm(), layer) {}
+ProjectileProvider::ProjectileProvider(int layer)
+    : m_gop(std::string(), App::Binder::PersistentObjectRootTm(), layer) {}
 
 std::shared_ptr<ProjectileInstance> ProjectileProvider::instantiate() {
     std::shared_ptr<engine::GameObject> object = m_gop.instantiate();

@@ -134,7 +134,8 @@ void BackgroundRewardSystem::ReceiveReward(int iSecond) {
     const int room = VisualBossRewards::DATA_MAX - dungeon->VisualBossReward().Count();
     const int pieces = std::min(m_reward.DropEquipmentAmount, room);
     if (ILotterySystem* lottery = Binder::LotterySystem())
-        for (int i = 0; i < pieces; ++i) lottery->AwardBossRewards(dungeon, group.get(), DungeonDropType::BackgroundReward);
+        for (int i = 0; i < pieces; ++i)
+            lottery->AwardBossRewards(dungeon, group.get(), DungeonDropType::BackgroundReward);
     if (IEventBus* bus = Binder::EventBus()) bus->BackgroundRewardCalculated(&m_reward);
 }
 

@@ -47,8 +47,7 @@
 namespace GameLogic {
 namespace {
 
-template <class TABLE>
-const TABLE* Table() {
+template <class TABLE> const TABLE* Table() {
     const Master* master = detail::RegisteredMaster();
     return master ? master->GetTable<TABLE>() : nullptr;
 }
@@ -76,8 +75,10 @@ void LotterySystem::OnEnable() {
     bus->SubscribeCharacterKilled(Events::CharacterKilled::Bind<&LotterySystem::onCharacterKilled>(this));
     bus->SubscribeCharacterMeleeAttackEnded(
         Events::CharacterMeleeAttackEnded::Bind<&LotterySystem::onCharacterMeleeAttackEnded>(this));
-    bus->SubscribeCharacterSkillExecuted(Events::CharacterSkillExecuted::Bind<&LotterySystem::onCharacterSkillExecuted>(this));
-    bus->SubscribeProjectilePreDestroy(Events::ProjectilePreDestroy::Bind<&LotterySystem::onProjectilePreDestroy>(this));
+    bus->SubscribeCharacterSkillExecuted(
+        Events::CharacterSkillExecuted::Bind<&LotterySystem::onCharacterSkillExecuted>(this));
+    bus->SubscribeProjectilePreDestroy(
+        Events::ProjectilePreDestroy::Bind<&LotterySystem::onProjectilePreDestroy>(this));
 }
 
 void LotterySystem::OnDisable() {
@@ -88,7 +89,8 @@ void LotterySystem::OnDisable() {
         Events::CharacterMeleeAttackEnded::Bind<&LotterySystem::onCharacterMeleeAttackEnded>(this));
     bus->UnsubscribeCharacterSkillExecuted(
         Events::CharacterSkillExecuted::Bind<&LotterySystem::onCharacterSkillExecuted>(this));
-    bus->UnsubscribeProjectilePreDestroy(Events::ProjectilePreDestroy::Bind<&LotterySystem::onProjectilePreDestroy>(this));
+    bus->UnsubscribeProjectilePreDestroy(
+        Events::ProjectilePreDestroy::Bind<&LotterySystem::onProjectilePreDestroy>(this));
 }
 
 void LotterySystem::onCharacterKilled(ICharacterInstance* target, ICharacterInstance* killer) {
@@ -117,12 +119,14 @@ void LotterySystem::onCharacterMeleeAttackEnded(ICharacterInstance* character, I
     onMultikill(character, killCount);
 }
 
-void LotterySystem::onCharacterSkillExecuted(ICharacterInstance* character, SkillType, SkillExecutionStats* executionStats) {
+void LotterySystem::onCharacterSkillExecuted(ICharacterInstance* character, SkillType,
+                                             SkillExecutionStats* executionStats) {
     if (executionStats) onMultikill(character, executionStats->KillCount);
 }
 
 void LotterySystem::onProjectilePreDestroy(ProjectileInstance* projectile) {
-    if (projectile && projectile->OwningCharacter()) onMultikill(projectile->OwningCharacter(), projectile->KillCounter());
+    if (projectile && projectile->OwningCharacter())
+        onMultikill(projectile->OwningCharacter(), projectile->KillCounter());
 }
 
 void LotterySystem::onMultikill(ICharacterInstance* character, int killCount) {
@@ -178,10 +182,12 @@ AttributeType LotterySystem::RollAttribute(int32_t kind, int32_t equipmentId) {
     };
     if (kind == static_cast<int32_t>(KindInformation::Kind::Weapon)) {
         const auto* weapons = Table<Weapon>();
-        if (const auto row = weapons ? weapons->GetData(equipmentId) : nullptr) offer(row->Attribute1, row->Attribute2, row->Attribute3);
+        if (const auto row = weapons ? weapons->GetData(equipmentId) : nullptr)
+            offer(row->Attribute1, row->Attribute2, row->Attribute3);
     } else if (kind == static_cast<int32_t>(KindInformation::Kind::Armor)) {
         const auto* armors = Table<Armor>();
-        if (const auto row = armors ? armors->GetData(equipmentId) : nullptr) offer(row->Attribute1, row->Attribute2, row->Attribute3);
+        if (const auto row = armors ? armors->GetData(equipmentId) : nullptr)
+            offer(row->Attribute1, row->Attribute2, row->Attribute3);
     }
     if (offered.empty()) return AttributeType::None;
     return ListUtil::GetKeyFromDictionaryWithWeights(offered);
@@ -200,7 +206,8 @@ void LotterySystem::AwardBossRewards(IActiveDungeon* activeDungeon, const IDropE
         piece = std::make_shared<UserWeaponDefs::Data>(rolled.EquipmentId, rarity, 1);
     else if (rolled.Kind == static_cast<int32_t>(KindInformation::Kind::Armor))
         piece = std::make_shared<UserArmorDefs::Data>(rolled.EquipmentId, rarity, 1);
-    else return;
+    else
+        return;
     piece->Id = 1;
     piece->StorageType = StorageType::Bag;
     piece->IsFavorite = false;

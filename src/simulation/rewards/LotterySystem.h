@@ -40,9 +40,10 @@ public:
     static AttributeType RollAttribute(int32_t kind, int32_t equipmentId);
 
     void onCharacterKilled(ICharacterInstance* target, ICharacterInstance* killer);
-    void onCharacterMeleeAttackEnded(ICharacterInstance* character, ICharacterInstance* target, engine::Vector3 contactWorldPt,
-                                     int killCount);
-    void onCharacterSkillExecuted(ICharacterInstance* character, SkillType skillType, SkillExecutionStats* executionStats);
+    void onCharacterMeleeAttackEnded(ICharacterInstance* character, ICharacterInstance* target,
+                                     engine::Vector3 contactWorldPt, int killCount);
+    void onCharacterSkillExecuted(ICharacterInstance* character, SkillType skillType,
+                                  SkillExecutionStats* executionStats);
     void onProjectilePreDestroy(ProjectileInstance* projectile);
 
 protected:

@@ -40,8 +40,7 @@ std::string LocalNowText() {
 int VisualBossRewards::ReceivableCount() const {
     // Asked every frame; the bag's room is counted over every piece held, so not for nothing.
     if (m_stockRewardData.empty()) return 0;
-    const double acceptable =
-        ItemUtility::GetAmountAcceptable(KindInformation::Kind::Weapon, 0, StorageType::Bag);
+    const double acceptable = ItemUtility::GetAmountAcceptable(KindInformation::Kind::Weapon, 0, StorageType::Bag);
     // A storage holding more than it may (a lowered capacity) takes nothing, not a negative count.
     const double receivable = std::min(static_cast<double>(Count()), acceptable);
     return receivable > 0 ? static_cast<int>(receivable) : 0;
@@ -64,7 +63,8 @@ std::vector<std::shared_ptr<VisualBossRewards::RewardData>> VisualBossRewards::T
 }
 
 void VisualBossRewards::OpenReward() {
-    if (AppPlayerView::IReceiveEquipmentMenu* screen = AppPlayerView::Binder::ReceiveEquipmentMenu()) screen->Transition(*this);
+    if (AppPlayerView::IReceiveEquipmentMenu* screen = AppPlayerView::Binder::ReceiveEquipmentMenu())
+        screen->Transition(*this);
 }
 
 std::shared_ptr<IUserEquipment> VisualBossRewards::DequeueReward() {
@@ -74,7 +74,7 @@ std::shared_ptr<IUserEquipment> VisualBossRewards::DequeueReward() {
     auto weapon = std::dynamic_pointer_cast<UserWeaponDefs::Data>(equipment);
     auto armor = std::dynamic_pointer_cast<UserArmorDefs::Data>(equipment);
     if (!weapon && !armor) {
-        m_stockRewardData.pop_front();  // not a piece the tables hold: used up
+        m_stockRewardData.pop_front(); // not a piece the tables hold: used up
         return nullptr;
     }
     UserData* user = Binder::UserData();

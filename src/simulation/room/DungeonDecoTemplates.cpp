@@ -30,8 +30,8 @@ struct DecoTemplateData {
     engine::Vector3 ColliderCenter;
     // A looping effect below the decoration (a flame, dust), its duration in seconds; 0 for none.
     float ParticleDuration = 0;
-    BOOST_DESCRIBE_CLASS(DecoTemplateData, (), (RandomRotationGranularity, ColliderSize, ColliderCenter, ParticleDuration),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(DecoTemplateData, (),
+                         (RandomRotationGranularity, ColliderSize, ColliderCenter, ParticleDuration), (), ())
 };
 
 std::string NameOf(const std::string& path) {
@@ -62,7 +62,7 @@ bool DungeonDecoTemplates::Register(const std::string& path) {
             blocker->transform()->SetLocalPosition(d.ColliderCenter);
             blocker->AddComponent<engine::BoxCollider>()->SetSize(d.ColliderSize);
         }
-        go->AddComponent<engine::Renderer>();  // the decoration's own art
+        go->AddComponent<engine::Renderer>(); // the decoration's own art
         if (d.ParticleDuration > 0) {
             engine::GameObject* effect = engine::GameObject::Create("Particles");
             effect->transform()->SetParent(go->transform(), false);
@@ -82,7 +82,8 @@ int DungeonDecoTemplates::RegisterAll() {
         for (DungeonDecoCategoryType category : App::ConfigDungeons::DUNGEON_DECO_CATEGORY_TYPES) {
             const char* categoryName = boost::describe::enum_to_string(category, nullptr);
             if (!categoryName) continue;
-            const std::string folder = std::string(App::ConfigDungeons::DUNGEON_DECO_RESOURCE_PATH) + "/" + themeName + "/" + categoryName;
+            const std::string folder =
+                std::string(App::ConfigDungeons::DUNGEON_DECO_RESOURCE_PATH) + "/" + themeName + "/" + categoryName;
             for (const std::string& path : engine::Resources::List(folder))
                 if (Register(path)) ++count;
         }

@@ -64,7 +64,8 @@ void DungeonObstacle::Update() {
     if (engine::Collider* collider = m_collider.Get()) {
         const engine::Bounds current = collider->bounds();
         const engine::Bounds both = Enclosing(current, m_prevBounds);
-        if (Differs(both.min, current.min, m_updateError) || Differs(both.max, current.max, m_updateError)) DoUpdateGraphs();
+        if (Differs(both.min, current.min, m_updateError) || Differs(both.max, current.max, m_updateError))
+            DoUpdateGraphs();
     }
     m_nextRefresh = now + m_refreshRate * platform::Random::Global().Range(kRefreshFactorMin, kRefreshFactorMax);
 }

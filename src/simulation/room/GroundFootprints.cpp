@@ -14,7 +14,8 @@ void GroundFootprints::Watch(engine::GameObject* root) {
         engine::Transform* tm = ground->transform();
         if (!tm) continue;
         tm->AddWatcher(this);
-        m_entries.push_back({engine::Ref<engine::GroundCollider>(ground), engine::Ref<engine::Transform>(tm).Weak(), {}});
+        m_entries.push_back(
+            {engine::Ref<engine::GroundCollider>(ground), engine::Ref<engine::Transform>(tm).Weak(), {}});
     }
     m_stale = true;
 }

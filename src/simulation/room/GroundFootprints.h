@@ -56,7 +56,8 @@ inline bool GroundFootprints::SurelyAbove(engine::Vector3 point, int32_t layerMa
     if (m_stale) ReadShapes();
     for (const Entry& entry : m_entries) {
         const engine::GroundCollider* ground = entry.collider.Get();
-        if (!ground || !ground->inWorld() || ground->isTrigger() || !((layerMask >> (ground->layer() & 31)) & 1)) continue;
+        if (!ground || !ground->inWorld() || ground->isTrigger() || !((layerMask >> (ground->layer() & 31)) & 1))
+            continue;
         // The straight-down ray's test on a box: within its footprint, from above its top.
         const engine::Shape& s = entry.shape;
         if (s.kind != engine::ShapeKind::Box) continue;

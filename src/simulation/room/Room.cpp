@@ -44,7 +44,9 @@ constexpr size_t kBoostCapacity = 32;
 // How far above a node's centre the scan looks down for the ground.
 constexpr float kScanHeight = 50.0f;
 
-CharacterInstance* AsInstance(const std::shared_ptr<ICharacterInstance>& c) { return AsFinal<CharacterInstance>(c.get()); }
+CharacterInstance* AsInstance(const std::shared_ptr<ICharacterInstance>& c) {
+    return AsFinal<CharacterInstance>(c.get());
+}
 
 const engine::Transform* BodyTransform(const CharacterInstance& c) {
     PhysicsBody* body = c.PhysicsBody();
@@ -128,13 +130,12 @@ void Room::ForEachLiving(const CharacterInstance* reference, Wanted&& wanted, F&
     }
 }
 
-template <class F>
-void Room::ForEachLiving(const CharacterInstance* reference, F&& f) const {
-    ForEachLiving(reference, [](const CharacterInstance&) { return true; }, std::forward<F>(f));
+template <class F> void Room::ForEachLiving(const CharacterInstance* reference, F&& f) const {
+    ForEachLiving(
+        reference, [](const CharacterInstance&) { return true; }, std::forward<F>(f));
 }
 
-template <class F>
-void Room::ForEachLivingPlayer(const CharacterInstance* reference, F&& f) const {
+template <class F> void Room::ForEachLivingPlayer(const CharacterInstance* reference, F&& f) const {
     static_assert(sizeof(std::shared_ptr<ICharacterInstance>) == sizeof(m_playersOf[0]));
     const size_t n = m_activeCharacters.size();
     const size_t bytes = n * sizeof(m_playersOf[0]);
@@ -171,8 +172,9 @@ void Room::getEnemyCharactersWithinRadius(engine::Vector3 point, float radius, c
     });
 }
 
-void Room::getMatchingEnemyCharactersWithinRadius(engine::Vector3 point, float radius, const CharacterInstance* reference,
-                                                  CharacterList& output, const Acceptor& acceptor) const {
+void Room::getMatchingEnemyCharactersWithinRadius(engine::Vector3 point, float radius,
+                                                  const CharacterInstance* reference, CharacterList& output,
+                                                  const Acceptor& acceptor) const {
     const engine::Vector3 flatPoint = Flat(point);
     ForEachLiving(reference, [&](CharacterInstance& c, engine::Vector3 at) {
         if (engine::Vector3::Distance(flatPoint, Flat(at)) <= radius + c.Radius() && (!acceptor || acceptor(c)))
@@ -181,7 +183,8 @@ void Room::getMatchingEnemyCharactersWithinRadius(engine::Vector3 point, float r
 }
 
 void Room::getEnemyCharactersWithinRadiusSortedByDistance(engine::Vector3 point, float radius,
-                                                          const CharacterInstance* reference, CharacterList& output) const {
+                                                          const CharacterInstance* reference,
+                                                          CharacterList& output) const {
     getEnemyCharactersWithinRadius(point, radius, reference, output);
     const engine::Transform* from = reference ? BodyTransform(*reference) : nullptr;
     const engine::Vector3 origin = from ? from->position() : point;
@@ -274,7 +277,7 @@ bool Room::characterWithinAttackDistance(const CharacterInstance* attacker, cons
 }
 
 std::optional<Room::CharacterList> Room::getEnemyCharactersAlongLineSegment(const engine::Ray& ray, float distance,
-                                                                          const CharacterInstance* reference) const {
+                                                                            const CharacterInstance* reference) const {
     std::vector<engine::RaycastHit> hits =
         engine::Physics::SphereCastAll(ray.origin, 1.0f, ray.direction, distance, App::Layers::AllCharactersLayerMask);
     if (hits.empty()) return std::nullopt;
@@ -338,7 +341,8 @@ engine::Vector3 Room::calculateNearestEmptySpot(engine::Vector3 point, engine::V
     engine::Vector3 candidate = point;
     for (float d = 0.0f; d < maxFallbackDistance; d += fallbackStep) {
         for (int angle = 0; angle < 360; angle += 45) {
-            const engine::Vector3 turned = engine::Quaternion::AngleAxis(static_cast<float>(angle), engine::Vector3::Up()) * direction;
+            const engine::Vector3 turned =
+                engine::Quaternion::AngleAxis(static_cast<float>(angle), engine::Vector3::Up()) * direction;
             candidate = adjustToNearestGridPoint(candidate + turned * d);
             if (!engine::Physics::CheckSphere(candidate, emptySpotRadius, mask)) return candidate;
         }
@@ -400,10 +404,12 @@ bool Room::bindScene() {
     m_roomLayout.Reset();
     if (spawnRoot) {
         GameLogic::RoomLayout* layout = spawnRoot->GetComponent<GameLogic::RoomLayout>();
-        m_roomLayout = engine::Ref<GameLogic::RoomLayout>(layout ? layout : spawnRoot->AddComponent<GameLogic::RoomLayout>());
+        m_roomLayout =
+            engine::Ref<GameLogic::RoomLayout>(layout ? layout : spawnRoot->AddComponent<GameLogic::RoomLayout>());
     }
     if (!spawnRoot || !layoutRoot) {
-        engine::Log::Error(std::string("The room scene lacks ") + (!spawnRoot ? "\"SpawnpointRoot\"" : "\"LayoutRoot\""));
+        engine::Log::Error(std::string("The room scene lacks ") +
+                           (!spawnRoot ? "\"SpawnpointRoot\"" : "\"LayoutRoot\""));
         return false;
     }
     return true;
@@ -463,7 +469,8 @@ void Room::refillCharacterSpawnpoints() {
 
 void Room::refillLayoutMarkers() {
     engine::GameObject* root = m_layoutRoot.Get();
-    m_navigationGraph = engine::Ref<engine::NavigationGraph>(root ? root->GetComponentInChildren<engine::NavigationGraph>(true) : nullptr);
+    m_navigationGraph = engine::Ref<engine::NavigationGraph>(
+        root ? root->GetComponentInChildren<engine::NavigationGraph>(true) : nullptr);
     m_grounds.Watch(root);
     m_islandSpawnpoints.clear();
     m_decoSpawnpoints.clear();
@@ -473,7 +480,8 @@ void Room::refillLayoutMarkers() {
         for (MarkerSpawnPointDeco* deco : root->GetComponentsInChildren<MarkerSpawnPointDeco>())
             m_decoSpawnpoints.emplace_back(deco);
     }
-    if (!m_navigationGraph) engine::Log::Error("Room " + m_activeLayoutId + " has no navigation graph below \"LayoutRoot\"");
+    if (!m_navigationGraph)
+        engine::Log::Error("Room " + m_activeLayoutId + " has no navigation graph below \"LayoutRoot\"");
     calculateIslandToDecoMapping();
     // The decorations are placed here, before the graph is scanned, so that the ones that block
     // the way are obstacles to path finding; a seamless floor keeps the room's decorations.
@@ -490,8 +498,9 @@ void Room::scanNavigationGraph() {
     const float radius = graph->Graph().NodeSize() * 0.45f;
     graph->Scan([groundMask, blockingMask, radius](int, int, engine::Vector3 centre) {
         engine::GridNodeSample sample;
-        auto ground = engine::Physics::Raycast(centre + engine::Vector3::Up() * kScanHeight, engine::Vector3::Down(),
-                                               engine::Physics::kInfinity, groundMask, engine::QueryTriggerInteraction::Ignore);
+        auto ground =
+            engine::Physics::Raycast(centre + engine::Vector3::Up() * kScanHeight, engine::Vector3::Down(),
+                                     engine::Physics::kInfinity, groundMask, engine::QueryTriggerInteraction::Ignore);
         if (!ground) {
             sample.walkable = false;
             sample.height = centre.y;
@@ -499,7 +508,8 @@ void Room::scanNavigationGraph() {
         }
         sample.height = ground->point.y;
         const engine::Vector3 probe{centre.x, ground->point.y + radius + 0.05f, centre.z};
-        sample.walkable = !engine::Physics::CheckSphere(probe, radius, blockingMask, engine::QueryTriggerInteraction::Ignore);
+        sample.walkable =
+            !engine::Physics::CheckSphere(probe, radius, blockingMask, engine::QueryTriggerInteraction::Ignore);
         return sample;
     });
 }
@@ -508,7 +518,8 @@ void Room::addPersistentCharacters() {
     GameState* state = Binder::GameState();
     if (!state) return;
     for (const auto& character : state->PersistentCharacters)
-        if (character && std::find(m_activeCharacters.begin(), m_activeCharacters.end(), character) == m_activeCharacters.end())
+        if (character &&
+            std::find(m_activeCharacters.begin(), m_activeCharacters.end(), character) == m_activeCharacters.end())
             m_activeCharacters.push_back(character);
 }
 

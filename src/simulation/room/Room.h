@@ -80,7 +80,9 @@ public:
     float WorldGroundPosY() const { return m_worldGroundPosY; }
     // A straight-down ray from the point surely hits a ground of the layout on the layers of
     // the mask (false says nothing: the ray is to be cast).
-    bool SurelyAboveGround(engine::Vector3 point, int32_t layerMask) const { return m_grounds.SurelyAbove(point, layerMask); }
+    bool SurelyAboveGround(engine::Vector3 point, int32_t layerMask) const {
+        return m_grounds.SurelyAbove(point, layerMask);
+    }
     int NumMobsSpawned() const { return m_numMobsSpawned; }
     void SetNumMobsSpawned(int count) { m_numMobsSpawned = count; }
 
@@ -91,7 +93,8 @@ public:
                                                 CharacterList& output, const Acceptor& acceptor) const;
     // The same as the first, then the whole output sorted by 3D distance from the reference.
     void getEnemyCharactersWithinRadiusSortedByDistance(engine::Vector3 point, float radius,
-                                                        const CharacterInstance* reference, CharacterList& output) const;
+                                                        const CharacterInstance* reference,
+                                                        CharacterList& output) const;
     CharacterInstance* getClosestEnemyCharacter(const CharacterInstance* reference, bool lineOfSight) const;
     // Only player characters less than ENEMY_PLAYER_SEARCH_DISTANCE away (less their radius).
     CharacterInstance* getClosestMatchingPlayerCharacter(const CharacterInstance* reference, bool lineOfSight) const;
@@ -108,7 +111,8 @@ public:
     // The same queries for the logic layer, whose characters are all this simulation's.
     void getEnemyCharactersWithinRadius(engine::Vector3 point, float radius, const ICharacterInstance* reference,
                                         std::vector<ICharacterInstance*>& output) const override;
-    bool characterWithinAttackDistance(const ICharacterInstance* attacker, const ICharacterInstance* target) const override;
+    bool characterWithinAttackDistance(const ICharacterInstance* attacker,
+                                       const ICharacterInstance* target) const override;
 
     // The position of the navigation graph's nearest node under the default constraint; the
     // point itself without a graph or a node.
@@ -158,13 +162,11 @@ public:
 private:
     // f (character, position) for every other living character of the room; with `wanted`,
     // only for those it accepts, tested before the position is read.
-    template <class F>
-    void ForEachLiving(const CharacterInstance* reference, F&& f) const;
+    template <class F> void ForEachLiving(const CharacterInstance* reference, F&& f) const;
     template <class Wanted, class F>
     void ForEachLiving(const CharacterInstance* reference, Wanted&& wanted, F&& f) const;
     // The same for the player characters only, in list order, from the kept list of them.
-    template <class F>
-    void ForEachLivingPlayer(const CharacterInstance* reference, F&& f) const;
+    template <class F> void ForEachLivingPlayer(const CharacterInstance* reference, F&& f) const;
     // Slot i of the list as this simulation's instance (null for any other kind), looked up
     // again only when the slot changed: the commands change the list directly.
     void RetypeSlot(size_t i) const;

@@ -17,13 +17,11 @@ public:
     // The parsed text; nothing (and a log line naming the asset) when it is not JSON.
     static std::optional<boost::json::value> Parse(std::string_view text, std::string_view assetName);
     // Logs each unknown key of the record type in the parsed text.
-    template <class T>
-    static void LogUnknown(const boost::json::value& root, std::string_view assetName) {
+    template <class T> static void LogUnknown(const boost::json::value& root, std::string_view assetName) {
         for (const std::string& key : Unknown<T>(root)) LogUnknownKey(assetName, key);
     }
 
-    template <class T>
-    static std::vector<std::string> Unknown(const boost::json::value& root) {
+    template <class T> static std::vector<std::string> Unknown(const boost::json::value& root) {
         std::vector<std::string> unknown;
         std::string path;
         Walk<T>(root, path, unknown);

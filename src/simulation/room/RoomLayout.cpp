@@ -39,7 +39,8 @@ bool RoomLayout::load() {
     App::ObjectLayout* layout = m_objectLayout.Get();
     if (layout) layout->Id = Id;
     std::optional<RoomLayoutData> data;
-    if (std::optional<std::string> text = RoomTextAssets::Load(std::string(RESOURCE_PATH) + Id)) data = ReadData(*text, Id);
+    if (std::optional<std::string> text = RoomTextAssets::Load(std::string(RESOURCE_PATH) + Id))
+        data = ReadData(*text, Id);
     if (!data) engine::Log::Error("Room layout " + Id + " could not be read; the room has no layout objects");
     Apply(data ? *data : RoomLayoutData{});
     return data.has_value();

@@ -24,7 +24,8 @@ public:
         bool LockCameraRotation = false;
         bool RandomHeroSpawnpoint = true;
         engine::Color StageColor{0, 0, 0, 0};
-        BOOST_DESCRIBE_CLASS(RoomLayoutData, (), (ObjectLayout, LockCameraRotation, RandomHeroSpawnpoint, StageColor), (), ())
+        BOOST_DESCRIBE_CLASS(RoomLayoutData, (), (ObjectLayout, LockCameraRotation, RandomHeroSpawnpoint, StageColor),
+                             (), ())
     };
 
     std::string Id;

@@ -46,14 +46,16 @@ RoomSceneBuilder::Roots RoomSceneBuilder::Build(const RoomSceneData& data) {
     engine::GameObject* obstacles = Child(roots.layoutRoot, "Obstacles");
     for (size_t i = 0; i < data.Obstacles.size(); ++i) {
         const auto& o = data.Obstacles[i];
-        engine::GameObject* go = Child(obstacles, Numbered("Obstacle", i), o.Center, o.RotationY, App::Layers::OBSTACLES);
+        engine::GameObject* go =
+            Child(obstacles, Numbered("Obstacle", i), o.Center, o.RotationY, App::Layers::OBSTACLES);
         go->AddComponent<engine::BoxCollider>()->SetSize(o.Size);
         if (o.CameraOccluder) go->SetTag(std::string(App::Tags::CAMERA_OCCLUDER));
     }
     engine::GameObject* markers = Child(roots.layoutRoot, "Markers");
     for (size_t i = 0; i < data.PlayerSpawnpoints.size(); ++i) {
         const auto& p = data.PlayerSpawnpoints[i];
-        Child(markers, Numbered("PlayerSpawnpoint", i), p.Position, p.RotationY)->AddComponent<MarkerSpawnPointPlayer>();
+        Child(markers, Numbered("PlayerSpawnpoint", i), p.Position, p.RotationY)
+            ->AddComponent<MarkerSpawnPointPlayer>();
     }
     for (size_t i = 0; i < data.Islands.size(); ++i) {
         const auto& p = data.Islands[i];
@@ -61,7 +63,8 @@ RoomSceneBuilder::Roots RoomSceneBuilder::Build(const RoomSceneData& data) {
     }
     for (size_t i = 0; i < data.Decos.size(); ++i) {
         const auto& d = data.Decos[i];
-        auto* marker = Child(markers, Numbered("Deco", i), d.Position, d.RotationY)->AddComponent<MarkerSpawnPointDeco>();
+        auto* marker =
+            Child(markers, Numbered("Deco", i), d.Position, d.RotationY)->AddComponent<MarkerSpawnPointDeco>();
         marker->DecoCategoryType = static_cast<DungeonDecoCategoryType>(d.Category);
         marker->FixedDecoId = d.FixedDecoId;
     }
@@ -74,7 +77,8 @@ RoomSceneBuilder::Roots RoomSceneBuilder::Build(const RoomSceneData& data) {
     roots.spawnpointRoot = engine::GameObject::Create(std::string(App::ConfigGameplay::SPAWNPOINT_ROOT));
     for (size_t i = 0; i < data.Spawnpoints.size(); ++i) {
         const auto& p = data.Spawnpoints[i];
-        Child(roots.spawnpointRoot, Numbered("Spawnpoint", i), p.Position, p.RotationY)->AddComponent<MarkerSpawnPoint>();
+        Child(roots.spawnpointRoot, Numbered("Spawnpoint", i), p.Position, p.RotationY)
+            ->AddComponent<MarkerSpawnPoint>();
     }
     return roots;
 }

@@ -62,7 +62,8 @@ struct RoomSceneData {
     std::optional<Navigation> NavigationGrid;
 
     BOOST_DESCRIBE_CLASS(RoomSceneData, (),
-                         (Name, Grounds, Obstacles, Spawnpoints, PlayerSpawnpoints, Islands, Decos, NavigationGrid), (), ())
+                         (Name, Grounds, Obstacles, Spawnpoints, PlayerSpawnpoints, Islands, Decos, NavigationGrid), (),
+                         ())
 };
 
 } // namespace GameLogic

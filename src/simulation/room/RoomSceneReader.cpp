@@ -28,8 +28,7 @@ public:
     void Warn(const std::string& what) const { engine::Log::Warning("Room scene " + m_name + ": " + what); }
     void Fail(const std::string& what) const { engine::Log::Error("Room scene " + m_name + ": " + what); }
 
-    template <class T>
-    void Cap(std::vector<T>& list, const char* kind) const {
+    template <class T> void Cap(std::vector<T>& list, const char* kind) const {
         if (list.size() <= RoomSceneReader::MAX_ELEMENTS) return;
         Warn(std::string(kind) + ": only the first " + std::to_string(RoomSceneReader::MAX_ELEMENTS) + " of " +
              std::to_string(list.size()) + " are used");
@@ -37,8 +36,7 @@ public:
     }
 
     // Drops the entries the test refuses, with a line each (the first few) and a count.
-    template <class T, class Bad>
-    void Drop(std::vector<T>& list, const char* kind, Bad&& bad) const {
+    template <class T, class Bad> void Drop(std::vector<T>& list, const char* kind, Bad&& bad) const {
         size_t index = 0, dropped = 0;
         std::erase_if(list, [&](const T& e) {
             std::string why = bad(e);
@@ -92,7 +90,8 @@ bool Overlap(const engine::Bounds& a, const engine::Bounds& b) {
 engine::Bounds RegionBounds(const Data::Ground& g) {
     const float r = std::sqrt(g.Size.x * g.Size.x + g.Size.y * g.Size.y) * 0.5f;
     const bool axisAligned = std::fmod(std::fabs(g.RotationY), 180.0f) == 0.0f;
-    const engine::Vector3 half = axisAligned ? engine::Vector3{g.Size.x * 0.5f, 0, g.Size.y * 0.5f} : engine::Vector3{r, 0, r};
+    const engine::Vector3 half =
+        axisAligned ? engine::Vector3{g.Size.x * 0.5f, 0, g.Size.y * 0.5f} : engine::Vector3{r, 0, r};
     return {g.Center - half, g.Center + half};
 }
 
@@ -102,15 +101,18 @@ engine::Bounds GroundBounds(const Data& d) {
     bool first = true;
     for (const Data::Ground& g : d.Grounds) {
         const engine::Bounds b = RegionBounds(g);
-        if (first) all = b;
-        else all.Encapsulate(b);
+        if (first)
+            all = b;
+        else
+            all.Encapsulate(b);
         first = false;
     }
     return all;
 }
 
 bool GridUsable(const Data::Navigation& n) {
-    return n.Width >= 1 && n.Depth >= 1 && n.Width <= engine::GridGraph::kMaxSide && n.Depth <= engine::GridGraph::kMaxSide &&
+    return n.Width >= 1 && n.Depth >= 1 && n.Width <= engine::GridGraph::kMaxSide &&
+           n.Depth <= engine::GridGraph::kMaxSide &&
            static_cast<int64_t>(n.Width) * n.Depth <= engine::GridGraph::kMaxNodes && Finite(n.NodeSize) &&
            n.NodeSize > 0.0f && Finite(n.Origin);
 }
@@ -229,8 +231,10 @@ bool RoomSceneReader::Validate(RoomSceneData& d, std::string_view sceneName) {
     }
 
     if (!d.NavigationGrid || !GridUsable(*d.NavigationGrid)) {
-        if (d.NavigationGrid) check.Warn("the navigation grid is unusable; one is laid over the ground");
-        else check.Warn("no navigation grid; one is laid over the ground");
+        if (d.NavigationGrid)
+            check.Warn("the navigation grid is unusable; one is laid over the ground");
+        else
+            check.Warn("no navigation grid; one is laid over the ground");
         d.NavigationGrid = GridOver(d);
     }
     return true;

@@ -17,8 +17,7 @@ namespace GameLogic {
 
 namespace {
 
-template <class CONFIG>
-std::shared_ptr<const ConfigSkillBase> Parse(const std::string& text) {
+template <class CONFIG> std::shared_ptr<const ConfigSkillBase> Parse(const std::string& text) {
     auto config = std::make_shared<CONFIG>();
     if (!App::JsonUtils::DeserializeInto(text, *config)) return nullptr;
     return config;
@@ -50,7 +49,8 @@ std::string ConfigSkill::AssetPath(SkillType type) {
 
 std::shared_ptr<const ConfigSkillBase> ConfigSkill::GetData(SkillType type) {
     ConfigList& list = List();
-    auto cached = std::find_if(list.begin(), list.end(), [type](const auto& c) { return c && c->GetSkillId() == type; });
+    auto cached =
+        std::find_if(list.begin(), list.end(), [type](const auto& c) { return c && c->GetSkillId() == type; });
     if (cached != list.end()) return *cached;
 
     // Only the six skills have a configuration class; no path is built for any other value.

@@ -24,8 +24,7 @@ public:
     // The asset of the skill type; null without one.
     static std::shared_ptr<const ConfigSkillBase> GetData(SkillType type);
     // The asset of a configuration class (ConfigSkill_Whirlwind, ...); null without one.
-    template <class CONFIG>
-    static std::shared_ptr<const CONFIG> GetData() {
+    template <class CONFIG> static std::shared_ptr<const CONFIG> GetData() {
         return std::dynamic_pointer_cast<const CONFIG>(GetData(CONFIG::SKILL_TYPE));
     }
     // "ConfigSkills/ConfigSkill_1_Whirlwind" for Whirlwind.

@@ -12,7 +12,7 @@ public:
     static constexpr SkillType SKILL_TYPE = SkillType::Huge;
     SkillType GetSkillId() const override { return SKILL_TYPE; }
 
-    float Duration = 5.0f;  // seconds
+    float Duration = 5.0f; // seconds
 
     BOOST_DESCRIBE_CLASS(ConfigSkill_Huge, (ConfigSkillBase), (Duration), (), ())
 };

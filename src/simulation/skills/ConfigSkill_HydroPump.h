@@ -13,7 +13,7 @@ public:
     static constexpr SkillType SKILL_TYPE = SkillType::HydroPump;
     SkillType GetSkillId() const override { return SKILL_TYPE; }
 
-    float Duration = 2.8f;  // seconds
+    float Duration = 2.8f; // seconds
     float KnockBackForce = 20.0f;
     float ShotInterval = 0.2f;
 

@@ -15,10 +15,11 @@ public:
 
     float Radius = 10.0f;
     int32_t SlashCount = 5;
-    float DelayBetweenSlashes = 0.15f;  // seconds
+    float DelayBetweenSlashes = 0.15f; // seconds
     float EffectiveHitRadius = 1.5f;
 
-    BOOST_DESCRIBE_CLASS(ConfigSkill_Omnislash, (ConfigSkillBase), (Radius, SlashCount, DelayBetweenSlashes, EffectiveHitRadius), (), ())
+    BOOST_DESCRIBE_CLASS(ConfigSkill_Omnislash, (ConfigSkillBase),
+                         (Radius, SlashCount, DelayBetweenSlashes, EffectiveHitRadius), (), ())
 };
 
 } // namespace GameLogic

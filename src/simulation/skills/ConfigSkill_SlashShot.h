@@ -12,7 +12,7 @@ public:
     static constexpr SkillType SKILL_TYPE = SkillType::SlashShot;
     SkillType GetSkillId() const override { return SKILL_TYPE; }
 
-    float WaitBeforeMoving = 0.5f;  // seconds
+    float WaitBeforeMoving = 0.5f; // seconds
     // A ProjectileId value.
     int32_t ProjectileId = 0;
 

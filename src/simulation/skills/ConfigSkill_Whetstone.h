@@ -14,7 +14,7 @@ public:
     static constexpr SkillType SKILL_TYPE = SkillType::Whetstone;
     SkillType GetSkillId() const override { return SKILL_TYPE; }
 
-    float Duration = 0.5f;  // seconds
+    float Duration = 0.5f; // seconds
     float WaitBeforeMoving = 0.3f;
     float ObjectDuration = 0.6f;
     float BuffDuration = 5.0f;

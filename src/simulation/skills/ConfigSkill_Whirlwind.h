@@ -12,7 +12,7 @@ public:
     static constexpr SkillType SKILL_TYPE = SkillType::Whirlwind;
     SkillType GetSkillId() const override { return SKILL_TYPE; }
 
-    float Duration = 1.0f;  // seconds
+    float Duration = 1.0f; // seconds
     float Radius = 2.0f;
     int32_t TotalSpinCount = 3;
 

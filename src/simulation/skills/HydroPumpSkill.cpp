@@ -37,7 +37,7 @@ engine::Routine HydroPumpSkill::ExecuteRoutine(CharacterInstance& character, int
     const float shotInterval = config->ShotInterval;
     ManualTimer totalTimer(waterTime);
     ManualTimer shotTimer(shotInterval);
-    shotTimer.end();  // the first shot leaves at once
+    shotTimer.end(); // the first shot leaves at once
     const double damagePerShot = damage / static_cast<double>(ShotCount(waterTime, shotInterval));
 
     for (;;) {
@@ -47,7 +47,8 @@ engine::Routine HydroPumpSkill::ExecuteRoutine(CharacterInstance& character, int
             const SkillInstance* instance = character.GetSkillInstance(SkillType::HydroPump);
             if (IProjectileLauncher* launcher = Binder::ProjectileLauncher())
                 launcher->LaunchStraightProjectile(character, spawnPoint, character.Facing().Normalized(),
-                                                   ProjectileId::HydroPumpWater, damagePerShot, DamageType::Skill, instance);
+                                                   ProjectileId::HydroPumpWater, damagePerShot, DamageType::Skill,
+                                                   instance);
             else
                 engine::Log::Error("HydroPump: no projectile launcher for " + character.Id());
             shotTimer.set(shotInterval);

@@ -80,7 +80,8 @@ engine::Routine OmnislashSkill::ExecuteDefault(CharacterInstance& character, int
     if (!room) co_return;
     const PooledTargets pooled;
     const TargetList& targets = pooled.list;
-    room->getEnemyCharactersWithinRadiusSortedByDistance(character.BodyPosition(), config->Radius, &character, *targets);
+    room->getEnemyCharactersWithinRadiusSortedByDistance(character.BodyPosition(), config->Radius, &character,
+                                                         *targets);
     stats.EnemiesAround = static_cast<int>(targets->size());
     size_t index = 0;
     for (int slash = 0; slash < slashCount;) {
@@ -118,7 +119,8 @@ engine::Routine OmnislashSkill::ExecuteDefault(CharacterInstance& character, int
             targets->erase(targets->begin() + static_cast<std::ptrdiff_t>(index));
             CmdSetCharacterTarget::ExecuteStatic(&character, nullptr, character.ManualTargetPos());
         }
-        if (IEventBus* bus = Binder::EventBus()) bus->CharacterSkillExecutionMidpoint(&character, SkillType::Omnislash, &stats);
+        if (IEventBus* bus = Binder::EventBus())
+            bus->CharacterSkillExecutionMidpoint(&character, SkillType::Omnislash, &stats);
         co_await TimeUtil::WaitForFixedSeconds(config->DelayBetweenSlashes);
         ++slash;
     }

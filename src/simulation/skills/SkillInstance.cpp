@@ -47,7 +47,8 @@ float SkillInstance::GetCooldownTime() const {
     if (GameLogic::CharacterInstance* owner = CharacterInstance())
         if (IParameter* parameter = owner->GetParameter()) {
             const EffectConditionAlways always;
-            r = parameter->GetSkillEffectRate(UserEffectSearchData(EffectDefs::EffectType::SKILL_COOL_TIME_SHORT, always), true);
+            r = parameter->GetSkillEffectRate(
+                UserEffectSearchData(EffectDefs::EffectType::SKILL_COOL_TIME_SHORT, always), true);
         }
     return static_cast<float>(c - c * r);
 }

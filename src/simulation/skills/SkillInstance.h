@@ -20,7 +20,9 @@ public:
 
     // The owner, set when the instance is given to a character; null once it is gone.
     GameLogic::CharacterInstance* CharacterInstance() const { return m_characterInstance.lock().get(); }
-    void SetCharacterInstance(const std::shared_ptr<GameLogic::CharacterInstance>& owner) { m_characterInstance = owner; }
+    void SetCharacterInstance(const std::shared_ptr<GameLogic::CharacterInstance>& owner) {
+        m_characterInstance = owner;
+    }
 
     // The ActiveSkill row of the id, or null.
     std::shared_ptr<ActiveSkillDefs::Data> ActiveSkillData() const;

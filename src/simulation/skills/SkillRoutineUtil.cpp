@@ -13,7 +13,8 @@ double SkillRoutineUtil::SkillDamage(const CharacterInstance& character, SkillTy
     return instance ? character.GetAttack() * instance->GetDamageRate() : 0.0;
 }
 
-void SkillRoutineUtil::SkillHit(CharacterInstance& character, ICharacterInstance& target, double damage, const ISkill* skill) {
+void SkillRoutineUtil::SkillHit(CharacterInstance& character, ICharacterInstance& target, double damage,
+                                const ISkill* skill) {
     CmdDealDamageToCharacter::ExecuteStatic(&character, &target, damage, DamageType::Skill, skill);
 }
 

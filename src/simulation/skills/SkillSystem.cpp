@@ -83,7 +83,8 @@ float SkillSystem::getSkillCooldownTimeRemaining(SkillType skillType) const {
     return it == m_skillCooldownTimerDic.end() ? 0.0f : it->second.timeRemaining();
 }
 
-void SkillSystem::preExecuteSkill(ICharacterInstance* character, SkillType skillType, int rank, SkillExecutionStats& stats) {
+void SkillSystem::preExecuteSkill(ICharacterInstance* character, SkillType skillType, int rank,
+                                  SkillExecutionStats& stats) {
     auto* typed = dynamic_cast<CharacterInstance*>(character);
     if (skillType == SkillType::Omnislash && typed) OmnislashSkill::PreExecute(*typed, rank, stats);
 }
@@ -110,13 +111,16 @@ void SkillSystem::OnCharacterSkillsChanged(ICharacterInstance* character, SkillI
     if (!character || !character->IsPlayerCharacter()) return;
     if (oldSkillInstance) m_skillCooldownTimerDic.erase(oldSkillInstance->GetSkillType());
     if (skillInstance)
-        m_skillCooldownTimerDic.insert_or_assign(skillInstance->GetSkillType(), ManualTimer(skillInstance->GetCooldownTime()));
+        m_skillCooldownTimerDic.insert_or_assign(skillInstance->GetSkillType(),
+                                                 ManualTimer(skillInstance->GetCooldownTime()));
 }
 
-void SkillSystem::OnCharacterSkillActivated(ICharacterInstance* character, SkillType skillType, float, SkillExecutionStats*) {
+void SkillSystem::OnCharacterSkillActivated(ICharacterInstance* character, SkillType skillType, float,
+                                            SkillExecutionStats*) {
     if (!character || !character->IsPlayerCharacter()) return;
     const ICharacterInstance* hero = PrimaryHero();
-    if (hero && UserEffectSearchUtil::RollEnchantSkillEffect(EffectDefs::EffectType::SKILL_COOL_TIME_COMPLETE, *hero)) return;
+    if (hero && UserEffectSearchUtil::RollEnchantSkillEffect(EffectDefs::EffectType::SKILL_COOL_TIME_COMPLETE, *hero))
+        return;
     auto* typed = dynamic_cast<CharacterInstance*>(character);
     const float cooldown = typed ? typed->GetSkillCooldown(skillType) : App::ConfigGameplay::HERO_SKILL_COOLDOWN_MAX;
     m_skillCooldownTimerDic[skillType].set(cooldown);
@@ -139,18 +143,24 @@ void SkillSystem::OnEnable() {
     IEventBus* bus = Binder::EventBus();
     if (!bus) return;
     bus->SubscribeGameplayStarted(Events::GameplayStarted::Bind<&SkillSystem::OnGameplayStarted>(this));
-    bus->SubscribeCharacterSkillsChanged(Events::CharacterSkillsChanged::Bind<&SkillSystem::OnCharacterSkillsChanged>(this));
-    bus->SubscribeCharacterSkillActivated(Events::CharacterSkillActivated::Bind<&SkillSystem::OnCharacterSkillActivated>(this));
-    bus->SubscribeCharacterSkillUnAssign(Events::CharacterSkillUnAssign::Bind<&SkillSystem::OnCharacterSkillUnAssign>(this));
+    bus->SubscribeCharacterSkillsChanged(
+        Events::CharacterSkillsChanged::Bind<&SkillSystem::OnCharacterSkillsChanged>(this));
+    bus->SubscribeCharacterSkillActivated(
+        Events::CharacterSkillActivated::Bind<&SkillSystem::OnCharacterSkillActivated>(this));
+    bus->SubscribeCharacterSkillUnAssign(
+        Events::CharacterSkillUnAssign::Bind<&SkillSystem::OnCharacterSkillUnAssign>(this));
 }
 
 void SkillSystem::OnDisable() {
     IEventBus* bus = Binder::EventBus();
     if (!bus) return;
     bus->UnsubscribeGameplayStarted(Events::GameplayStarted::Bind<&SkillSystem::OnGameplayStarted>(this));
-    bus->UnsubscribeCharacterSkillsChanged(Events::CharacterSkillsChanged::Bind<&SkillSystem::OnCharacterSkillsChanged>(this));
-    bus->UnsubscribeCharacterSkillActivated(Events::CharacterSkillActivated::Bind<&SkillSystem::OnCharacterSkillActivated>(this));
-    bus->UnsubscribeCharacterSkillUnAssign(Events::CharacterSkillUnAssign::Bind<&SkillSystem::OnCharacterSkillUnAssign>(this));
+    bus->UnsubscribeCharacterSkillsChanged(
+        Events::CharacterSkillsChanged::Bind<&SkillSystem::OnCharacterSkillsChanged>(this));
+    bus->UnsubscribeCharacterSkillActivated(
+        Events::CharacterSkillActivated::Bind<&SkillSystem::OnCharacterSkillActivated>(this));
+    bus->UnsubscribeCharacterSkillUnAssign(
+        Events::CharacterSkillUnAssign::Bind<&SkillSystem::OnCharacterSkillUnAssign>(this));
 }
 
 } // namespace GameLogic

@@ -22,14 +22,16 @@ public:
     float getSkillCooldownNormalizedProgress(SkillType skillType) const override;
     float getSkillCooldownTimeRemaining(SkillType skillType) const override;
 
-    void preExecuteSkill(ICharacterInstance* character, SkillType skillType, int rank, SkillExecutionStats& stats) override;
+    void preExecuteSkill(ICharacterInstance* character, SkillType skillType, int rank,
+                         SkillExecutionStats& stats) override;
     engine::Routine createSkillRoutine(ICharacterInstance* character, SkillType skillType, int rank,
                                        SkillExecutionStats& stats) override;
 
     bool HasCooldownTimer(SkillType skillType) const { return m_skillCooldownTimerDic.contains(skillType); }
 
     void OnGameplayStarted(IActiveDungeon* activeDungeon);
-    void OnCharacterSkillsChanged(ICharacterInstance* character, SkillInstance* skillInstance, SkillInstance* oldSkillInstance);
+    void OnCharacterSkillsChanged(ICharacterInstance* character, SkillInstance* skillInstance,
+                                  SkillInstance* oldSkillInstance);
     void OnCharacterSkillActivated(ICharacterInstance* character, SkillType skillType, float buildupTime,
                                    SkillExecutionStats* executionStats);
     void OnCharacterSkillUnAssign(ICharacterInstance* character);

@@ -24,7 +24,8 @@ engine::Routine WhetstoneSkill::ExecuteRoutine(CharacterInstance& character, int
         co_return;
     }
     co_await TimeUtil::WaitForFixedSeconds(config->Duration);
-    if (IEventBus* bus = Binder::EventBus()) bus->CharacterSkillExecutionMidpoint(&character, SkillType::Whetstone, &stats);
+    if (IEventBus* bus = Binder::EventBus())
+        bus->CharacterSkillExecutionMidpoint(&character, SkillType::Whetstone, &stats);
 
     const GameState* state = Binder::GameState();
     ICharacterInstance* hero = state && state->Player ? state->Player->ActiveCharacter() : nullptr;

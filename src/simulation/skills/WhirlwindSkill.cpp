@@ -46,11 +46,13 @@ engine::Routine WhirlwindSkill::ExecuteRoutine(CharacterInstance& character, int
 
         if (const Room* room = RunLookup::ActiveRoom()) {
             const engine::Vector3 probe = probeRotation * character.GetForward();
-            if (auto along = room->getEnemyCharactersAlongLineSegment(engine::Ray(position, probe), radius, &character)) {
+            if (auto along =
+                    room->getEnemyCharactersAlongLineSegment(engine::Ray(position, probe), radius, &character)) {
                 for (CharacterInstance* enemy : *along) {
                     if (!enemy || hitThisSpin.contains(enemy)) continue;
                     SkillRoutineUtil::SkillHit(character, *enemy, damage, nullptr);
-                    if (IEventBus* bus = Binder::EventBus()) bus->CharacterMeleeAttackContact(&character, enemy->BodyPosition());
+                    if (IEventBus* bus = Binder::EventBus())
+                        bus->CharacterMeleeAttackContact(&character, enemy->BodyPosition());
                     hitThisSpin.insert(enemy);
                     if (enemy->IsDead()) ++stats.KillCount;
                 }

@@ -10,7 +10,7 @@ class SkillExecutionStats;
 // turn by 40 degrees hits each enemy on it once per spin.
 class WhirlwindSkill {
 public:
-    static constexpr float PROBE_ANGLE = -40.0f;  // degrees about the vertical axis
+    static constexpr float PROBE_ANGLE = -40.0f; // degrees about the vertical axis
 
     static engine::Routine ExecuteRoutine(CharacterInstance& character, int rank, SkillExecutionStats& stats);
 };

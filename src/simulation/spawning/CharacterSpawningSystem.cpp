@@ -63,7 +63,8 @@ void CharacterSpawningSystem::OnDisable() {
     if (!bus) return;
     bus->UnsubscribeGameplayStateChanged(
         Events::GameplayStateChanged::Bind<&CharacterSpawningSystem::onGameplayStateChanged>(this));
-    bus->UnsubscribeCharacterRevived(Events::CharacterRevived::Bind<&CharacterSpawningSystem::onCharacterRevived>(this));
+    bus->UnsubscribeCharacterRevived(
+        Events::CharacterRevived::Bind<&CharacterSpawningSystem::onCharacterRevived>(this));
     bus->UnsubscribeCharacterKilled(Events::CharacterKilled::Bind<&CharacterSpawningSystem::onCharacterKilled>(this));
 }
 
@@ -75,8 +76,8 @@ void CharacterSpawningSystem::FixedUpdate() {
     if (IsSpawning()) return;
 
     const auto& characters = room->ActiveCharacters();
-    const bool monsterAlive = std::any_of(characters.begin(), characters.end(),
-                                          [](const auto& c) { return IsLivingMonster(c.get()); });
+    const bool monsterAlive =
+        std::any_of(characters.begin(), characters.end(), [](const auto& c) { return IsLivingMonster(c.get()); });
     if (!monsterAlive) spawnMinionHordeAfter(*room, m_prevMobSpawnpointIndex);
     if (m_pendingRareEnemySpawn) summonRareEnemy();
 }
@@ -84,7 +85,8 @@ void CharacterSpawningSystem::FixedUpdate() {
 void CharacterSpawningSystem::spawnMinionHordeAfter(Room& room, int previousIndex) {
     if (room.CharacterSpawnpoints().empty()) return;
     const int index = room.getNextCharacterSpawnpointIndex(previousIndex);
-    spawnRoomMinionHordeAtSpawnpoint(&room, &room.CharacterSpawnpoints()[static_cast<size_t>(index)], calculateSpawnCount());
+    spawnRoomMinionHordeAtSpawnpoint(&room, &room.CharacterSpawnpoints()[static_cast<size_t>(index)],
+                                     calculateSpawnCount());
     m_prevMobSpawnpointIndex = index;
 }
 
@@ -183,12 +185,14 @@ void CharacterSpawningSystem::summonRareEnemy() {
     if (filled) {
         m_reportedNoRareEnemyData = false;
         horde.DataList.push_back(std::move(member));
-        startSpawnRoutine(std::move(horde), &spawnpoints[static_cast<size_t>(m_prevMobSpawnpointIndex)], false, true, false);
+        startSpawnRoutine(std::move(horde), &spawnpoints[static_cast<size_t>(m_prevMobSpawnpointIndex)], false, true,
+                          false);
         room->SetRareEnemySummoned(true);
     } else if (!m_reportedNoRareEnemyData) {
         // Announcing a rare enemy that never came would open its fight for nobody.
         m_reportedNoRareEnemyData = true;
-        engine::Log::Error("CharacterSpawningSystem: the dungeon's rare-enemy groups give no rare enemy; it is dropped");
+        engine::Log::Error(
+            "CharacterSpawningSystem: the dungeon's rare-enemy groups give no rare enemy; it is dropped");
     }
     // Spent either way, so that a rare-enemy train over bad rows still runs out.
     m_pendingRareEnemySpawn = false;
@@ -283,7 +287,8 @@ engine::Routine CharacterSpawningSystem::spawnHordeAt(Horde horde, const IRoom::
     // The room's own entry when it still holds it, so that listeners may compare spawn points.
     const Room* room = RunLookup::ActiveRoom();
     const IRoom::Spawnpoint* reported = &at;
-    if (room && spawnpoint == &m_originSpawnpoint) reported = spawnpoint;
+    if (room && spawnpoint == &m_originSpawnpoint)
+        reported = spawnpoint;
     else if (room)
         for (const IRoom::Spawnpoint& s : room->CharacterSpawnpoints())
             if (&s == spawnpoint) reported = spawnpoint;

@@ -17,7 +17,8 @@ namespace GameLogic {
 void DecoSpawningSystem::loadAllDecos(IRoom* room) {
     auto* typed = dynamic_cast<Room*>(room);
     if (!typed) return;
-    for (const IRoom::Spawnpoint& island : typed->IslandSpawnpoints()) loadDecosForIsland(*typed, &island, DEFAULT_THEME);
+    for (const IRoom::Spawnpoint& island : typed->IslandSpawnpoints())
+        loadDecosForIsland(*typed, &island, DEFAULT_THEME);
 }
 
 engine::Routine DecoSpawningSystem::loadAllDecosAsync(IRoom* room) {
@@ -86,7 +87,9 @@ void DecoSpawningSystem::OnGameplayStarted(IActiveDungeon*) {
     Room* room = RunLookup::ActiveRoom();
     if (!room) return;
     for (const IRoom::Spawnpoint& island : room->IslandSpawnpoints()) m_islandVisibility[&island] = false;
-    const CharacterInstance* hero = RunLookup::Dungeon() ? dynamic_cast<CharacterInstance*>(RunLookup::Dungeon()->PrimaryPlayerCharacter()) : nullptr;
+    const CharacterInstance* hero =
+        RunLookup::Dungeon() ? dynamic_cast<CharacterInstance*>(RunLookup::Dungeon()->PrimaryPlayerCharacter())
+                             : nullptr;
     if (hero && hero->PhysicsBody()) refreshDecosInProximity(*room, hero->PhysicsBody()->Transform()->position(), true);
 }
 

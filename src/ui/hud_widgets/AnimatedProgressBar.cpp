@@ -24,7 +24,8 @@ void AnimatedProgressBar::setNormalizedValue(float v) {
     SetValue(v);
 }
 
-void AnimatedProgressBar::animateToNormalizedValue(float targetV, float duration, std::optional<Easing::Function> easing,
+void AnimatedProgressBar::animateToNormalizedValue(float targetV, float duration,
+                                                   std::optional<Easing::Function> easing,
                                                    AnimationComplete completeCallback, float delay) {
     animateToNormalizedValue(getNormalizedValue(), targetV, duration, easing, std::move(completeCallback), delay);
 }
@@ -38,8 +39,8 @@ void AnimatedProgressBar::animateToNormalizedValue(float sourceV, float targetV,
     }
     StopRoutine(m_animationRoutine);
     m_animationRoutine.Clear();
-    m_animationRoutine = StartRoutine(Animate(sourceV, targetV, duration, easing.value_or(DefaultEasing),
-                                              std::move(completeCallback), delay));
+    m_animationRoutine = StartRoutine(
+        Animate(sourceV, targetV, duration, easing.value_or(DefaultEasing), std::move(completeCallback), delay));
 }
 
 engine::Routine AnimatedProgressBar::Animate(float sourceV, float targetV, float duration, Easing::Function easing,

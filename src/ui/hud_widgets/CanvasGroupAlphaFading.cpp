@@ -30,7 +30,8 @@ engine::Routine CanvasGroupAlphaFading::Fade(float alpha, float duration, float 
     if (duration > 0) {
         m_timer.set(duration);
         while (!m_timer.Idle()) {
-            if (engine::CanvasGroup* g = CanvasGroup.Get()) g->SetAlpha(from + (alpha - from) * m_timer.normalizedProgress());
+            if (engine::CanvasGroup* g = CanvasGroup.Get())
+                g->SetAlpha(from + (alpha - from) * m_timer.normalizedProgress());
             m_timer.tick(engine::Time::unscaledDeltaTime());
             co_await engine::NextFrame{};
         }

@@ -19,7 +19,9 @@ public:
     // object is inactive (the alpha then stays) or the fade ended at once.
     engine::RoutineHandle AnimateToAlpha(float alpha, float duration, float delay);
     engine::RoutineHandle AnimateToBlack(float duration, float delay) { return AnimateToAlpha(1, duration, delay); }
-    engine::RoutineHandle AnimateToTransparent(float duration, float delay) { return AnimateToAlpha(0, duration, delay); }
+    engine::RoutineHandle AnimateToTransparent(float duration, float delay) {
+        return AnimateToAlpha(0, duration, delay);
+    }
     void SetTransparent(bool transparent);
 
     bool IsAnimating() const { return m_animationRoutine.IsRunning(); }

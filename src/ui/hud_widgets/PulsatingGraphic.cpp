@@ -143,7 +143,7 @@ engine::Routine PulsatingGraphic::AnimationRoutine(size_t index) {
         engine::CanvasGroup* cg = d.Cg.Get();
         App::TransformAnimation* ta = d.Ta.Get();
         engine::GameObject* go = d.Go.Get();
-        if (!graphic || !cg || !ta || !go) co_return;  // the copy was destroyed from outside
+        if (!graphic || !cg || !ta || !go) co_return; // the copy was destroyed from outside
         graphic->SetEnabled(true);
         Refresh(d);
         cg->SetAlpha(1);

@@ -35,7 +35,7 @@ public:
         engine::Ref<App::TransformAnimation> Ta;
         std::shared_ptr<App::TransformAnimationTask> TaTask;
         engine::Ref<engine::CanvasGroup> Cg;
-        bool Enabled = false;  // a pulse is requested or running
+        bool Enabled = false; // a pulse is requested or running
         engine::RoutineHandle AnimationRoutine;
     };
 

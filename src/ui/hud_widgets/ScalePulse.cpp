@@ -33,9 +33,11 @@ engine::Routine ScalePulse::MainRoutine() {
             m_ta->stopAll();
             target->transform()->SetLocalScale({1, 1, 1});
             const float half = ANIMATION_DURATION / 2;
-            auto up = std::make_shared<App::TransformAnimationTask>(target->transform(), half, 0.0f, DT::UNSCALED_DELTA_TIME);
+            auto up =
+                std::make_shared<App::TransformAnimationTask>(target->transform(), half, 0.0f, DT::UNSCALED_DELTA_TIME);
             up->scale({MAX_SCALE, MAX_SCALE, MAX_SCALE}, true, Easing::Function::SMOOTHSTEP);
-            auto down = std::make_shared<App::TransformAnimationTask>(target->transform(), half, 0.0f, DT::UNSCALED_DELTA_TIME);
+            auto down =
+                std::make_shared<App::TransformAnimationTask>(target->transform(), half, 0.0f, DT::UNSCALED_DELTA_TIME);
             down->scale({1, 1, 1}, true, Easing::Function::SMOOTHSTEP);
             m_ta->addTask(std::move(up));
             m_ta->addTask(std::move(down));

@@ -35,7 +35,7 @@ private:
 
     bool m_enabled = false;
     ManualTimer m_timer;
-    App::TransformAnimation* m_ta = nullptr;  // on this object: lives as long as this component
+    App::TransformAnimation* m_ta = nullptr; // on this object: lives as long as this component
     engine::RoutineHandle m_mainRoutine;
     platform::Random m_random{0x5ca1e};
 };

@@ -30,7 +30,7 @@ void TextCountUp::Frame(float dt, const Show& show) {
         double sum = 0;
         for (double a : m_queue) sum = DoubleUtils::OverflowCheckedAddition(sum, a);
         m_queue.clear();
-        if (sum == 0 || std::isnan(sum)) return;  // look again next frame
+        if (sum == 0 || std::isnan(sum)) return; // look again next frame
         m_source = m_currentValue;
         m_target = DoubleUtils::OverflowCheckedAddition(m_currentValue, sum);
         m_counting = true;
@@ -38,8 +38,8 @@ void TextCountUp::Frame(float dt, const Show& show) {
     }
     if (!m_timer.Idle()) {
         const double value =
-            m_source + static_cast<double>(Easing::Apply(m_timer.normalizedProgress(), DefaultEasing)) *
-                           (m_target - m_source);
+            m_source +
+            static_cast<double>(Easing::Apply(m_timer.normalizedProgress(), DefaultEasing)) * (m_target - m_source);
         if (std::isfinite(value)) {
             Set(value, false);
             show(m_currentValue);

@@ -42,7 +42,7 @@ public:
 private:
     bool m_dragging = false;
     // Real time kept in double: the shortest interval must stay exact late in a long session.
-    double m_nextTurboClickTime = 0;  // 0: none due
+    double m_nextTurboClickTime = 0; // 0: none due
 };
 
 } // namespace PlayerView

@@ -14,7 +14,7 @@ void BackNavigation::Frame(bool wentDown, bool wentUp, bool inputEnabled) {
     if (!wentUp) return;
     m_backButtonState = 0;
     if (inputEnabled && !m_backNavigationStack.empty()) {
-        auto top = m_backNavigationStack.back();  // the action may push or pop
+        auto top = m_backNavigationStack.back(); // the action may push or pop
         if (top) top();
         return;
     }

@@ -10,7 +10,9 @@ namespace AppPlayerView {
 // or with no action stacked, raises the UI event NavigateBack.
 class BackNavigation {
 public:
-    void PushBackNavigationListener(std::function<void()> action) { m_backNavigationStack.push_back(std::move(action)); }
+    void PushBackNavigationListener(std::function<void()> action) {
+        m_backNavigationStack.push_back(std::move(action));
+    }
     void PopBackNavigationListener() {
         if (!m_backNavigationStack.empty()) m_backNavigationStack.pop_back();
     }
@@ -22,7 +24,7 @@ public:
     int BackButtonState() const { return m_backButtonState; }
 
 private:
-    int m_backButtonState = 0;  // 1: pressed and not yet released
+    int m_backButtonState = 0; // 1: pressed and not yet released
     std::vector<std::function<void()>> m_backNavigationStack;
 };
 

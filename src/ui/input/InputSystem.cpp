@@ -46,8 +46,7 @@ void InputSystem::Awake() {
     gestures->AddRecognizer(tap);
 }
 
-template <class R>
-void InputSystem::Raise(void (IEventBus::*raise)(R&), R& recognizer) const {
+template <class R> void InputSystem::Raise(void (IEventBus::*raise)(R&), R& recognizer) const {
     if (!InputEnabled()) return;
     if (IEventBus* bus = Binder::EventBus()) (bus->*raise)(recognizer);
 }

@@ -50,8 +50,7 @@ protected:
     void Update() override;
 
 private:
-    template <class R>
-    void Raise(void (IEventBus::*raise)(R&), R& recognizer) const;
+    template <class R> void Raise(void (IEventBus::*raise)(R&), R& recognizer) const;
 
     engine::Ref<engine::EventSystem> m_engineEventSystem;
     engine::Ref<engine::GestureService> m_gestureService;

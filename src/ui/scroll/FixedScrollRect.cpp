@@ -35,8 +35,10 @@ void FixedScrollRect::Update() {
     const float p = along ? pos.x : -pos.y;
     const float move = FixedScrollSettle::Step(p, list->ItemScale(), engine::Time::deltaTime());
     if (move == 0) return;
-    if (along) pos.x = p + move;
-    else pos.y = -(p + move);
+    if (along)
+        pos.x = p + move;
+    else
+        pos.y = -(p + move);
     first->SetAnchoredPosition(pos);
 }
 

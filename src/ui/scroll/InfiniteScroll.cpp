@@ -69,8 +69,10 @@ void InfiniteScroll::Place(engine::RectTransform* item, int index) {
     if (!item) return;
     engine::Vector2 p = item->anchoredPosition();
     const float along = _itemScale * static_cast<float>(index);
-    if (direction == Direction::Horizontal) p.x = along;
-    else p.y = -along;
+    if (direction == Direction::Horizontal)
+        p.x = along;
+    else
+        p.y = -along;
     item->SetAnchoredPosition(p);
 }
 
@@ -129,7 +131,7 @@ void InfiniteScroll::Update() {
     const size_t n = itemList.size();
     while (p - diffPreFramePosition < -s) {
         diffPreFramePosition -= s;
-        engine::RectTransform* first = itemList[m_head].Get();  // becomes the last
+        engine::RectTransform* first = itemList[m_head].Get(); // becomes the last
         m_head = (m_head + 1) % n;
         const int index = instantateItemCount + currentItemNo;
         Place(first, index);
@@ -139,7 +141,7 @@ void InfiniteScroll::Update() {
     while (p - diffPreFramePosition > 0) {
         diffPreFramePosition += s;
         m_head = (m_head + n - 1) % n;
-        engine::RectTransform* last = itemList[m_head].Get();  // becomes the first
+        engine::RectTransform* last = itemList[m_head].Get(); // becomes the first
         --currentItemNo;
         Place(last, currentItemNo);
         onUpdateItem.Invoke(currentItemNo, last);

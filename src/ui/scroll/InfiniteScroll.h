@@ -29,13 +29,13 @@ public:
 
     private:
         struct Entry {
-            uint64_t id;  // 0 once unsubscribed
+            uint64_t id; // 0 once unsubscribed
             Handler handler;
         };
         void Settle();
         size_t Live() const;
         std::vector<Entry> m_handlers;
-        std::vector<Entry> m_pending;  // added while raised
+        std::vector<Entry> m_pending; // added while raised
         uint64_t m_lastId = 0;
         int m_raising = 0;
     };

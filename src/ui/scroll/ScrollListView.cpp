@@ -15,10 +15,10 @@ void ScrollListView::Awake() {
     pager->FinishSnapAction = [this](int, int) { UpdateArrows(); };
     engine::RectTransform* content = pager->content();
     Init(content ? content->transform()->childCount() : 0);
-    ButtonUtility::ApplyAttributeButton(_buttonLeft.Get(), [this] { TouchButtonArrowLeft(); }, this,
-                                        SoundResource::SE::No_17_Slide);
-    ButtonUtility::ApplyAttributeButton(_buttonRight.Get(), [this] { TouchButtonArrowRight(); }, this,
-                                        SoundResource::SE::No_17_Slide);
+    ButtonUtility::ApplyAttributeButton(
+        _buttonLeft.Get(), [this] { TouchButtonArrowLeft(); }, this, SoundResource::SE::No_17_Slide);
+    ButtonUtility::ApplyAttributeButton(
+        _buttonRight.Get(), [this] { TouchButtonArrowRight(); }, this, SoundResource::SE::No_17_Slide);
 }
 
 void ScrollListView::Init(int imageNum) {
@@ -53,8 +53,10 @@ void ScrollListView::TouchButtonArrowRight() {
 void ScrollListView::Advance() {
     ScrollSnapRect* pager = _scrollSnapRect.Get();
     if (!pager) return;
-    if (pager->IsMostRightContents()) pager->SetSnapRect(0, 0);
-    else TouchButtonArrowRight();
+    if (pager->IsMostRightContents())
+        pager->SetSnapRect(0, 0);
+    else
+        TouchButtonArrowRight();
 }
 
 void ScrollListView::Update() {

@@ -91,7 +91,8 @@ TEST_F(Composition, TheLayersReachTheComposedServices) {
     EXPECT_EQ(platform::PreferenceStore::Default().FilePath(), dir.Path() / "prefs");
     App::ILocalFileSystem* files = App::Binder::LocalFileSystem();
     ASSERT_TRUE(files->SaveLocalMasterData("[]", "Probe"));
-    EXPECT_EQ(files->GetLocalMasterDataFileFullPath("Probe").string().rfind((dir.Path() / "persistent").string(), 0), 0u);
+    EXPECT_EQ(files->GetLocalMasterDataFileFullPath("Probe").string().rfind((dir.Path() / "persistent").string(), 0),
+              0u);
     EXPECT_EQ(files->LoadLocalMasterData("Probe"), "[]");
 
     // The unfinished-run store writes into the same persistent folder.

@@ -26,9 +26,10 @@ TEST(BuildSettingsDeathTest, SettingsReplaceTheBuiltInValues) {
         platform::Settings::SetOverride("server.base_url", "https://game.example/");
         setenv("DUNGEON_API_DEBUG_KEY", std::string(32, 'd').c_str(), 1);
         LogCapture log;
-        return B::RequestSalt() == std::string(40, 's') && B::SaveFileKey()[1] == 0x11 && B::SaveFileKey()[15] == 0xff &&
-               B::ServerBaseUrl() == "https://game.example" && B::DebugKey() == std::string(32, 'd') &&
-               B::PreferenceKey().size() == 32 && B::BundleScrambleKey().size() == 64 && log.Lines().empty();
+        return B::RequestSalt() == std::string(40, 's') && B::SaveFileKey()[1] == 0x11 &&
+               B::SaveFileKey()[15] == 0xff && B::ServerBaseUrl() == "https://game.example" &&
+               B::DebugKey() == std::string(32, 'd') && B::PreferenceKey().size() == 32 &&
+               B::BundleScrambleKey().size() == 64 && log.Lines().empty();
     });
 }
 

@@ -23,13 +23,19 @@
 namespace GameLogic {
 // The owning layers define these in full; the values here are theirs.
 enum class DungeonBoostType : int32_t { None = 0, EmptyBox = 1, BuffBox = 2, ExplosiveBox = 3, ResourceBox = 4 };
-enum class DungeonDecoCategoryType : int32_t { None = 0, FloorDeco1B = 11, FloorDeco2B = 12, Pillar1B = 20, Obstacle1B = 22 };
+enum class DungeonDecoCategoryType : int32_t {
+    None = 0,
+    FloorDeco1B = 11,
+    FloorDeco2B = 12,
+    Pillar1B = 20,
+    Obstacle1B = 22
+};
 } // namespace GameLogic
 
 namespace {
 
-using platform::Decimal;
 using App::ConfigLevelUpValue;
+using platform::Decimal;
 
 // A loot table with the operations the configuration uses.
 struct FakeLootTable {
@@ -85,7 +91,8 @@ TEST(ConfigDungeonBoosts, BoxCountPerFloor) {
         int floor, spots, expected;
     } cases[] = {{0, 10, 0}, {1, 10, 1}, {20, 10, 10}, {40, 10, 10}, {10, 19, 9}, {11, 20, 10}, {5, 0, 1}, {20, 0, 1}};
     for (const auto& c : cases)
-        EXPECT_EQ(App::ConfigDungeonBoosts::GetBoxSpawnCountForFloor(c.floor, c.spots), c.expected) << c.floor << " " << c.spots;
+        EXPECT_EQ(App::ConfigDungeonBoosts::GetBoxSpawnCountForFloor(c.floor, c.spots), c.expected)
+            << c.floor << " " << c.spots;
     // The floors come from the registered settings object.
     auto meta = std::make_shared<App::ConfigMeta>();
     meta->DUNGEON_BOOST_BOX_FIRST_RUN_MIN_SPAWN_COUNT_FLOOR = 5;
@@ -106,9 +113,9 @@ TEST(ConfigDungeonBoosts, BoxCountPerFloor) {
 }
 
 TEST(ConfigLevelUpValue, EquipmentValueCurve) {
-    EXPECT_EQ(ConfigLevelUpValue::GetLevelUpValue(100, 1, 2), 130);  // floor(1.3 x 100)
+    EXPECT_EQ(ConfigLevelUpValue::GetLevelUpValue(100, 1, 2), 130); // floor(1.3 x 100)
     EXPECT_EQ(ConfigLevelUpValue::GetLevelUpValue(100, 0, 2), 130);
-    EXPECT_EQ(ConfigLevelUpValue::GetLevelUpValue(100, 2, 1), 200);  // floor(100 x 2.0018)
+    EXPECT_EQ(ConfigLevelUpValue::GetLevelUpValue(100, 2, 1), 200); // floor(100 x 2.0018)
     double power = 1;
     for (int i = 0; i < 500; ++i) power *= 1.0018;
     EXPECT_EQ(ConfigLevelUpValue::GetLevelUpValue(37, 500, 5), std::floor(4.5 * 37 * (1 - power) / (1 - 1.0018)));
@@ -123,7 +130,7 @@ TEST(ConfigLevelUpValue, LevelUpCoinsInDecimal) {
     EXPECT_EQ(ConfigLevelUpValue::GetLevelUpCoin(1, 3, row), 210 + 331);
     EXPECT_EQ(ConfigLevelUpValue::GetLevelUpCoin(3, 3, row), 0);
     EXPECT_EQ(ConfigLevelUpValue::GetLevelUpCoin(0, 3, Row(100, "1.15")), std::floor(100 + 215 + 347.25));
-    EXPECT_EQ(ConfigLevelUpValue::GetLevelUpCoin(0, 3, Row(7, "1")), 7 + 14 + 21);  // c = 1: BasicCoin x k
+    EXPECT_EQ(ConfigLevelUpValue::GetLevelUpCoin(0, 3, Row(7, "1")), 7 + 14 + 21); // c = 1: BasicCoin x k
     EXPECT_EQ(ConfigLevelUpValue::GetLevelUpCoin(0, 3, std::nullopt), std::numeric_limits<double>::max());
     LogCapture log;
     EXPECT_EQ(ConfigLevelUpValue::GetLevelUpCoin(0, 40, Row(100, "10")), std::numeric_limits<double>::max());
@@ -143,7 +150,7 @@ TEST(ConfigLevelUpValue, LevelsForACoinBudget) {
     EXPECT_EQ(ConfigLevelUpValue::GetMaxLevelUpCoinDic(541, 1, row, false), (Map{{2, 210}, {3, 331}}));
     EXPECT_EQ(ConfigLevelUpValue::GetMaxLevelUpCoinDic(50, 0, row, false), Map{});
     EXPECT_EQ(ConfigLevelUpValue::GetMaxLevelUpCoinDic(1000, 0, Row(100, "1.15"), true),
-              (Map{{1, 100}, {2, 215}, {3, 348}, {4, 500}}));  // 347.25 and 499.3375 rounded up
+              (Map{{1, 100}, {2, 215}, {3, 348}, {4, 500}})); // 347.25 and 499.3375 rounded up
     EXPECT_TRUE(ConfigLevelUpValue::GetMaxLevelUpCoinDic(1e9, 0, std::nullopt, false).empty());
     // With coins for every level up to the cap, the cap is kept.
     auto all = ConfigLevelUpValue::GetMaxLevelUpCoinDic(1e12, 9990, Row(1, "1"), false);
@@ -173,7 +180,9 @@ TEST(Layers, MasksFollowTheShiftRule) {
     EXPECT_EQ(App::Layers::EmptySpotLayerMask, App::Layers::AllCharactersLayerMask | App::Layers::ObstacleLayerMask);
 
     // A layer the settings lack is -1, whose bit is bit 31.
-    App::Layers::Initialize([](std::string_view name) { return name == "Ground" ? 12 : name == "DungeonBoosts" ? 31 : -1; });
+    App::Layers::Initialize([](std::string_view name) {
+        return name == "Ground" ? 12 : name == "DungeonBoosts" ? 31 : -1;
+    });
     EXPECT_EQ(App::Layers::CHARACTERS, -1);
     EXPECT_EQ(App::Layers::GroundLayerMask, 1 << 12);
     EXPECT_EQ(App::Layers::ObstacleLayerMask, std::numeric_limits<int32_t>::min());
@@ -195,7 +204,7 @@ TEST(AppText, FirstMatchOrEmpty) {
     LogCapture log;
     const auto& missing = App::AppText::Cached("DataAssets/NoSuchTextAsset");
     EXPECT_EQ(missing.GetText("a"), "");
-    EXPECT_EQ(&missing, &App::AppText::Cached("DataAssets/NoSuchTextAsset"));  // loaded once
+    EXPECT_EQ(&missing, &App::AppText::Cached("DataAssets/NoSuchTextAsset")); // loaded once
 }
 
 TEST(BuildResources, CommitIdsAndDescriptions) {

@@ -22,11 +22,19 @@ TEST(ConfigMeta, RetirementBoostTargetFloorUsesSinglePrecision) {
         float t;
         int expected;
     } cases[] = {
-        {3, 60, 0.0f, 36}, {3, 60, 1.0f, 42}, {3, 60, 0.5f, 39}, {1, 20, 0.0f, 12}, {1, 20, 1.0f, 14},
+        {3, 60, 0.0f, 36},
+        {3, 60, 1.0f, 42},
+        {3, 60, 0.5f, 39},
+        {1, 20, 0.0f, 12},
+        {1, 20, 1.0f, 14},
         // 10 x 0.7f is 6.99999988 in double precision but rounds to 7 in single precision.
         {1, 10, 1.0f, 7},
-        {3, 20, 1.0f, 12}, {1, 1, 0.0f, 1}, {1, 0, 0.5f, 1}, {3, 2, 1.0f, 1},
-        {1, 60, -4.0f, 36}, {1, 60, 9.0f, 42},  // t clamped to 0..1
+        {3, 20, 1.0f, 12},
+        {1, 1, 0.0f, 1},
+        {1, 0, 0.5f, 1},
+        {3, 2, 1.0f, 1},
+        {1, 60, -4.0f, 36},
+        {1, 60, 9.0f, 42}, // t clamped to 0..1
     };
     for (const auto& c : cases)
         EXPECT_EQ(meta.GetRetirementBoostTargetFloor(c.step, c.floor, c.t), c.expected)
@@ -66,7 +74,7 @@ TEST(ConfigGameplay, BossDifficultyThresholdsAreSinglePrecision) {
         int expected;
     } cases[] = {
         {static_cast<double>(0.49f), 5},
-        {0.49, 5},         // 0.49f is 0.49000000954, so the double 0.49 is still below it
+        {0.49, 5}, // 0.49f is 0.49000000954, so the double 0.49 is still below it
         {0.4900001, 4},
         {static_cast<double>(0.79f), 4},
         {static_cast<double>(1.2f), 3},
@@ -115,7 +123,7 @@ TEST(WeaponTypeParameter, LookupAndDisplayTexts) {
     ASSERT_TRUE(parsed);
     const auto* sword = parsed->GetData(1);
     ASSERT_TRUE(sword);
-    EXPECT_EQ(sword->AttackSpeed, -0.5f);  // the first record of the type
+    EXPECT_EQ(sword->AttackSpeed, -0.5f); // the first record of the type
     EXPECT_EQ(sword->GetAttackSpeedString(), "50");
     EXPECT_EQ(sword->GetAttackRangeString(), "150");
     EXPECT_EQ(sword->AttackSpeedForDisplay(), -50.0f);

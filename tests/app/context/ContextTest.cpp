@@ -26,8 +26,7 @@ class Service final : public engine::Component {};
 
 // A context whose mapBindings has `Steps` steps, each yielding one frame; it registers one
 // component service in its own slot, like a layer locator.
-template <int Steps, char Name>
-class StepContext : public App::Context {
+template <int Steps, char Name> class StepContext : public App::Context {
 public:
     static inline App::ServiceSlot<Service> s_slot;
     engine::Routine mapBindings(bool allocate) override {
@@ -115,20 +114,20 @@ struct ContextFixture : ::testing::Test {
 TEST_F(ContextFixture, RunBuildBringsContextsUpOneStepPerFrameInOrder) {
     auto* dc = engine::GameObject::Create("Battle")->AddComponent<App::DungeonContext>();
     auto steps = std::make_shared<FakeSteps>();
-    dc->Configure({App::DungeonContext::ContextFactory<LogicContext>(), App::DungeonContext::ContextFactory<ViewContext>(),
-                   App::DungeonContext::ContextFactory<AiContext>()},
-                  steps);
+    dc->Configure(
+        {App::DungeonContext::ContextFactory<LogicContext>(), App::DungeonContext::ContextFactory<ViewContext>(),
+         App::DungeonContext::ContextFactory<AiContext>()},
+        steps);
     auto handle = dc->StartRoutine(dc->StartGame());
     EXPECT_TRUE(App::Binder::PersistentObjectRootTm());
     EXPECT_TRUE(App::Binder::DynamicObjectRootTm());
     Frames(10);
     EXPECT_FALSE(handle.IsRunning());
     const std::vector<std::string> expected{
-        "ads.on@0",  "L.awake@0", "V.awake@0", "A.awake@0",
-        "L.step1+pools@0", "L.step2+pools@1", "L.step3+pools@2", "L.init@3",
-        "V.step1+pools@3", "V.step2+pools@4", "V.init@5",
-        "A.step1+pools@5", "A.init@6",
-        "initGameState@6", "initGameState.end@7", "subscribe@7"};
+        "ads.on@0",        "L.awake@0",       "V.awake@0", "A.awake@0",       "L.step1+pools@0",
+        "L.step2+pools@1", "L.step3+pools@2", "L.init@3",  "V.step1+pools@3", "V.step2+pools@4",
+        "V.init@5",        "A.step1+pools@5", "A.init@6",  "initGameState@6", "initGameState.end@7",
+        "subscribe@7"};
     EXPECT_EQ(events, expected);
 
     ASSERT_EQ(dc->BattleContextRoots().size(), 3u);
@@ -152,9 +151,10 @@ TEST_F(ContextFixture, RunBuildBringsContextsUpOneStepPerFrameInOrder) {
 TEST_F(ContextFixture, RunTeardownClearsRootsAFrameBeforeCleanupInOrder) {
     auto* dc = engine::GameObject::Create("Battle")->AddComponent<App::DungeonContext>();
     auto steps = std::make_shared<FakeSteps>();
-    dc->Configure({App::DungeonContext::ContextFactory<LogicContext>(), App::DungeonContext::ContextFactory<ViewContext>(),
-                   App::DungeonContext::ContextFactory<AiContext>()},
-                  steps);
+    dc->Configure(
+        {App::DungeonContext::ContextFactory<LogicContext>(), App::DungeonContext::ContextFactory<ViewContext>(),
+         App::DungeonContext::ContextFactory<AiContext>()},
+        steps);
     dc->StartRoutine(dc->StartGame());
     Frames(10);
     std::vector<engine::Ref<App::Context>> contexts = dc->BattleContextRoots();
@@ -172,9 +172,14 @@ TEST_F(ContextFixture, RunTeardownClearsRootsAFrameBeforeCleanupInOrder) {
     auto handle = dc->StartRoutine(dc->FinishGame());
     Frames(5);
     EXPECT_FALSE(handle.IsRunning());
-    const std::vector<std::string> expected{
-        "ads.off@10", "time.clear@10", "endGameplay(roots)@10", "endGameplay.end@11",
-        "L.cleanup(no roots)@12", "V.cleanup(no roots)@12", "A.cleanup(no roots)@12", "unsubscribe@12"};
+    const std::vector<std::string> expected{"ads.off@10",
+                                            "time.clear@10",
+                                            "endGameplay(roots)@10",
+                                            "endGameplay.end@11",
+                                            "L.cleanup(no roots)@12",
+                                            "V.cleanup(no roots)@12",
+                                            "A.cleanup(no roots)@12",
+                                            "unsubscribe@12"};
     EXPECT_EQ(events, expected);
     EXPECT_FALSE(App::Binder::PersistentObjectRootTm());
     EXPECT_FALSE(root);

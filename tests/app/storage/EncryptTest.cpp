@@ -55,7 +55,7 @@ TEST(Encrypt, TextFormsAreBase64) {
     EXPECT_EQ(enc.back(), '=');
     std::string dec = Encrypt::decryptData(std::string_view(enc), kKey, kIv);
     EXPECT_EQ(dec, std::string("hello") + std::string(27, '\0'));
-    EXPECT_EQ(Encrypt::encryptData(std::string_view("hello"), kKey, kIv), enc);  // fixed IV: equal in, equal out
+    EXPECT_EQ(Encrypt::encryptData(std::string_view("hello"), kKey, kIv), enc); // fixed IV: equal in, equal out
 }
 
 TEST(Encrypt, ObfuscationCyclesThroughKeyAndIv) {
@@ -75,16 +75,18 @@ TEST(Encrypt, ObfuscationCyclesThroughKeyAndIv) {
 
 // Buffers longer than the laid-out key pattern, with key lengths that do and do not divide it.
 TEST(Encrypt, ObfuscationOfLongBuffersFollowsTheBytewiseRule) {
-    for (const auto& [key, iv] : {std::pair<std::string, std::string>{std::string(32, 'k'), "0123456789abcdef0123456789ABCDEF"},
-                                  {"abc", "defg"},
-                                  {std::string(3000, 'x'), "y"}}) {
+    for (const auto& [key, iv] :
+         {std::pair<std::string, std::string>{std::string(32, 'k'), "0123456789abcdef0123456789ABCDEF"},
+          {"abc", "defg"},
+          {std::string(3000, 'x'), "y"}}) {
         const std::string s = key + iv;
         for (size_t n : {size_t(0), size_t(63), size_t(4095), size_t(4096), size_t(10001)}) {
             std::vector<uint8_t> data(n);
             for (size_t i = 0; i < n; ++i) data[i] = static_cast<uint8_t>(i * 7);
             Encrypt::ObfuscationData(data, key, iv);
             for (size_t i = 0; i < n; ++i)
-                ASSERT_EQ(data[i], static_cast<uint8_t>(static_cast<uint8_t>(i * 7) ^ static_cast<uint8_t>(s[i % s.size()])))
+                ASSERT_EQ(data[i],
+                          static_cast<uint8_t>(static_cast<uint8_t>(i * 7) ^ static_cast<uint8_t>(s[i % s.size()])))
                     << s.size() << " " << n << " " << i;
         }
     }

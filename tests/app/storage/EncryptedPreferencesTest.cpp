@@ -9,8 +9,8 @@
 #include "support/TempDir.h"
 #include "support/LogCapture.h"
 
-using Qv::EncryptedPreferences;
 using platform::PreferenceStore;
+using Qv::EncryptedPreferences;
 
 namespace {
 
@@ -25,8 +25,9 @@ constexpr KnownAnswer kUuidName{"TORVA_UUID", "qbMlX52GIHo9YLdvr1VIiyg/73f9/NW1P
 // "123456789" with its suffix: 9 characters, n = 7 + 1.
 constexpr KnownAnswer kNineDigits{"123456789", "pAYTGrTBE1BVlBNzfBNq3xNosRSoHXcAkjYiDlQbOz0="};
 // 32 characters and "-1234567": two blocks.
-constexpr KnownAnswer kTwoBlocks{"0123456789abcdef0123456789abcdef",
-                                 "Mih6uOWt6N9Q0xk2sZAjMT/CnVmNAxFuusTXxXHwFrussPLzVnDOU4Gkxlb9xlR5w5Vd1wV3JiXElsFmT7kzSw=="};
+constexpr KnownAnswer kTwoBlocks{
+    "0123456789abcdef0123456789abcdef",
+    "Mih6uOWt6N9Q0xk2sZAjMT/CnVmNAxFuusTXxXHwFrussPLzVnDOU4Gkxlb9xlR5w5Vd1wV3JiXElsFmT7kzSw=="};
 
 bool DefaultKeys() {
     return App::BuildSettings::PreferenceKey() == "awueMBVVbzeF73LoTuwpT3CmAg0GYZAE" &&
@@ -57,8 +58,10 @@ TEST(EncryptedPreferencesFormat, PaddingSuffixFollowsTheValueLength) {
 
 TEST_F(Prefs, NamesAndValuesAreStoredEncryptedInTheExactFormat) {
     if (!DefaultKeys()) GTEST_SKIP() << "the known answers are for the default preference key and IV";
-    for (const KnownAnswer& name : {kUserIdName, kUuidName}) EXPECT_EQ(EncryptedPreferences::StoredName(name.plain), name.stored);
-    for (const KnownAnswer& value : {kNineDigits, kTwoBlocks}) EXPECT_EQ(EncryptedPreferences::StoredValue(value.plain), value.stored);
+    for (const KnownAnswer& name : {kUserIdName, kUuidName})
+        EXPECT_EQ(EncryptedPreferences::StoredName(name.plain), name.stored);
+    for (const KnownAnswer& value : {kNineDigits, kTwoBlocks})
+        EXPECT_EQ(EncryptedPreferences::StoredValue(value.plain), value.stored);
 
     EncryptedPreferences::SetString("TORVA_USER_ID", "123456789");
     ASSERT_EQ(Store().Count(), 1u);
@@ -73,7 +76,7 @@ TEST_F(Prefs, NamesAndValuesAreStoredEncryptedInTheExactFormat) {
 }
 
 TEST_F(Prefs, AWholeBlockGetsNoExtraPadding) {
-    const std::string value(24, 'v');  // 24 + the 8-character suffix = 32 bytes exactly
+    const std::string value(24, 'v'); // 24 + the 8-character suffix = 32 bytes exactly
     EncryptedPreferences::SetString("k", value);
     auto raw = Store().GetString(EncryptedPreferences::StoredName("k"));
     ASSERT_TRUE(raw);
@@ -82,13 +85,18 @@ TEST_F(Prefs, AWholeBlockGetsNoExtraPadding) {
 }
 
 TEST_F(Prefs, TextRoundTrips) {
-    const std::string values[] = {"", "x", "value-1234567 inside", "-1234567", "日本語のテキスト", std::string(100, 'z'),
+    const std::string values[] = {"",
+                                  "x",
+                                  "value-1234567 inside",
+                                  "-1234567",
+                                  "日本語のテキスト",
+                                  std::string(100, 'z'),
                                   std::string("nul\0inside", 10)};
     for (const auto& v : values) {
         EncryptedPreferences::SetString("text", v);
         EXPECT_EQ(EncryptedPreferences::GetString("text", "default"), v);
     }
-    EXPECT_EQ(Store().Count(), 1u);  // the same name maps to the same stored name
+    EXPECT_EQ(Store().Count(), 1u); // the same name maps to the same stored name
     EXPECT_EQ(EncryptedPreferences::GetString("absent", "default"), "default");
     EncryptedPreferences::DeleteKey("text");
     EXPECT_EQ(EncryptedPreferences::GetString("text", "default"), "default");
@@ -148,8 +156,8 @@ TEST_F(Prefs, NumberTextsParseWithTheirOwnRules) {
 // Stored values that no writer of ours produces read as the default, with a log line.
 TEST_F(Prefs, UnreadableStoredValuesGiveTheDefault) {
     const std::string name = EncryptedPreferences::StoredName("k");
-    const std::string noSuffix = Qv::Encrypt::encryptData(std::string_view("plain"), App::BuildSettings::PreferenceKey(),
-                                                          App::BuildSettings::PreferenceIv());
+    const std::string noSuffix = Qv::Encrypt::encryptData(
+        std::string_view("plain"), App::BuildSettings::PreferenceKey(), App::BuildSettings::PreferenceIv());
     for (const std::string& raw : {std::string("not base64!"), std::string("QUJD"), noSuffix}) {
         Store().SetString(name, raw);
         LogCapture log;
@@ -165,7 +173,8 @@ TEST_F(Prefs, AnAccountIdentityIsOnDiskWithoutSave) {
     // The app dies here; the next start opens the file afresh.
     PreferenceStore::SetDefault(std::make_unique<PreferenceStore>(dir / "prefs"));
     EXPECT_EQ(EncryptedPreferences::GetString(Qv::PreferenceKeys::TORVA_USER_ID, ""), "777");
-    EXPECT_EQ(EncryptedPreferences::GetString(Qv::PreferenceKeys::TORVA_UUID, ""), "0f0e0d0c-0000-4000-8000-000000000000");
+    EXPECT_EQ(EncryptedPreferences::GetString(Qv::PreferenceKeys::TORVA_UUID, ""),
+              "0f0e0d0c-0000-4000-8000-000000000000");
 }
 
 TEST_F(Prefs, KeysAndDefaults) {

@@ -37,7 +37,8 @@ struct Persistent : ::testing::Test {
     }
     size_t SaveGameLines(const LogCapture& log) {
         size_t n = 0;
-        for (const auto& l : log.Lines()) n += l.text.rfind("[savegame] ", 0) == 0 && l.level == engine::LogLevel::Error;
+        for (const auto& l : log.Lines())
+            n += l.text.rfind("[savegame] ", 0) == 0 && l.level == engine::LogLevel::Error;
         return n;
     }
 };
@@ -108,8 +109,9 @@ TEST_F(Persistent, DamagedSaveFilesAreRefusedCleanly) {
     EXPECT_EQ(loaded->Floor, 12);
 
     std::vector<std::vector<uint8_t>> damaged{{}};
-    for (size_t cut = 1; cut < good.size(); ++cut) damaged.emplace_back(good.begin(), good.begin() + static_cast<long>(cut));
-    for (size_t i = 0; i < good.size(); ++i) {  // one flipped bit in every byte, every bit position in turn
+    for (size_t cut = 1; cut < good.size(); ++cut)
+        damaged.emplace_back(good.begin(), good.begin() + static_cast<long>(cut));
+    for (size_t i = 0; i < good.size(); ++i) { // one flipped bit in every byte, every bit position in turn
         auto f = good;
         f[i] = static_cast<uint8_t>(f[i] ^ (1u << (i % 8)));
         damaged.push_back(f);
@@ -161,7 +163,7 @@ TEST_F(Persistent, EditorDataPath) {
     LogCapture log;
     EXPECT_FALSE(IOUtil::LoadFromEditorDataPath("none", false));
     EXPECT_TRUE(log.Contains("Cannot load 'none' from editor data path: "));
-    EXPECT_FALSE(platform::Files::IsFile(dir / "enc"));  // not the persistent folder
+    EXPECT_FALSE(platform::Files::IsFile(dir / "enc")); // not the persistent folder
 }
 
 TEST_F(Persistent, SerializeFailureIsReported) {

@@ -42,7 +42,7 @@ struct RouteCase {
     const char* name;
     std::vector<std::string> rows;
     uint32_t mask;
-    float length;  // hand-counted; negative when there is no path
+    float length; // hand-counted; negative when there is no path
 };
 
 TEST(AStarRoutes, FindsTheShortestRouteOrNone) {
@@ -148,7 +148,8 @@ TEST(AStarRoutes, MatchesDijkstraOnSeededGridsWithOneReusedSearch) {
             std::vector<NodeIndex> nodes;
             const bool ok = search.Search(graph, a, b, mask, nodes);
             const uint32_t expected = ReferenceCost(graph, a, b, mask);
-            ASSERT_EQ(ok, expected != std::numeric_limits<uint32_t>::max()) << spec.width << "x" << spec.depth << " q" << q;
+            ASSERT_EQ(ok, expected != std::numeric_limits<uint32_t>::max())
+                << spec.width << "x" << spec.depth << " q" << q;
             if (!ok) {
                 ++refused;
                 continue;
@@ -233,20 +234,22 @@ TEST(AStarRoutes, ThePocketCheckEndsAWalledInSearchEarlyAndChangesNoAnswer) {
     GridGraph ring({40, 40, 1.0f, {}});
     for (int z = 28; z <= 32; ++z)
         for (int x = 28; x <= 32; ++x)
-            if ((std::abs(x - 30) == 2 || std::abs(z - 30) == 2) && !(x == 32 && z == 32)) ring.SetTag(ring.IndexOf(x, z), 29);
+            if ((std::abs(x - 30) == 2 || std::abs(z - 30) == 2) && !(x == 32 && z == 32))
+                ring.SetTag(ring.IndexOf(x, z), 29);
     const struct {
         int fromX, fromZ, toX, toZ;
         bool found, early;
     } cases[] = {
-        {0, 0, 30, 30, false, true},     // into the pocket: fails at the check
-        {30, 30, 0, 0, false, false},    // out of it: its own pocket ends the search first
-        {29, 29, 31, 31, true, false},   // within it
-        {0, 0, 32, 32, true, false},     // to the open corner, which belongs to the outside
+        {0, 0, 30, 30, false, true},   // into the pocket: fails at the check
+        {30, 30, 0, 0, false, false},  // out of it: its own pocket ends the search first
+        {29, 29, 31, 31, true, false}, // within it
+        {0, 0, 32, 32, true, false},   // to the open corner, which belongs to the outside
     };
     for (const auto& c : cases) {
         const std::string name = "ring " + std::to_string(c.fromX) + "," + std::to_string(c.fromZ) + " to " +
                                  std::to_string(c.toX) + "," + std::to_string(c.toZ);
-        EXPECT_EQ(same(ring, ring.IndexOf(c.fromX, c.fromZ), ring.IndexOf(c.toX, c.toZ), kMonster, name), c.found) << name;
+        EXPECT_EQ(same(ring, ring.IndexOf(c.fromX, c.fromZ), ring.IndexOf(c.toX, c.toZ), kMonster, name), c.found)
+            << name;
         if (c.early) {
             EXPECT_EQ(checked.LastExpanded(), kCheckAt) << name;
             EXPECT_GT(plain.LastExpanded(), 1000) << name;
@@ -269,7 +272,8 @@ TEST(AStarRoutes, ThePocketCheckEndsAWalledInSearchEarlyAndChangesNoAnswer) {
         std::uniform_int_distribution<NodeIndex> pick(0, graph.NodeCount() - 1);
         for (int q = 0; q < 300; ++q) {
             const NodeIndex a = pick(rng), b = pick(rng);
-            const bool found = same(graph, a, b, kMonster, "tags " + std::to_string(tagPercent) + "% q" + std::to_string(q));
+            const bool found =
+                same(graph, a, b, kMonster, "tags " + std::to_string(tagPercent) + "% q" + std::to_string(q));
             failed += !found;
             early += !found && checked.LastExpanded() < plain.LastExpanded();
         }
@@ -289,7 +293,9 @@ TEST(AStarRoutes, TagsAndWallsWrittenBetweenSearchesShowInTheNext) {
     for (const int width : {1, 3, 17, 64, 70}) {
         std::mt19937 rng(static_cast<uint32_t>(31 * width));
         GridGraph graph({width, 6, 1.0f, {}});
-        graph.Scan([&](int, int, Vector3) { return GridNodeSample{rng() % 100 >= 15, 0.0f, rng() % 100 < 10 ? 29u : 0u}; });
+        graph.Scan([&](int, int, Vector3) {
+            return GridNodeSample{rng() % 100 >= 15, 0.0f, rng() % 100 < 10 ? 29u : 0u};
+        });
         AStar search;
         std::vector<NodeIndex> nodes;
         NodeIndex occupied = kNoNode;
@@ -310,8 +316,10 @@ TEST(AStarRoutes, TagsAndWallsWrittenBetweenSearchesShowInTheNext) {
                 graph.SetTag(occupied, 29);
             }
             const NodeIndex n = static_cast<NodeIndex>(rng() % graph.NodeCount());
-            if (round % 3 == 0) graph.SetWalkable(n, !graph.Walkable(n));
-            else graph.SetTag(n, rng() % 4 ? 0u : 29u);
+            if (round % 3 == 0)
+                graph.SetWalkable(n, !graph.Walkable(n));
+            else
+                graph.SetTag(n, rng() % 4 ? 0u : 29u);
         }
         EXPECT_GE(found, 5) << "width " << width << ": too few paths to tell";
     }
@@ -333,7 +341,8 @@ TEST(AStarRoutes, AKeptSearchAnswersAsAFreshOneAcrossTheRestartOfItsStamps) {
         std::vector<std::vector<NodeIndex>> expected;
         std::vector<uint32_t> costs;
         for (int q = 0; q < 16; ++q) {
-            queries.emplace_back(static_cast<NodeIndex>(rng() % graph.NodeCount()), static_cast<NodeIndex>(rng() % graph.NodeCount()));
+            queries.emplace_back(static_cast<NodeIndex>(rng() % graph.NodeCount()),
+                                 static_cast<NodeIndex>(rng() % graph.NodeCount()));
             AStar fresh;
             expected.emplace_back();
             fresh.Search(graph, queries.back().first, queries.back().second, kAllTags, expected.back());

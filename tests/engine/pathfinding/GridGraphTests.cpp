@@ -21,16 +21,12 @@ struct NearestCase {
     std::vector<std::string> rows;
     Vector3 point;
     NearestNodeConstraint constraint;
-    int x, z;  // expected node; x = -1 for none
+    int x, z; // expected node; x = -1 for none
 };
 
 TEST(GridGraphNearest, FindsTheNearestNodeUnderTheConstraint) {
     const std::vector<std::string> ring = {
-        ".....",
-        ".###.",
-        ".#7#.",
-        ".###.",
-        ".....",
+        ".....", ".###.", ".#7#.", ".###.", ".....",
     };
     const NearestCase cases[] = {
         {"own walkable node", ring, {0.2f, 0, 0.3f}, {}, 0, 0},
@@ -109,7 +105,7 @@ TEST(GridGraphLinks, DiagonalsNeedBothNodesBeside) {
         "...",
     });
     auto neighbours = [&](int x, int z) {
-        std::vector<NodeIndex> out{99};  // replaced, not appended to
+        std::vector<NodeIndex> out{99}; // replaced, not appended to
         g.graph.GetNeighbours(g.graph.IndexOf(x, z), out);
         std::set<std::pair<int, int>> cells;
         for (NodeIndex n : out) cells.insert({g.graph.XOf(n), g.graph.ZOf(n)});
@@ -174,9 +170,7 @@ TEST(GridGraphBits, PassableBitsFollowEveryWrite) {
     for (const int width : {1, 5, 16, 63, 64, 65, 130}) {
         std::mt19937 rng(static_cast<uint32_t>(width));
         const uint32_t tags[] = {0, 0, 0, 3, 29, 30};
-        auto source = [&](int, int, Vector3) {
-            return GridNodeSample{rng() % 4 != 0, 0.0f, tags[rng() % 6]};
-        };
+        auto source = [&](int, int, Vector3) { return GridNodeSample{rng() % 4 != 0, 0.0f, tags[rng() % 6]}; };
         GridGraph graph({width, 4, 0.5f, {-3, 0, 2}});
         auto check = [&](const char* step) {
             // Each round ends with the mask the next one asks first, so the map kept from before
@@ -188,7 +182,8 @@ TEST(GridGraphBits, PassableBitsFollowEveryWrite) {
                 for (int64_t n = -margin; n < graph.NodeCount() + margin; ++n) {
                     const int64_t w = n >= 0 ? n / 64 : -((-n + 63) / 64);
                     const bool bit = (map[w] >> (n - 64 * w)) & 1u;
-                    const bool want = n >= 0 && n < graph.NodeCount() && graph.Passable(static_cast<NodeIndex>(n), mask);
+                    const bool want =
+                        n >= 0 && n < graph.NodeCount() && graph.Passable(static_cast<NodeIndex>(n), mask);
                     ASSERT_EQ(bit, want) << step << ": map of width " << width << " node " << n << " mask " << mask;
                 }
             }
@@ -198,7 +193,8 @@ TEST(GridGraphBits, PassableBitsFollowEveryWrite) {
                 ASSERT_EQ(bits.size(), static_cast<size_t>(graph.NodeCount() + 63) / 64) << step;
                 for (size_t n = 0; n < bits.size() * 64; ++n) {
                     const bool bit = (bits[n / 64] >> (n % 64)) & 1u;
-                    const bool want = n < static_cast<size_t>(graph.NodeCount()) && graph.Passable(static_cast<NodeIndex>(n), mask);
+                    const bool want =
+                        n < static_cast<size_t>(graph.NodeCount()) && graph.Passable(static_cast<NodeIndex>(n), mask);
                     ASSERT_EQ(bit, want) << step << ": width " << width << " node " << n << " mask " << mask;
                 }
             }
@@ -250,7 +246,7 @@ TEST(GridGraphScan, ScanSetsEveryNodeAndUpdatesStayInsideTheirBounds) {
     // The obstacle moves two squares right; the update covers only its new place.
     walls = {{4, 2}, {5, 2}, {0, 0}};
     graph.SetTag(graph.IndexOf(4, 2), 9);
-    const Bounds newPlace = Bounds{{12.05f, 0, -2.95f}, {12.95f, 5, -2.55f}};  // squares 4..5, row 2
+    const Bounds newPlace = Bounds{{12.05f, 0, -2.95f}, {12.95f, 5, -2.55f}}; // squares 4..5, row 2
     EXPECT_EQ(graph.Update(newPlace, source), 2);
     EXPECT_FALSE(graph.Walkable(graph.IndexOf(4, 2)));
     EXPECT_FALSE(graph.Walkable(graph.IndexOf(5, 2)));
@@ -266,7 +262,7 @@ TEST(GridGraphScan, ScanSetsEveryNodeAndUpdatesStayInsideTheirBounds) {
     EXPECT_EQ(linked, expected) << "no link to (5, 2) nor diagonally past it";
 
     // Tags in bounds: nodes whose centre lies inside.
-    const Bounds tagBox = Bounds{{10.2f, 0, -4}, {10.8f, 0, -3.3f}};  // centres x 10.25, 10.75; z -3.75
+    const Bounds tagBox = Bounds{{10.2f, 0, -4}, {10.8f, 0, -3.3f}}; // centres x 10.25, 10.75; z -3.75
     EXPECT_EQ(graph.SetTagsInBounds(tagBox, 30), 2);
     EXPECT_EQ(graph.Tag(graph.IndexOf(0, 0)), 30u);
     EXPECT_EQ(graph.Tag(graph.IndexOf(1, 0)), 30u);

@@ -98,13 +98,14 @@ TEST_F(PathRequests, ARequestFromAFixedStepIsAnsweredOnTheNextFrame) {
         void FixedUpdate() override {
             if (asked >= 0) return;
             asked = Time::frameCount();
-            requester->StartPath({0.5f, 0, 0.5f}, {4.5f, 0, 0.5f}, [this](const PathPtr&) { answered = Time::frameCount(); });
+            requester->StartPath({0.5f, 0, 0.5f}, {4.5f, 0, 0.5f},
+                                 [this](const PathPtr&) { answered = Time::frameCount(); });
         }
     };
     auto* requester = Character(kAllTags);
     auto* planner = requester->gameObject()->AddComponent<Planner>();
     planner->requester = requester;
-    engine.Step(kFrame);  // starts; the fixed step of this frame asks
+    engine.Step(kFrame); // starts; the fixed step of this frame asks
     engine.Step(kFrame);
     ASSERT_GE(planner->asked, 0);
     if (planner->answered < 0) engine.Step(kFrame);
@@ -159,7 +160,7 @@ TEST_F(PathRequests, AMonsterCannotSqueezePastAnotherInACorridorButTheHeroCan) {
         ".........",
         "#########",
     });
-    Occupy(4, 1, kEnemyTag, true);  // a monster in the middle of the corridor
+    Occupy(4, 1, kEnemyTag, true); // a monster in the middle of the corridor
     PathPtr blocked = Run(Character(kMonsterMask), GridText::Centre(0, 1), GridText::Centre(8, 1));
     EXPECT_TRUE(blocked->Error());
     EXPECT_FALSE(blocked->ErrorText().empty());
@@ -209,7 +210,7 @@ TEST_F(PathRequests, AnEndStaysOnItsOwnNodeWhenTheMaskMayUseItAndElseSnapsToTheN
         const char* what;
         Vector3 point;
         uint32_t mask;
-        int x, z;  // the node expected; x < 0: none
+        int x, z; // the node expected; x < 0: none
         bool snapped;
     };
     const EndCase cases[] = {
@@ -265,7 +266,7 @@ TEST_F(PathRequests, EachAnswerReadsAsAFreshRequestersAndHeldPathsStayAsTheyWere
     struct Ask {
         const char* name;
         Vector3 from, to;
-        bool keep;  // the test holds on to the answer
+        bool keep; // the test holds on to the answer
     };
     const Ask asks[] = {
         {"a long way round", GridText::Centre(0, 0), GridText::Centre(7, 4), false},
@@ -297,7 +298,7 @@ TEST_F(PathRequests, EachAnswerReadsAsAFreshRequestersAndHeldPathsStayAsTheyWere
         EXPECT_EQ(a.EndPoint(), b.EndPoint());
     };
     auto* requester = Character(kAllTags, true);
-    std::vector<std::pair<PathPtr, PathPtr>> held;  // an answer and a fresh requester's for the same ask
+    std::vector<std::pair<PathPtr, PathPtr>> held; // an answer and a fresh requester's for the same ask
     for (const Ask& ask : asks) {
         SCOPED_TRACE(ask.name);
         PathPtr answer = Run(requester, ask.from, ask.to);
@@ -341,7 +342,8 @@ TEST_F(PathRequests, PendingRequestsAreCancelledWithTheirRequester) {
 
     auto* replaced = Character(kAllTags);
     int firstCalls = 0;
-    PathPtr c1 = replaced->StartPath(GridText::Centre(0, 0), GridText::Centre(4, 0), [&](const PathPtr&) { ++firstCalls; });
+    PathPtr c1 =
+        replaced->StartPath(GridText::Centre(0, 0), GridText::Centre(4, 0), [&](const PathPtr&) { ++firstCalls; });
     PathPtr c2 = replaced->StartPath(GridText::Centre(0, 0), GridText::Centre(3, 0), count);
 
     engine.StepFrames(3, kFrame);
@@ -507,11 +509,13 @@ std::vector<Vector3> PlainSmooth(std::vector<Vector3> points, const GridGraph& g
     if (parts > 1) split.clear();
     for (size_t i = 0; parts > 1 && i + 1 < points.size(); ++i)
         for (int k = 0; k < parts; ++k)
-            split.push_back(Vector3::LerpUnclamped(points[i], points[i + 1], static_cast<float>(k) / static_cast<float>(parts)));
+            split.push_back(
+                Vector3::LerpUnclamped(points[i], points[i + 1], static_cast<float>(k) / static_cast<float>(parts)));
     if (parts > 1) split.push_back(points.back());
     for (int it = 0; it < settings.iterations; ++it)
         for (size_t i = 1; i + 1 < split.size(); ++i) {
-            const Vector3 moved = Vector3::LerpUnclamped(split[i], (split[i - 1] + split[i + 1]) * 0.5f, settings.strength);
+            const Vector3 moved =
+                Vector3::LerpUnclamped(split[i], (split[i - 1] + split[i + 1]) * 0.5f, settings.strength);
             if (graph.IsSegmentClear(split[i - 1], moved, mask) && graph.IsSegmentClear(moved, split[i + 1], mask))
                 split[i] = moved;
         }
@@ -532,35 +536,58 @@ struct PlainCase {
     float nodeSize;
     Vector3 origin;
     uint32_t mask;
-    std::vector<Vector3> points;  // in grid units, scaled and moved like the grid
+    std::vector<Vector3> points; // in grid units, scaled and moved like the grid
 };
 
 // The smoother keeps squares, bitmaps and skips unchanged points; its answers must still be the
 // plain rule's, to the last bit, or recorded runs would drift.
 TEST(PathSmoothing, GivesThePlainRulesPointsBitForBit) {
     const std::vector<std::string> squeeze = {
-        "....#....",
-        "...#.....",
-        "..#..#...",
-        ".#..#....",
-        "...#..E..",
-        "......E..",
+        "....#....", "...#.....", "..#..#...", ".#..#....", "...#..E..", "......E..",
     };
     const PlainCase cases[] = {
-        {"diagonal squeezes between walls", squeeze, 1.0f, {}, kAllTags,
+        {"diagonal squeezes between walls",
+         squeeze,
+         1.0f,
+         {},
+         kAllTags,
          {{0.5f, 0, 5.5f}, {2.5f, 0, 3.5f}, {3.5f, 0, 2.5f}, {4.5f, 0, 1.5f}, {5.5f, 0, 0.5f}, {8.5f, 0, 0.5f}}},
-        {"around refused tags", squeeze, 0.5f, {-2, 0, 3}, kMonsterMask,
+        {"around refused tags",
+         squeeze,
+         0.5f,
+         {-2, 0, 3},
+         kMonsterMask,
          {{4.5f, 0, 5.5f}, {5.5f, 0, 4.5f}, {5.5f, 0, 3.5f}, {6.5f, 0, 2.5f}, {7.5f, 0, 3.5f}, {7.5f, 0, 5.5f}}},
         // Squares are then found by dividing, not by multiplying.
-        {"a node size without an exact reciprocal", squeeze, 0.7f, {1.3f, 0, -2.1f}, kMonsterMask,
+        {"a node size without an exact reciprocal",
+         squeeze,
+         0.7f,
+         {1.3f, 0, -2.1f},
+         kMonsterMask,
          {{0.5f, 0, 5.5f}, {2.5f, 0, 3.5f}, {3.5f, 0, 2.5f}, {4.5f, 0, 1.5f}, {5.5f, 0, 0.5f}, {8.5f, 0, 0.5f}}},
-        {"along the grid border", {".....", ".###.", "....."}, 1.0f, {}, kAllTags,
+        {"along the grid border",
+         {".....", ".###.", "....."},
+         1.0f,
+         {},
+         kAllTags,
          {{0.0f, 0, 0.0f}, {4.5f, 0, 0.5f}, {4.5f, 0, 2.5f}, {0.5f, 0, 2.5f}, {0.01f, 0, 2.99f}}},
-        {"corner turns hugging walls", {"#...#", "..#..", "#...#"}, 1.0f, {}, kAllTags,
+        {"corner turns hugging walls",
+         {"#...#", "..#..", "#...#"},
+         1.0f,
+         {},
+         kAllTags,
          {{0.5f, 0, 1.5f}, {1.5f, 0, 2.5f}, {2.5f, 0, 2.5f}, {3.5f, 0, 1.5f}, {4.5f, 0, 1.5f}}},
-        {"ends off the grid and on walls", {"....", ".##.", "...."}, 1.0f, {}, kAllTags,
+        {"ends off the grid and on walls",
+         {"....", ".##.", "...."},
+         1.0f,
+         {},
+         kAllTags,
          {{-1.0f, 0, 0.5f}, {0.5f, 0, 0.5f}, {1.5f, 0, 1.5f}, {3.5f, 0, 2.5f}, {5.0f, 0, 2.5f}}},
-        {"heights and a point that is not a number", {"....", "...."}, 1.0f, {0, 2, 0}, kAllTags,
+        {"heights and a point that is not a number",
+         {"....", "...."},
+         1.0f,
+         {0, 2, 0},
+         kAllTags,
          {{0.5f, 2, 0.5f}, {1.5f, 3, 1.5f}, {std::nanf(""), 2, 0.5f}, {3.5f, 2, 1.5f}}},
     };
     const SimpleSmoothSettings settings[] = {{1, 8, 0.5f}, {2, 64, 1.0f}, {0, 3, 0.3f}};
@@ -570,7 +597,8 @@ TEST(PathSmoothing, GivesThePlainRulesPointsBitForBit) {
         graph.Configure({graph.Width(), graph.Depth(), c.nodeSize, c.origin});
         graph.Scan([&](int x, int z, Vector3) { return GridText::Sample(c.rows[z][x]); });
         std::vector<Vector3> raw;
-        for (const Vector3& p : c.points) raw.push_back({c.origin.x + p.x * c.nodeSize, p.y, c.origin.z + p.z * c.nodeSize});
+        for (const Vector3& p : c.points)
+            raw.push_back({c.origin.x + p.x * c.nodeSize, p.y, c.origin.z + p.z * c.nodeSize});
         for (const auto& s : settings) {
             std::vector<Vector3> points = raw;
             PathSmoother::Smooth(points, graph, c.mask, s);

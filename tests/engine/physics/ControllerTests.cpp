@@ -19,7 +19,7 @@ using namespace physics_test;
 
 namespace {
 
-constexpr float kSkin = 1e-3f;  // how far short of touching a controller stops
+constexpr float kSkin = 1e-3f; // how far short of touching a controller stops
 constexpr float kTol = 2e-3f;
 
 Vector3 Foot(CharacterController* c) { return c->transform()->position(); }
@@ -27,7 +27,7 @@ Vector3 Foot(CharacterController* c) { return c->transform()->position(); }
 TEST(CharacterControllerMove, SlidesAlongAWallKeepingTheMotionAlongIt) {
     Engine engine;
     MakeGround("ground", {0, 0, 0}, {INFINITY, INFINITY});
-    MakeBox("wall", {2, 1, 0}, {2, 2, 20});  // face at x = 1
+    MakeBox("wall", {2, 1, 0}, {2, 2, 20}); // face at x = 1
     auto* body = MakeBody("body", {0, 0, 0});
 
     CollisionFlags flags = body->Move({2, 0, 1});
@@ -89,7 +89,7 @@ TEST(CharacterControllerMove, HeightRangesMatterNotJustFootprints) {
     for (Case c : {Case{1.0f, true}, Case{1.05f, false}, Case{0.5f, true}}) {
         Engine engine;
         MakeSphere("ball", {0, 0, 0}, 1);
-        auto* body = MakeBody("body", {-5, 0.5f, c.side});  // no ground: keeps its height
+        auto* body = MakeBody("body", {-5, 0.5f, c.side}); // no ground: keeps its height
         body->Move({10, 0, 0});
         EXPECT_EQ(HasFlag(body->collisionFlags(), CollisionFlags::Sides), c.held) << c.side;
         if (!c.held) {
@@ -106,7 +106,7 @@ TEST(CharacterControllerMove, HeightRangesMatterNotJustFootprints) {
 TEST(CharacterControllerMove, TriggersGroundsAndIgnoredLayersDoNotHoldItBack) {
     Engine engine;
     MakeSphere("trigger", {2, 1, 0}, 0.5f, 0, true);
-    MakeGround("ramp edge", {4, 0.1f, 0}, {2, 2});  // a raised ground region across the way
+    MakeGround("ramp edge", {4, 0.1f, 0}, {2, 2}); // a raised ground region across the way
     auto* post = MakeSphere("post", {6, 1, 0}, 0.5f, 9);
     auto* body = MakeBody("body", {0, 0, 0}, 8);
     engine.Physics().layerCollisions().IgnoreLayerCollision(8, 9);
@@ -195,7 +195,7 @@ TEST(CharacterControllerMove, AMoveWithNothingNearEndsWhereTheSlideWould) {
     struct Case {
         const char* name;
         Vector3 motion;
-        Vector3 aside;  // where the out-of-the-way obstacle stands, from the body's axis
+        Vector3 aside; // where the out-of-the-way obstacle stands, from the body's axis
     };
     const Case cases[] = {
         {"along x", {0.16f, 0, 0}, {-0.42f, 1, 0}},
@@ -245,7 +245,7 @@ TEST(CharacterControllerMove, OthersOnTheMovedObjectFollowAndLaterPlacingsAreHea
     struct Case {
         const char* name;
         bool sphereBeside, boxOnChild;
-        bool placedAfter;  // the object placed by its transform after the moves
+        bool placedAfter; // the object placed by its transform after the moves
     };
     const Case cases[] = {
         {"alone, placed after", false, false, true},
@@ -323,8 +323,12 @@ TEST(CharacterControllerMove, FiledShapeAfterMovesIsTheShapeWorkedOutAfresh) {
     const std::vector<std::function<void()>> between = {
         [] {},
         [&] { body->transform()->SetLocalRotation(Quaternion::Euler(0, -20, 0)); },
-        [&] { body->transform()->SetLocalScale({0.5f, 2, 0.5f}); },
-        [&] { body->SetCenter({-0.3f, 0.5f, 0.4f}); },
+        [&] {
+            body->transform()->SetLocalScale({0.5f, 2, 0.5f});
+        },
+        [&] {
+            body->SetCenter({-0.3f, 0.5f, 0.4f});
+        },
         [&] { room->transform()->SetRotation(Quaternion::Euler(0, 75, 0)); },
         [] {},
     };
@@ -384,7 +388,7 @@ struct HeightCase {
     // Under a room turned and scaled, one that neither turns nor scales, or such a room under
     // another.
     Room room = Room::None;
-    bool wall = false;    // a wall and another body in the way
+    bool wall = false; // a wall and another body in the way
     bool disabled = false;
 };
 
@@ -464,11 +468,11 @@ TEST(CharacterControllerMove, AMoveEndingAtAHeightIsAMoveThenASetPosition) {
 struct TurnCase {
     const char* name;
     Vector3 center;
-    Vector3 euler;  // the turn, in degrees
-    bool parent = false;      // under a turned parent
-    bool movedFirst = false;  // a position change not yet seen by the world
+    Vector3 euler;           // the turn, in degrees
+    bool parent = false;     // under a turned parent
+    bool movedFirst = false; // a position change not yet seen by the world
     bool disabled = false;
-    bool companion = false;  // a sphere beside its middle on the same object, turned with it
+    bool companion = false; // a sphere beside its middle on the same object, turned with it
 };
 
 // Turns by Transform::SetRotation (refiled at the next query) or by the controller's Turn,
@@ -498,13 +502,16 @@ MoveOutcome TurnAndMove(const TurnCase& c, bool byController) {
     for (int i = 1; i <= 3; ++i) {
         if (c.movedFirst) body->transform()->SetPosition(body->transform()->position() + Vector3{0.1f, 0, 0});
         const Quaternion q = Quaternion::Euler(c.euler * static_cast<float>(i));
-        if (byController) body->Turn(q);
-        else body->transform()->SetRotation(q);
+        if (byController)
+            body->Turn(q);
+        else
+            body->transform()->SetRotation(q);
         out.Add(body->transform()->localRotation().x), out.Add(body->transform()->localRotation().w);
         AddQueries(body, out);
         // The sphere is found where the turn took it.
         if (sphere)
-            out.Add(static_cast<float>(Physics::OverlapSphere(body->transform()->TransformPoint({0.7f, 1.2f, 0}), 0.05f).size()));
+            out.Add(static_cast<float>(
+                Physics::OverlapSphere(body->transform()->TransformPoint({0.7f, 1.2f, 0}), 0.05f).size()));
         body->Move({0.5f, 0, 0.1f});
         out.Add(body->transform()->position());
         AddQueries(body, out);

@@ -37,7 +37,7 @@ TEST(PhysicsQueries, RaycastFindsTheNearestAndListsEveryHitNearestFirst) {
     MakeSphere("middle", {6, 0.2f, 0}, 0.5f);
     MakeSphere("aside", {6, 0, 2}, 0.5f);
 
-    auto first = Physics::Raycast({0, 0, 0}, {2, 0, 0});  // direction need not be unit
+    auto first = Physics::Raycast({0, 0, 0}, {2, 0, 0}); // direction need not be unit
     ASSERT_TRUE(first);
     EXPECT_EQ(first->gameObject()->name(), "near");
     EXPECT_NEAR(first->distance, 2.5f, 1e-5f);
@@ -50,7 +50,8 @@ TEST(PhysicsQueries, RaycastFindsTheNearestAndListsEveryHitNearestFirst) {
     EXPECT_NEAR(all[1].distance, 6 - std::sqrt(0.25f - 0.04f), 1e-5f);
     EXPECT_NEAR(all[3].distance, 11.5f, 1e-5f);
 
-    EXPECT_EQ(Names(Physics::RaycastAll(Ray({0, 0, 0}, {1, 0, 0}), 6.0f)), (std::vector<std::string>{"near", "middle"}));
+    EXPECT_EQ(Names(Physics::RaycastAll(Ray({0, 0, 0}, {1, 0, 0}), 6.0f)),
+              (std::vector<std::string>{"near", "middle"}));
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, 2.4f));
     auto back = Physics::Raycast({20, 0, 0}, {-1, 0, 0});
     ASSERT_TRUE(back);
@@ -95,11 +96,14 @@ TEST(PhysicsQueries, ARayFromInsideAnyShapeMeetsWhatIsBeyondAsIfItWereGone) {
             case Kind::TurnedBox: MakeBox("shape", {0, 1, 0}, {2, 2, 2}, 0, 30); break;
             }
         }
-        if (roundBeyond) MakeSphere("beyond", {4, 1, 0}, 1.0f);
-        else MakeBox("beyond", {4, 1, 0}, {1, 2, 1});
+        if (roundBeyond)
+            MakeSphere("beyond", {4, 1, 0}, 1.0f);
+        else
+            MakeBox("beyond", {4, 1, 0}, {1, 2, 1});
         // Read while its engine still stands.
         const auto hit = Physics::Raycast(c.origin, {1, 0, 0.1f});
-        return hit ? std::optional<std::pair<std::string, RaycastHit>>({hit->gameObject()->name(), *hit}) : std::nullopt;
+        return hit ? std::optional<std::pair<std::string, RaycastHit>>({hit->gameObject()->name(), *hit})
+                   : std::nullopt;
     };
     for (const Case& c : cases)
         for (const bool round : {false, true}) {
@@ -132,7 +136,8 @@ TEST_P(PhysicsQueryFilter, MasksAndTriggersSelectTheSameCollidersInEveryQuery) {
     MakeSphere("trigger31", {8, 0, 0}, 0.5f, 31, true);
 
     std::set<std::string> rayAll, castAll;
-    for (auto& h : Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, 100, c.mask, c.triggers)) rayAll.insert(h.gameObject()->name());
+    for (auto& h : Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, 100, c.mask, c.triggers))
+        rayAll.insert(h.gameObject()->name());
     for (auto& h : Physics::SphereCastAll({0, 0, 0}, 0.25f, {1, 0, 0}, 100, c.mask, c.triggers))
         castAll.insert(h.gameObject()->name());
     EXPECT_EQ(rayAll, c.expected) << c.name;
@@ -144,11 +149,13 @@ TEST_P(PhysicsQueryFilter, MasksAndTriggersSelectTheSameCollidersInEveryQuery) {
 INSTANTIATE_TEST_SUITE_P(
     Table, PhysicsQueryFilter,
     ::testing::Values(
-        FilterCase{"everything", kAllLayers, QueryTriggerInteraction::Collide,
-                   {"solid3", "trigger3", "solid5", "trigger31"}},
+        FilterCase{
+            "everything", kAllLayers, QueryTriggerInteraction::Collide, {"solid3", "trigger3", "solid5", "trigger31"}},
         FilterCase{"no triggers", kAllLayers, QueryTriggerInteraction::Ignore, {"solid3", "solid5"}},
         FilterCase{"layer 3", 1 << 3, QueryTriggerInteraction::Collide, {"solid3", "trigger3"}},
-        FilterCase{"layers 5 and 31", (1 << 5) | static_cast<int32_t>(1u << 31), QueryTriggerInteraction::Collide,
+        FilterCase{"layers 5 and 31",
+                   (1 << 5) | static_cast<int32_t>(1u << 31),
+                   QueryTriggerInteraction::Collide,
                    {"solid5", "trigger31"}},
         FilterCase{"layer 31 without triggers", static_cast<int32_t>(1u << 31), QueryTriggerInteraction::Ignore, {}},
         FilterCase{"empty mask", 0, QueryTriggerInteraction::Collide, {}}));
@@ -178,7 +185,7 @@ TEST(PhysicsQueries, SphereCastReportsWhatItStartsInTouchWithAtDistanceZero) {
     ASSERT_EQ(Names(all), (std::vector<std::string>{"touching", "ahead"}));
     EXPECT_EQ(all[0].distance, 0.0f);
     EXPECT_NEAR(all[0].normal.z, -1, 1e-6f);
-    EXPECT_NEAR(all[0].point.z, 0.2f, 1e-5f);  // the touching sphere's point nearest the origin
+    EXPECT_NEAR(all[0].point.z, 0.2f, 1e-5f); // the touching sphere's point nearest the origin
     EXPECT_NEAR(all[1].distance, 4.0f, 1e-5f);
     EXPECT_NEAR(all[1].point.z, 4.5f, 1e-5f);
 
@@ -236,7 +243,7 @@ TEST(PhysicsQueries, QueriesSeeEveryTransformAndSettingChangeAtOnce) {
     EXPECT_NEAR(distance(), 10 + 10 - 1, 1e-4f) << "the parent's scale moves and grows the child";
     child->SetRadius(2);
     EXPECT_NEAR(distance(), 16, 1e-4f) << "radius 2 at scale 2";
-    child->transform()->SetParent(nullptr);  // keeps its world placement
+    child->transform()->SetParent(nullptr); // keeps its world placement
     EXPECT_NEAR(distance(), 16, 1e-4f);
     parent->transform()->SetPosition({0, 0, 0});
     EXPECT_NEAR(distance(), 16, 1e-4f) << "no longer follows the old parent";
@@ -278,8 +285,9 @@ TEST(PhysicsQueries, WideCollidersAreFoundByTheirLayersAsTheyChange) {
         for (const auto& name : Names(Physics::OverlapSphere({0, 0, 4}, 1.1f, mask))) names.insert(name);
         const bool any = !names.empty();
         EXPECT_EQ(Physics::CheckSphere({0, 0, 4}, 1.1f, mask), any) << mask;
-        EXPECT_EQ(Physics::CheckRay({0, 5, 4}, {0, -1, 0}, 100, mask) || Physics::CheckRay({0, 0, 0}, {0, 0, 1}, 100, mask),
-                  any)
+        EXPECT_EQ(
+            Physics::CheckRay({0, 5, 4}, {0, -1, 0}, 100, mask) || Physics::CheckRay({0, 0, 0}, {0, 0, 1}, 100, mask),
+            any)
             << mask;
         return names;
     };
@@ -311,7 +319,7 @@ TEST(PhysicsQueries, AColliderGainingOrLosingABodyIsFoundWhereItIs) {
     enum class Step { Nothing, AddBody, RemoveBody };
     struct Case {
         const char* name;
-        Vector3 to;  // where it is moved first
+        Vector3 to; // where it is moved first
         Step then;
     };
     const Case cases[] = {
@@ -417,7 +425,7 @@ TEST_P(PhysicsQueryOrder, TiesAndListsFollowTheCollidersNotTheCells) {
 INSTANTIATE_TEST_SUITE_P(CellSizes, PhysicsQueryOrder, ::testing::Values(0.5f, 1.0f, 4.0f, 25.0f));
 
 TEST(PhysicsQueries, CollidersAcrossCellEdgesAndManyCellsAreFoundOnceWhereverTheyMove) {
-    Engine engine;  // cells of 4
+    Engine engine; // cells of 4
     // Filed in the cell left of x = 4 by its middle, it reaches 0.3 into the next one.
     auto* edge = MakeSphere("edge", {3.99f, 0, 1}, 0.3f);
     EXPECT_EQ(Names(Physics::OverlapSphere({4.28f, 0, 1}, 0.01f)), (std::set<std::string>{"edge"}));

@@ -34,7 +34,13 @@ TEST(RayBoundsTest, PassesThroughTheBoxesAlongTheRayWithinTheDistance) {
         {"a ground plane", {0, 1, 0}, {0, -1, 0}, 3, {{-kInf, -1, -kInf}, {kInf, 0, kInf}}, 3, true},
         {"a ground plane out of reach", {0, 5, 0}, {0, -1, 0}, 3, {{-kInf, -1, -kInf}, {kInf, 0, kInf}}, 3, false},
         {"no length", {0, 1, 0}, {1, 0, 0}, 0, {{1, 0, -1}, {2, 2, 1}}, 0, false},
-        {"far from the origin", {1e6f, 2, -1e6f}, {0.6f, 0, 0.8f}, 100, {{1e6f + 6, 0, -1e6f + 8}, {1e6f + 7, 4, -1e6f + 9}}, 100, true},
+        {"far from the origin",
+         {1e6f, 2, -1e6f},
+         {0.6f, 0, 0.8f},
+         100,
+         {{1e6f + 6, 0, -1e6f + 8}, {1e6f + 7, 4, -1e6f + 9}},
+         100,
+         true},
     };
     for (const Case& c : cases) {
         const RayBoundsTest quick(c.origin, c.direction, c.rayDistance);

@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"foot sphere misses body at 1.03", Shape::Sphere({1.03f, 0, 0}, 1), Body(0, 0), false},
         OverlapCase{"foot sphere misses body at 1.2 (a circle test would hit)", Shape::Sphere({0, 0, 1.2f}, 1),
                     Body(0, 0), false},
-        OverlapCase{"sphere level with the segment: 1.29 reaches", Shape::Sphere({1.29f, 1.5f, 0}, 1), Body(0, 0), true},
+        OverlapCase{"sphere level with the segment: 1.29 reaches", Shape::Sphere({1.29f, 1.5f, 0}, 1), Body(0, 0),
+                    true},
         OverlapCase{"sphere 1.31 above the head's centre", Shape::Sphere({0, 3.51f, 0}, 1.0f), Body(0, 0), false},
         OverlapCase{"sphere touching the head", Shape::Sphere({0, 2.99f, 0}, 0.8f), Body(0, 0), true},
         OverlapCase{"spheres 2.99 apart, radii 1 and 2", Shape::Sphere({0, 0, 0}, 1), Shape::Sphere({2.99f, 0, 0}, 2),
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Shape::Box({0, 0, 0}, {1, 1, 1}), true},
         OverlapCase{"sphere near a box corner, short", Shape::Sphere({2, 2, 0}, 1.41f),
                     Shape::Box({0, 0, 0}, {1, 1, 1}), false},
-        OverlapCase{"sphere inside a box", Shape::Sphere({0.2f, 0.1f, 0}, 0.1f), Shape::Box({0, 0, 0}, {1, 1, 1}), true},
+        OverlapCase{"sphere inside a box", Shape::Sphere({0.2f, 0.1f, 0}, 0.1f), Shape::Box({0, 0, 0}, {1, 1, 1}),
+                    true},
         // Turned 45 degrees, the cube's corner reaches x = sqrt(2) = 1.4142.
         OverlapCase{"sphere near a turned box's corner", Shape::Sphere({1.5f, 0, 0}, 0.09f),
                     Shape::Box({0, 0, 0}, {1, 1, 1}, 1, 1), true},
@@ -93,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Shape::Box({0, 0, 0}, {2, 0, 2}), false},
         OverlapCase{"sphere on an endless plane far out", Shape::Sphere({1e4f, 0.4f, -1e4f}, 0.5f),
                     Shape::Box({0, 0, 0}, {kInf, 0, kInf}), true},
-        OverlapCase{"body on an endless turned plane", Standing(-500, 300), Shape::Box({0, 0, 0}, {kInf, 0, kInf}, 1, 2),
-                    true}),
+        OverlapCase{"body on an endless turned plane", Standing(-500, 300),
+                    Shape::Box({0, 0, 0}, {kInf, 0, kInf}, 1, 2), true}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (auto& ch : n)
@@ -108,7 +110,7 @@ struct CastCase {
     Vector3 origin, direction;
     float grow;
     bool startInsideHits;
-    std::optional<float> distance;  // none: no hit
+    std::optional<float> distance; // none: no hit
     Vector3 normal;
 };
 
@@ -137,58 +139,178 @@ INSTANTIATE_TEST_SUITE_P(
         CastCase{"ray at a body's side", Body(0, 0), {-5, 1.5f, 0}, {1, 0, 0}, 0, false, 4.7f, {-1, 0, 0}},
         CastCase{"ray down onto a body's head", Body(0, 0), {0, 10, 0}, {0, -1, 0}, 0, false, 7.5f, {0, 1, 0}},
         // Down the axis 0.2 off: the head sphere is hit at 2.2 + sqrt(0.09 - 0.04) = 2.4236.
-        CastCase{"ray down beside a body's axis", Body(0.2f, 0), {0, 10, 0}, {0, -1, 0}, 0, false, 10 - 2.42361f,
+        CastCase{"ray down beside a body's axis",
+                 Body(0.2f, 0),
+                 {0, 10, 0},
+                 {0, -1, 0},
+                 0,
+                 false,
+                 10 - 2.42361f,
                  {-0.2f / 0.3f, std::sqrt(0.05f) / 0.3f, 0}},
         CastCase{"ray from inside a body", Body(0, 0), {0, 1, 0}, {1, 0, 0}, 0, false, {}, {}},
-        CastCase{"ray at a box face", Shape::Box({0, 0, 0}, {1, 1, 1}), {0, 0, -5}, {0, 0, 1}, 0, false, 4.0f,
-                 {0, 0, -1}},
-        CastCase{"ray at a turned box's edge", Shape::Box({0, 0, 0}, {1, 1, 1}, 1, 1), {-5, 0, 0}, {1, 0, 0}, 0, false,
-                 5 - std::sqrt(2.0f), {-kS, 0, kS}},
+        CastCase{
+            "ray at a box face", Shape::Box({0, 0, 0}, {1, 1, 1}), {0, 0, -5}, {0, 0, 1}, 0, false, 4.0f, {0, 0, -1}},
+        CastCase{"ray at a turned box's edge",
+                 Shape::Box({0, 0, 0}, {1, 1, 1}, 1, 1),
+                 {-5, 0, 0},
+                 {1, 0, 0},
+                 0,
+                 false,
+                 5 - std::sqrt(2.0f),
+                 {-kS, 0, kS}},
         // Rays parallel to a box's faces: along one, just off it, with negative zero parts, from
         // on a face, and by endless sides.
-        CastCase{"ray along a box's top face", Shape::Box({0, 0, 0}, {1, 1, 1}), {-5, 1, 0}, {1, 0, 0}, 0, false, 4.0f,
+        CastCase{"ray along a box's top face",
+                 Shape::Box({0, 0, 0}, {1, 1, 1}),
+                 {-5, 1, 0},
+                 {1, 0, 0},
+                 0,
+                 false,
+                 4.0f,
                  {-1, 0, 0}},
-        CastCase{"ray just over a box's top face", Shape::Box({0, 0, 0}, {1, 1, 1}), {-5, 1.001f, 0}, {1, 0, 0}, 0,
-                 false, {}, {}},
-        CastCase{"ray with negative zero parts", Shape::Box({0, 0, 0}, {1, 1, 1}), {0, 0, -5}, {-0.0f, -0.0f, 1}, 0,
-                 false, 4.0f, {0, 0, -1}},
-        CastCase{"ray from on a box's face", Shape::Box({0, 0, 0}, {1, 1, 1}), {0, 0, -1}, {0, 0, 1}, 0, false, 0.0f,
+        CastCase{"ray just over a box's top face",
+                 Shape::Box({0, 0, 0}, {1, 1, 1}),
+                 {-5, 1.001f, 0},
+                 {1, 0, 0},
+                 0,
+                 false,
+                 {},
+                 {}},
+        CastCase{"ray with negative zero parts",
+                 Shape::Box({0, 0, 0}, {1, 1, 1}),
+                 {0, 0, -5},
+                 {-0.0f, -0.0f, 1},
+                 0,
+                 false,
+                 4.0f,
                  {0, 0, -1}},
-        CastCase{"ray from inside an endless strip", Shape::Box({0, 0, 0}, {kInf, 1, 1}), {-5, 0, 0}, {1, 0, 0}, 0,
-                 false, {}, {}},
-        CastCase{"ray across an endless strip", Shape::Box({0, 0, 0}, {kInf, 1, 1}), {3, 0, -5}, {0, 0, 1}, 0, false,
-                 4.0f, {0, 0, -1}},
-        CastCase{"ray beside an endless strip", Shape::Box({0, 0, 0}, {kInf, 1, 1}), {3, 1.5f, -5}, {0, 0, 1}, 0, false,
-                 {}, {}},
-        CastCase{"ray down onto a ground region", Shape::Box({0, 2, 0}, {3, 0, 3}), {1, 10, 1}, {0, -1, 0}, 0, false,
-                 8.0f, {0, 1, 0}},
-        CastCase{"ray up into a ground region from below", Shape::Box({0, 2, 0}, {3, 0, 3}), {1, 0, 1}, {0, 1, 0}, 0,
-                 false, 2.0f, {0, -1, 0}},
-        CastCase{"ray down beside a ground region", Shape::Box({0, 2, 0}, {3, 0, 3}), {3.01f, 10, 0}, {0, -1, 0}, 0,
-                 false, {}, {}},
-        CastCase{"ray down onto an endless plane", Shape::Box({0, -1, 0}, {kInf, 0, kInf}), {40, 3, -70}, {0, -1, 0}, 0,
-                 false, 4.0f, {0, 1, 0}},
-        CastCase{"slanted ray onto an endless plane", Shape::Box({0, 0, 0}, {kInf, 0, kInf}), {0, 3, 0}, {1, -1, 0}, 0,
-                 false, 3 * std::sqrt(2.0f), {0, 1, 0}},
+        CastCase{"ray from on a box's face",
+                 Shape::Box({0, 0, 0}, {1, 1, 1}),
+                 {0, 0, -1},
+                 {0, 0, 1},
+                 0,
+                 false,
+                 0.0f,
+                 {0, 0, -1}},
+        CastCase{"ray from inside an endless strip",
+                 Shape::Box({0, 0, 0}, {kInf, 1, 1}),
+                 {-5, 0, 0},
+                 {1, 0, 0},
+                 0,
+                 false,
+                 {},
+                 {}},
+        CastCase{"ray across an endless strip",
+                 Shape::Box({0, 0, 0}, {kInf, 1, 1}),
+                 {3, 0, -5},
+                 {0, 0, 1},
+                 0,
+                 false,
+                 4.0f,
+                 {0, 0, -1}},
+        CastCase{"ray beside an endless strip",
+                 Shape::Box({0, 0, 0}, {kInf, 1, 1}),
+                 {3, 1.5f, -5},
+                 {0, 0, 1},
+                 0,
+                 false,
+                 {},
+                 {}},
+        CastCase{"ray down onto a ground region",
+                 Shape::Box({0, 2, 0}, {3, 0, 3}),
+                 {1, 10, 1},
+                 {0, -1, 0},
+                 0,
+                 false,
+                 8.0f,
+                 {0, 1, 0}},
+        CastCase{"ray up into a ground region from below",
+                 Shape::Box({0, 2, 0}, {3, 0, 3}),
+                 {1, 0, 1},
+                 {0, 1, 0},
+                 0,
+                 false,
+                 2.0f,
+                 {0, -1, 0}},
+        CastCase{"ray down beside a ground region",
+                 Shape::Box({0, 2, 0}, {3, 0, 3}),
+                 {3.01f, 10, 0},
+                 {0, -1, 0},
+                 0,
+                 false,
+                 {},
+                 {}},
+        CastCase{"ray down onto an endless plane",
+                 Shape::Box({0, -1, 0}, {kInf, 0, kInf}),
+                 {40, 3, -70},
+                 {0, -1, 0},
+                 0,
+                 false,
+                 4.0f,
+                 {0, 1, 0}},
+        CastCase{"slanted ray onto an endless plane",
+                 Shape::Box({0, 0, 0}, {kInf, 0, kInf}),
+                 {0, 3, 0},
+                 {1, -1, 0},
+                 0,
+                 false,
+                 3 * std::sqrt(2.0f),
+                 {0, 1, 0}},
         // Sphere casts (grown shapes).
-        CastCase{"sphere cast at a sphere", Shape::Sphere({0, 0, 5}, 1), {0, 0, 0}, {0, 0, 1}, 0.5f, true, 3.5f,
+        CastCase{
+            "sphere cast at a sphere", Shape::Sphere({0, 0, 5}, 1), {0, 0, 0}, {0, 0, 1}, 0.5f, true, 3.5f, {0, 0, -1}},
+        CastCase{"sphere cast starting in touch",
+                 Shape::Sphere({0, 0, 1.4f}, 1),
+                 {0, 0, 0},
+                 {0, 0, 1},
+                 0.5f,
+                 true,
+                 0.0f,
                  {0, 0, -1}},
-        CastCase{"sphere cast starting in touch", Shape::Sphere({0, 0, 1.4f}, 1), {0, 0, 0}, {0, 0, 1}, 0.5f, true,
-                 0.0f, {0, 0, -1}},
         CastCase{"sphere cast at a body's side", Body(0, 0), {-5, 1, 0}, {1, 0, 0}, 1.0f, true, 3.7f, {-1, 0, 0}},
         // Along x at height 1.25 past the cube's top edge (x = -1, y = 1): reach 0.5 is met
         // 0.25 lower, sqrt(0.25 - 0.0625) = 0.4330 before the edge.
-        CastCase{"sphere cast over a box's top edge", Shape::Box({0, 0, 0}, {1, 1, 1}), {-5, 1.25f, 0}, {1, 0, 0}, 0.5f,
-                 true, 5 - 1.43301f, {-0.86603f, 0.5f, 0}},
-        CastCase{"sphere cast clearing a box", Shape::Box({0, 0, 0}, {1, 1, 1}), {-5, 1.51f, 0}, {1, 0, 0}, 0.5f, true,
-                 {}, {}},
+        CastCase{"sphere cast over a box's top edge",
+                 Shape::Box({0, 0, 0}, {1, 1, 1}),
+                 {-5, 1.25f, 0},
+                 {1, 0, 0},
+                 0.5f,
+                 true,
+                 5 - 1.43301f,
+                 {-0.86603f, 0.5f, 0}},
+        CastCase{"sphere cast clearing a box",
+                 Shape::Box({0, 0, 0}, {1, 1, 1}),
+                 {-5, 1.51f, 0},
+                 {1, 0, 0},
+                 0.5f,
+                 true,
+                 {},
+                 {}},
         // Past the corner (-1, 1, 1) 0.25 higher and 0.25 aside: met sqrt(0.25 - 0.125) before it.
-        CastCase{"sphere cast at a box's corner", Shape::Box({0, 0, 0}, {1, 1, 1}), {-5, 1.25f, 1.25f}, {1, 0, 0}, 0.5f,
-                 true, 5 - 1.35355f, {-kS, 0.5f, 0.5f}},
-        CastCase{"sphere cast down onto a ground plane", Shape::Box({0, 0, 0}, {kInf, 0, kInf}), {5, 4, 5}, {0, -1, 0},
-                 0.5f, true, 3.5f, {0, 1, 0}},
-        CastCase{"sphere cast along a strip's long edge", Shape::Box({0, 0, 0}, {kInf, 0, 1}), {3, 0.3f, 5},
-                 {0, 0, -1}, 0.5f, true, 4 - 0.4f, {0, 0.6f, 0.8f}}),
+        CastCase{"sphere cast at a box's corner",
+                 Shape::Box({0, 0, 0}, {1, 1, 1}),
+                 {-5, 1.25f, 1.25f},
+                 {1, 0, 0},
+                 0.5f,
+                 true,
+                 5 - 1.35355f,
+                 {-kS, 0.5f, 0.5f}},
+        CastCase{"sphere cast down onto a ground plane",
+                 Shape::Box({0, 0, 0}, {kInf, 0, kInf}),
+                 {5, 4, 5},
+                 {0, -1, 0},
+                 0.5f,
+                 true,
+                 3.5f,
+                 {0, 1, 0}},
+        CastCase{"sphere cast along a strip's long edge",
+                 Shape::Box({0, 0, 0}, {kInf, 0, 1}),
+                 {3, 0.3f, 5},
+                 {0, 0, -1},
+                 0.5f,
+                 true,
+                 4 - 0.4f,
+                 {0, 0.6f, 0.8f}}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (auto& ch : n)
@@ -208,13 +330,16 @@ TEST(ShapeCastAgreement, GrownShapesMatchMarchingAlongTheRay) {
     for (int i = 0; i < 4000; ++i) {
         Shape shape;
         switch (i % 4) {
-        case 0: shape = Shape::Box({uniform(-2, 2), uniform(-2, 2), uniform(-2, 2)},
-                                   {uniform(0, 2), uniform(0, 2), uniform(0, 2)}, uniform(-1, 1), uniform(-1, 1));
+        case 0:
+            shape = Shape::Box({uniform(-2, 2), uniform(-2, 2), uniform(-2, 2)},
+                               {uniform(0, 2), uniform(0, 2), uniform(0, 2)}, uniform(-1, 1), uniform(-1, 1));
             break;
-        case 1: shape = Shape::Box({0, uniform(-1, 1), 0}, {uniform(0.1f, 3), 0, uniform(0.1f, 3)}, uniform(-1, 1), 1);
+        case 1:
+            shape = Shape::Box({0, uniform(-1, 1), 0}, {uniform(0.1f, 3), 0, uniform(0.1f, 3)}, uniform(-1, 1), 1);
             break;
         case 2: shape = Shape::Box({0, 0, 0}, {kInf, uniform(0, 1), uniform(0.1f, 2)}, uniform(-1, 1), 1); break;
-        default: shape = Shape::Capsule({uniform(-1, 1), uniform(-1, 1), uniform(-1, 1)}, uniform(0.1f, 1), uniform(0, 2));
+        default:
+            shape = Shape::Capsule({uniform(-1, 1), uniform(-1, 1), uniform(-1, 1)}, uniform(0.1f, 1), uniform(0, 2));
         }
         const Vector3 origin{uniform(-6, 6), uniform(-6, 6), uniform(-6, 6)};
         const Vector3 target{uniform(-2, 2), uniform(-2, 2), uniform(-2, 2)};
@@ -224,7 +349,7 @@ TEST(ShapeCastAgreement, GrownShapesMatchMarchingAlongTheRay) {
             Vector3 p = origin + dir * t;
             return (p - shape.ClosestPoint(p)).Magnitude() - grow;
         };
-        if (distance(0) <= 1e-3f) continue;  // starts inside or on the surface
+        if (distance(0) <= 1e-3f) continue; // starts inside or on the surface
         float t = 0;
         bool reached = false;
         for (int step = 0; step < 20000 && t < 30; ++step) {
@@ -273,7 +398,8 @@ TEST(ShapeSweepAgreement, SlidesMatchSteppingAlong) {
             obstacle = Shape::Box({0, uniform(-1, 3), 0}, {uniform(0.1f, 2), uniform(0, 1), uniform(0.1f, 2)},
                                   uniform(-1, 1), uniform(-1, 1));
         }
-        Shape body = Shape::Capsule({uniform(-5, 5), uniform(0, 2), uniform(-5, 5)}, uniform(0.2f, 0.6f), uniform(0, 0.8f));
+        Shape body =
+            Shape::Capsule({uniform(-5, 5), uniform(0, 2), uniform(-5, 5)}, uniform(0.2f, 0.6f), uniform(0, 0.8f));
         if (Shape::Overlap(body, obstacle)) continue;
         const float angle = uniform(0, 6.2831853f);
         const Vector2 dir{std::cos(angle), std::sin(angle)};
@@ -345,7 +471,7 @@ TEST(ShapeSweep, RestingOnABoxDoesNotHoldBack) {
 }
 
 TEST(ShapeSweep, AlreadyTouchingOnlyHoldsBackMovesFurtherIn) {
-    Shape wall = Shape::Box({1.2f, 1, 0}, {1, 1, 5});  // face at x = 0.2, body axis 0.1 inside reach
+    Shape wall = Shape::Box({1.2f, 1, 0}, {1, 1, 5}); // face at x = 0.2, body axis 0.1 inside reach
     Shape body = Body(0, 0);
     auto in = wall.SweepCapsule(body, {1, 0}, 1, 0);
     ASSERT_TRUE(in);
@@ -355,7 +481,7 @@ TEST(ShapeSweep, AlreadyTouchingOnlyHoldsBackMovesFurtherIn) {
 }
 
 TEST(ShapeBounds, CoverTurnedAndEndlessShapes) {
-    Bounds b = Shape::Box({1, 2, 3}, {1, 0.5f, 2}, 1, 0).GetBounds();  // turned 90 degrees
+    Bounds b = Shape::Box({1, 2, 3}, {1, 0.5f, 2}, 1, 0).GetBounds(); // turned 90 degrees
     EXPECT_NEAR(b.min.x, -1, 1e-5f);
     EXPECT_NEAR(b.max.x, 3, 1e-5f);
     EXPECT_NEAR(b.min.z, 2, 1e-5f);
@@ -378,27 +504,30 @@ TEST(ShapeRayCastFromOutside, IsThePlainCastBitForBit) {
         Body(0.5f, -0.5f),
         Shape::Capsule({-0.0f, 1, -0.0f}, 0.3f, 0.0f),
         Shape::Box({1, 2, 3}, {1, 0.5f, 2}),
-        Shape::Box({1, 2, 3}, {1, 0.5f, 2}, 0.6f, 0.8f),  // turned
-        Shape::Box({0, 0, 0}, {kInf, 0, kInf}),            // a ground plane
-        Shape::Box({0, 1, 0}, {kInf, 1, 1}),               // an endless strip
-        Shape::Box({-0.0f, 0, 0}, {0, 0, 0}),              // a point of a box
+        Shape::Box({1, 2, 3}, {1, 0.5f, 2}, 0.6f, 0.8f), // turned
+        Shape::Box({0, 0, 0}, {kInf, 0, kInf}),          // a ground plane
+        Shape::Box({0, 1, 0}, {kInf, 1, 1}),             // an endless strip
+        Shape::Box({-0.0f, 0, 0}, {0, 0, 0}),            // a point of a box
     };
-    const std::vector<Vector3> origins = {{-5, 1, 1},   {1, 6, 1},   {0.5f, 1.5f, -4}, {1, 2, -3},    {0, 0, 0},
-                                          {-0.0f, 1, -0.0f}, {3, 0.3f, 9}, {0.8f, 1.2f, 1}, {2, 2.5f, 3}, {-9, -9, -9}};
+    const std::vector<Vector3> origins = {{-5, 1, 1},   {1, 6, 1},         {0.5f, 1.5f, -4}, {1, 2, -3},
+                                          {0, 0, 0},    {-0.0f, 1, -0.0f}, {3, 0.3f, 9},     {0.8f, 1.2f, 1},
+                                          {2, 2.5f, 3}, {-9, -9, -9}};
     const float r = std::sqrt(1.0f / 3.0f);
-    const std::vector<Vector3> directions = {{1, 0, 0},  {-1, 0, 0}, {0, 0, 1},   {-0.0f, -0.0f, 1}, {0, -1, 0},
-                                             {-0.0f, -1, 0.0f}, {0, 1, 0}, {r, r, r}, {0.6f, 0, -0.8f}, {-0.8f, 0.6f, -0.0f}};
+    const std::vector<Vector3> directions = {{1, 0, 0},        {-1, 0, 0},          {0, 0, 1}, {-0.0f, -0.0f, 1},
+                                             {0, -1, 0},       {-0.0f, -1, 0.0f},   {0, 1, 0}, {r, r, r},
+                                             {0.6f, 0, -0.8f}, {-0.8f, 0.6f, -0.0f}};
     const float limits[] = {kInf, 20.0f, 1.0f, 0.0f, -0.0f, -1.0f, NAN};
     auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
     for (size_t s = 0; s < shapes.size(); ++s)
         for (const Vector3& o : origins) {
             const Shape& shape = shapes[s];
-            if (shape.kind != ShapeKind::Box && shape.RoundContains(o, 0.0)) continue;  // not a ray from outside
+            if (shape.kind != ShapeKind::Box && shape.RoundContains(o, 0.0)) continue; // not a ray from outside
             for (const Vector3& d : directions)
                 for (float limit : limits) {
                     SCOPED_TRACE("shape " + std::to_string(s) + " from " + std::to_string(o.x) + "," +
                                  std::to_string(o.y) + "," + std::to_string(o.z) + " along " + std::to_string(d.x) +
-                                 "," + std::to_string(d.y) + "," + std::to_string(d.z) + " to " + std::to_string(limit));
+                                 "," + std::to_string(d.y) + "," + std::to_string(d.z) + " to " +
+                                 std::to_string(limit));
                     const auto plain = shape.Cast(o, d, 0, limit, false);
                     const auto outside = shape.RayCastFromOutside(o, d, limit);
                     ASSERT_EQ(plain.has_value(), outside.has_value());
@@ -414,21 +543,22 @@ TEST(ShapeRayCastFromOutside, IsThePlainCastBitForBit) {
 TEST(ShapeDropDistance, AgreesWithTheStraightDownCast) {
     const std::vector<Shape> shapes = {
         Shape::Box({1, 2, 3}, {1, 0.5f, 2}),
-        Shape::Box({1, 2, 3}, {1, 0.5f, 2}, 0.6f, 0.8f),            // turned
-        Shape::Box({0, 0, 0}, {kInf, 0, kInf}),                      // a ground plane
-        Shape::Box({-2, 0.25f, 0}, {0.5f, 0, 0.5f}),                 // a ground region
+        Shape::Box({1, 2, 3}, {1, 0.5f, 2}, 0.6f, 0.8f), // turned
+        Shape::Box({0, 0, 0}, {kInf, 0, kInf}),          // a ground plane
+        Shape::Box({-2, 0.25f, 0}, {0.5f, 0, 0.5f}),     // a ground region
         Shape::Sphere({1, 1, 1}, 0.5f),
         Body(0.5f, -0.5f),
     };
-    const std::vector<Vector3> probes = {{1, 4, 3}, {1.9f, 2.6f, 4.9f}, {2.1f, 4, 3}, {1, 2.5f, 3}, {1, 2.2f, 3},
-                                         {0, 0, 0}, {-2, 1, 0}, {-2.5f, 0.25f, 0.5f}, {1, 3, 1.2f},
-                                         {0.5f, 9, -0.5f}, {0.7f, 1, -0.5f}, {5, -1, 5}};
+    const std::vector<Vector3> probes = {{1, 4, 3},    {1.9f, 2.6f, 4.9f}, {2.1f, 4, 3},     {1, 2.5f, 3},
+                                         {1, 2.2f, 3}, {0, 0, 0},          {-2, 1, 0},       {-2.5f, 0.25f, 0.5f},
+                                         {1, 3, 1.2f}, {0.5f, 9, -0.5f},   {0.7f, 1, -0.5f}, {5, -1, 5}};
     for (size_t s = 0; s < shapes.size(); ++s)
         for (const Vector3& p : probes)
             for (float limit : {kInf, 1.0f, 0.0f}) {
                 const auto cast = shapes[s].Cast(p, Vector3::Down(), 0, limit, false);
                 const auto drop = shapes[s].DropDistance(p, limit);
-                ASSERT_EQ(cast.has_value(), drop.has_value()) << "shape " << s << " from " << p.x << "," << p.y << "," << p.z;
+                ASSERT_EQ(cast.has_value(), drop.has_value())
+                    << "shape " << s << " from " << p.x << "," << p.y << "," << p.z;
                 if (cast) {
                     EXPECT_EQ(cast->distance, *drop) << "shape " << s;
                 }

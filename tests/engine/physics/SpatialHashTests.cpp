@@ -45,8 +45,9 @@ struct Scene {
             switch (rng.Int(5)) {
             case 0: c = MakeSphere("s", at, rng.Uniform(0.1f, 3), layer, rng.Int(3) == 0); break;
             case 1: c = MakeBody("c", at, layer); break;
-            case 2: c = MakeBox("b", at, {rng.Uniform(0.1f, 12), rng.Uniform(0.1f, 3), rng.Uniform(0.1f, 2)}, layer,
-                                rng.Uniform(0, 360));
+            case 2:
+                c = MakeBox("b", at, {rng.Uniform(0.1f, 12), rng.Uniform(0.1f, 3), rng.Uniform(0.1f, 2)}, layer,
+                            rng.Uniform(0, 360));
                 break;
             case 3: c = MakeGround("g", at, {rng.Uniform(1, 30), rng.Uniform(1, 30)}, layer); break;
             default: {
@@ -61,17 +62,19 @@ struct Scene {
     void MoveSome(Rng& rng, float extent) {
         for (auto& r : colliders)
             if (Collider* c = r.Get(); c && rng.Int(2) == 0)
-                c->transform()->SetPosition({rng.Uniform(-extent, extent), rng.Uniform(-1, 3), rng.Uniform(-extent, extent)});
+                c->transform()->SetPosition(
+                    {rng.Uniform(-extent, extent), rng.Uniform(-1, 3), rng.Uniform(-extent, extent)});
     }
     void DestroySome(Rng& rng) {
         for (auto& r : colliders)
             if (Collider* c = r.Get(); c && rng.Int(5) == 0) {
-                if (rng.Int(2) == 0) GameObject::DestroyImmediate(c->gameObject());
-                else c->SetEnabled(false);
+                if (rng.Int(2) == 0)
+                    GameObject::DestroyImmediate(c->gameObject());
+                else
+                    c->SetEnabled(false);
             }
     }
-    template <class F>
-    void ForEachLive(F&& f) const {
+    template <class F> void ForEachLive(F&& f) const {
         for (auto& r : colliders)
             if (Collider* c = r.Get(); c && c->inWorld()) f(*c);
     }
@@ -260,9 +263,7 @@ TEST(SpatialHash, FilesByWidthAndReportsEachIdOnce) {
 TEST(SpatialHash, ACrowdMovingAcrossCellsStaysFindable) {
     SpatialHash hash(1);
     std::vector<Bounds> at(64);
-    auto place = [&](uint32_t id, float x, float z) {
-        at[id] = {{x - 0.3f, 0, z - 0.3f}, {x + 0.3f, 2, z + 0.3f}};
-    };
+    auto place = [&](uint32_t id, float x, float z) { at[id] = {{x - 0.3f, 0, z - 0.3f}, {x + 0.3f, 2, z + 0.3f}}; };
     for (uint32_t id = 0; id < 64; ++id) {
         place(id, static_cast<float>(id % 4) * 0.2f, static_cast<float>(id / 16) * 0.2f);
         hash.Insert(id, at[id]);
@@ -308,25 +309,22 @@ TEST(SpatialHash, AMeetingWalkHandsOnWhatIntersectsTheBox) {
     const float nan = NAN, inf = INFINITY;
     const std::vector<Bounds> filed = {
         {{0.5f, 0, 0.5f}, {1.0f, 2, 1.0f}},
-        {{1.0f, 0, 1.0f}, {1.5f, 2, 1.5f}},              // a corner on the box's corner
-        {{-0.0f, -0.0f, -0.0f}, {0.25f, 0.0f, 0.25f}},   // flat, at negative zeros
-        {{0.2f, nan, 0.2f}, {0.4f, 1, 0.4f}},            // a NaN bottom, in a cell
-        {{0.2f, 0, 0.2f}, {0.4f, nan, 0.4f}},            // a NaN top, in a cell
-        {{0.3f, -inf, 0.3f}, {0.6f, inf, 0.6f}},         // endless height, in a cell
-        {{3.0f, 0, 0.1f}, {3.4f, 1, 0.6f}},              // clear of the box along x
-        {{0.1f, 5, 0.1f}, {0.4f, 6, 0.4f}},              // clear of it above
-        {{-9.0f, -1, -3.0f}, {9.0f, 0.5f, 3.0f}},        // across several cells
-        {{nan, 0, 0}, {1, 1, 1}},                        // not comparable: the large run
-        {{-inf, 0, -inf}, {inf, 0, inf}},                // endless: the large run
-        {{-inf, 7, -inf}, {inf, 8, inf}},                // endless, clear above
+        {{1.0f, 0, 1.0f}, {1.5f, 2, 1.5f}},            // a corner on the box's corner
+        {{-0.0f, -0.0f, -0.0f}, {0.25f, 0.0f, 0.25f}}, // flat, at negative zeros
+        {{0.2f, nan, 0.2f}, {0.4f, 1, 0.4f}},          // a NaN bottom, in a cell
+        {{0.2f, 0, 0.2f}, {0.4f, nan, 0.4f}},          // a NaN top, in a cell
+        {{0.3f, -inf, 0.3f}, {0.6f, inf, 0.6f}},       // endless height, in a cell
+        {{3.0f, 0, 0.1f}, {3.4f, 1, 0.6f}},            // clear of the box along x
+        {{0.1f, 5, 0.1f}, {0.4f, 6, 0.4f}},            // clear of it above
+        {{-9.0f, -1, -3.0f}, {9.0f, 0.5f, 3.0f}},      // across several cells
+        {{nan, 0, 0}, {1, 1, 1}},                      // not comparable: the large run
+        {{-inf, 0, -inf}, {inf, 0, inf}},              // endless: the large run
+        {{-inf, 7, -inf}, {inf, 8, inf}},              // endless, clear above
     };
     const Bounds boxes[] = {
-        {{0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}},
-        {{-0.0f, -0.0f, -0.0f}, {0.0f, 0.0f, 0.0f}},
-        {{0.0f, 0.0f, 0.0f}, {-0.0f, -0.0f, -0.0f}},
-        {{0.2f, -inf, 0.2f}, {0.4f, inf, 0.4f}},
-        {{1.0f, 2.0f, 1.0f}, {1.0f, 2.0f, 1.0f}},
-        {{-20.0f, -20.0f, -20.0f}, {20.0f, 20.0f, 20.0f}},
+        {{0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}},    {{-0.0f, -0.0f, -0.0f}, {0.0f, 0.0f, 0.0f}},
+        {{0.0f, 0.0f, 0.0f}, {-0.0f, -0.0f, -0.0f}}, {{0.2f, -inf, 0.2f}, {0.4f, inf, 0.4f}},
+        {{1.0f, 2.0f, 1.0f}, {1.0f, 2.0f, 1.0f}},    {{-20.0f, -20.0f, -20.0f}, {20.0f, 20.0f, 20.0f}},
         {{0.0f, nan, 0.0f}, {1.0f, 1.0f, 1.0f}},
     };
     for (float cellSize : {0.5f, 2.0f}) {
@@ -379,10 +377,8 @@ TEST(SpatialHash, SettledIdsAreMetAsIdsFiledByTheirMiddles) {
         float distance;
     };
     const RayCase rays[] = {
-        {{-6, 0.5f, 0.8f}, {1, 0, 0}, 20},
-        {{-6, 0.5f, 0.8f}, {1, 0, 0}, 3.5f},
-        {{4, 0.5f, 6}, {0, 0, -1}, INFINITY},
-        {{-3, 2, -3}, {0.6f, -0.2f, 0.7746f}, 9},
+        {{-6, 0.5f, 0.8f}, {1, 0, 0}, 20},    {{-6, 0.5f, 0.8f}, {1, 0, 0}, 3.5f},
+        {{4, 0.5f, 6}, {0, 0, -1}, INFINITY}, {{-3, 2, -3}, {0.6f, -0.2f, 0.7746f}, 9},
         {{0.1f, 5, 0.1f}, {0, -1, 0}, 10},
     };
     SpatialHash settled(2), middles(2);
@@ -431,8 +427,7 @@ TEST(SpatialHash, SettledIdsAreMetAsIdsFiledByTheirMiddles) {
             auto met = [&](const SpatialHash& hash) {
                 std::multiset<uint32_t> out;
                 hash.ForEachAlongRay(r.origin, r.direction, r.distance, [&](const SpatialHash::Entry& e, float) {
-                    if (quick.Passes(e, r.distance))
-                        out.insert(e.id());
+                    if (quick.Passes(e, r.distance)) out.insert(e.id());
                     return true;
                 });
                 return out;
@@ -462,9 +457,9 @@ TEST(SpatialHash, SettledIdsAreMetAsIdsFiledByTheirMiddles) {
 TEST(SpatialHash, EmptyCellsAddNothingToAnyWalk) {
     struct Case {
         const char* name;
-        bool resized;   // the cell size set again before filling
-        bool emptied;   // the probed cell filled, then emptied
-        bool largeToo;  // an endless id as well, met by every walk
+        bool resized;  // the cell size set again before filling
+        bool emptied;  // the probed cell filled, then emptied
+        bool largeToo; // an endless id as well, met by every walk
     };
     const Case cases[] = {
         {"never used, inside the used area", false, false, false},
@@ -533,9 +528,9 @@ TEST(SpatialHash, EmptyCellsAddNothingToAnyWalk) {
 TEST(SpatialHash, ACrowdedCellHandsOnWhatMeetsTheBoxInItsOrder) {
     struct Case {
         const char* name;
-        uint32_t count;   // ids filed in the cell
-        uint32_t stride;  // every stride-th of them (from the first) sits where the box meets it
-        bool backwards;   // taken out last first rather than first first
+        uint32_t count;  // ids filed in the cell
+        uint32_t stride; // every stride-th of them (from the first) sits where the box meets it
+        bool backwards;  // taken out last first rather than first first
     };
     const Case cases[] = {
         {"one", 1, 1, false},

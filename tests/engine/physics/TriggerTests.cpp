@@ -55,10 +55,10 @@ TEST(TriggerContacts, AShotThroughALineHearsEachEntryAndExitOnce) {
     for (int i = 0; i < 3; ++i) Listen(MakeBody("m" + std::to_string(i), {2.0f + 2 * i, 0, 0}), events);
     Listen(MakeShot("shot", {0, 1, 0}, 0.2f, {5, 0, 0}), events);
 
-    engine.StepFrames(40, kStep);  // 1.6 s: 8 units, past every body
-    const std::vector<std::string> expected{
-        "shot enter:m0", "m0 enter:shot", "shot exit:m0", "m0 exit:shot", "shot enter:m1", "m1 enter:shot",
-        "shot exit:m1",  "m1 exit:shot",  "shot enter:m2", "m2 enter:shot", "shot exit:m2", "m2 exit:shot"};
+    engine.StepFrames(40, kStep); // 1.6 s: 8 units, past every body
+    const std::vector<std::string> expected{"shot enter:m0", "m0 enter:shot", "shot exit:m0", "m0 exit:shot",
+                                            "shot enter:m1", "m1 enter:shot", "shot exit:m1", "m1 exit:shot",
+                                            "shot enter:m2", "m2 enter:shot", "shot exit:m2", "m2 exit:shot"};
     EXPECT_EQ(events, expected);
 }
 
@@ -72,7 +72,7 @@ TEST(TriggerContacts, EnteringAgainIsANewEntry) {
 
     t->SetPosition({0.9f, 0, 0});
     engine.Step(kStep);
-    t->SetPosition({0.5f, 0, 0});  // still inside
+    t->SetPosition({0.5f, 0, 0}); // still inside
     engine.Step(kStep);
     t->SetPosition({3, 0, 0});
     engine.Step(kStep);
@@ -113,8 +113,8 @@ TEST(TriggerContacts, ExitsStillReachCollidersThatAHandlerRefiled) {
         if (&other != a) return;
         b->SetEnabled(false);
         a->SetEnabled(false);
-        b->SetEnabled(true);  // into a's old slot
-        a->SetEnabled(true);  // into b's
+        b->SetEnabled(true); // into a's old slot
+        a->SetEnabled(true); // into b's
     };
     shot->transform()->SetPosition({0, 1, 10});
     engine.Step(kStep);
@@ -125,15 +125,15 @@ TEST(TriggerContacts, AContactNeedsABodyOrControllerOnOneSideAndLayersThatTouch)
     Engine engine;
     std::vector<std::string> events;
     Listen(MakeSphere("box trigger", {0, 0, 0}, 0.5f, 0, true), events);
-    MakeBox("crate", {0.5f, 0, 0}, {1, 1, 1});           // static: no contact
-    MakeBody("walker", {0, -0.5f, 0.5f}, 4);                // a controller: contact
-    auto* ghost = MakeShot("ghost", {0, 0.3f, 0}, 0.3f, {});  // a body on an ignored layer
+    MakeBox("crate", {0.5f, 0, 0}, {1, 1, 1});               // static: no contact
+    MakeBody("walker", {0, -0.5f, 0.5f}, 4);                 // a controller: contact
+    auto* ghost = MakeShot("ghost", {0, 0.3f, 0}, 0.3f, {}); // a body on an ignored layer
     ghost->gameObject()->SetLayer(6);
     Physics::IgnoreLayerCollision(0, 6);
     engine.Step(kStep);
     EXPECT_EQ(events, (std::vector<std::string>{"box trigger enter:walker"}));
     EXPECT_EQ(Physics::GetLayerCollisionMask(6), static_cast<int32_t>(~1u));
-    Physics::IgnoreLayerCollision(0, 6, false);  // the setting outlives this engine
+    Physics::IgnoreLayerCollision(0, 6, false); // the setting outlives this engine
 }
 
 TEST(TriggerContacts, TheLayerMatrixSetBeforeAnyEngineHolds) {
@@ -160,7 +160,7 @@ TEST(TriggerContacts, TriggerPairsAndSameObjectColliders) {
     std::vector<std::string> events;
     auto* shot = MakeShot("shot", {0, 0, 0}, 0.5f, {});
     Listen(shot, events);
-    shot->gameObject()->AddComponent<SphereCollider>()->SetRadius(0.1f);  // its own second collider
+    shot->gameObject()->AddComponent<SphereCollider>()->SetRadius(0.1f); // its own second collider
     Listen(MakeSphere("box", {0.8f, 0, 0}, 0.5f, 0, true), events);      // another trigger
     engine.Step(kStep);
     EXPECT_EQ(events, (std::vector<std::string>{"shot enter:box", "box enter:shot"}));
@@ -194,7 +194,7 @@ TEST(TriggerContacts, EventsComeAfterTheFixedUpdatesAndBeforeFixedStepRoutines) 
         std::vector<std::string>* order = nullptr;
         void FixedUpdate() override {
             order->push_back("fixed update");
-            transform()->SetPosition({0, 0, 0});  // moved into the target here
+            transform()->SetPosition({0, 0, 0}); // moved into the target here
         }
     };
     MakeSphere("target", {0, 0, 0}, 0.5f);
@@ -251,16 +251,13 @@ struct Padding {
     virtual ~Padding() = default;
     double pad[3] = {};
 };
-template <int N>
-struct Bystander : Component {};
-template <int N>
-struct Hearer : Component, Padding, ITriggerHandler {
+template <int N> struct Bystander : Component {};
+template <int N> struct Hearer : Component, Padding, ITriggerHandler {
     int* heard = nullptr;
     void OnTriggerEnter(Collider&) override { ++*heard; }
 };
 
-template <int... N>
-void AddMany(GameObject* object, int* heard, std::integer_sequence<int, N...>) {
+template <int... N> void AddMany(GameObject* object, int* heard, std::integer_sequence<int, N...>) {
     ((object->AddComponent<Bystander<N>>(), object->AddComponent<Hearer<N>>()->heard = &heard[N]), ...);
 }
 

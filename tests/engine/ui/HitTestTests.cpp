@@ -157,7 +157,8 @@ TEST_F(HitTest, ConversionsThroughACamera) {
     EXPECT_NEAR(lowerLeft.x, r.xMin(), 1e-2);
     EXPECT_NEAR(lowerLeft.y, r.yMin(), 1e-2);
     EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(box->rectTransform(), r.center(), cam));
-    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(box->rectTransform(), r.center() + Vector2{60, 0}, cam));
+    EXPECT_FALSE(
+        RectTransformUtility::RectangleContainsScreenPoint(box->rectTransform(), r.center() + Vector2{60, 0}, cam));
     Vector3 world;
     ASSERT_TRUE(RectTransformUtility::ScreenPointToWorldPointInRectangle(box->rectTransform(), r.center(), cam, world));
     EXPECT_NEAR(world.z, 0, 1e-4);

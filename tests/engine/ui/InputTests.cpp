@@ -82,7 +82,7 @@ TEST(CameraTest, ProjectionRoundTrips) {
 }
 
 TEST_F(InputTest, GesturesByDistanceAndTime) {
-    Screen::SetDpi(254);  // 100 pixels a centimetre
+    Screen::SetDpi(254); // 100 pixels a centimetre
     auto* gestures = GameObject::Create("Gestures")->AddComponent<GestureService>();
     auto swipe = std::make_shared<SwipeRecognizer>();
     auto pan = std::make_shared<PanRecognizer>();
@@ -99,12 +99,12 @@ TEST_F(InputTest, GesturesByDistanceAndTime) {
     ClickAt({100, 100});
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(pans, 0);
-    DragFrom({100, 100}, {130, 100}, 3);  // 0.3 cm in 0.1 s
+    DragFrom({100, 100}, {130, 100}, 3); // 0.3 cm in 0.1 s
     EXPECT_EQ(swipes, 1);
     EXPECT_EQ(pans, 1);
     EXPECT_EQ(panEnds, 1);
-    EXPECT_EQ(taps, 2);  // under 0.5 cm
-    HoldAt({100, 100}, 0.5);  // too long for a tap
+    EXPECT_EQ(taps, 2);      // under 0.5 cm
+    HoldAt({100, 100}, 0.5); // too long for a tap
     EXPECT_EQ(taps, 2);
 }
 

@@ -85,7 +85,7 @@ TEST_F(PointerEvents, DragPastThresholdScrollsInsteadOfClicking) {
     Button* b = AddButton("Item", {}, {300, 100}, content, &clicks);
     const Vector2 c = CenterOf(b);
 
-    DragFrom(c, c + Vector2{0, 6}, 2);  // under 7 px
+    DragFrom(c, c + Vector2{0, 6}, 2); // under 7 px
     EXPECT_EQ(clicks, 1);
     const float y0 = content->GetComponent<RectTransform>()->anchoredPosition().y;
 

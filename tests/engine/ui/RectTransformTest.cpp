@@ -48,7 +48,7 @@ TEST_F(RectTransformTest, StretchedAnchorsFollowTheParent) {
 
 TEST_F(RectTransformTest, AnchoredPositionIsThePivotOffsetFromTheAnchorReference) {
     child->SetAnchorMin({0, 1});
-    child->SetAnchorMax({0, 1});  // top-left corner of the parent
+    child->SetAnchorMax({0, 1}); // top-left corner of the parent
     child->SetPivot({0, 1});
     child->SetAnchoredPosition({10, -20});
     const Vector3 local = child->transform()->localPosition();

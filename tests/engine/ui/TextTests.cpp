@@ -19,17 +19,17 @@ TEST(TextMeasurer, FixedAdvancesTagsAndLines) {
         {"", 0, 1, 0, 0, 0},
         {"abc", 0, 1, 30, 20, 1},
         {"日本語", 0, 1, 60, 20, 1},
-        {"ＡＢ", 0, 1, 40, 20, 1},                // full-width Latin
+        {"ＡＢ", 0, 1, 40, 20, 1}, // full-width Latin
         {"a日b", 0, 1, 40, 20, 1},
         {"a\nbcd", 0, 1, 30, 40, 2},
         {"a\nb", 0, 1.5f, 10, 60, 2},
         {"<color=#ff0000>ab</color>", 0, 1, 20, 20, 1},
         {"<b>x</b><size=30>y</size><i>z</i>", 0, 1, 30, 20, 1},
-        {"<nope>", 0, 1, 60, 20, 1},              // not a tag: measured as text
-        {"<color=#ff0000", 0, 1, 140, 20, 1},     // unclosed: text
+        {"<nope>", 0, 1, 60, 20, 1},          // not a tag: measured as text
+        {"<color=#ff0000", 0, 1, 140, 20, 1}, // unclosed: text
         {"abcdef", 25, 1, 20, 60, 3},
         {"日本語", 45, 1, 40, 40, 2},
-        {"\xff\xfe", 0, 1, 20, 20, 1},            // bad bytes count as one glyph each
+        {"\xff\xfe", 0, 1, 20, 20, 1}, // bad bytes count as one glyph each
     };
     for (const Case& c : cases) {
         const auto m = TextMeasurer::Measure(c.text, 20, c.spacing, true, c.wrap);
@@ -63,7 +63,7 @@ TEST_F(TextMesh, GlyphBoxesFollowAlignment) {
     EXPECT_FLOAT_EQ(maxY, 10);
 
     // Best fit shrinks the size until the text fits.
-    t->SetText("abcdefghij");  // 10 glyphs: 200 at size 40, 100 at size 20
+    t->SetText("abcdefghij"); // 10 glyphs: 200 at size 40, 100 at size 20
     t->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
     t->SetResizeTextForBestFit(true);
     t->SetResizeTextMaxSize(40);

@@ -99,13 +99,13 @@ TEST_F(UiPass, MeshesAndEffects) {
     Text* text = AddText("Label", "ab c<color=#ff0000>d</color>");
     Frame();
     EXPECT_EQ(image->vertices().size(), 6u);
-    EXPECT_EQ(text->vertices().size(), 4u * 6u);  // the space draws nothing
+    EXPECT_EQ(text->vertices().size(), 4u * 6u); // the space draws nothing
     EXPECT_EQ(text->vertices().back().color, (Color32{255, 0, 0, 255}));
 
     auto* shadow = text->gameObject()->AddComponent<Shadow>();
     Frame();
     ASSERT_EQ(text->vertices().size(), 8u * 6u);
-    EXPECT_EQ(text->vertices().front().color.a, 128);  // the shadow copy is drawn first
+    EXPECT_EQ(text->vertices().front().color.a, 128); // the shadow copy is drawn first
     EXPECT_FLOAT_EQ(text->vertices()[24].position.x - text->vertices()[0].position.x, -1);
 
     auto* outline = image->gameObject()->AddComponent<Outline>();

@@ -101,8 +101,9 @@ TEST_F(Widgets, SliderFollowsPressAndDrag) {
     std::vector<float> values;
     slider->onValueChanged().AddListener([&](float v) { values.push_back(v); });
 
-    const Rect r = go->GetComponent<RectTransform>()->screenRect().width > 0 ? go->GetComponent<RectTransform>()->screenRect()
-                                                                             : (Frame(), go->GetComponent<RectTransform>()->screenRect());
+    const Rect r = go->GetComponent<RectTransform>()->screenRect().width > 0
+                       ? go->GetComponent<RectTransform>()->screenRect()
+                       : (Frame(), go->GetComponent<RectTransform>()->screenRect());
     ClickAt({r.xMin() + r.width * 0.25f, r.center().y});
     EXPECT_FLOAT_EQ(slider->value(), 2.5f);
     Frame();
@@ -175,7 +176,7 @@ TEST_F(Widgets, ScrollViewDragInertiaAndPosition) {
     EXPECT_LT(afterDrag, 200);
     EXPECT_GT(scroll->velocity().y, 0);
     Frame(10);
-    EXPECT_GT(contentRect->anchoredPosition().y, afterDrag);  // inertia carries it on
+    EXPECT_GT(contentRect->anchoredPosition().y, afterDrag); // inertia carries it on
     Frame(200);
     EXPECT_FLOAT_EQ(scroll->velocity().y, 0);
 
@@ -199,7 +200,9 @@ TEST_F(Widgets, EventTriggerClick) {
     Image* overlay = AddImage("Overlay", {}, {750, 1334});
     auto* trigger = overlay->gameObject()->AddComponent<EventTrigger>();
     int clicks = 0;
-    trigger->Add(EventTrigger::EventTriggerType::PointerClick).callback.AddListener([&](PointerEventData&) { ++clicks; });
+    trigger->Add(EventTrigger::EventTriggerType::PointerClick).callback.AddListener([&](PointerEventData&) {
+        ++clicks;
+    });
     ClickAt({100, 100});
     EXPECT_EQ(clicks, 1);
 }

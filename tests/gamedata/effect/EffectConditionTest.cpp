@@ -24,12 +24,12 @@ TEST(EffectCondition, HitPointsAreCountedInTruncatedWholePercent) {
     };
     const Case cases[] = {
         {0.5f, 50, true, true},
-        {0.4999f, 50, false, true},  // 49.99 % counts as 49
+        {0.4999f, 50, false, true}, // 49.99 % counts as 49
         {0.999f, 100, false, true},
         {1.0f, 100, true, true},
         {0.0f, 0, true, true},
         {0.01f, 0, true, false},
-        {std::numeric_limits<float>::quiet_NaN(), 1, false, true},  // a maximum of 0: no hit points
+        {std::numeric_limits<float>::quiet_NaN(), 1, false, true}, // a maximum of 0: no hit points
         {std::numeric_limits<float>::infinity(), 100, true, false},
     };
     FakeCharacter hero;

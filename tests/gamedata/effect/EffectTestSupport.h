@@ -31,8 +31,7 @@ public:
     RegisteredMaster() { GameLogic::detail::SetRegisteredMaster(&master); }
     ~RegisteredMaster() { GameLogic::detail::SetRegisteredMaster(nullptr); }
 
-    template <class TABLE>
-    TABLE& Import(const std::string& jsonArray) {
+    template <class TABLE> TABLE& Import(const std::string& jsonArray) {
         TABLE& table = *master.GetTable<TABLE>();
         table.Import(boost::json::parse(jsonArray));
         return table;

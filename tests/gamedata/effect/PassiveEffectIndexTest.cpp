@@ -53,12 +53,12 @@ TEST(PassiveEffectIndex, AnswersWorkedOutBeforehandEqualTheEffectsOwn) {
     // DAMAGE_UP against all, enemies, mobs and bosses with distinct rates (and a value of no
     // kind, which accepts anyone); STUN only when hitting a boss; a buff that never counts.
     std::vector<UserEffect> effects = {
-        MakeEffect(ET::DAMAGE_UP, CT::ALWAYS, 0, 1),         MakeEffect(ET::DAMAGE_UP, CT::ALWAYS, 7, 2),
-        MakeEffect(ET::DAMAGE_UP, CT::APPLIED_DAMAGE, 0, 4), MakeEffect(ET::DAMAGE_UP, CT::APPLIED_DAMAGE, 1, 8),
+        MakeEffect(ET::DAMAGE_UP, CT::ALWAYS, 0, 1),          MakeEffect(ET::DAMAGE_UP, CT::ALWAYS, 7, 2),
+        MakeEffect(ET::DAMAGE_UP, CT::APPLIED_DAMAGE, 0, 4),  MakeEffect(ET::DAMAGE_UP, CT::APPLIED_DAMAGE, 1, 8),
         MakeEffect(ET::DAMAGE_UP, CT::APPLIED_DAMAGE, 2, 16), MakeEffect(ET::DAMAGE_UP, CT::APPLIED_DAMAGE, 3, 32),
         MakeEffect(ET::DAMAGE_UP, CT::APPLIED_DAMAGE, 9, 64), MakeEffect(ET::DAMAGE_UP, CT::TAKEN_DAMAGE, 1, 128),
-        MakeEffect(ET::DAMAGE_UP, CT::TAKEN_DAMAGE, 3, 256), MakeEffect(ET::DAMAGE_UP, CT::KILL, 2, 512),
-        MakeEffect(ET::DAMAGE_UP, CT::KILL, 2, -512),        MakeEffect(ET::STUN, CT::APPLIED_DAMAGE, 3, 1000),
+        MakeEffect(ET::DAMAGE_UP, CT::TAKEN_DAMAGE, 3, 256),  MakeEffect(ET::DAMAGE_UP, CT::KILL, 2, 512),
+        MakeEffect(ET::DAMAGE_UP, CT::KILL, 2, -512),         MakeEffect(ET::STUN, CT::APPLIED_DAMAGE, 3, 1000),
         MakeEffect(ET::STUN, CT::ALWAYS, 0, 5000, 10),
     };
     PassiveEffectIndex index;

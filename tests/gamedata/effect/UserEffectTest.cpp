@@ -92,7 +92,7 @@ protected:
 
 TEST_F(UserEffectGroupTest, EffectsInGroupOrderReducedAndSummed) {
     const UserEffectGroup group(10, 250);
-    ASSERT_EQ(group.GetUserEffects().size(), 4u);  // 99 skipped
+    ASSERT_EQ(group.GetUserEffects().size(), 4u); // 99 skipped
     const UserEffectSearchData hp(ET::HP_UP, m_always);
     // 1000 + 99750; the buff (effect 4) does not count.
     EXPECT_EQ(group.GetEffectRate(hp), 100750);
@@ -110,7 +110,8 @@ TEST_F(UserEffectGroupTest, DescriptionTakesTheRatesInPercent) {
     // 1250 -> 12.5, 100000 -> 1,000, 7 -> 0.07 (two decimals at most), 900 -> 9.
     EXPECT_EQ(UserEffectGroup(10, 0).GetEffectText(), std::vector<std::string>{"HP+12.5% HP+1,000% ATK+0.07% (9)"});
     // The reduced rates are the ones shown.
-    EXPECT_EQ(UserEffectGroup(10, 5).GetEffectText(), std::vector<std::string>{"HP+12.45% HP+999.95% ATK+0.02% (8.95)"});
+    EXPECT_EQ(UserEffectGroup(10, 5).GetEffectText(),
+              std::vector<std::string>{"HP+12.45% HP+999.95% ATK+0.02% (8.95)"});
     // A skill whose group has no effect gives one empty line.
     EXPECT_EQ(UserEffectGroup(11, 0).GetEffectText(), std::vector<std::string>{""});
 }

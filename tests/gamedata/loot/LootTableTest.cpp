@@ -19,9 +19,7 @@ struct Scripted {
     platform::Random::ScopedGlobal scope{random};
 };
 
-std::string IdOf(const std::shared_ptr<GameLogic::LootTableItem>& item) {
-    return item ? item->Id : "<none>";
-}
+std::string IdOf(const std::shared_ptr<GameLogic::LootTableItem>& item) { return item ? item->Id : "<none>"; }
 
 std::shared_ptr<LootTable> Table(std::initializer_list<std::pair<const char*, int>> items,
                                  LootTableType type = LootTableType::Replacement) {
@@ -130,5 +128,5 @@ TEST(LootTable, ATableReachableFromItselfEndsWithNothing) {
     EXPECT_EQ(IdOf(table->roll()), "<none>");
     table->resetWeights(true);
     EXPECT_EQ(table->Items[0]->Weight, 1);
-    table->Items[0]->SubTable.reset();  // break the cycle so the table is freed
+    table->Items[0]->SubTable.reset(); // break the cycle so the table is freed
 }

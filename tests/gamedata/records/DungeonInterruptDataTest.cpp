@@ -46,8 +46,8 @@ protected:
         return row;
     }
     static std::string Row(const char* master, int masterId, int serial) {
-        return R"({"Id":0,"DropCount":)" + std::to_string(serial) + R"(,"StorageType":1,"IsFavorite":false,")" + master +
-               "\":" + std::to_string(masterId) +
+        return R"({"Id":0,"DropCount":)" + std::to_string(serial) + R"(,"StorageType":1,"IsFavorite":false,")" +
+               master + "\":" + std::to_string(masterId) +
                R"(,"Rarity":1,"Level":1,"LevelUpValue":0,"Attribute":0,"IsDisabled":0,"EnchantSkillId1":0,)"
                R"("EnchantSkillId2":0,"EnchantSkillId3":0,"EnchantSkillId4":0,"EnchantSkillRate1":0,"EnchantSkillRate2":0,)"
                R"("EnchantSkillRate3":0,"EnchantSkillRate4":0,"CreatedAt":""})";
@@ -98,17 +98,24 @@ TEST_F(Snapshot, WrittenAsTheSaveFilesFormat) {
         R"("UserWallets":{"m_list":[{"Coin":1500,"FreeDiamond":10,"PaidDiamond":0,"GoldTicket":2}]},)"
         R"("UserWeapons":{"m_list":[]}},)"
         R"("UserWeaponDataList":[{"ActionCount":2,"Floor":12,"EnemyType":0,"EnemyGroupId":0,"EnemyId":0,)"
-        R"("DropEquipmentGroupId":0,"DropType":0,"UserWeaponData":)" + Row("WeaponId", 1001, 9) + R"(},)"
+        R"("DropEquipmentGroupId":0,"DropType":0,"UserWeaponData":)" +
+        Row("WeaponId", 1001, 9) +
+        R"(},)"
         R"({"ActionCount":0,"Floor":10,"EnemyType":0,"EnemyGroupId":0,"EnemyId":0,"DropEquipmentGroupId":0,"DropType":0,)"
-        R"("UserWeaponData":)" + Row("WeaponId", 1001, 8) + R"(}],)"
+        R"("UserWeaponData":)" +
+        Row("WeaponId", 1001, 8) +
+        R"(}],)"
         R"("UserArmorDataList":[{"ActionCount":1,"Floor":11,"EnemyType":0,"EnemyGroupId":0,"EnemyId":0,)"
-        R"("DropEquipmentGroupId":0,"DropType":0,"UserArmorData":)" + Row("ArmorId", 2001, 4) + R"(}],)"
+        R"("DropEquipmentGroupId":0,"DropType":0,"UserArmorData":)" +
+        Row("ArmorId", 2001, 4) +
+        R"(}],)"
         R"("ActionHistorySystemDataList":[{"DungeonHistoryData":{"Drop":{"Weapon":[],"Armor":[],"EquipmentDropCount":null},)"
         R"("Lost":{"Item":[{"ItemId":1,"Amount":2}]},"DungeonEquipment":null,"Coin":0,"UnitExp":0,"Floor":0},)"
         R"("ActionHistoryData":{"KillCountData":{"FloorCountDatas":[{"Floor":12,"EnemyCount":6,"RareEnemyCount":0,)"
         R"("BossCount":0,"EliteBossCount":0,"BackgroundEnemyCount":0,"MultiKillCount":0,"EffectBonusCount":0,)"
         R"("AdRewardEnemyCount":0,"EffectCoinBonusCount":0}]},"DropData":{"Weapons":[],"Armors":[]},)"
-        R"("SellData":{"Weapons":[],"Armors":[]}},"ActionCount":3},)" + EMPTY_BUFFER + R"(],"VisualBossReward":{}})";
+        R"("SellData":{"Weapons":[],"Armors":[]}},"ActionCount":3},)" +
+        EMPTY_BUFFER + R"(],"VisualBossReward":{}})";
     EXPECT_EQ(Saved().ToJson(), expected);
 }
 
@@ -183,7 +190,8 @@ TEST_F(Snapshot, ABadRowKeepsTheLiveRowAndBadRewardsAreLeftOut) {
 TEST_F(Snapshot, TextThatIsNotASnapshotIsRefused) {
     LogCapture log;
     const std::string text = Saved().ToJson();
-    for (const std::string& bad : {std::string(), std::string("[]"), std::string("null"), text.substr(0, text.size() / 2)}) {
+    for (const std::string& bad :
+         {std::string(), std::string("[]"), std::string("null"), text.substr(0, text.size() / 2)}) {
         EXPECT_FALSE(DungeonInterruptData::FromJson(bad)) << bad;
     }
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 4u);
@@ -205,23 +213,30 @@ TEST_F(Snapshot, WritingThroughTheKeptTextsGivesTheFreshText) {
         {"a level in place", [&] { armour(1)->Level = 7; }},
         {"a text in place, same length", [&] { armour(0)->CreatedAt = "2024-01-01"; }},
         {"a text in place, another of the same length", [&] { armour(0)->CreatedAt = "2024-01-02"; }},
-        {"text moved from one row to the next", [&] {
+        {"text moved from one row to the next",
+         [&] {
              armour(0)->CreatedAt = "ab";
              armour(1)->CreatedAt = "c";
          }},
-        {"the same texts split the other way", [&] {
+        {"the same texts split the other way",
+         [&] {
              armour(0)->CreatedAt = "a";
              armour(1)->CreatedAt = "bc";
          }},
         {"a zero of the other sign", [&] { armour(2)->LevelUpValue = -0.0; }},
-        {"a flag and an enum", [&] {
+        {"a flag and an enum",
+         [&] {
              armour(2)->IsFavorite = true;
              armour(2)->StorageType = StorageType::Home;
          }},
         {"a row of a nested list", [&] { user.UserUnits->GetList().front()->ActiveSkills.front().Level = 5; }},
-        {"an entry added to a nested list", [&] { user.UserUnits->GetList().front()->ActiveSkills.push_back({4, 1}); }},
+        {"an entry added to a nested list",
+         [&] {
+             user.UserUnits->GetList().front()->ActiveSkills.push_back({4, 1});
+         }},
         {"coins", [&] { user.UserWallets->GetList().front()->Coin = 1501.25; }},
-        {"a row replaced by an equal one", [&] { user.UserArmors->GetList()[0] = std::make_shared<UserArmorDefs::Data>(*armour(0)); }},
+        {"a row replaced by an equal one",
+         [&] { user.UserArmors->GetList()[0] = std::make_shared<UserArmorDefs::Data>(*armour(0)); }},
         {"a row removed", [&] { user.UserArmors->RemoveData(armour(1)); }},
         {"a row left empty", [&] { user.UserArmors->GetList()[0] = nullptr; }},
         {"every row gone", [&] { user.UserArmors->GetList().clear(); }},

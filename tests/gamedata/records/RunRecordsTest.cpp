@@ -81,8 +81,7 @@ TEST(RunRecords, TheActionRecordIsWrittenWithTheServersNamesOrderAndNesting) {
         R"("AdRewardEnemyCount":4,"EffectCoinBonusCount":150}]},)"
         R"("DropData":{"Weapons":[{"ActionCount":1,"Floor":3,"EnemyType":3,"EnemyGroupId":7,"EnemyId":51,)"
         R"("DropEquipmentGroupId":9,"DropType":1,"UserWeaponData":)" +
-        WeaponJson(12) +
-        R"(}],"Armors":[]},"SellData":{"Weapons":[],"Armors":[]}})";
+        WeaponJson(12) + R"(}],"Armors":[]},"SellData":{"Weapons":[],"Armors":[]}})";
     const std::string written = RunRecordJson::Write(record);
     EXPECT_EQ(written, expected);
 
@@ -108,8 +107,8 @@ TEST(RunRecords, TheMissionAndDungeonRecordsAreWrittenWithTheServersNamesOrderAn
     mission.OtherData.Coin = 1234.5;
     const std::string missionJson =
         R"({"DefeatData":{"NormalEnemies":[{"EnemyId":31,"Count":4}],"RareEnemies":[{"EnemyId":41,"Count":1}]},)"
-        R"("DropData":{"Weapons":[],"Armors":[)" + ArmourJson(5) +
-        R"(]},"UseItemData":[{"ItemId":1,"Count":2}],"OtherData":{"Floor":1,"Coin":1234.5}})";
+        R"("DropData":{"Weapons":[],"Armors":[)" +
+        ArmourJson(5) + R"(]},"UseItemData":[{"ItemId":1,"Count":2}],"OtherData":{"Floor":1,"Coin":1234.5}})";
     EXPECT_EQ(RunRecordJson::Write(mission), missionJson);
     const auto missionBack = RunRecordJson::Read<MissionHistoryData>(missionJson);
     ASSERT_TRUE(missionBack);
@@ -165,7 +164,7 @@ TEST(RunRecords, ReadingLeavesABadFieldElementOrRowOutOnItsOwn) {
     EXPECT_EQ(record->Coin, 0);
     EXPECT_EQ(record->UnitExp, 55);
     EXPECT_EQ(record->Floor, 4);
-    EXPECT_FALSE(record->DungeonEquipment);  // a missing key keeps its default
+    EXPECT_FALSE(record->DungeonEquipment); // a missing key keeps its default
     // Numbers beyond the double range are refused, not kept as infinities (written as null).
     ASSERT_TRUE(huge);
     EXPECT_EQ(huge->Coin, 0);
@@ -183,7 +182,8 @@ TEST(RunRecords, ReadingLeavesABadFieldElementOrRowOutOnItsOwn) {
 TEST(RunRecords, DoublesReadBackExactly) {
     for (const char* number : {"1.9000000000000002e+200", "19e199", "5.409760742964738e+124", "0.30000000000000004"}) {
         const double exact = std::strtod(number, nullptr);
-        const auto record = RunRecordJson::Read<DungeonHistoryData>(std::string(R"({"Coin":)") + number + R"(,"UnitExp":1})");
+        const auto record =
+            RunRecordJson::Read<DungeonHistoryData>(std::string(R"({"Coin":)") + number + R"(,"UnitExp":1})");
         ASSERT_TRUE(record) << number;
         EXPECT_EQ(record->Coin, exact) << number;
         const auto again = RunRecordJson::Read<DungeonHistoryData>(RunRecordJson::Write(*record));
@@ -277,8 +277,8 @@ TEST(RunRecords, ActionAndDungeonMergeClearAndHaveData) {
 }
 
 TEST(RunRecords, ElapsedTimeShowsTheHoursWithinTheDay) {
-    const std::pair<int, const char*> cases[] = {{0, "00:00:00"}, {3725, "01:02:05"}, {90000, "01:00:00"},
-                                                 {86399, "23:59:59"}, {-3725, "01:02:05"}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "00:00:00"}, {3725, "01:02:05"}, {90000, "01:00:00"}, {86399, "23:59:59"}, {-3725, "01:02:05"}};
     for (const auto& [seconds, text] : cases) {
         BackgroundRewardData reward;
         reward.ElapsedSeconds = seconds;

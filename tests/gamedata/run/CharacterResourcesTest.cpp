@@ -36,23 +36,27 @@ protected:
              "BossGroupId":0,"RareEnemyGroupId":0,"BgId":1,"BgmId":1},
             {"Id":3,"DungeonId":5,"No":2,"EnemyGroupId1":2,"EnemyGroupId2":0,"EnemyGroupRate1":1,"EnemyGroupRate2":0,
              "BossGroupId":5,"RareEnemyGroupId":0,"BgId":2,"BgmId":1}])");
-        AddMaster<EnemyGroup>(R"([{"Id":1,"GroupId":1,"EnemyId":31,"Weight":1},{"Id":2,"GroupId":1,"EnemyId":32,"Weight":1},
+        AddMaster<EnemyGroup>(
+            R"([{"Id":1,"GroupId":1,"EnemyId":31,"Weight":1},{"Id":2,"GroupId":1,"EnemyId":32,"Weight":1},
                                   {"Id":3,"GroupId":2,"EnemyId":32,"Weight":1},{"Id":4,"GroupId":2,"EnemyId":34,"Weight":1},
                                   {"Id":5,"GroupId":9,"EnemyId":39,"Weight":1}])");
-        const char* monster = R"("Description":"","Attribute":0,"ProjectileId":0,"WalkSpeed":0,"AttackSpeed":0,"AttackRange":0)";
+        const char* monster =
+            R"("Description":"","Attribute":0,"ProjectileId":0,"WalkSpeed":0,"AttackSpeed":0,"AttackRange":0)";
         AddMaster<Enemy>(std::string(R"([{"Id":1,"EnemyId":31,"Name":"Goblin","ResourceName":"goblin",)") + monster +
                          R"(},{"Id":2,"EnemyId":32,"Name":"Bug","ResourceName":"bug",)" + monster +
                          R"(},{"Id":3,"EnemyId":39,"Name":"Other","ResourceName":"other",)" + monster + "}]");
         AddMaster<RareEnemyGroup>(R"([{"Id":1,"GroupId":3,"RareEnemyId":41,"DropEquipmentGroupId":0,"Weight":1},
                                       {"Id":2,"GroupId":3,"RareEnemyId":42,"DropEquipmentGroupId":0,"Weight":1}])");
-        AddMaster<RareEnemy>(std::string(R"([{"Id":1,"RareEnemyId":41,"Name":"Gold","ResourceName":"gold",)") + monster +
-                             R"(},{"Id":2,"RareEnemyId":42,"Name":"Goblin king","ResourceName":"goblin",)" + monster + "}]");
+        AddMaster<RareEnemy>(std::string(R"([{"Id":1,"RareEnemyId":41,"Name":"Gold","ResourceName":"gold",)") +
+                             monster + R"(},{"Id":2,"RareEnemyId":42,"Name":"Goblin king","ResourceName":"goblin",)" +
+                             monster + "}]");
         AddMaster<BossGroup>(R"([{"Id":1,"No":1,"GroupId":4,"BossId":51,"DropEquipmentGroupId":0},
                                  {"Id":2,"No":1,"GroupId":5,"BossId":51,"DropEquipmentGroupId":0},
                                  {"Id":3,"No":2,"GroupId":5,"BossId":52,"DropEquipmentGroupId":0}])");
-        AddMaster<Boss>(std::string(R"([{"Id":1,"BossId":51,"Name":"King","EffectId1":0,"EffectId2":0,"ResourceName":"king",)") +
-                        monster + R"(},{"Id":2,"BossId":52,"Name":"Queen","EffectId1":0,"EffectId2":0,"ResourceName":"queen",)" +
-                        monster + "}]");
+        AddMaster<Boss>(
+            std::string(R"([{"Id":1,"BossId":51,"Name":"King","EffectId1":0,"EffectId2":0,"ResourceName":"king",)") +
+            monster + R"(},{"Id":2,"BossId":52,"Name":"Queen","EffectId1":0,"EffectId2":0,"ResourceName":"queen",)" +
+            monster + "}]");
         auto run = std::make_shared<UserDungeonEquipmentDefs::Data>();
         run->UnitId = 1;
         User().UserDungeonEquipments->AddData(run);
@@ -94,7 +98,8 @@ TEST_F(RunCatalogue, OnePrototypePerModelOfTheHeroAndTheDungeonsMonsters) {
     EXPECT_EQ(catalogue.getResource("Boss/model_boss_queen")->Parameter->GetId(), 52);
     EXPECT_FALSE(catalogue.getResource("Boss/model_boss_none"));
 
-    for (const char* key : {"Unit/model_tobble", "Enemy/model_enemy_goblin", "Enemy/model_enemy_gold", "Boss/model_boss_king"}) {
+    for (const char* key :
+         {"Unit/model_tobble", "Enemy/model_enemy_goblin", "Enemy/model_enemy_gold", "Boss/model_boss_king"}) {
         EXPECT_FLOAT_EQ(catalogue.getResource(key)->Radius, 0.3f) << key;
         EXPECT_FLOAT_EQ(catalogue.getResource(key)->RotationSpeed, 10.0f) << key;
     }

@@ -55,7 +55,8 @@ TEST_F(DecoFolder, AThemeListsEachCategoryFolderOnce) {
     EXPECT_EQ(DungeonDecoResources::GetRandomDeco(DungeonThemeType::Egypt, DungeonDecoCategoryType::Wall1B),
               "Templates/Dungeon/DungeonDecos/Egypt/Wall1B/wall");
     // Categories without a folder, None included, are listed empty.
-    EXPECT_EQ(DungeonDecoResources::GetRandomDeco(DungeonThemeType::Egypt, DungeonDecoCategoryType::None), std::nullopt);
+    EXPECT_EQ(DungeonDecoResources::GetRandomDeco(DungeonThemeType::Egypt, DungeonDecoCategoryType::None),
+              std::nullopt);
     EXPECT_EQ(DungeonDecoResources::GetRandomDeco(DungeonThemeType::Egypt, DungeonDecoCategoryType::Obstacle1B),
               std::nullopt);
 

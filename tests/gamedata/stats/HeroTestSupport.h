@@ -39,7 +39,8 @@ using namespace GameLogic;
 class HeroStats : public user_test::UserTables {
 protected:
     HeroStats() {
-        App::ConfigGameplay::WEAPON_TYPE_PARAMETER = std::make_shared<App::WeaponTypeParameter>(*App::WeaponTypeParameter::Parse(
+        App::ConfigGameplay::WEAPON_TYPE_PARAMETER = std::make_shared<
+            App::WeaponTypeParameter>(*App::WeaponTypeParameter::Parse(
             R"({"DataList":[{"Type":1,"AttackSpeed":1.25,"AttackRange":2.0},{"Type":2,"AttackSpeed":0.75,"AttackRange":2.5},
                             {"Type":3,"AttackSpeed":2.0,"AttackRange":1.5}]})"));
         AddMaster<Unit>(R"([{"Id":1,"UnitId":1,"GroupId":1,"Name":"Knight","Description":"Sword<br>man","EffectId1":101,
@@ -62,7 +63,8 @@ protected:
                              {"ArmorId":23,"ArmorType":4,"Name":"Glove","Defense":30,"ResourceName":"23"},
                              {"ArmorId":24,"ArmorType":7,"Name":"Ring","Defense":5,"ResourceName":"24"},
                              {"ArmorId":25,"ArmorType":6,"Name":"Boots","Defense":20,"ResourceName":"25"}])");
-        AddMaster<Effect>(R"([{"EffectId":101,"EffectType":1,"EffectRate":500,"Condition":1,"ConditionValue":0,"Duration":0,"Interval":0},
+        AddMaster<Effect>(
+            R"([{"EffectId":101,"EffectType":1,"EffectRate":500,"Condition":1,"ConditionValue":0,"Duration":0,"Interval":0},
                               {"EffectId":102,"EffectType":2,"EffectRate":1250,"Condition":1,"ConditionValue":0,"Duration":0,"Interval":0},
                               {"EffectId":103,"EffectType":3,"EffectRate":2000,"Condition":1,"ConditionValue":0,"Duration":0,"Interval":0},
                               {"EffectId":104,"EffectType":4,"EffectRate":1000,"Condition":1,"ConditionValue":0,"Duration":0,"Interval":0},
@@ -72,7 +74,8 @@ protected:
         AddMaster<EffectGroup>(R"([{"Id":1,"GroupId":201,"EffectId":102},{"Id":2,"GroupId":202,"EffectId":103},
                                    {"Id":3,"GroupId":202,"EffectId":104},{"Id":4,"GroupId":203,"EffectId":105},
                                    {"Id":5,"GroupId":203,"EffectId":106},{"Id":6,"GroupId":203,"EffectId":107}])");
-        AddMaster<EnchantSkill>(R"([{"Id":1,"EnchantSkillId":301,"Name":"a","Description":"","EffectGroupId":201,"EffectRateRandRange":0},
+        AddMaster<EnchantSkill>(
+            R"([{"Id":1,"EnchantSkillId":301,"Name":"a","Description":"","EffectGroupId":201,"EffectRateRandRange":0},
                                     {"Id":2,"EnchantSkillId":302,"Name":"s","Description":"","EffectGroupId":202,"EffectRateRandRange":0},
                                     {"Id":3,"EnchantSkillId":303,"Name":"h","Description":"","EffectGroupId":203,"EffectRateRandRange":0}])");
         m_unit = AddUnit(1, 1, 40);
@@ -99,8 +102,7 @@ protected:
         StorageType storage = StorageType::Bag;
         AttributeType attribute = AttributeType::None;
     };
-    template <class ROW>
-    static std::shared_ptr<ROW> Make(const Piece& p) {
+    template <class ROW> static std::shared_ptr<ROW> Make(const Piece& p) {
         auto row = std::make_shared<ROW>(p.id, p.rarity, p.level);
         row->DropCount = p.serial;
         row->StorageType = p.storage;

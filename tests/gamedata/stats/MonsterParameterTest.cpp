@@ -38,13 +38,19 @@ protected:
         RunDungeonStatus::SetLookup([this] { return m_status; });
         m_master.Import<Effect>(R"([{"EffectId":7,"EffectType":22,"EffectRate":5000,"Condition":1},
                                     {"EffectId":8,"EffectType":22,"EffectRate":1500,"Condition":1}])");
-        m_enemy = m_master.Import<Enemy>(R"([{"EnemyId":31,"Name":"Goblin","Description":"a<br>b","Attribute":3,
-            "ResourceName":"goblin","ProjectileId":2,"WalkSpeed":2500,"AttackSpeed":1250,"AttackRange":1500}])").GetData(31);
-        m_rare = m_master.Import<RareEnemy>(R"([{"RareEnemyId":41,"Name":"Gold","Attribute":1,"ResourceName":"gold",
-            "WalkSpeed":3000,"AttackSpeed":800,"AttackRange":900}])").GetData(41);
-        m_boss = m_master.Import<Boss>(R"([{"BossId":51,"Name":"King","Attribute":2,"EffectId1":7,"EffectId2":99,
+        m_enemy = m_master
+                      .Import<Enemy>(R"([{"EnemyId":31,"Name":"Goblin","Description":"a<br>b","Attribute":3,
+            "ResourceName":"goblin","ProjectileId":2,"WalkSpeed":2500,"AttackSpeed":1250,"AttackRange":1500}])")
+                      .GetData(31);
+        m_rare = m_master
+                     .Import<RareEnemy>(R"([{"RareEnemyId":41,"Name":"Gold","Attribute":1,"ResourceName":"gold",
+            "WalkSpeed":3000,"AttackSpeed":800,"AttackRange":900}])")
+                     .GetData(41);
+        m_boss = m_master
+                     .Import<Boss>(R"([{"BossId":51,"Name":"King","Attribute":2,"EffectId1":7,"EffectId2":99,
             "ResourceName":"king","WalkSpeed":2000,"AttackSpeed":500,"AttackRange":2500},
-            {"BossId":52,"EffectId1":0,"EffectId2":8}])").GetData(51);
+            {"BossId":52,"EffectId1":0,"EffectId2":8}])")
+                     .GetData(51);
     }
     ~MonsterStats() override { RunDungeonStatus::SetLookup(nullptr); }
 
@@ -103,13 +109,16 @@ TEST_F(MonsterStats, MinionsAndRareEnemiesGrowFromTheEnemyColumns) {
 TEST_F(MonsterStats, BossesGrowFromTheBossColumnsAndElitesFromTheirs) {
     BossParameter boss;
     boss.SetData(m_boss);
-    const FloorCase plain[] = {{1, 1000, 50, 40, 30}, {3, 3310, 165.5, 70, 52.5}, {30, 164494.02268886, 8224.701134443, 79.9999999254942, 59.9999999441206}};
+    const FloorCase plain[] = {{1, 1000, 50, 40, 30},
+                               {3, 3310, 165.5, 70, 52.5},
+                               {30, 164494.02268886, 8224.701134443, 79.9999999254942, 59.9999999441206}};
     for (const auto& c : plain) ExpectFloorValues(boss, c);
 
     // The flag counts from the next SetLevel on.
     boss.SetEliteFlag(true);
     EXPECT_NEAR(boss.GetMaxLife(), 164494.02268886, 1e-6);
-    const FloorCase elite[] = {{1, 5000, 200, 300, 100}, {30, 822470.113444322, 32898.8045377729, 599.999999441206, 199.999999813735}};
+    const FloorCase elite[] = {{1, 5000, 200, 300, 100},
+                               {30, 822470.113444322, 32898.8045377729, 599.999999441206, 199.999999813735}};
     for (const auto& c : elite) ExpectFloorValues(boss, c);
     boss.SetEliteFlag(false);
     ExpectFloorValues(boss, plain[0]);
@@ -145,7 +154,8 @@ TEST_F(MonsterStats, RowAnswersAndTheFixedMonsterAnswers) {
 
     minion.SetLevel(2);
     EXPECT_DOUBLE_EQ(minion.GetDamagePerSecond(), 42 * 1.25);
-    for (IParameter* p : {static_cast<IParameter*>(&minion), static_cast<IParameter*>(&rare), static_cast<IParameter*>(&boss)}) {
+    for (IParameter* p :
+         {static_cast<IParameter*>(&minion), static_cast<IParameter*>(&rare), static_cast<IParameter*>(&boss)}) {
         p->SetLevel(4);
         p->SetExp(500);
         p->SetNeedExp(4);
@@ -167,7 +177,7 @@ TEST_F(MonsterStats, OnlyBossesCarryTheirRowsPassiveEffects) {
     const UserEffectSearchData resist(ET::RESIST_STUN, always);
     const UserEffectSearchData stun(ET::STUN, always);
     BossParameter boss;
-    boss.SetData(m_boss);  // effect 7, and 99 which has no row
+    boss.SetData(m_boss); // effect 7, and 99 which has no row
     EXPECT_TRUE(boss.HaveSkillEffect(resist));
     EXPECT_DOUBLE_EQ(boss.GetSkillEffectRate(resist, true), 0.5);
     EXPECT_DOUBLE_EQ(boss.GetSkillEffectRate(resist, false), 5000);
@@ -206,7 +216,7 @@ TEST_F(MonsterStats, WithoutARunTheFloorValuesAreZeroWithALogLine) {
 
 TEST_F(MonsterStats, ThePrototypeRaisesALevelBelowOneAndPicksTheBehaviourByProjectile) {
     Character prototype;
-    EXPECT_EQ(prototype.GetLevel(), 0);  // no provider: neutral answers
+    EXPECT_EQ(prototype.GetLevel(), 0); // no provider: neutral answers
     EXPECT_EQ(prototype.CoreAiBehaviour(), AiBehaviourType::None);
     auto minion = std::make_shared<EnemyParameter>();
     minion->SetData(m_enemy);

@@ -49,7 +49,14 @@ TEST_F(HeroStats, StatsFollowLevelsEquipmentAndEnchants) {
         {"an attack tie rounds down to even", 1, {{42, 14, 1, 1, 301}}, {}, 136, 112, 1.25f, 2.0f},
         // Knuckles of rarity 2 at level 10: floor(1.3 x 1000 x 10.0814) = 13105; x 1.1 = 14415.5 -> 14416.
         // Body of rarity 3 at level 5: floor(1.9 x 20 x 5.0181) = 190; (200 + 10 + 190) x 1.05 = 420.
-        {"rarity and level values", 3, {{43, 13, 2, 10, 301, 250}}, {{S::Body, {34, 22, 3, 5}}}, 420, 14416, 2.0f, 1.5f},
+        {"rarity and level values",
+         3,
+         {{43, 13, 2, 10, 301, 250}},
+         {{S::Body, {34, 22, 3, 5}}},
+         420,
+         14416,
+         2.0f,
+         1.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -71,7 +78,7 @@ TEST_F(HeroStats, StatsFollowLevelsEquipmentAndEnchants) {
 }
 
 TEST_F(HeroStats, TheAttackItemsBoostMultipliesAttackAndSpeedButNotRange) {
-    engine::Engine engine(std::make_shared<engine::ManualClock>());  // now: 2026-01-01
+    engine::Engine engine(std::make_shared<engine::ManualClock>()); // now: 2026-01-01
     AddWeapon({45, 13, 1, 1, 301});
     const auto myset = Loadout({{EquipmentSlot::Weapon, 45}});
     // A boost row of another item, or one whose period is over, changes nothing.
@@ -113,7 +120,7 @@ TEST_F(HeroStats, ExperienceWithinTheLevelAndTheTopLevel) {
     hero.SetExp(130);
     EXPECT_DOUBLE_EQ(m_unit->Exp, 130);
     EXPECT_DOUBLE_EQ(hero.GetTotalExp(), 130);
-    EXPECT_EQ(hero.GetLevel(130.9), 2);  // truncated toward zero
+    EXPECT_EQ(hero.GetLevel(130.9), 2); // truncated toward zero
     EXPECT_EQ(hero.GetLevel(299.9), 2);
     EXPECT_EQ(hero.GetLevel(300), 3);
     EXPECT_EQ(hero.GetLevel(10000), 3);
@@ -125,7 +132,7 @@ TEST_F(HeroStats, ExperienceWithinTheLevelAndTheTopLevel) {
     EXPECT_EQ(m_unit->Level, 2);
     EXPECT_DOUBLE_EQ(hero.GetExp(), 30);
     EXPECT_DOUBLE_EQ(hero.GetNeedExp(), 200);
-    EXPECT_DOUBLE_EQ(hero.GetMaxLife(), 189);  // (150 + 30) x 1.05
+    EXPECT_DOUBLE_EQ(hero.GetMaxLife(), 189); // (150 + 30) x 1.05
     hero.SetLevel(3);
     hero.SetNeedExp(3);
     EXPECT_TRUE(hero.IsLevelMax());
@@ -140,12 +147,15 @@ TEST_F(HeroStats, ExperienceWithinTheLevelAndTheTopLevel) {
 
 TEST_F(HeroStats, TheEquipmentStepTakesBagPiecesByKindAndSerialElseTheDefault) {
     auto owned = AddArmor({61, 22, 1, 1, 0, 0, StorageType::Bag, AttributeType::Fire});
-    AddArmor({61, 23});  // a second row of the same serial: the first wins
+    AddArmor({61, 23}); // a second row of the same serial: the first wins
     auto home = AddArmor({62, 21, 1, 1, 0, 0, StorageType::Home});
     auto weapon = AddWeapon({61, 12, 1, 1, 0, 0, StorageType::Bag, AttributeType::Water});
-    auto broken = AddArmor({63, 999});  // its master row is missing
-    const UnitParameter hero(1, Loadout({{EquipmentSlot::Weapon, 61}, {EquipmentSlot::Body, 61}, {EquipmentSlot::Head, 62},
-                                         {EquipmentSlot::Arm, 63}, {EquipmentSlot::Leg, 99}}));
+    auto broken = AddArmor({63, 999}); // its master row is missing
+    const UnitParameter hero(1, Loadout({{EquipmentSlot::Weapon, 61},
+                                         {EquipmentSlot::Body, 61},
+                                         {EquipmentSlot::Head, 62},
+                                         {EquipmentSlot::Arm, 63},
+                                         {EquipmentSlot::Leg, 99}}));
     EXPECT_EQ(hero.GetEquipment(EquipmentSlot::Weapon), weapon);
     EXPECT_EQ(hero.GetEquipment(EquipmentSlot::Body), owned);
     // In the home storage: not worn; the default head instead.
@@ -182,7 +192,7 @@ TEST_F(HeroStats, ChangingEquipmentRecomputesTheRatesAndTheWeaponType) {
     auto knuckles = AddWeapon({71, 13, 1, 1, 301});
     hero.SetEquipment(EquipmentSlot::Weapon, knuckles);
     EXPECT_FLOAT_EQ(hero.GetAttackSpeed(), 2.0f);
-    EXPECT_DOUBLE_EQ(hero.GetAttack(), 1125);  // 1000 x 1.125
+    EXPECT_DOUBLE_EQ(hero.GetAttack(), 1125); // 1000 x 1.125
     // No piece: the slot's default piece again.
     hero.SetEquipment(EquipmentSlot::Weapon, nullptr);
     EXPECT_EQ(hero.GetEquipment(EquipmentSlot::Weapon)->GetEquipmentId(), 11);
@@ -272,9 +282,11 @@ TEST_F(HeroStats, WornPiecesChangedInPlaceReadAsAFreshProviderDoes) {
 
 // Rates too large for 32 bits (broken data) stop at the bound rather than wrap round.
 TEST_F(HeroStats, RateSumsBeyondThirtyTwoBitsStopAtTheBound) {
-    AddMaster<Effect>(R"([{"EffectId":190,"EffectType":2,"EffectRate":2000000000,"Condition":1,"ConditionValue":0,"Duration":0,"Interval":0}])");
+    AddMaster<Effect>(
+        R"([{"EffectId":190,"EffectType":2,"EffectRate":2000000000,"Condition":1,"ConditionValue":0,"Duration":0,"Interval":0}])");
     AddMaster<EffectGroup>(R"([{"Id":90,"GroupId":290,"EffectId":190}])");
-    AddMaster<EnchantSkill>(R"([{"Id":90,"EnchantSkillId":390,"Name":"x","Description":"","EffectGroupId":290,"EffectRateRandRange":0}])");
+    AddMaster<EnchantSkill>(
+        R"([{"Id":90,"EnchantSkillId":390,"Name":"x","Description":"","EffectGroupId":290,"EffectRateRandRange":0}])");
     AddArmor({53, 23, 1, 1, 390});
     AddArmor({54, 25, 1, 1, 390});
     const UnitParameter hero(1, Loadout({{EquipmentSlot::Arm, 53}, {EquipmentSlot::Leg, 54}}));

@@ -57,7 +57,8 @@ protected:
             {"Id":6,"EnchantSkillId":306,"Name":"h","Description":"","EffectGroupId":206,"EffectRateRandRange":0},
             {"Id":7,"EnchantSkillId":307,"Name":"m","Description":"","EffectGroupId":207,"EffectRateRandRange":0},
             {"Id":8,"EnchantSkillId":308,"Name":"k","Description":"","EffectGroupId":208,"EffectRateRandRange":0}])");
-        AddMaster<Boss>(R"([{"Id":1,"BossId":1,"Name":"King","Description":"","Attribute":0,"EffectId1":117,"EffectId2":118,
+        AddMaster<Boss>(
+            R"([{"Id":1,"BossId":1,"Name":"King","Description":"","Attribute":0,"EffectId1":117,"EffectId2":118,
                              "ResourceName":"king","ProjectileId":0,"WalkSpeed":0,"AttackSpeed":0,"AttackRange":0},
                             {"Id":2,"BossId":2,"Name":"Wizard","Description":"","Attribute":0,"EffectId1":114,"EffectId2":111,
                              "ResourceName":"wiz","ProjectileId":0,"WalkSpeed":0,"AttackSpeed":0,"AttackRange":0}])");
@@ -100,7 +101,10 @@ TEST_F(EffectSearch, SelfSumOfTheHitPointAndWeaponSituations) {
     };
     const Case cases[] = {
         // 200 + 800 + 1600; the ALWAYS 100 is never part of it.
-        {"half hit points, a Water GreatSword", 0.5f, {1, 12, 1, 1, 0, 0, StorageType::Bag, AttributeType::Water}, 0.26},
+        {"half hit points, a Water GreatSword",
+         0.5f,
+         {1, 12, 1, 1, 0, 0, StorageType::Bag, AttributeType::Water},
+         0.26},
         // 49.9 % counts as 49: neither hit-point effect.
         {"just under half", 0.499f, {2, 12, 1, 1, 0, 0, StorageType::Bag, AttributeType::Water}, 0.24},
         {"low hit points", 0.3f, {3, 12, 1, 1, 0, 0, StorageType::Bag, AttributeType::Water}, 0.28},
@@ -131,7 +135,7 @@ TEST_F(EffectSearch, SelfSumFollowsHitPointsAndPieceChanges) {
         float hp;
         double sum;
     };
-    const Step steps[] = {{1.0f, 0.02}, {0.5f, 0.02}, {0.499f, 0.0}, {0.3f, 0.04}, {0.305f, 0.04},
+    const Step steps[] = {{1.0f, 0.02}, {0.5f, 0.02}, {0.499f, 0.0}, {0.3f, 0.04},  {0.305f, 0.04},
                           {0.31f, 0.0}, {0.0f, 0.04}, {0.75f, 0.02}, {0.75f, 0.02}, {0.2f, 0.04}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.hp);
@@ -171,18 +175,24 @@ TEST_F(EffectSearch, ContestedRollSubtractsBothResistances) {
     platform::Random::ScopedGlobal scope(random);
     auto hero = Hero(305, {1, 12});
     // 0.3 - 0.2 (always) - 0.2 (taken from this attacker) is below 0: never, and no draw.
-    EXPECT_FALSE(UserEffectSearchUtil::RollEnchantSkillEffect(ET::STUN, ET::RESIST_STUN, m_heroCharacter, m_bossCharacter));
+    EXPECT_FALSE(
+        UserEffectSearchUtil::RollEnchantSkillEffect(ET::STUN, ET::RESIST_STUN, m_heroCharacter, m_bossCharacter));
     EXPECT_TRUE(random->FloatCalls().empty());
     // Against a minion without resistance the chance is 0.3: a draw at or under it fires.
     random->Floats({0.29f, 0.31f, 0.0f, 1.0f});
-    EXPECT_TRUE(UserEffectSearchUtil::RollEnchantSkillEffect(ET::STUN, ET::RESIST_STUN, m_heroCharacter, m_minionCharacter));
-    EXPECT_FALSE(UserEffectSearchUtil::RollEnchantSkillEffect(ET::STUN, ET::RESIST_STUN, m_heroCharacter, m_minionCharacter));
-    EXPECT_TRUE(UserEffectSearchUtil::RollEnchantSkillEffect(ET::STUN, ET::RESIST_STUN, m_heroCharacter, m_minionCharacter));
-    EXPECT_FALSE(UserEffectSearchUtil::RollEnchantSkillEffect(ET::STUN, ET::RESIST_STUN, m_heroCharacter, m_minionCharacter));
+    EXPECT_TRUE(
+        UserEffectSearchUtil::RollEnchantSkillEffect(ET::STUN, ET::RESIST_STUN, m_heroCharacter, m_minionCharacter));
+    EXPECT_FALSE(
+        UserEffectSearchUtil::RollEnchantSkillEffect(ET::STUN, ET::RESIST_STUN, m_heroCharacter, m_minionCharacter));
+    EXPECT_TRUE(
+        UserEffectSearchUtil::RollEnchantSkillEffect(ET::STUN, ET::RESIST_STUN, m_heroCharacter, m_minionCharacter));
+    EXPECT_FALSE(
+        UserEffectSearchUtil::RollEnchantSkillEffect(ET::STUN, ET::RESIST_STUN, m_heroCharacter, m_minionCharacter));
     ASSERT_EQ(random->FloatCalls().size(), 4u);
     EXPECT_EQ(random->FloatCalls()[0], std::make_pair(0.0f, 1.0f));
     // A minion has no effects: attacking the hero it never stuns, and draws nothing.
-    EXPECT_FALSE(UserEffectSearchUtil::RollEnchantSkillEffect(ET::STUN, ET::RESIST_STUN, m_minionCharacter, m_heroCharacter));
+    EXPECT_FALSE(
+        UserEffectSearchUtil::RollEnchantSkillEffect(ET::STUN, ET::RESIST_STUN, m_minionCharacter, m_heroCharacter));
     EXPECT_EQ(random->FloatCalls().size(), 4u);
 }
 
@@ -197,8 +207,11 @@ TEST_F(EffectSearch, SearchesInOneCallAnswerAsSingleSearches) {
     const EffectConditionTakenDamage taken(&m_heroCharacter);
     EffectConditionMoreHpAmount moreHp;
     moreHp.SetCharacter(&m_bossCharacter);
-    const UserEffectSearchData searches[] = {{ET::DAMAGE_UP, always}, {ET::STUN, applied}, {ET::RESIST_STUN, taken},
-                                             {ET::DAMAGE_UP, moreHp}, {ET::SKILL_COOL_TIME_COMPLETE, always}};
+    const UserEffectSearchData searches[] = {{ET::DAMAGE_UP, always},
+                                             {ET::STUN, applied},
+                                             {ET::RESIST_STUN, taken},
+                                             {ET::DAMAGE_UP, moreHp},
+                                             {ET::SKILL_COOL_TIME_COMPLETE, always}};
     for (const effect_test::FakeCharacter* character : {&m_heroCharacter, &m_bossCharacter, &m_minionCharacter}) {
         double rates[5] = {-1, -1, -1, -1, -1};
         UserEffectSearchUtil::GetSkillEffectRates(*character, searches, rates);
@@ -250,7 +263,8 @@ TEST_F(EffectSearch, KindSearchListsAnswerAsPlainSearches) {
                 list.Get(character, other, rates, found);
                 for (int i = 0; i < 5; ++i) {
                     EXPECT_EQ(rates[i], plain(character, other, i)) << when << ", search " << i << ", other " << other;
-                    EXPECT_EQ(found[i], plain(character, other, i, true) != 0.0) << when << ", search " << i << ", other " << other;
+                    EXPECT_EQ(found[i], plain(character, other, i, true) != 0.0)
+                        << when << ", search " << i << ", other " << other;
                 }
                 EXPECT_EQ(rates[5], 0.0) << when;
                 EXPECT_FALSE(found[5]) << when;

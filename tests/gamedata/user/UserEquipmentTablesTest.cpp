@@ -28,7 +28,8 @@ protected:
     UserEquipment() {
         AddMaster<Weapon>(R"([{"WeaponId":1001,"WeaponType":2,"Name":"Blade","UnitEquipmentGroupId":1,
                                "Attack":100,"ResourceName":"1001"}])");
-        AddMaster<Armor>(R"([{"ArmorId":2001,"ArmorType":1,"Name":"Cap","UnitEquipmentGroupId":1,"Defense":40,"ResourceName":"2001_a"},
+        AddMaster<Armor>(
+            R"([{"ArmorId":2001,"ArmorType":1,"Name":"Cap","UnitEquipmentGroupId":1,"Defense":40,"ResourceName":"2001_a"},
                               {"ArmorId":2701,"ArmorType":7,"Name":"Ring","UnitEquipmentGroupId":1,"Defense":60,"ResourceName":"2701_b"},
                               {"ArmorId":2201,"ArmorType":3,"Name":"Mail","UnitEquipmentGroupId":2,"Defense":80,"ResourceName":"2201_c"}])");
         AddMaster<UnitEquipmentGroup>(R"([{"GroupId":1,"UnitId":1},{"GroupId":2,"UnitId":2}])");
@@ -97,7 +98,7 @@ TEST_F(UserEquipment, ABadRowIsSkippedAloneAndTheHeldRowOfItsKeyStays) {
         if (row[end] == ',') {
             ++end;
         } else {
-            --at;  // the last field: its leading comma goes
+            --at; // the last field: its leading comma goes
         }
         row.erase(at, end - at);
         return row;
@@ -187,7 +188,7 @@ TEST_F(UserEquipment, LevelValueAndParameterTextFollowTheLevel) {
     weapon.SetLevel(10);
     EXPECT_DOUBLE_EQ(weapon.GetValue(), 1915);
     EXPECT_EQ(weapon.GetParameterText(), "レア度 3\nLv.10\n攻撃力 1915");
-    UserArmor::Data armor(2001, 2, 5);  // floor(1.3 x 40 x (1.0018^5 - 1) / 0.0018) = 260
+    UserArmor::Data armor(2001, 2, 5); // floor(1.3 x 40 x (1.0018^5 - 1) / 0.0018) = 260
     EXPECT_EQ(armor.GetParameterText(), "レア度 2\nLv.5\n防御力 260");
     UserWeapon::Data levelZero(1001, 1, 0);
     EXPECT_DOUBLE_EQ(levelZero.GetValue(), 100) << "the level counts as at least 1";
@@ -220,8 +221,8 @@ TEST_F(UserEquipment, WeaponAndArmourAnswersFromTheirMasters) {
 }
 
 TEST_F(UserEquipment, APieceWithoutItsMasterRowAnswersNeutrally) {
-    for (UserEquipmentRow* piece : std::initializer_list<UserEquipmentRow*>{
-             new UserWeapon::Data(999, 3, 10), new UserArmor::Data(999, 3, 10)}) {
+    for (UserEquipmentRow* piece :
+         std::initializer_list<UserEquipmentRow*>{new UserWeapon::Data(999, 3, 10), new UserArmor::Data(999, 3, 10)}) {
         std::unique_ptr<UserEquipmentRow> owned(piece);
         EXPECT_FALSE(piece->IsValidMaster());
         EXPECT_EQ(piece->GetMaster(), nullptr);
@@ -230,8 +231,9 @@ TEST_F(UserEquipment, APieceWithoutItsMasterRowAnswersNeutrally) {
         EXPECT_EQ(piece->GetResourcePath(), "");
         EXPECT_FALSE(piece->IsEquipable(1));
         EXPECT_EQ(piece->GetTypeIconName(), "");
-        EXPECT_EQ(IEquipmentExtension::GetTargetEquipmentSlot(*piece),
-                  piece->GetKind() == KindInformation::Kind::Weapon ? EquipmentSlot::Weapon : EquipmentSlot::UNSPECIFIED);
+        EXPECT_EQ(IEquipmentExtension::GetTargetEquipmentSlot(*piece), piece->GetKind() == KindInformation::Kind::Weapon
+                                                                           ? EquipmentSlot::Weapon
+                                                                           : EquipmentSlot::UNSPECIFIED);
     }
     // A master row that arrives later is found then.
     UserArmor::Data late(2999, 1, 1);
@@ -265,7 +267,8 @@ TEST(EquipmentSlots, EachCategoryFitsItsOwnSlotsOnly) {
 }
 
 TEST_F(UserEquipment, StorageListsAndMovesAndCreationTime) {
-    ASSERT_TRUE(Import<UserWeapon>("[" + WeaponRow(1, 1, 1) + "," + WeaponRow(2, 1, 2) + "," + WeaponRow(3, 1, 1) + "]"));
+    ASSERT_TRUE(
+        Import<UserWeapon>("[" + WeaponRow(1, 1, 1) + "," + WeaponRow(2, 1, 2) + "," + WeaponRow(3, 1, 1) + "]"));
     auto bag = Weapons().GetList(StorageType::Bag);
     ASSERT_EQ(bag.size(), 2u);
     EXPECT_EQ(bag[0]->DropCount, 1);

@@ -20,9 +20,9 @@ using namespace GameLogic;
 namespace {
 
 std::string Myset(int mysetId, bool main, int unitId, int weapon = 0) {
-    return R"({"Id":)" + std::to_string(100 + mysetId) + R"(,"MysetId":)" + std::to_string(mysetId) +
-           R"(,"IsMain":)" + (main ? "true" : "false") + R"(,"UnitId":)" + std::to_string(unitId) +
-           R"(,"WeaponDropCount":)" + std::to_string(weapon) +
+    return R"({"Id":)" + std::to_string(100 + mysetId) + R"(,"MysetId":)" + std::to_string(mysetId) + R"(,"IsMain":)" +
+           (main ? "true" : "false") + R"(,"UnitId":)" + std::to_string(unitId) + R"(,"WeaponDropCount":)" +
+           std::to_string(weapon) +
            R"(,"ArmorDropCount1":1,"ArmorDropCount2":2,"ArmorDropCount3":3,"ArmorDropCount4":4,)"
            R"("ArmorDropCount5":5,"ArmorDropCount6":6,"ArmorDropCount7":7,"ArmorDropCount8":8,)"
            R"("ActiveSkillId1":31,"ActiveSkillId2":32,"ActiveSkillId3":0,"ActiveSkillId4":0,"ActiveSkillId5":35})";
@@ -41,7 +41,8 @@ protected:
         AddMaster<Weapon>(R"([{"WeaponId":1001,"UnitEquipmentGroupId":1,"Attack":10}])");
         AddMaster<Armor>(R"([{"ArmorId":2001,"ArmorType":1,"UnitEquipmentGroupId":1,"Defense":5},
                               {"ArmorId":2002,"ArmorType":1,"UnitEquipmentGroupId":3,"Defense":5}])");
-        AddMaster<UnitEquipmentGroup>(R"([{"GroupId":1,"UnitId":1},{"GroupId":3,"UnitId":1},{"GroupId":3,"UnitId":2}])");
+        AddMaster<UnitEquipmentGroup>(
+            R"([{"GroupId":1,"UnitId":1},{"GroupId":3,"UnitId":1},{"GroupId":3,"UnitId":2}])");
     }
 
     std::shared_ptr<UserMyset::Data> Loadout(int mysetId) { return User().UserMysets->GetData(mysetId); }
@@ -138,7 +139,7 @@ TEST_F(UserLoadouts, JobChangeEmptiesOnlyWhatTheNewUnitCannotWear) {
     loadout.SetEquipment(EquipmentSlot::Weapon, 1);
     loadout.SetEquipment(EquipmentSlot::Head, 1);
     loadout.SetEquipment(EquipmentSlot::Neck, 2);
-    loadout.SetEquipment(EquipmentSlot::Leg, 99);  // a serial no table holds
+    loadout.SetEquipment(EquipmentSlot::Leg, 99); // a serial no table holds
     loadout.JobChange(2);
     EXPECT_EQ(loadout.UnitId, 2);
     EXPECT_EQ(loadout.WeaponDropCount, 0);
@@ -307,7 +308,8 @@ TEST_F(UserLoadouts, EmptySlotsWearTheUnitsStarterPieces) {
     // Unit 1 starts with weapon 1001 and head piece 2001; unit 2 with head piece 2002 only. Body
     // piece 2201 fits unit 1, but only the body slot.
     AddMaster<Armor>(R"([{"ArmorId":2201,"ArmorType":3,"UnitEquipmentGroupId":1,"Defense":5}])");
-    AddMaster<UnitInitialMyset>(R"([{"UnitId":1,"WeaponId":1001,"ArmorId1":2001,"ArmorId2":2201},{"UnitId":2,"ArmorId1":2002,"ArmorId2":2201}])");
+    AddMaster<UnitInitialMyset>(
+        R"([{"UnitId":1,"WeaponId":1001,"ArmorId1":2001,"ArmorId2":2201},{"UnitId":2,"ArmorId1":2002,"ArmorId2":2201}])");
     auto owned = [&](int dropCount, int armorId) {
         auto row = std::make_shared<UserArmor::Data>(armorId, 1, 1);
         row->DropCount = dropCount;
@@ -364,7 +366,7 @@ TEST_F(UserLoadouts, ForcedDisarmamentEmptiesWhatDoesNotFit) {
     UserMyset::Data misplaced;
     misplaced.UnitId = 1;
     misplaced.SetEquipment(EquipmentSlot::Neck, 4);
-    misplaced.SetEquipment(EquipmentSlot::Leg, 99);  // no such piece: left alone
+    misplaced.SetEquipment(EquipmentSlot::Leg, 99); // no such piece: left alone
     EXPECT_TRUE(misplaced.ForcedDisarmamentOfUnavailableEquipment());
     EXPECT_EQ(misplaced.ArmorDropCount6, 0);
     EXPECT_EQ(misplaced.ArmorDropCount5, 99);

@@ -63,7 +63,7 @@ TEST_F(Presents, TheDeadlineCountsWholeDaysThenHoursOnTheServerClock) {
         {89 * DAY + 5 * HOUR, "受け取り期間: 残り19時間"},
         {10 * DAY, "受け取り期間: 残り80日"},
         {10 * DAY + 60 * TimeUtil::TICKS_PER_SECOND, "受け取り期間: 残り79日"},
-        {87 * DAY + HOUR, "受け取り期間: 残り2日"},  // 2 days 23 hours
+        {87 * DAY + HOUR, "受け取り期間: 残り2日"}, // 2 days 23 hours
         {90 * DAY, "受け取り期間: 残り0時間"},
         {90 * DAY + 3 * HOUR + 1, "受け取り期間: 残り-3時間"},
     };
@@ -138,15 +138,17 @@ TEST_F(Presents, ReceivableWithinTheHoldingLimitsAndTheBag) {
 
 TEST_F(Presents, MissionProgressAndRewards) {
     auto mission = [&](int id, int progress, int goal, int received, int kind, int rewardId, int equipmentId) {
-        const std::string json = R"([{"Id":)" + std::to_string(id) + R"(,"UserId":1,"MissionId":5,"Progress":)" +
-                                 std::to_string(progress) + R"(,"Goal":)" + std::to_string(goal) + R"(,"IsReceived":)" +
-                                 std::to_string(received) + R"(,"MissionName":"Hunt","MissionText":"t","MissionType":1,)"
-                                 R"("RewardId":)" + std::to_string(rewardId) + R"(,"RewardKind":)" + std::to_string(kind) +
-                                 R"(,"RewardAmount":1,"RewardEquipment":{"Kind":)" + std::to_string(kind) +
-                                 R"(,"EquipmentId":)" + std::to_string(equipmentId) +
-                                 R"(,"Rarity":2,"Attribute":0,"EnchantSkillId1":0,"EnchantSkillId2":33,"EnchantSkillId3":0,)"
-                                 R"("EnchantSkillId4":0,"EnchantSkillRate1":0,"EnchantSkillRate2":5,"EnchantSkillRate3":0,)"
-                                 R"("EnchantSkillRate4":0,"CreatedAt":"","UpdatedAt":""}}])";
+        const std::string json =
+            R"([{"Id":)" + std::to_string(id) + R"(,"UserId":1,"MissionId":5,"Progress":)" + std::to_string(progress) +
+            R"(,"Goal":)" + std::to_string(goal) + R"(,"IsReceived":)" + std::to_string(received) +
+            R"(,"MissionName":"Hunt","MissionText":"t","MissionType":1,)"
+            R"("RewardId":)" +
+            std::to_string(rewardId) + R"(,"RewardKind":)" + std::to_string(kind) +
+            R"(,"RewardAmount":1,"RewardEquipment":{"Kind":)" + std::to_string(kind) + R"(,"EquipmentId":)" +
+            std::to_string(equipmentId) +
+            R"(,"Rarity":2,"Attribute":0,"EnchantSkillId1":0,"EnchantSkillId2":33,"EnchantSkillId3":0,)"
+            R"("EnchantSkillId4":0,"EnchantSkillRate1":0,"EnchantSkillRate2":5,"EnchantSkillRate3":0,)"
+            R"("EnchantSkillRate4":0,"CreatedAt":"","UpdatedAt":""}}])";
         EXPECT_TRUE(Import<UserMissions>(json));
         return User().UserMissions->GetData(id);
     };
@@ -154,7 +156,8 @@ TEST_F(Presents, MissionProgressAndRewards) {
         int progress, goal, received;
         bool success, receivable;
     };
-    const Case cases[] = {{5, 5, 0, true, true}, {6, 5, 0, false, false}, {5, 5, 1, true, false}, {4, 5, 0, false, false}};
+    const Case cases[] = {
+        {5, 5, 0, true, true}, {6, 5, 0, false, false}, {5, 5, 1, true, false}, {4, 5, 0, false, false}};
     for (const Case& c : cases) {
         const auto row = mission(1, c.progress, c.goal, c.received, 1, 0, 0);
         EXPECT_EQ(row->IsSuccess(), c.success) << c.progress << "/" << c.goal;

@@ -65,8 +65,7 @@ protected:
 };
 
 // Reads the rows into table T and writes them back.
-template <class T>
-std::string RoundTrip(user_test::UserTables& fixture, T& table, const std::string& json) {
+template <class T> std::string RoundTrip(user_test::UserTables& fixture, T& table, const std::string& json) {
     (void)fixture;
     EXPECT_TRUE(table.ImportJson(boost::json::parse(json))) << json;
     return App::JsonUtils::SerializeList(table.GetList());
@@ -108,8 +107,10 @@ TEST_F(SmallTables, EveryUserTableKeepsEveryFieldThroughARoundTrip) {
         {RoundTrip(*this, *u.UserDungeons, R"([{"Id":1,"DungeonId":2,"UnitId":3,"LastFloor":4,"MaxFloor":5}])"),
          R"([{"Id":1,"DungeonId":2,"UnitId":3,"LastFloor":4,"MaxFloor":5}])"},
         {RoundTrip(*this, *u.UserDungeonEquipments, run), "[" + run + "]"},
-        {RoundTrip(*this, *u.UserEquipmentDropCounts, R"({"Id":1,"Weapon":2,"Armor":3})"), R"([{"Id":1,"Weapon":2,"Armor":3}])"},
-        {RoundTrip(*this, *u.UserGachaTicketses, R"([{"Id":1,"TicketId":2,"Amount":3}])"), R"([{"Id":1,"TicketId":2,"Amount":3}])"},
+        {RoundTrip(*this, *u.UserEquipmentDropCounts, R"({"Id":1,"Weapon":2,"Armor":3})"),
+         R"([{"Id":1,"Weapon":2,"Armor":3}])"},
+        {RoundTrip(*this, *u.UserGachaTicketses, R"([{"Id":1,"TicketId":2,"Amount":3}])"),
+         R"([{"Id":1,"TicketId":2,"Amount":3}])"},
         {RoundTrip(*this, *u.UserItems, R"([{"Id":1,"ItemId":2,"Amount":3}])"), R"([{"Id":1,"ItemId":2,"Amount":3}])"},
         {RoundTrip(*this, *u.UserItemEffects,
                    R"([{"Id":1,"ItemId":10,"Amount":3,"BuffStart":"2024-01-01 00:00:00","BuffEnd":"x"}])"),
@@ -120,10 +121,12 @@ TEST_F(SmallTables, EveryUserTableKeepsEveryFieldThroughARoundTrip) {
         {RoundTrip(*this, *u.UserMysets, "[" + myset + "]"), "[" + myset + "]"},
         {RoundTrip(*this, *u.UserNotice, R"({"LatestNoticeId":12})"), R"([{"LatestNoticeId":12}])"},
         {RoundTrip(*this, *u.UserPresents, "[" + present + "]"), "[" + present + "]"},
-        {RoundTrip(*this, *u.UserProfile, R"({"Id":1,"UserId":2,"Name":"勇者"})"), R"([{"Id":1,"UserId":2,"Name":"勇者"}])"},
+        {RoundTrip(*this, *u.UserProfile, R"({"Id":1,"UserId":2,"Name":"勇者"})"),
+         R"([{"Id":1,"UserId":2,"Name":"勇者"}])"},
         {RoundTrip(*this, *u.UserStorageLimits, R"({"Bag":100,"Home":300})"), R"([{"Bag":100,"Home":300}])"},
-        {RoundTrip(*this, *u.UserUnits,
-                   R"([{"Id":1,"UnitId":2,"Level":3,"Exp":4.5,"UsingSkillPoint":5,"ActiveSkills":[{"SkillId":6,"Level":7}],"SkillTrees":[{"SkillTreeId":8,"No":9}]}])"),
+        {RoundTrip(
+             *this, *u.UserUnits,
+             R"([{"Id":1,"UnitId":2,"Level":3,"Exp":4.5,"UsingSkillPoint":5,"ActiveSkills":[{"SkillId":6,"Level":7}],"SkillTrees":[{"SkillTreeId":8,"No":9}]}])"),
          R"([{"Id":1,"UnitId":2,"Level":3,"Exp":4.5,"UsingSkillPoint":5,"ActiveSkills":[{"SkillId":6,"Level":7}],"SkillTrees":[{"SkillTreeId":8,"No":9}]}])"},
         {RoundTrip(*this, *u.UserWallets, R"({"Coin":1.5,"FreeDiamond":2,"PaidDiamond":3,"GoldTicket":4e20})"),
          R"([{"Coin":1.5,"FreeDiamond":2,"PaidDiamond":3,"GoldTicket":4e+20}])"},
@@ -135,11 +138,26 @@ TEST_F(SmallTables, EveryUserTableKeepsEveryFieldThroughARoundTrip) {
 }
 
 TEST_F(SmallTables, TheRegistryHoldsTheTablesInTheirOrderUnderTheirNames) {
-    const char* names[] = {"UserArmors", "UserBadges", "UserChallengeDungeons", "UserDungeons", "UserDungeonEquipments",
-                           "UserEquipmentDropCounts", "UserGachaTicketses", "UserItems", "UserItemEffects",
-                           "UserMissionses", "UserMissionDailieses", "UserMissionSpecialses", "UserMysets",
-                           "UserNotices", "UserPresents", "UserProfiles", "UserStorageLimits", "UserUnits",
-                           "UserWallets", "UserWeapons"};
+    const char* names[] = {"UserArmors",
+                           "UserBadges",
+                           "UserChallengeDungeons",
+                           "UserDungeons",
+                           "UserDungeonEquipments",
+                           "UserEquipmentDropCounts",
+                           "UserGachaTicketses",
+                           "UserItems",
+                           "UserItemEffects",
+                           "UserMissionses",
+                           "UserMissionDailieses",
+                           "UserMissionSpecialses",
+                           "UserMysets",
+                           "UserNotices",
+                           "UserPresents",
+                           "UserProfiles",
+                           "UserStorageLimits",
+                           "UserUnits",
+                           "UserWallets",
+                           "UserWeapons"};
     ASSERT_EQ(User().List.size(), std::size(names));
     for (size_t i = 0; i < std::size(names); ++i) {
         EXPECT_EQ(User().List[i]->GetTableName(), names[i]);
@@ -154,7 +172,8 @@ TEST_F(SmallTables, WalletAmountsAndTheCoinLimit) {
     EXPECT_DOUBLE_EQ(wallet.Diamond(), 0);
     wallet.SetResourceAmount(ResourceType::Coin, 500);
     EXPECT_DOUBLE_EQ(wallet.GetResourceAmount(ResourceType::Coin), 500) << "no limit row: no cap, and the row is made";
-    ASSERT_TRUE(wallet.ImportJson(boost::json::parse(R"({"Coin":10,"FreeDiamond":30,"PaidDiamond":120,"GoldTicket":2})")));
+    ASSERT_TRUE(
+        wallet.ImportJson(boost::json::parse(R"({"Coin":10,"FreeDiamond":30,"PaidDiamond":120,"GoldTicket":2})")));
     EXPECT_DOUBLE_EQ(wallet.Diamond(), 150);
     EXPECT_DOUBLE_EQ(ItemUtility::GetHaveAmount(Kind::Diamonds, 0, StorageType::Bag), 150);
     Limits(R"([{"Name":"COIN","LimitValue":300},{"Name":"DIAMOND","LimitValue":1000}])");
@@ -183,9 +202,9 @@ TEST_F(SmallTables, AmountsByKind) {
         double acceptable;
     };
     const Case cases[] = {
-        {4, 3, 0, 7, 92},      {4, 8, 0, 0, 99},   {8, 5, 0, 2, 8},   {8, 6, 0, 0, 10},
-        {6, 0, 1, 60, 40},     {7, 99, 1, 60, 40}, {6, 0, 2, 0, 300}, {6, 0, 3, 0, 0},
-        {5, 1, 0, -1, -1},     {9, 1, 0, -1, -1},  {0, 1, 0, 0, 0},   {10, 1, 0, 0, 0},
+        {4, 3, 0, 7, 92},  {4, 8, 0, 0, 99},   {8, 5, 0, 2, 8},   {8, 6, 0, 0, 10},
+        {6, 0, 1, 60, 40}, {7, 99, 1, 60, 40}, {6, 0, 2, 0, 300}, {6, 0, 3, 0, 0},
+        {5, 1, 0, -1, -1}, {9, 1, 0, -1, -1},  {0, 1, 0, 0, 0},   {10, 1, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + " storage " + std::to_string(c.storage));
@@ -222,18 +241,19 @@ TEST_F(SmallTables, DropCountersGiveTheNextSerialPerFamily) {
     EXPECT_EQ(counters->GetArmorDropCount(), 8);
     counters->Weapon = std::numeric_limits<int32_t>::max();
     LogCapture log;
-    EXPECT_EQ(counters->GetWeaponDropCount(), std::numeric_limits<int32_t>::max()) << "never wraps to a negative serial";
+    EXPECT_EQ(counters->GetWeaponDropCount(), std::numeric_limits<int32_t>::max())
+        << "never wraps to a negative serial";
     EXPECT_TRUE(log.Contains("used up"));
 }
 
 TEST_F(SmallTables, TodaysNoticeListOpensOncePerLoginUnlessANewerNoticeArrives) {
-    UserNotice::ResetShowTodayNoticeFlg();  // the login
+    UserNotice::ResetShowTodayNoticeFlg(); // the login
     ASSERT_TRUE(Import<UserNotice>(R"({"LatestNoticeId":5})"));
     auto notice = User().UserNotice->GetData(0);
     EXPECT_TRUE(notice->CanShowTodayNotice());
-    notice->InitShowTodayNoticeFlg();  // the list opens
+    notice->InitShowTodayNoticeFlg(); // the list opens
     EXPECT_EQ(notice->GetDeviceLatestnoticeId(), 5);
-    notice->UpdateTodayNoticeFlag(false);  // and closes with the toggle off
+    notice->UpdateTodayNoticeFlag(false); // and closes with the toggle off
     EXPECT_FALSE(notice->CanShowTodayNotice()) << "closed since the login";
     EXPECT_FALSE(notice->IsTakenUpdate());
     ASSERT_TRUE(Import<UserNotice>(R"({"LatestNoticeId":6})"));
@@ -242,12 +262,12 @@ TEST_F(SmallTables, TodaysNoticeListOpensOncePerLoginUnlessANewerNoticeArrives) 
     notice->UpdateTodayNoticeFlag(true);
     EXPECT_EQ(Qv::EncryptedPreferences::GetInt("DONT_SHOW_TODAY_NOTICE", -1), 1);
     EXPECT_FALSE(notice->CanShowTodayNotice());
-    UserNotice::ResetShowTodayNoticeFlg();  // the next login
+    UserNotice::ResetShowTodayNoticeFlg(); // the next login
     EXPECT_TRUE(notice->CanShowTodayNotice());
 }
 
 TEST_F(SmallTables, ItemBoostRatesByPeriod) {
-    engine::Engine engine(std::make_shared<engine::ManualClock>());  // now: 2026-01-01
+    engine::Engine engine(std::make_shared<engine::ManualClock>()); // now: 2026-01-01
     UserItemEffect& effects = *User().UserItemEffects;
     EXPECT_FLOAT_EQ(effects.GetRate(10, 1.0f), 1.0f) << "no row: the default";
     ASSERT_TRUE(Import<UserItemEffect>(
@@ -272,7 +292,7 @@ TEST_F(SmallTables, SmallRowOperations) {
     EXPECT_FALSE(User().UserDungeons->GetData({1, 2}));
 
     const std::pair<int32_t, std::pair<bool, bool>> items[] = {
-        {1, {true, false}}, {3, {true, true}}, {5, {true, false}}, {6, {false, false}},
+        {1, {true, false}},  {3, {true, true}},   {5, {true, false}}, {6, {false, false}},
         {10, {false, true}}, {11, {false, true}}, {0, {false, false}}};
     for (const auto& [id, expected] : items) {
         EXPECT_EQ(ConsumableItemUtility::IsShowItemList(id), expected.first) << id;

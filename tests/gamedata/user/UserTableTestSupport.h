@@ -32,8 +32,7 @@ protected:
     }
 
     // Merges the JSON rows (an array text) into the master table T.
-    template <class T>
-    void AddMaster(std::string_view rows) {
+    template <class T> void AddMaster(std::string_view rows) {
         auto* table = m_master.GetTable<T>();
         ASSERT_TRUE(table);
         auto current = table->GetList();
@@ -44,8 +43,7 @@ protected:
     }
 
     // Imports a JSON text into the user table T.
-    template <class T>
-    bool Import(std::string_view json) {
+    template <class T> bool Import(std::string_view json) {
         return m_user->GetTable<T>()->ImportJson(boost::json::parse(json));
     }
 

@@ -30,16 +30,16 @@ public:
             res.set_content("hello there", "text/plain");
         });
         // Read through a content reader: the plain handlers refuse form bodies over 8 KiB.
-        m_server.Post("/echo", [this](const httplib::Request& req, httplib::Response& res,
-                                      const httplib::ContentReader& read) {
-            httplib::Request copy = req;
-            read([&](const char* data, size_t n) {
-                copy.body.append(data, n);
-                return true;
-            });
-            Remember(copy);
-            res.set_content(copy.body, "application/octet-stream");
-        });
+        m_server.Post("/echo",
+                      [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
+                          httplib::Request copy = req;
+                          read([&](const char* data, size_t n) {
+                              copy.body.append(data, n);
+                              return true;
+                          });
+                          Remember(copy);
+                          res.set_content(copy.body, "application/octet-stream");
+                      });
         m_server.Get("/binary", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string("\x00\x01\xff\x00z", 5), "application/octet-stream");
         });
@@ -132,7 +132,8 @@ TEST(HttpTransfer, PostBodiesArriveByteForByte) {
         std::string body;
     };
     const Case cases[] = {
-        {"form", HttpForm::Encode(std::vector<std::pair<std::string, std::string>>{{"DungeonId", "1"}, {"Name", "a b&c"}})},
+        {"form",
+         HttpForm::Encode(std::vector<std::pair<std::string, std::string>>{{"DungeonId", "1"}, {"Name", "a b&c"}})},
         {"one zero byte", std::string(1, '\0')},
         {"empty", ""},
         {"large", std::string(200000, 'x')},
@@ -232,7 +233,7 @@ TEST(HttpTransfer, OnlyHttpsOrLoopbackHttpIsFetched) {
 TEST(HttpTransfer, HeaderThatCouldSplitTheRequestIsRefused) {
     LoopbackPeer peer;
     for (const HttpHeaders& headers : {HttpHeaders{{"User-id", "1\r\nX-Evil: 1"}}, HttpHeaders{{"Bad Name", "1"}},
-                                      HttpHeaders{{"", "1"}}, HttpHeaders{{"A:b", "1"}}}) {
+                                       HttpHeaders{{"", "1"}}, HttpHeaders{{"A:b", "1"}}}) {
         auto t = HttpTransfer::Get(peer.Url("/hello"), headers);
         EXPECT_TRUE(t->IsDone());
         EXPECT_NE(t->Error().find("refused"), std::string::npos);

@@ -11,10 +11,12 @@ using Kind = GameServer::FaultKind;
 namespace {
 
 const std::string kRetry =
-    "ConnectErrorRetry(-1|電波の良いところでもう一度お試しください\n\n※通信が不安定な場合は、\n問題が起きる可能性があります。|"
+    "ConnectErrorRetry(-1|"
+    "電波の良いところでもう一度お試しください\n\n※通信が不安定な場合は、\n問題が起きる可能性があります。|"
     "サーバー接続に失敗しました)";
 const std::string kRetryNetwork =
-    "ConnectErrorRetry(-2|電波の良いところでもう一度お試しください\n\n※通信が不安定な場合は、\n問題が起きる可能性があります。|"
+    "ConnectErrorRetry(-2|"
+    "電波の良いところでもう一度お試しください\n\n※通信が不安定な場合は、\n問題が起きる可能性があります。|"
     "サーバー接続に失敗しました)";
 const std::string kShutDown = "ConnectShutDownError(-3||エラー)";
 
@@ -25,8 +27,7 @@ protected:
         for (int i = 0; i < seconds; ++i) engine.Step(1.0);
     }
     // Queues a request whose failure actions note their code.
-    template <class TApi>
-    TApi& Track(TApi& api, const std::string& name) {
+    template <class TApi> TApi& Track(TApi& api, const std::string& name) {
         api.SetFailedAction([this, name](int32_t code) { failures.push_back(name + ":" + std::to_string(code)); });
         api.SetSucceededAction([this, name](const std::shared_ptr<Api::Response>&) { successes.push_back(name); });
         return api;
@@ -44,7 +45,8 @@ TEST_F(Errors, EachCodePolicyRaisesExactlyOneEventWithItsTexts) {
         int32_t code;
         std::string expected;
     };
-    const std::string dungeonText = "データを更新するため、タイトルへ戻ります。\nこのエラーが続く場合、運営にお問い合わせください";
+    const std::string dungeonText =
+        "データを更新するため、タイトルへ戻ります。\nこのエラーが続く場合、運営にお問い合わせください";
     const Case cases[] = {
         {Check::Base, 106000, "ConnectBackTitleError(106000|server says|エラー)"},
         {Check::Base, 106001, "ConnectBackTitleError(106001|server says|エラー)"},
@@ -74,8 +76,10 @@ TEST_F(Errors, EachCodePolicyRaisesExactlyOneEventWithItsTexts) {
         server->AddFault({.kind = Kind::ErrorCode, .code = c.code, .message = "server says"});
         ChangeNameApi<> base("x");
         ChangeNameApi<Api::DungeonResponseCheck> dungeon("x");
-        if (c.check == Check::Base) Track(base, "req").Request();
-        else Track(dungeon, "req").Request();
+        if (c.check == Check::Base)
+            Track(base, "req").Request();
+        else
+            Track(dungeon, "req").Request();
         ASSERT_TRUE(Settle());
         EXPECT_TRUE(connector->IsPause());
         EXPECT_FALSE(connector->NowConnecting());
@@ -102,10 +106,14 @@ TEST_F(Errors, TransferCodesOpenTheTransferDialogWhoseOkFailsTheQueue) {
     const Case cases[] = {
         {110016, "", "入力された内容のユーザーが見つかりません。"},
         {110016, "サーバーの文", "サーバーの文"},
-        {110010, "", "すでに引き継ぎ済みのユーザーが指定されました。ゲームを遊ぶには再インストールして新しいユーザーで遊んでください。"},
+        {110010, "",
+         "すでに引き継ぎ済みのユーザーが指定されました。ゲームを遊ぶには再インストールして新しいユーザーで遊んでくださ"
+         "い。"},
         {110011, "", "すでに引き継ぎ済みのユーザーが指定されたようです。"},
         {110012, "", "このユーザーは引き継ぐことはできません。"},
-        {110013, "", "データ引継ぎ用のパスワード発行は、プレイ開始から4日後に行えます。4日経過後もこのエラーが表示される場合は、アプリの再起動をお試しください。"},
+        {110013, "",
+         "データ引継ぎ用のパスワード発行は、プレイ開始から4日後に行えます。4日経過後もこのエラーが表示される場合は、ア"
+         "プリの再起動をお試しください。"},
         {110015, "", "1日の引き継ぎ施行回数を超えました。24時間以上経ってから再度操作して下さい。"},
         {110017, "", "現在と同じユーザーが指定されました。同一ユーザー間の引き継ぎはできません。"},
     };
@@ -136,7 +144,8 @@ TEST_F(Errors, TransferCodesOpenTheTransferDialogWhoseOkFailsTheQueue) {
     ChangeNameApi<Api::TakeOverResponseCheck> api("x");
     Track(api, "transfer").Request();
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(events->lines, std::vector<std::string>{"ConnectCommonError(119000|エラーコード:119000\nエラーメッセージ:dup|エラー)"});
+    EXPECT_EQ(events->lines,
+              std::vector<std::string>{"ConnectCommonError(119000|エラーコード:119000\nエラーメッセージ:dup|エラー)"});
 }
 
 TEST_F(Errors, TimeOutCountsSixtySecondsOfUnscaledTimeThenOffersARetry) {
@@ -145,7 +154,7 @@ TEST_F(Errors, TimeOutCountsSixtySecondsOfUnscaledTimeThenOffersARetry) {
     Track(api, "req").Request();
     ASSERT_TRUE(StepUntil([&] { return server->HeldCount() == 1; }));
     const std::string nonce = connector->Nonce();
-    engine.SetTimeScale(0);  // a paused game does not slow the count
+    engine.SetTimeScale(0); // a paused game does not slow the count
     StepSeconds(58);
     EXPECT_TRUE(connector->NowConnecting());
     EXPECT_TRUE(events->lines.empty());
@@ -178,7 +187,8 @@ TEST_F(Errors, SilentRequestIsResentAfterATimeOutButFailsTheQueueOnATransportErr
     ASSERT_TRUE(Settle());
     EXPECT_EQ(successes, std::vector<std::string>{"quiet"});
     EXPECT_EQ(server->CountRequests("Profile/ChangeName"), 2u);
-    EXPECT_EQ(events->progress, (std::vector<std::string>{"start(silent)", "end(silent)", "start(silent)", "end(silent)"}));
+    EXPECT_EQ(events->progress,
+              (std::vector<std::string>{"start(silent)", "end(silent)", "start(silent)", "end(silent)"}));
     server->ReleaseHeld();
 
     // Transport failure: the whole queue fails at once, head first, without a dialog.
@@ -242,8 +252,12 @@ TEST_F(Errors, UnreadableReplyIsLoggedAsSuch) {
 TEST_F(Errors, SixthCountedErrorOfOneRequestShutsDownWhateverTheKinds) {
     // Time-outs, transport failures and codes of one request add up and are never reset.
     const GameServer::Fault faults[] = {
-        {.kind = Kind::ErrorCode, .code = 100500}, {.kind = Kind::Reset}, {.kind = Kind::Hold},
-        {.kind = Kind::NotJson},                   {.kind = Kind::Status500}, {.kind = Kind::ErrorCode, .code = 100500},
+        {.kind = Kind::ErrorCode, .code = 100500},
+        {.kind = Kind::Reset},
+        {.kind = Kind::Hold},
+        {.kind = Kind::NotJson},
+        {.kind = Kind::Status500},
+        {.kind = Kind::ErrorCode, .code = 100500},
     };
     for (const auto& f : faults) server->AddFault(f);
     ChangeNameApi<> api("x");
@@ -290,9 +304,9 @@ TEST_F(Errors, FailAllCallsEveryFailureActionInQueueOrderAndKeepsWhatTheyQueue) 
     Track(second, "second").Request();
     Track(third, "third").Request();
     // A failure action that tries again with a new request to the same endpoint.
-    head.SetFailedAction([this](int32_t) { ChangeNameApi<>("again").SetSucceededAction([this](auto&) {
-                                               successes.push_back("again");
-                                           }).Request(); });
+    head.SetFailedAction([this](int32_t) {
+        ChangeNameApi<>("again").SetSucceededAction([this](auto&) { successes.push_back("again"); }).Request();
+    });
     ASSERT_TRUE(Settle());
     ASSERT_EQ(connector->ConnectList().size(), 3u);
     const std::string nonce = connector->Nonce();

@@ -68,9 +68,8 @@ TEST_F(Exchange, HeaderMapIsInItsFixedOrderWithTheNonceOfTimeAndSalt) {
     const std::string expectedNonce = CryptoUtil::Md5Sum(
         StringConvert::FromFloat(static_cast<float>(engine::Time::unscaledTime())) + App::ConfigApi::CHECK_SALT());
     EXPECT_EQ(connector->Nonce(), expectedNonce);
-    platform::HttpHeaders expected{{"User-id", "42"},        {"User-uuid", user->Uuid},
-                                   {"User-hash", user->UidHash}, {"Device-type", "7"},
-                                   {"App-version", "0.0.1"},  {"Nonce", expectedNonce}};
+    platform::HttpHeaders expected{{"User-id", "42"},    {"User-uuid", user->Uuid}, {"User-hash", user->UidHash},
+                                   {"Device-type", "7"}, {"App-version", "0.0.1"},  {"Nonce", expectedNonce}};
     EXPECT_EQ(connector->GetHeader(), expected);
 }
 
@@ -100,11 +99,14 @@ TEST_F(Exchange, PostSendsItsFormAndTheReplyOverwritesTheHeldRowInPlace) {
 TEST_F(Exchange, CodesZeroAndTwoHundredAreBothSuccesses) {
     for (int32_t code : {0, 200}) {
         SCOPED_TRACE(code);
-        server->SetEndpoint("POST", "Profile/ChangeName", [code](const GameServer::Request&, game_server::GameAccount&) {
-            return GameServer::Reply{code, "fine", boost::json::object{}};
-        });
+        server->SetEndpoint("POST", "Profile/ChangeName",
+                            [code](const GameServer::Request&, game_server::GameAccount&) {
+                                return GameServer::Reply{code, "fine", boost::json::object{}};
+                            });
         bool succeeded = false;
-        ChangeNameApi<>("x").SetSucceededAction([&](const std::shared_ptr<Api::Response>& r) { succeeded = r != nullptr; }).Request();
+        ChangeNameApi<>("x")
+            .SetSucceededAction([&](const std::shared_ptr<Api::Response>& r) { succeeded = r != nullptr; })
+            .Request();
         ASSERT_TRUE(Settle());
         EXPECT_TRUE(succeeded);
         EXPECT_FALSE(connector->IsPause());
@@ -123,10 +125,12 @@ TEST_F(Exchange, EmptyBodyCallsSuccessWithoutAReplyAndTouchesNothing) {
 
     int calls = 0;
     std::shared_ptr<Api::Response> got = std::make_shared<ProfileReply>();
-    ChangeNameApi<>("new").SetSucceededAction([&](const std::shared_ptr<Api::Response>& r) {
-        ++calls;
-        got = r;
-    }).Request();
+    ChangeNameApi<>("new")
+        .SetSucceededAction([&](const std::shared_ptr<Api::Response>& r) {
+            ++calls;
+            got = r;
+        })
+        .Request();
     ASSERT_TRUE(Settle());
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(got, nullptr);
@@ -147,13 +151,15 @@ TEST_F(Exchange, ServerTimeOfTheReplySetsTheClockAndABadOneLeavesIt) {
     const int64_t expected = *ParseUtil::TryParseDateTime("2030-06-01T12:00:00Z");
     EXPECT_NEAR(static_cast<double>(*synced), static_cast<double>(TimeUtil::DateTimeToUnixTimestamp(expected)), 1.0);
 
-    for (auto settings : {GameServer::EnvelopeSettings{.ServerTime = "not a date"},
-                          GameServer::EnvelopeSettings{.omitServerTime = true},
-                          GameServer::EnvelopeSettings{.ServerTime = ""}}) {
+    for (auto settings :
+         {GameServer::EnvelopeSettings{.ServerTime = "not a date"},
+          GameServer::EnvelopeSettings{.omitServerTime = true}, GameServer::EnvelopeSettings{.ServerTime = ""}}) {
         LogCapture log;
         server->SetEnvelope(settings);
         bool succeeded = false;
-        ChangeNameApi<>("b").SetSucceededAction([&](const std::shared_ptr<Api::Response>&) { succeeded = true; }).Request();
+        ChangeNameApi<>("b")
+            .SetSucceededAction([&](const std::shared_ptr<Api::Response>&) { succeeded = true; })
+            .Request();
         ASSERT_TRUE(Settle());
         EXPECT_TRUE(succeeded) << "the reply itself is still accepted";
         EXPECT_EQ(serverTime->ServerTimeNowOrNull(), synced) << "the clock stays where it was";
@@ -264,9 +270,10 @@ TEST_F(Exchange, LogLinesNameTheRequestButNoSecret) {
     public:
         SecretApi() {
             m_connectData->Url = App::ConfigApi::CreateUrl("User/TakeOver/Run");
-            m_connectData->Parameters =
-                Api::ParameterMap{{"UserId", "1000001"}, {"Password", "hunter2pass"}, {"Receipt", "receipt-xyz"},
-                                  {"DebugKey", "debugkey-abc"}};
+            m_connectData->Parameters = Api::ParameterMap{{"UserId", "1000001"},
+                                                          {"Password", "hunter2pass"},
+                                                          {"Receipt", "receipt-xyz"},
+                                                          {"DebugKey", "debugkey-abc"}};
             m_connectData->ResponseParser = std::make_shared<Api::JsonResponseParser<ProfileReply>>();
             m_connectData->ResponseCheck = std::make_shared<Api::ResponseCheck>();
         }
@@ -277,8 +284,9 @@ TEST_F(Exchange, LogLinesNameTheRequestButNoSecret) {
     EXPECT_TRUE(log.Contains("WWW PostData : UserId:1000001, Password:, Receipt:, DebugKey:"));
     EXPECT_TRUE(log.Contains("WWW Connect Response : "));
     for (const auto& line : log.Lines()) {
-        for (const std::string& secret : {std::string("hunter2pass"), std::string("receipt-xyz"), std::string("debugkey-abc"),
-                                          user->Uuid, user->UidHash, App::ConfigApi::CHECK_SALT()}) {
+        for (const std::string& secret :
+             {std::string("hunter2pass"), std::string("receipt-xyz"), std::string("debugkey-abc"), user->Uuid,
+              user->UidHash, App::ConfigApi::CHECK_SALT()}) {
             EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
         }
     }

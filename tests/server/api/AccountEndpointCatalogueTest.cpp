@@ -38,11 +38,11 @@ protected:
     }
 
     // Sends one request through the connector and hands back the reply it imported.
-    template <class TReply>
-    std::shared_ptr<TReply> Send(Api::AbstractApi&& api) {
+    template <class TReply> std::shared_ptr<TReply> Send(Api::AbstractApi&& api) {
         std::shared_ptr<TReply> got;
         bool failed = false;
-        api.SetSucceededAction([&](const std::shared_ptr<Api::Response>& r) { got = std::dynamic_pointer_cast<TReply>(r); });
+        api.SetSucceededAction(
+            [&](const std::shared_ptr<Api::Response>& r) { got = std::dynamic_pointer_cast<TReply>(r); });
         api.SetFailedAction([&](int32_t) { failed = true; });
         api.Request();
         EXPECT_TRUE(Settle());
@@ -54,7 +54,7 @@ protected:
 struct Endpoint {
     const char* path;
     const char* method;
-    const char* target;  // what the server saw after the host
+    const char* target; // what the server saw after the host
     std::function<std::shared_ptr<Api::ConnectData>()> make;
 };
 
@@ -62,7 +62,8 @@ TEST_F(AccountEndpoints, CatalogueOfPathsMethodsFlagsAndRequestText) {
     const std::vector<Endpoint> table = {
         {"User", "GET", "/v1/User", [] { return Api::UserApi().GetConnectData(); }},
         {"Login", "GET", "/v1/Login", [] { return Api::LoginApi().GetConnectData(); }},
-        {"Masterdata/AppVersion", "GET", "/v1/Masterdata/AppVersion", [] { return Api::AppVersionApi().GetConnectData(); }},
+        {"Masterdata/AppVersion", "GET", "/v1/Masterdata/AppVersion",
+         [] { return Api::AppVersionApi().GetConnectData(); }},
     };
     for (const auto& e : table) {
         SCOPED_TRACE(e.path);

@@ -45,7 +45,8 @@ protected:
         user->UidHash = CryptoUtil::Md5Sum(user->Uuid + App::ConfigApi::CHECK_SALT());
         GameLogic::Binder::SetUserData(user);
         dev->WithAccount([](game_server::GameAccount& account) {
-            account.Tables["Wallet"] = boost::json::parse(R"({"Coin":500,"FreeDiamond":1,"PaidDiamond":2,"GoldTicket":3})");
+            account.Tables["Wallet"] =
+                boost::json::parse(R"({"Coin":500,"FreeDiamond":1,"PaidDiamond":2,"GoldTicket":3})");
             account.Tables["Units"] = boost::json::parse(R"([{"UnitId":1,"Level":1,"Exp":0}])");
         });
         OpenGate(dev->BaseUrl(), kKey);
@@ -115,14 +116,16 @@ TEST_F(DebugEndpoints, SentOnlyToTheNamedDevelopmentServerWithAKeySet) {
         if (c.sent) {
             EXPECT_EQ(succeeded, 1);
             ASSERT_EQ(dev->Requests().size(), 1u);
-            EXPECT_EQ(dev->Requests()[0].body, std::string("DebugKey=") + kKey + "&GoldTicket=0&FreeDiamond=0&PaidDiamond=0&Coin=1000");
+            EXPECT_EQ(dev->Requests()[0].body,
+                      std::string("DebugKey=") + kKey + "&GoldTicket=0&FreeDiamond=0&PaidDiamond=0&Coin=1000");
         } else {
             EXPECT_EQ(succeeded, 0);
             EXPECT_EQ(failures, std::vector<int32_t>{-2});
             EXPECT_TRUE(dev->Requests().empty()) << "nothing was sent";
             EXPECT_TRUE(log.Contains("debug request not sent"));
         }
-        for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find(kKey), std::string::npos) << "a log line shows the key";
+        for (const auto& line : log.Lines())
+            EXPECT_EQ(line.text.find(kKey), std::string::npos) << "a log line shows the key";
     }
 }
 
@@ -164,7 +167,9 @@ TEST_F(DebugEndpoints, TheServerChecksTheKeyOnEveryRequest) {
     EXPECT_FALSE(Send(Api::DebugAddWallet(0, 0, 0, 1000)));
     EXPECT_EQ(dev->CountRequests("Debug/AddWallet"), 1u);
     double coins = 0;
-    dev->WithAccount([&](game_server::GameAccount& account) { coins = account.Tables["Wallet"].as_object()["Coin"].to_number<double>(); });
+    dev->WithAccount([&](game_server::GameAccount& account) {
+        coins = account.Tables["Wallet"].as_object()["Coin"].to_number<double>();
+    });
     EXPECT_EQ(coins, 500) << "a wrong key changes nothing";
 }
 

@@ -29,7 +29,8 @@ protected:
             account.Tables["Wallet"] = boost::json::object{{"Coin", 100}};
             account.Tables["Items"] = boost::json::array{boost::json::object{{"Id", 1}, {"ItemId", 10}, {"Amount", 2}}};
             // The server refuses a challenge with a Myset the account does not hold.
-            account.Tables["Mysets"] = boost::json::array{boost::json::object{{"Id", 2}, {"MysetId", 2}, {"UnitId", 1}}};
+            account.Tables["Mysets"] =
+                boost::json::array{boost::json::object{{"Id", 2}, {"MysetId", 2}, {"UnitId", 1}}};
         });
     }
 
@@ -61,11 +62,14 @@ TEST_F(DungeonEndpoints, CatalogueOfPathsMethodsChecksAndRequestText) {
     };
     const std::vector<Case> cases = {
         {"progress", [&] { return Send(Api::DungeonApi()); }, "GET", "/v1/Dungeon", "", false},
-        {"challenge", [&] { return Send(Api::DungeonChallengeApi(3, 2)); }, "POST", "/v1/Dungeon/Challenge", "DungeonId=3&MysetId=2", true},
-        {"death without revival", [&] { return Send(Api::DungeonDeathApi(false)); }, "POST", "/v1/Dungeon/Death", "UseItem=0", true},
-        {"death with revival", [&] { return Send(Api::DungeonDeathApi(true)); }, "POST", "/v1/Dungeon/Death", "UseItem=1", true},
-        {"normal return", [&] { return Send(Api::DungeonBackHomeApi(5, false, false)); }, "POST", "/v1/Dungeon/BackHome",
-         "LastFloor=5&IsDeath=0&UseTicket=0", true},
+        {"challenge", [&] { return Send(Api::DungeonChallengeApi(3, 2)); }, "POST", "/v1/Dungeon/Challenge",
+         "DungeonId=3&MysetId=2", true},
+        {"death without revival", [&] { return Send(Api::DungeonDeathApi(false)); }, "POST", "/v1/Dungeon/Death",
+         "UseItem=0", true},
+        {"death with revival", [&] { return Send(Api::DungeonDeathApi(true)); }, "POST", "/v1/Dungeon/Death",
+         "UseItem=1", true},
+        {"normal return", [&] { return Send(Api::DungeonBackHomeApi(5, false, false)); }, "POST",
+         "/v1/Dungeon/BackHome", "LastFloor=5&IsDeath=0&UseTicket=0", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

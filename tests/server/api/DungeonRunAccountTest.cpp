@@ -53,8 +53,7 @@ protected:
         return R"({"DefeatData":{"NormalEnemies":[],"RareEnemies":[]},"DropData":{"Weapons":[],"Armors":[]},"UseItemData":[],)"
                R"("OtherData":{"Floor":4,"Coin":1500.0}})";
     }
-    template <class F>
-    void Account(F&& f) {
+    template <class F> void Account(F&& f) {
         server->WithAccount([&](game_server::GameAccount& account) { f(account); });
     }
 };
@@ -124,10 +123,11 @@ TEST_F(DungeonRunAccount, KillCountsAreKeptWithinBounds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.enemies);
         Account([&](game_server::GameAccount& account) { account.SyncedKills = c.before; });
-        const std::string check = R"({"KillCountData":{"FloorCountDatas":[{"Floor":4,"EnemyCount":)" + std::string(c.enemies) +
-                                  R"(,"RareEnemyCount":0,"BossCount":0,"EliteBossCount":0,"BackgroundEnemyCount":0,)"
-                                  R"("MultiKillCount":0,"EffectBonusCount":0,"AdRewardEnemyCount":0,"EffectCoinBonusCount":0}]},)"
-                                  R"("DropData":{"Weapons":[],"Armors":[]},"SellData":{"Weapons":[],"Armors":[]}})";
+        const std::string check =
+            R"({"KillCountData":{"FloorCountDatas":[{"Floor":4,"EnemyCount":)" + std::string(c.enemies) +
+            R"(,"RareEnemyCount":0,"BossCount":0,"EliteBossCount":0,"BackgroundEnemyCount":0,)"
+            R"("MultiKillCount":0,"EffectBonusCount":0,"AdRewardEnemyCount":0,"EffectCoinBonusCount":0}]},)"
+            R"("DropData":{"Weapons":[],"Armors":[]},"SellData":{"Weapons":[],"Armors":[]}})";
         ASSERT_TRUE(Sent(Api::DungeonSyncApi(Data(coin += 1), check, Mission(), false)));
         Account([&](game_server::GameAccount& account) { EXPECT_EQ(account.SyncedKills, c.expected); });
     }

@@ -75,16 +75,14 @@ TEST(StorageRequests, FavoriteSendsAllFourListsWithTheOtherStateEmpty) {
     Pieces p;
     const std::vector<const GameLogic::IUserEquipment*> armour5{&p.armor3};
     const std::vector<const GameLogic::IUserEquipment*> mixed{&p.weapon12, &p.armor7};
-    EXPECT_EQ(FieldsOf(Api::StorageUpdateFavoriteApi(armour5, false)),
-              (Fields{{"FavoriteWeaponDropCounts", ""},
-                      {"FavoriteArmorDropCounts", ""},
-                      {"UnFavoriteWeaponDropCounts", ""},
-                      {"UnFavoriteArmorDropCounts", "3"}}));
-    EXPECT_EQ(FieldsOf(Api::StorageUpdateFavoriteApi(mixed, true)),
-              (Fields{{"FavoriteWeaponDropCounts", "12"},
-                      {"FavoriteArmorDropCounts", "7"},
-                      {"UnFavoriteWeaponDropCounts", ""},
-                      {"UnFavoriteArmorDropCounts", ""}}));
+    EXPECT_EQ(FieldsOf(Api::StorageUpdateFavoriteApi(armour5, false)), (Fields{{"FavoriteWeaponDropCounts", ""},
+                                                                               {"FavoriteArmorDropCounts", ""},
+                                                                               {"UnFavoriteWeaponDropCounts", ""},
+                                                                               {"UnFavoriteArmorDropCounts", "3"}}));
+    EXPECT_EQ(FieldsOf(Api::StorageUpdateFavoriteApi(mixed, true)), (Fields{{"FavoriteWeaponDropCounts", "12"},
+                                                                            {"FavoriteArmorDropCounts", "7"},
+                                                                            {"UnFavoriteWeaponDropCounts", ""},
+                                                                            {"UnFavoriteArmorDropCounts", ""}}));
 }
 
 class StorageReplies : public ::testing::Test {
@@ -103,8 +101,7 @@ protected:
         GameLogic::Binder::SetUserData(nullptr);
         platform::PreferenceStore::SetDefault(nullptr);
     }
-    template <class T>
-    std::vector<int32_t> DropCounts() {
+    template <class T> std::vector<int32_t> DropCounts() {
         std::vector<int32_t> out;
         for (const auto& r : m_user->GetTable<T>()->GetList()) out.push_back(r->DropCount);
         return out;

@@ -28,10 +28,11 @@ TEST(GameAccountSeed, MasterTablesFollowTheFilesAsTheyAreAtEachSeeding) {
     struct Step {
         const char* name;
         std::string enemy, broken;
-        std::string wantEnemy;  // empty: the table is skipped
+        std::string wantEnemy; // empty: the table is skipped
         bool wantBroken;
     } const steps[] = {
-        {"unchanged", "{ \"Rows\" : [ {\"Name\": \"a b\"} ] }\n", "{\"Rows\": [", R"({"Rows":[{"Name":"a b"}]})", false},
+        {"unchanged", "{ \"Rows\" : [ {\"Name\": \"a b\"} ] }\n", "{\"Rows\": [", R"({"Rows":[{"Name":"a b"}]})",
+         false},
         {"edited", "{\"Rows\": [ 1, 2 ]}", "{\"Rows\": []}", R"({"Rows":[1,2]})", true},
         {"broken after being valid", "[1,", "{\"Rows\": []}", "", true},
     };

@@ -34,7 +34,7 @@ TEST_F(GetQuery, ValuesTravelUnescapedAndOnesThatWouldBreakTheAddressAreRefused)
     struct Case {
         const char* name;
         Api::ParameterMap fields;
-        const char* target;  // what the server sees; null when the request is refused
+        const char* target; // what the server sees; null when the request is refused
     };
     const std::vector<Case> cases = {
         {"number", {{"MissionType", "2"}}, "/v1/Query?MissionType=2"},
@@ -75,7 +75,8 @@ TEST_F(GetQuery, ValuesTravelUnescapedAndOnesThatWouldBreakTheAddressAreRefused)
             EXPECT_EQ(failures, std::vector<int32_t>{-2});
             EXPECT_TRUE(server->Requests().empty()) << "nothing was sent";
             EXPECT_TRUE(log.Contains("WWW GET refused")) << "a log line says why";
-            for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("Coin=9"), std::string::npos) << "the value is not logged";
+            for (const auto& line : log.Lines())
+                EXPECT_EQ(line.text.find("Coin=9"), std::string::npos) << "the value is not logged";
         }
     }
 }

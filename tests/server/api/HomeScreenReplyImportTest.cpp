@@ -42,8 +42,7 @@ protected:
         GameLogic::Binder::SetUserData(nullptr);
         platform::PreferenceStore::SetDefault(nullptr);
     }
-    template <class TParser>
-    void Import(const std::string& text) {
+    template <class TParser> void Import(const std::string& text) {
         TParser parser;
         ASSERT_TRUE(parser.SetResponse(text)) << text;
         parser.Reply()->Import();

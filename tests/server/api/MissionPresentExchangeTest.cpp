@@ -60,7 +60,10 @@ protected:
         // A server error pauses the queue until its dialog answers; answer with the failure
         // of the queue, carrying the code the error event named.
         if (connector->IsPause() && !out.failed) {
-            if (events->lines.empty()) { ADD_FAILURE() << "paused without an error event"; return out; }
+            if (events->lines.empty()) {
+                ADD_FAILURE() << "paused without an error event";
+                return out;
+            }
             const std::string& line = events->lines.back();
             const size_t open = line.find('(');
             Bus().ErrorEndConnect(std::stoi(line.substr(open + 1, line.find('|') - open - 1)));
@@ -70,8 +73,7 @@ protected:
     }
     void Snapshot() { ASSERT_TRUE(Send(Api::UserApi()).reply); }
 
-    template <class T>
-    std::vector<int32_t> Ids(const T* table) const {
+    template <class T> std::vector<int32_t> Ids(const T* table) const {
         std::vector<int32_t> out;
         for (const auto& row : table->GetList()) out.push_back(row->Id);
         return out;
@@ -111,7 +113,8 @@ TEST_F(HomeScreenExchange, ReceivedPresentsMoveIntoTheAccountAndLeaveTheBox) {
     const auto& weapon = user->UserWeapons->GetList().back();
     EXPECT_EQ(weapon->WeaponId, 1003);
     EXPECT_EQ(weapon->Rarity, 3);
-    EXPECT_EQ(weapon->DropCount, user->UserEquipmentDropCounts->GetList().at(0)->Weapon) << "the new piece took the next serial";
+    EXPECT_EQ(weapon->DropCount, user->UserEquipmentDropCounts->GetList().at(0)->Weapon)
+        << "the new piece took the next serial";
     EXPECT_TRUE(user->UserUnits->GetData(3));
     ASSERT_EQ(badges.size(), 1u) << "the present reply raises the badge update with the stored row";
 
@@ -131,7 +134,8 @@ TEST_F(HomeScreenExchange, ReceivedPresentsMoveIntoTheAccountAndLeaveTheBox) {
 TEST_F(HomeScreenExchange, EquipmentThatDoesNotFitTheBagStaysInTheBox) {
     server->WithAccount([](game_server::GameAccount& account) {
         account.Tables["StorageLimit"] = boost::json::parse(R"({"Bag":1,"Home":10})");
-        account.Tables["Weapons"] = boost::json::parse(R"([{"Id":1,"DropCount":1,"StorageType":1,"WeaponId":1001,"Rarity":1}])");
+        account.Tables["Weapons"] =
+            boost::json::parse(R"([{"Id":1,"DropCount":1,"StorageType":1,"WeaponId":1001,"Rarity":1}])");
     });
     auto out = Send(Api::PresentReceiveApi(std::vector<int32_t>{3, 1}));
     auto reply = std::dynamic_pointer_cast<Api::PresentReceiveApiResponse>(out.reply);

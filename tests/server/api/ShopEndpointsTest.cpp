@@ -44,12 +44,15 @@ protected:
         user->UserId = "1000001";
         GameLogic::Binder::SetUserData(user);
         AppPlayerView::Binder::SetEventBus(menuBus);
-        m_badgeSubscription = menuBus->OnUpdateBadge().Subscribe([this](const GameLogic::UserBadge::Data&) { ++badgeUpdates; });
+        m_badgeSubscription =
+            menuBus->OnUpdateBadge().Subscribe([this](const GameLogic::UserBadge::Data&) { ++badgeUpdates; });
         server->WithAccount([](game_server::GameAccount& account) {
             auto rows = [](const char* text) { return boost::json::parse(text); };
             account.Tables["Wallet"] = rows(R"({"Coin":0,"FreeDiamond":5000,"PaidDiamond":1000,"GoldTicket":2000})");
-            account.Tables["Weapons"] = rows(R"([{"Id":1,"DropCount":1,"StorageType":1,"WeaponId":1001,"Rarity":1,"Level":1}])");
-            account.Tables["Armors"] = rows(R"([{"Id":1,"DropCount":1,"StorageType":1,"ArmorId":2001,"Rarity":1,"Level":1}])");
+            account.Tables["Weapons"] =
+                rows(R"([{"Id":1,"DropCount":1,"StorageType":1,"WeaponId":1001,"Rarity":1,"Level":1}])");
+            account.Tables["Armors"] =
+                rows(R"([{"Id":1,"DropCount":1,"StorageType":1,"ArmorId":2001,"Rarity":1,"Level":1}])");
             account.Tables["EquipmentDropCount"] = rows(R"({"Id":0,"Weapon":1,"Armor":1})");
             account.Tables["StorageLimit"] = rows(R"({"Bag":100,"Home":300})");
             account.Tables["Presents"] = rows(R"([{"Id":1,"Kind":1,"Amount":100}])");
@@ -75,8 +78,7 @@ protected:
         EXPECT_TRUE(Settle());
         return *sent;
     }
-    template <class TReply>
-    std::shared_ptr<TReply> SendFor(Api::AbstractApi&& api) {
+    template <class TReply> std::shared_ptr<TReply> SendFor(Api::AbstractApi&& api) {
         Sent sent = Send(std::move(api));
         EXPECT_TRUE(sent.succeeded);
         return std::dynamic_pointer_cast<TReply>(sent.reply);
@@ -127,31 +129,72 @@ TEST_F(ShopEndpoints, TheLocalServerAnswersEveryEndpointWithTheTablesItsReplyWri
     };
     const std::string receipt = Receipt("jp.local.diamond120", "t-1");
     const std::vector<Case> cases = {
-        {"gacha lineups", [] { return std::make_unique<Api::GachaShopLineupApi>(); }, "GET", "/v1/Gacha/ShopLineup", "",
-         typeid(Api::Gacha::GachaShopLineup), {}},
-        {"gacha roll", [] { return std::make_unique<Api::GachaRollApi>(1, 101); }, "POST", "/v1/Gacha/Roll",
-         "GachaShopLineupId=1&GachaId=101", typeid(Api::Gacha::GachaRoll),
+        {"gacha lineups",
+         [] { return std::make_unique<Api::GachaShopLineupApi>(); },
+         "GET",
+         "/v1/Gacha/ShopLineup",
+         "",
+         typeid(Api::Gacha::GachaShopLineup),
+         {}},
+        {"gacha roll",
+         [] { return std::make_unique<Api::GachaRollApi>(1, 101); },
+         "POST",
+         "/v1/Gacha/Roll",
+         "GachaShopLineupId=1&GachaId=101",
+         typeid(Api::Gacha::GachaRoll),
          {"UserEquipmentDropCount", "UserWallet", "UserWeapon", "UserArmor", "UserPresent"}},
-        {"item lineups", [] { return std::make_unique<Api::ShopLineupApi>(); }, "GET", "/v1/Shop/ItemLineup", "",
-         typeid(Api::ShopLineupApiResponse), {}},
-        {"item purchase in diamonds", [] { return std::make_unique<Api::ShopLineupPurchaseApi>(1, Kind::Diamonds, 2); }, "POST",
-         "/v1/Shop/ItemLineup/Purchase", "LineupId=1&CostKind=2&Amount=2", typeid(Api::ShopLineupPurchaseApiResponse),
+        {"item lineups",
+         [] { return std::make_unique<Api::ShopLineupApi>(); },
+         "GET",
+         "/v1/Shop/ItemLineup",
+         "",
+         typeid(Api::ShopLineupApiResponse),
+         {}},
+        {"item purchase in diamonds",
+         [] { return std::make_unique<Api::ShopLineupPurchaseApi>(1, Kind::Diamonds, 2); },
+         "POST",
+         "/v1/Shop/ItemLineup/Purchase",
+         "LineupId=1&CostKind=2&Amount=2",
+         typeid(Api::ShopLineupPurchaseApiResponse),
          {"UserPresent", "UserWallet"}},
-        {"item purchase in gold tickets", [] { return std::make_unique<Api::ShopLineupPurchaseApi>(3, Kind::GoldTicket, 1); },
-         "POST", "/v1/Shop/ItemLineup/Purchase", "LineupId=3&CostKind=3&Amount=1", typeid(Api::ShopLineupPurchaseApiResponse),
+        {"item purchase in gold tickets",
+         [] { return std::make_unique<Api::ShopLineupPurchaseApi>(3, Kind::GoldTicket, 1); },
+         "POST",
+         "/v1/Shop/ItemLineup/Purchase",
+         "LineupId=3&CostKind=3&Amount=1",
+         typeid(Api::ShopLineupPurchaseApiResponse),
          {"UserPresent", "UserWallet"}},
-        {"store lineups", [] { return std::make_unique<Api::ShopStoreItemLineupApi>(); }, "GET", "/v1/Shop/StoreItemLineup", "",
-         typeid(Api::ShopStoreItemLineupApiResponse), {}},
-        {"store purchase start", [] { return std::make_unique<Api::StoreItemPurchaseStartApi>(1); }, "POST",
-         "/v1/Shop/StoreItemLineup/Purchase/Start", "LineupId=1", typeid(Api::StoreItemPurchaseStartApiResponse), {}},
-        {"store purchase", [&] { return std::make_unique<Api::StoreItemPurchaseApi>(receipt); }, "POST",
-         "/v1/Shop/StoreItemLineup/Purchase", "Receipt=" + platform::HttpForm::Escape(receipt),
+        {"store lineups",
+         [] { return std::make_unique<Api::ShopStoreItemLineupApi>(); },
+         "GET",
+         "/v1/Shop/StoreItemLineup",
+         "",
+         typeid(Api::ShopStoreItemLineupApiResponse),
+         {}},
+        {"store purchase start",
+         [] { return std::make_unique<Api::StoreItemPurchaseStartApi>(1); },
+         "POST",
+         "/v1/Shop/StoreItemLineup/Purchase/Start",
+         "LineupId=1",
+         typeid(Api::StoreItemPurchaseStartApiResponse),
+         {}},
+        {"store purchase",
+         [&] { return std::make_unique<Api::StoreItemPurchaseApi>(receipt); },
+         "POST",
+         "/v1/Shop/StoreItemLineup/Purchase",
+         "Receipt=" + platform::HttpForm::Escape(receipt),
          typeid(Api::StoreItemPurchaseApiResponse),
          {"UserPresent", "UserWallet", "UserWeapon", "UserArmor", "UserEquipmentDropCount", "UserStorageLimit"}},
         {"store purchase failure",
-         [] { return std::make_unique<Api::StoreItemPurchaseFailApi>(2, "jp.local.diamond12000", platform::PurchaseFailureReason::Cancelled); },
-         "POST", "/v1/Shop/StoreItemLineup/Purchase/Fail", "LineupId=2&ProductId=jp.local.diamond12000&PurchaseFailureReason=1",
-         typeid(Api::StoreItemPurchaseFailApiResponse), {}},
+         [] {
+             return std::make_unique<Api::StoreItemPurchaseFailApi>(2, "jp.local.diamond12000",
+                                                                    platform::PurchaseFailureReason::Cancelled);
+         },
+         "POST",
+         "/v1/Shop/StoreItemLineup/Purchase/Fail",
+         "LineupId=2&ProductId=jp.local.diamond12000&PurchaseFailureReason=1",
+         typeid(Api::StoreItemPurchaseFailApiResponse),
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,10 +269,12 @@ TEST_F(ShopEndpoints, SeededRollsRepeat) {
     auto draw = [&] {
         server->WithAccount([](game_server::GameAccount& a) { a.Commerce.Random.Seed(99); });
         auto roll = SendFor<Api::Gacha::GachaRoll>(Api::GachaRollApi(1, 102));
-        std::vector<std::pair<int32_t, int32_t>> pieces;  // kind, rarity
+        std::vector<std::pair<int32_t, int32_t>> pieces; // kind, rarity
         for (const auto& r : roll->Data->GachaResults) {
-            const GameLogic::IUserEquipment* piece = r.Kind == Kind::Weapon ? static_cast<const GameLogic::IUserEquipment*>(user->UserWeapons->GetData(r.DropCount).get())
-                                                                            : user->UserArmors->GetData(r.DropCount).get();
+            const GameLogic::IUserEquipment* piece =
+                r.Kind == Kind::Weapon
+                    ? static_cast<const GameLogic::IUserEquipment*>(user->UserWeapons->GetData(r.DropCount).get())
+                    : user->UserArmors->GetData(r.DropCount).get();
             pieces.emplace_back(static_cast<int32_t>(r.Kind), piece ? piece->GetRarity() : -1);
         }
         return pieces;
@@ -264,15 +309,18 @@ TEST_F(ShopEndpoints, AnItemPurchaseLowersTheWalletThatTheNextSnapshotShows) {
 }
 
 TEST_F(ShopEndpoints, RefusedPurchasesChangeNothing) {
-    server->WithAccount([](game_server::GameAccount& a) { a.Tables["Wallet"] = boost::json::parse(R"({"GoldTicket":10})"); });
+    server->WithAccount(
+        [](game_server::GameAccount& a) { a.Tables["Wallet"] = boost::json::parse(R"({"GoldTicket":10})"); });
     struct Case {
         const char* name;
         std::function<std::unique_ptr<Api::AbstractApi>()> make;
         int32_t code;
     };
     const std::vector<Case> cases = {
-        {"too few gold tickets", [] { return std::make_unique<Api::ShopLineupPurchaseApi>(3, Kind::GoldTicket, 1); }, 106002},
-        {"a currency the lineup is not sold for", [] { return std::make_unique<Api::ShopLineupPurchaseApi>(2, Kind::GoldTicket, 1); }, 106002},
+        {"too few gold tickets", [] { return std::make_unique<Api::ShopLineupPurchaseApi>(3, Kind::GoldTicket, 1); },
+         106002},
+        {"a currency the lineup is not sold for",
+         [] { return std::make_unique<Api::ShopLineupPurchaseApi>(2, Kind::GoldTicket, 1); }, 106002},
         {"no such lineup", [] { return std::make_unique<Api::ShopLineupPurchaseApi>(77, Kind::Diamonds, 1); }, 106001},
         {"a roll that cannot be paid", [] { return std::make_unique<Api::GachaRollApi>(2, 202); }, 106002},
         {"an unknown store lineup", [] { return std::make_unique<Api::StoreItemPurchaseStartApi>(77); }, 119008},
@@ -342,7 +390,9 @@ TEST_F(ShopEndpoints, TheStoreCanRefuseOrFailAReceipt) {
     const std::vector<Case> cases = {
         {"refused by the store", [&] { Script(Verdict::Refuse); }, Receipt("jp.local.diamond120", "r-1"), 119001},
         {"the store cannot be reached", [&] { Script(Verdict::Fail); }, Receipt("jp.local.diamond120", "r-2"), 100500},
-        {"a forged receipt", [] {}, R"({"Store":"LocalFakeStore","TransactionID":"r-3","ProductId":"jp.local.diamond120","Signature":"0"})", 119001},
+        {"a forged receipt", [] {},
+         R"({"Store":"LocalFakeStore","TransactionID":"r-3","ProductId":"jp.local.diamond120","Signature":"0"})",
+         119001},
         {"a product nobody sells", [] {}, Receipt("jp.local.unknown", "r-4"), 119005},
         {"no receipt", [] {}, "", 121002},
     };
@@ -357,7 +407,8 @@ TEST_F(ShopEndpoints, TheStoreCanRefuseOrFailAReceipt) {
         connector->ClearConnectAll();
     }
     // A receipt refused while the store failed is accepted once the store answers.
-    auto delivered = SendFor<Api::StoreItemPurchaseApiResponse>(Api::StoreItemPurchaseApi(Receipt("jp.local.diamond120", "r-2")));
+    auto delivered =
+        SendFor<Api::StoreItemPurchaseApiResponse>(Api::StoreItemPurchaseApi(Receipt("jp.local.diamond120", "r-2")));
     ASSERT_TRUE(delivered);
     EXPECT_EQ(Wallet().PaidDiamond, 1100);
 }

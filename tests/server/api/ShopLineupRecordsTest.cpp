@@ -38,19 +38,20 @@ protected:
         GameLogic::detail::SetRegisteredUserData(&m_user);
         AddMaster<GameLogic::Weapon>(R"([{"WeaponId":1004,"WeaponType":2,"Name":"Claymore","UnitEquipmentGroupId":1,
                                           "Attack":120,"ResourceName":"1004"}])");
-        AddMaster<GameLogic::Armor>(R"([{"ArmorId":2701,"ArmorType":7,"Name":"Ring","UnitEquipmentGroupId":1,"Defense":60,
+        AddMaster<GameLogic::Armor>(
+            R"([{"ArmorId":2701,"ArmorType":7,"Name":"Ring","UnitEquipmentGroupId":1,"Defense":60,
                                          "ResourceName":"2701_b"},
                                         {"ArmorId":2001,"ArmorType":1,"Name":"Cap","UnitEquipmentGroupId":1,"Defense":40,
                                          "ResourceName":"2001_a"}])");
-        AddMaster<GameLogic::Item>(R"([{"ItemId":2,"Name":"Elixir","Description":"Revives.","EffectType":1,"EffectRate":2500}])");
+        AddMaster<GameLogic::Item>(
+            R"([{"ItemId":2,"Name":"Elixir","Description":"Revives.","EffectType":1,"EffectRate":2500}])");
     }
     ~ShopLineups() override {
         GameLogic::detail::SetRegisteredUserData(nullptr);
         GameLogic::detail::SetRegisteredMaster(nullptr);
         platform::PreferenceStore::SetDefault(nullptr);
     }
-    template <class T>
-    void AddMaster(std::string_view rows) {
+    template <class T> void AddMaster(std::string_view rows) {
         auto incoming = T::DecodeRows(boost::json::parse(rows), "test");
         ASSERT_TRUE(incoming);
         m_master.GetTable<T>()->Import(std::move(*incoming));
@@ -135,7 +136,7 @@ TEST_F(ShopLineups, HeldAmountsAreReadWhenAsked) {
     ItemLineup lineup = Item(1);
     EXPECT_EQ(lineup.GetUserHasAmount(), 0.0) << "no item group";
     Api::ShopLineupResponseData::ShopItemGroup group;
-    group.Kind = 2;  // shown as an item whatever the kind says
+    group.Kind = 2; // shown as an item whatever the kind says
     group.ObjectId = 2;
     group.Amount = 3;
     lineup.ItemGroups.push_back(group);
@@ -148,7 +149,8 @@ TEST_F(ShopLineups, HeldAmountsAreReadWhenAsked) {
     EXPECT_EQ(first->GetAmount(), 3);
     EXPECT_EQ(first->GetValue(), 2500.0);
 
-    ASSERT_TRUE(m_user.UserWallets->ImportJson(boost::json::parse(R"({"Coin":0,"FreeDiamond":40,"PaidDiamond":2,"GoldTicket":0})")));
+    ASSERT_TRUE(m_user.UserWallets->ImportJson(
+        boost::json::parse(R"({"Coin":0,"FreeDiamond":40,"PaidDiamond":2,"GoldTicket":0})")));
     EXPECT_EQ(Store(1).GetUserHasAmount(), 42.0);
 }
 
@@ -190,7 +192,8 @@ TEST_F(ShopLineups, PackBonusAnswersFromTheMasterOfItsKind) {
 TEST_F(ShopLineups, RowsWithUnknownEnumerationsAreSkippedAndTheRestKept) {
     LogCapture log;
     Api::ShopLineupResponseParser items;
-    ASSERT_TRUE(items.SetResponse(R"({"Data":{"ShopItemLineup":[{"LineupId":1,"PriceType":2},{"LineupId":2,"PriceType":9},
+    ASSERT_TRUE(
+        items.SetResponse(R"({"Data":{"ShopItemLineup":[{"LineupId":1,"PriceType":2},{"LineupId":2,"PriceType":9},
                                                                {"LineupId":3,"PriceType":1}]}})"));
     ASSERT_TRUE(items.Reply()->Data);
     const auto& lineups = items.Reply()->Data->ShopItemLineup;
@@ -221,7 +224,7 @@ TEST_F(ShopLineups, RowsWithUnknownEnumerationsAreSkippedAndTheRestKept) {
     ASSERT_TRUE(roll.SetResponse(R"({"Data":{"GachaResults":[{"Kind":7,"DropCount":3},{"Kind":1,"DropCount":4}]}})"));
     ASSERT_EQ(roll.Reply()->Data->GachaResults.size(), 1u);
     EXPECT_EQ(roll.Reply()->Data->GachaResults[0].DropCount, 3);
-    roll.Reply()->Import();  // no "User": nothing to write
+    roll.Reply()->Import(); // no "User": nothing to write
     EXPECT_TRUE(m_user.UserWeapons->GetList().empty());
 }
 

@@ -27,10 +27,7 @@ protected:
         weapon12.DropCount = 12;
         armor3.DropCount = 3;
     }
-    template <class T>
-    const typename T::RowList& Rows() {
-        return user->GetTable<T>()->GetList();
-    }
+    template <class T> const typename T::RowList& Rows() { return user->GetTable<T>()->GetList(); }
     GameLogic::UserWeapon::Data weapon12;
     GameLogic::UserArmor::Data armor3;
 };
@@ -38,7 +35,9 @@ protected:
 TEST_F(StorageExchange, SaleRemovesThePiecesAndPaysIntoTheWallet) {
     const std::vector<const GameLogic::IUserEquipment*> pieces{&weapon12, &armor3};
     bool succeeded = false;
-    Api::StorageEquipmentSaleApi(pieces).SetSucceededAction([&](const std::shared_ptr<Api::Response>&) { succeeded = true; }).Request();
+    Api::StorageEquipmentSaleApi(pieces)
+        .SetSucceededAction([&](const std::shared_ptr<Api::Response>&) { succeeded = true; })
+        .Request();
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(succeeded);
 

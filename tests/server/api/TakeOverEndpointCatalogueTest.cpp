@@ -16,10 +16,10 @@ using namespace api_test;
 
 class TakeOverEndpoints : public ApiFixture {
 protected:
-    template <class TReply>
-    std::shared_ptr<TReply> Send(Api::AbstractApi&& api) {
+    template <class TReply> std::shared_ptr<TReply> Send(Api::AbstractApi&& api) {
         std::shared_ptr<TReply> got;
-        api.SetSucceededAction([&](const std::shared_ptr<Api::Response>& r) { got = std::dynamic_pointer_cast<TReply>(r); });
+        api.SetSucceededAction(
+            [&](const std::shared_ptr<Api::Response>& r) { got = std::dynamic_pointer_cast<TReply>(r); });
         api.Request();
         EXPECT_TRUE(dynamic_cast<Api::TakeOverResponseCheck*>(connector->ConnectList().back()->ResponseCheck.get()));
         EXPECT_TRUE(Settle());

@@ -29,7 +29,8 @@ protected:
         m_user->UserBadge->Import({row});
         badge = row;
         AppPlayerView::Binder::SetEventBus(m_bus);
-        m_bus->OnUpdateBadge().Subscribe([this](const GameLogic::UserBadge::Data& b) { raised.push_back(b.IsShowNoticeBadge); });
+        m_bus->OnUpdateBadge().Subscribe(
+            [this](const GameLogic::UserBadge::Data& b) { raised.push_back(b.IsShowNoticeBadge); });
         auto opener = std::make_unique<platform::RecordingUrlOpener>();
         browser = opener.get();
         platform::UrlOpener::SetDefault(std::move(opener));
@@ -45,7 +46,7 @@ protected:
     std::shared_ptr<GameLogic::UserData> m_user;
     std::shared_ptr<AppPlayerView::EventBus> m_bus = std::make_shared<AppPlayerView::EventBus>();
     std::shared_ptr<GameLogic::UserBadge::Data> badge;
-    std::vector<bool> raised;  // the notice flag of each badge update
+    std::vector<bool> raised; // the notice flag of each badge update
     platform::RecordingUrlOpener* browser = nullptr;
 };
 
@@ -69,7 +70,12 @@ TEST_F(WebPageMessages, EachActionDoesWhatItSaysAndNothingElse) {
         {"unknown action", R"({"action":"close","data":"1"})", false, false, {}, {}},
         {"no action", R"({"data":"1"})", false, false, {}, {}},
         {"not JSON", "noticeBadge=1", true, true, {}, {}},
-        {"link", R"({"action":"link","data":"https://example.com/news?id=1"})", false, false, {}, {"https://example.com/news?id=1"}},
+        {"link",
+         R"({"action":"link","data":"https://example.com/news?id=1"})",
+         false,
+         false,
+         {},
+         {"https://example.com/news?id=1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

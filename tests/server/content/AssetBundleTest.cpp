@@ -89,7 +89,8 @@ TEST(AssetBundle, LoadsFromAFileAndAMissingFileIsNone) {
 
 TEST(AssetBundleManifest, GivesEachBundlesHashAndZerosForAnUnknownOne) {
     const std::string hash = "0123456789ABCDEF0123456789abcdef";
-    auto manifest = AssetBundleManifest::Parse(AssetBundleManifest::Write({{"b", hash}, {"a/x", std::string(32, '1')}}));
+    auto manifest =
+        AssetBundleManifest::Parse(AssetBundleManifest::Write({{"b", hash}, {"a/x", std::string(32, '1')}}));
     ASSERT_TRUE(manifest);
     EXPECT_EQ(manifest->GetAssetBundleHash("b"), "0123456789abcdef0123456789abcdef");
     EXPECT_EQ(manifest->GetAssetBundleHash("unknown"), "00000000000000000000000000000000");

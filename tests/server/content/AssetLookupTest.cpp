@@ -37,8 +37,10 @@ protected:
         std::string error;
         auto archive = content::ContentBuilder::MakeArchive(assets, &error);
         ASSERT_TRUE(archive) << error;
-        const auto stored = content::ContentBuilder::StoredBytes(name, std::move(*archive), App::BuildSettings::BundleScrambleKey());
-        ASSERT_TRUE(platform::Files::WriteAtomic(data / App::BundleFiles::FileNameOf(name), std::span<const uint8_t>(stored)));
+        const auto stored =
+            content::ContentBuilder::StoredBytes(name, std::move(*archive), App::BuildSettings::BundleScrambleKey());
+        ASSERT_TRUE(
+            platform::Files::WriteAtomic(data / App::BundleFiles::FileNameOf(name), std::span<const uint8_t>(stored)));
     }
 };
 
@@ -90,9 +92,8 @@ TEST_F(AssetLookup, BuiltInResourcesAndTemplatesNeverOpenABundle) {
     auto text = manager->GetTextAsset("DataAssets/Projectiles");
     ASSERT_TRUE(text);
     EXPECT_NE(text->text(), "[\"from a bundle\"]");
-    engine::Templates::Register("Templates/Test/Box", [](engine::Transform* parent) {
-        return engine::GameObject::Create("Box", parent);
-    });
+    engine::Templates::Register("Templates/Test/Box",
+                                [](engine::Transform* parent) { return engine::GameObject::Create("Box", parent); });
     auto tmpl = manager->GetTemplate("Templates/Test/Box");
     ASSERT_TRUE(tmpl);
     EXPECT_EQ(tmpl->Instantiate()->name(), "Box");

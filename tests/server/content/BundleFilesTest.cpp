@@ -24,10 +24,24 @@ TEST(BundleFiles, NamesThatWouldLeaveTheFolderOrHitTheAppsFilesAreRefused) {
 
     const std::string longName(256, 'a');
     const std::string withNul("a\0b", 3);
-    const std::string refused[] = {"",          "/etc/passwd", "../x",      "a/../../b",    "a/./b",
-                                   "a//b",      "a/",          "..",        "a\\b",         "a\rb",
-                                   withNul,     ".hidden",     longName,    "CRCList",      "crclist",
-                                   "preferences.dat", "preferences.dat.journal", "InterruptData",
+    const std::string refused[] = {"",
+                                   "/etc/passwd",
+                                   "../x",
+                                   "a/../../b",
+                                   "a/./b",
+                                   "a//b",
+                                   "a/",
+                                   "..",
+                                   "a\\b",
+                                   "a\rb",
+                                   withNul,
+                                   ".hidden",
+                                   longName,
+                                   "CRCList",
+                                   "crclist",
+                                   "preferences.dat",
+                                   "preferences.dat.journal",
+                                   "InterruptData",
                                    "f03bde11d261f185cbacfa32c1c6538c"};
     for (const auto& name : refused) {
         EXPECT_NE(BundleFiles::RefusalOf(name), "") << name;

@@ -28,7 +28,9 @@ std::vector<BundleSource> Sources() {
             {"sprites/02_assetbundle_icons", {{"Icons.json", Bytes("{}")}}}};
 }
 
-std::vector<uint8_t> Read(const std::filesystem::path& p) { return platform::Files::ReadAll(p).value_or(std::vector<uint8_t>{}); }
+std::vector<uint8_t> Read(const std::filesystem::path& p) {
+    return platform::Files::ReadAll(p).value_or(std::vector<uint8_t>{});
+}
 
 } // namespace
 
@@ -38,10 +40,12 @@ TEST(ContentBuilder, BuildsListManifestAndScrambledBundlesReproducibly) {
     ASSERT_TRUE(ContentBuilder::Build(Sources(), a.Path(), 7, kKey, &error)) << error;
     ASSERT_TRUE(ContentBuilder::Build(Sources(), b.Path(), 7, kKey, &error)) << error;
     const auto folder = a / "000007" / "EncryptedAndroid";
-    for (const char* file : {"Android", "assetbundles.csv", "scenes", "samples/greeting", "sprites/02_assetbundle_icons"})
+    for (const char* file :
+         {"Android", "assetbundles.csv", "scenes", "samples/greeting", "sprites/02_assetbundle_icons"})
         EXPECT_EQ(Read(folder / file), Read(b / "000007" / "EncryptedAndroid" / file)) << file;
 
-    auto list = App::AssetBundleList::Parse(App::AssetBundleList::Clean(*platform::Files::ReadText(folder / "assetbundles.csv")));
+    auto list = App::AssetBundleList::Parse(
+        App::AssetBundleList::Clean(*platform::Files::ReadText(folder / "assetbundles.csv")));
     ASSERT_TRUE(list);
     ASSERT_EQ(list->size(), 3u);
     auto manifestBundle = App::AssetBundle::LoadFromFile(folder / "Android", "Android");

@@ -91,12 +91,13 @@ protected:
         AppPlayerView::Binder::SetMenuSystem(menus);
         bus->OnAssetBundleDownloadStart().Subscribe([this] { ++starts; });
         bus->OnAssetBundleDownloadEnd().Subscribe([this] { ++ends; });
-        apiBus->OnConnectShutDownError().Subscribe([this](int32_t code, const std::string& message, const std::string& title) {
-            ++shutdowns;
-            EXPECT_EQ(code, -3);
-            EXPECT_EQ(message, "");
-            shutdownTitles.push_back(title);
-        });
+        apiBus->OnConnectShutDownError().Subscribe(
+            [this](int32_t code, const std::string& message, const std::string& title) {
+                ++shutdowns;
+                EXPECT_EQ(code, -3);
+                EXPECT_EQ(message, "");
+                shutdownTitles.push_back(title);
+            });
         server.ClearFaults();
         server.ClearRequests();
         App::AssetManager::UnloadAllCachedBundles();
@@ -150,7 +151,7 @@ protected:
         manager->LoadManifestToCall();
         const bool finished =
             RunUntil([&] { return ends > endsBefore || shutdowns > shutdownsBefore || manager->IsNetWorkError(); });
-        if (finished && ends > endsBefore) engine->StepFrames(6, 1.0 / 30);  // the list is rewritten 0.1 s later
+        if (finished && ends > endsBefore) engine->StepFrames(6, 1.0 / 30); // the list is rewritten 0.1 s later
         return finished;
     }
 

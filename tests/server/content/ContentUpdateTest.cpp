@@ -35,13 +35,15 @@ TEST_F(ContentFixture, FirstUpdateDownloadsEveryBundleButTheOnDemandOnes) {
     ASSERT_EQ(menus->dialogs.size(), 1u);
     EXPECT_EQ(menus->dialogs[0].title, "データダウンロード");
     EXPECT_EQ(menus->dialogs[0].size, AppPlayerView::MenuSize::S);
-    EXPECT_EQ(menus->dialogs[0].message, "ゲームデータのダウンロードを行います\n【データサイズ：0.0MB】\n※Wi-Fiでの更新をおすすめします");
+    EXPECT_EQ(menus->dialogs[0].message,
+              "ゲームデータのダウンロードを行います\n【データサイズ：0.0MB】\n※Wi-Fiでの更新をおすすめします");
 
     // Each stored file holds the server's bytes (still scrambled); the on-demand bundle is not
     // fetched but the final list names it with the server's CRC.
     const auto folder = content.Folder(version);
     for (const char* name : {"scenes", "samples/greeting"})
-        EXPECT_EQ(platform::Files::ReadAll(data / App::BundleFiles::FileNameOf(name)), platform::Files::ReadAll(folder / name))
+        EXPECT_EQ(platform::Files::ReadAll(data / App::BundleFiles::FileNameOf(name)),
+                  platform::Files::ReadAll(folder / name))
             << name;
     EXPECT_FALSE(platform::Files::IsFile(data / "sprites___02_assetbundle_icons"));
     auto list = LocalList();
@@ -232,7 +234,8 @@ TEST_F(ContentFixture, TheFiftyFirstFailureOfTheFirstPassStopsTheUpdate) {
         SCOPED_TRACE(failing);
         std::vector<content::BundleSource> bundles{Bundle("scenes", "s")};
         for (int i = 0; i < 53; ++i)
-            bundles.push_back(Bundle("b" + std::to_string(100 + i), std::to_string(i) + " of " + std::to_string(version + 1)));
+            bundles.push_back(
+                Bundle("b" + std::to_string(100 + i), std::to_string(i) + " of " + std::to_string(version + 1)));
         PublishNext(bundles);
         server.ClearRequests();
         for (int i = 0; i < failing; ++i) server.SetFault("b" + std::to_string(100 + i), Fault::Fail);
@@ -289,7 +292,7 @@ TEST_F(ContentFixture, AnInterruptedUpdateResumesWhereItStopped) {
     server.SetFault("b3", Fault::Stall);
     StartManager()->LoadManifestToCall();
     ASSERT_TRUE(RunUntil([&] { return server.StalledCount() == 1; }));
-    engine::GameObject::DestroyImmediate(manager->gameObject());  // the app is closed
+    engine::GameObject::DestroyImmediate(manager->gameObject()); // the app is closed
     manager = nullptr;
     server.ClearFaults();
     EXPECT_EQ(LocalList()->Keys, (std::vector<std::string>{"scenes", "b0", "b1", "b2"}));
@@ -311,7 +314,8 @@ TEST_F(ContentFixture, BundleNamesThatWouldLeaveTheFolderAreRefused) {
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(log.Contains("refused the bundle name \"../escape\""));
     EXPECT_TRUE(log.Contains("refused the bundle name \"/etc/passwd\""));
-    EXPECT_EQ(LocalList()->Keys, (std::vector<std::string>{"scenes", "samples/greeting", "sprites/02_assetbundle_icons"}));
+    EXPECT_EQ(LocalList()->Keys,
+              (std::vector<std::string>{"scenes", "samples/greeting", "sprites/02_assetbundle_icons"}));
     EXPECT_FALSE(platform::Files::IsFile(data.Path().parent_path() / "escape"));
 }
 

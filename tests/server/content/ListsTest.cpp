@@ -54,17 +54,17 @@ TEST(AssetBundleList, ParsesTriplesInListOrder) {
 
 TEST(AssetBundleList, RefusesMalformedListsWithALogLine) {
     const char* cases[] = {
-        "",                  // one empty field
-        "a,1,2,",            // a trailing comma after the last size
-        "a,1,2,b,3",         // five fields
-        "a,xyz,2",           // CRC not hexadecimal
-        "a,0x12,2",          // no prefix allowed
-        "a,123456789,2",     // more than 32 bits
-        "a,1,",              // empty size
-        ",1,2",              // no name
-        "a,1,-2",            // sign
-        "a, 1,2",            // blank
-        "a,1,11111111111111111",  // size beyond 64 bits
+        "",                      // one empty field
+        "a,1,2,",                // a trailing comma after the last size
+        "a,1,2,b,3",             // five fields
+        "a,xyz,2",               // CRC not hexadecimal
+        "a,0x12,2",              // no prefix allowed
+        "a,123456789,2",         // more than 32 bits
+        "a,1,",                  // empty size
+        ",1,2",                  // no name
+        "a,1,-2",                // sign
+        "a, 1,2",                // blank
+        "a,1,11111111111111111", // size beyond 64 bits
     };
     for (const char* text : cases) {
         LogCapture log;
@@ -79,7 +79,7 @@ TEST(LocalCrcList, ParsesLinesAndSkipsTornOrDamagedOnes) {
     ASSERT_EQ(map.size(), 3u);
     EXPECT_EQ(map.Keys, (std::vector<std::string>{"a", "b", "e"}));
     EXPECT_EQ(map.get("a"), 1u);
-    EXPECT_EQ(map.get("b"), 7u);  // a later line wins
+    EXPECT_EQ(map.get("b"), 7u); // a later line wins
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 4u);
 }
 

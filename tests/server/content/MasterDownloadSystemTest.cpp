@@ -66,7 +66,9 @@ protected:
     }
 };
 
-std::vector<std::string> AllNames() { return {Api::MasterApiResponse::TABLE_NAMES.begin(), Api::MasterApiResponse::TABLE_NAMES.end()}; }
+std::vector<std::string> AllNames() {
+    return {Api::MasterApiResponse::TABLE_NAMES.begin(), Api::MasterApiResponse::TABLE_NAMES.end()};
+}
 
 } // namespace
 
@@ -173,7 +175,7 @@ TEST_F(MasterSync, AFailedSyncCallsTheFailureActionAndKeepsTheSavedVersions) {
     const int32_t sum = sync->MasterVersionSum();
     for (const char* path : {"Masterdata/VersionList", "Masterdata"}) {
         SCOPED_TRACE(path);
-        endpoints->SetVersion("Units", sum + 7);  // a change, so the rows are asked for
+        endpoints->SetVersion("Units", sum + 7); // a change, so the rows are asked for
         server->AddFault({.kind = Kind::ErrorCode, .path = path, .code = 100500, .message = "down"});
         sync->Download([this] { ++succeeded; }, [this] { ++failed; });
         ASSERT_TRUE(StepUntil([&] { return connector->IsPause(); }));
@@ -214,7 +216,8 @@ TEST_F(MasterSync, MasterRepliesThatAreNotJsonOrLackDataChangeNothing) {
     LogCapture log;
     EXPECT_FALSE(parser.SetResponse("not json"));
     EXPECT_FALSE(parser.SetResponse("[1,2]"));
-    ASSERT_TRUE(parser.SetResponse(R"({"Code":200,"Data":{"Weapons":{"not":"a list"},"Units":[{"UnitId":"wrong type"}]}})"));
+    ASSERT_TRUE(
+        parser.SetResponse(R"({"Code":200,"Data":{"Weapons":{"not":"a list"},"Units":[{"UnitId":"wrong type"}]}})"));
     auto reply = parser.Reply();
     reply->Import();
     EXPECT_FALSE(reply->Apply(*master->GetTable<GameLogic::Weapon>()));

@@ -49,13 +49,15 @@ TEST_F(Accounts, ThirtyTwoDevicesPlayRunsAtOnce) {
         devices.emplace_back([&] {
             RawClient client(Port());
             for (int run = 0; run < 3; ++run) {
-                for (auto [path, answer] : {std::pair{"User", client.Login()},
-                                            std::pair{"Dungeon/Challenge", client.Post("Dungeon/Challenge", "DungeonId=1&MysetId=1")},
-                                            std::pair{"Dungeon/BackHome", client.Post("Dungeon/BackHome", "LastFloor=2&IsDeath=0&UseTicket=0")}})
+                for (auto [path, answer] :
+                     {std::pair{"User", client.Login()},
+                      std::pair{"Dungeon/Challenge", client.Post("Dungeon/Challenge", "DungeonId=1&MysetId=1")},
+                      std::pair{"Dungeon/BackHome",
+                                client.Post("Dungeon/BackHome", "LastFloor=2&IsDeath=0&UseTicket=0")}})
                     if (answer.code != 200) {
                         std::lock_guard lock(mutex);
-                        failures.push_back(std::string(path) + " " + client.userId + ": " + std::to_string(answer.status) + " " +
-                                           answer.body.substr(0, 160));
+                        failures.push_back(std::string(path) + " " + client.userId + ": " +
+                                           std::to_string(answer.status) + " " + answer.body.substr(0, 160));
                     }
             }
         });
@@ -76,7 +78,8 @@ TEST_F(Accounts, WithAccountChangesAreKeptAcrossARestart) {
 TEST_F(Accounts, AKilledServerProgramLosesNoAccount) {
     server.reset();
     auto start = [&] {
-        auto child = std::make_unique<ChildProcess>(GAME_SERVER_EXE, std::vector<std::string>{"--port", "0", "--data", folder.Path().string()});
+        auto child = std::make_unique<ChildProcess>(
+            GAME_SERVER_EXE, std::vector<std::string>{"--port", "0", "--data", folder.Path().string()});
         const std::string out = child->ReadUntil("\n");
         const size_t at = out.find("http://127.0.0.1:");
         EXPECT_NE(at, std::string::npos) << out;
@@ -98,8 +101,10 @@ TEST_F(Accounts, AKilledServerProgramLosesNoAccount) {
     auto user = again.Get("User");
     ASSERT_EQ(user.code, 200);
     EXPECT_EQ(user.data.at("User").at("Profile").at("Name").as_string(), "kept");
-    EXPECT_EQ(user.data.at("User").at("ChallengeDungeon").at("IsChallenge").to_number<int64_t>(), 1) << "the run in progress too";
-    EXPECT_FALSE(user.data.at("User").at("Mysets").as_array().empty()) << "the standalone server gives a starter account";
+    EXPECT_EQ(user.data.at("User").at("ChallengeDungeon").at("IsChallenge").to_number<int64_t>(), 1)
+        << "the run in progress too";
+    EXPECT_FALSE(user.data.at("User").at("Mysets").as_array().empty())
+        << "the standalone server gives a starter account";
 }
 
 } // namespace

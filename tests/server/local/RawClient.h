@@ -23,7 +23,7 @@ public:
         int status = 0;
         int64_t code = 0;
         std::string body;
-        boost::json::value data;  // "Data", null when absent
+        boost::json::value data; // "Data", null when absent
     };
 
     explicit RawClient(int port, std::string uuid = platform::SecureRandom::NewUuid())
@@ -46,7 +46,8 @@ public:
     Answer Login() {
         Answer a = Get("User");
         if (const auto* user = a.data.is_object() ? a.data.as_object().if_contains("User") : nullptr)
-            if (const auto* id = user->as_object().if_contains("UserId"); id && id->is_string()) userId = std::string(id->as_string());
+            if (const auto* id = user->as_object().if_contains("UserId"); id && id->is_string())
+                userId = std::string(id->as_string());
         return a;
     }
 

@@ -44,7 +44,8 @@ TEST_F(RequestLimits, FloorsBeyondTheDungeonAndHugeIntegersAreRefused) {
         EXPECT_EQ(a.status, 200);
         EXPECT_NE(a.code, 200);
     }
-    EXPECT_EQ(player->Post("Dungeon/BackHome", "LastFloor=10&IsDeath=0&UseTicket=0").code, 200) << "the last floor itself is fine";
+    EXPECT_EQ(player->Post("Dungeon/BackHome", "LastFloor=10&IsDeath=0&UseTicket=0").code, 200)
+        << "the last floor itself is fine";
 }
 
 TEST_F(RequestLimits, ABodyOverTheCapIsRefusedAndTheLogKeepsOnlyTheLatestRequests) {

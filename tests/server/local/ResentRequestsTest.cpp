@@ -23,7 +23,8 @@ TEST_F(ResentRequests, AreAnsweredWithTheFirstReplyAndChangeTheAccountOnce) {
     EXPECT_EQ(Coins(*same), before + 40) << "paid once";
 
     // The same nonce with another body, or a fresh nonce, is a new request.
-    EXPECT_EQ(same->Post("Dungeon/BackHome", "LastFloor=3&IsDeath=0&UseTicket=0", nonce).code, 107002) << "no run is in progress";
+    EXPECT_EQ(same->Post("Dungeon/BackHome", "LastFloor=3&IsDeath=0&UseTicket=0", nonce).code, 107002)
+        << "no run is in progress";
 }
 
 TEST_F(ResentRequests, AGachaRollOrAPurchaseIsChargedOnce) {

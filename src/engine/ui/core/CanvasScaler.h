@@ -13,18 +13,36 @@ public:
     CanvasScaler() : UiBehaviour(0) {}
 
     ScaleMode uiScaleMode() const { return m_mode; }
-    void SetUiScaleMode(ScaleMode mode) { m_mode = mode; Changed(); }
+    void SetUiScaleMode(ScaleMode mode) {
+        m_mode = mode;
+        Changed();
+    }
     Vector2 referenceResolution() const { return m_reference; }
-    void SetReferenceResolution(Vector2 r) { m_reference = r; Changed(); }
+    void SetReferenceResolution(Vector2 r) {
+        m_reference = r;
+        Changed();
+    }
     ScreenMatchMode screenMatchMode() const { return m_match; }
-    void SetScreenMatchMode(ScreenMatchMode m) { m_match = m; Changed(); }
+    void SetScreenMatchMode(ScreenMatchMode m) {
+        m_match = m;
+        Changed();
+    }
     float matchWidthOrHeight() const { return m_matchWidthOrHeight; }
-    void SetMatchWidthOrHeight(float v) { m_matchWidthOrHeight = v; Changed(); }
+    void SetMatchWidthOrHeight(float v) {
+        m_matchWidthOrHeight = v;
+        Changed();
+    }
     float referencePixelsPerUnit() const { return m_referencePixelsPerUnit; }
-    void SetReferencePixelsPerUnit(float v) { m_referencePixelsPerUnit = v; Changed(); }
+    void SetReferencePixelsPerUnit(float v) {
+        m_referencePixelsPerUnit = v;
+        Changed();
+    }
     // The factor in constant-pixel-size mode.
     float scaleFactor() const { return m_scaleFactor; }
-    void SetScaleFactor(float v) { m_scaleFactor = v; Changed(); }
+    void SetScaleFactor(float v) {
+        m_scaleFactor = v;
+        Changed();
+    }
 
     // The factor for a screen of that size.
     float ScaleFor(Vector2 screen) const;

@@ -52,9 +52,7 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
 }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Mul(m_sizeDelta, m_pivot); }
-Vector2 RectTransform::offsetMax() const {
-    return anchoredPosition() + Mul(m_sizeDelta, Vector2::One() - m_pivot);
-}
+Vector2 RectTransform::offsetMax() const { return anchoredPosition() + Mul(m_sizeDelta, Vector2::One() - m_pivot); }
 
 Rect RectTransform::rect() const {
     const Vector2 size = Mul(ParentSize(), m_anchorMax - m_anchorMin) + m_sizeDelta;
@@ -81,8 +79,7 @@ void RectTransform::CollectBelow(std::vector<std::pair<RectTransform*, Vector2>>
     }
 }
 
-template <class F>
-void RectTransform::Change(F&& change) {
+template <class F> void RectTransform::Change(F&& change) {
     // Layouts change rectangles every pass that runs them: the list is kept, not remade (a
     // change made while another is being kept gets a list of its own).
     static std::vector<std::pair<RectTransform*, Vector2>> shared;
@@ -187,10 +184,18 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     SetAnchoredPosition(anchored);
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) { Change([&] { m_anchorMin = v; }); }
-void RectTransform::SetAnchorMax(Vector2 v) { Change([&] { m_anchorMax = v; }); }
-void RectTransform::SetPivot(Vector2 v) { Change([&] { m_pivot = v; }); }
-void RectTransform::SetSizeDelta(Vector2 v) { Change([&] { m_sizeDelta = v; }); }
+void RectTransform::SetAnchorMin(Vector2 v) {
+    Change([&] { m_anchorMin = v; });
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+    Change([&] { m_anchorMax = v; });
+}
+void RectTransform::SetPivot(Vector2 v) {
+    Change([&] { m_pivot = v; });
+}
+void RectTransform::SetSizeDelta(Vector2 v) {
+    Change([&] { m_sizeDelta = v; });
+}
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     const Vector2 offset = v - offsetMin();
@@ -209,8 +214,10 @@ void RectTransform::SetOffsetMax(Vector2 v) {
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const Vector2 parent = ParentSize();
     Vector2 delta = m_sizeDelta;
-    if (axis == Axis::Horizontal) delta.x = size - parent.x * (m_anchorMax.x - m_anchorMin.x);
-    else delta.y = size - parent.y * (m_anchorMax.y - m_anchorMin.y);
+    if (axis == Axis::Horizontal)
+        delta.x = size - parent.x * (m_anchorMax.x - m_anchorMin.x);
+    else
+        delta.y = size - parent.y * (m_anchorMax.y - m_anchorMin.y);
     SetSizeDelta(delta);
 }
 

@@ -80,8 +80,7 @@ private:
     Vector2 ParentSize() const;
     Vector2 AnchorReference() const;
     void CollectBelow(std::vector<std::pair<RectTransform*, Vector2>>& out) const;
-    template <class F>
-    void Change(F&& change);
+    template <class F> void Change(F&& change);
 
     Vector2 m_anchorMin{0.5f, 0.5f};
     Vector2 m_anchorMax{0.5f, 0.5f};
@@ -92,7 +91,7 @@ private:
     // The parent's rectangle as last looked up, for the parent transform it was found on.
     mutable Ref<RectTransform> m_parentRect;
     mutable Transform* m_parentRectOf = nullptr;
-    Transform* m_seenParent = nullptr;  // the parent when the pass last built its tree
+    Transform* m_seenParent = nullptr; // the parent when the pass last built its tree
 };
 
 } // namespace engine

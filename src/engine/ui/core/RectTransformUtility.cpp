@@ -37,7 +37,8 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screen, const Camera* camera) {
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screen,
+                                                        const Camera* camera) {
     Vector2 local;
     return ScreenPointToLocalPointInRectangle(rect, screen, camera, local) && rect->rect().Contains(local);
 }

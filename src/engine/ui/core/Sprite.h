@@ -10,9 +10,9 @@ namespace engine {
 // need (the atlas it sits in and where).
 struct Sprite {
     std::string name;
-    Rect rect;  // size in pixels (native size); x, y: its place in the atlas
+    Rect rect; // size in pixels (native size); x, y: its place in the atlas
     float pixelsPerUnit = 100;
-    std::string atlas;  // the atlas it came from, empty for a loose picture
+    std::string atlas; // the atlas it came from, empty for a loose picture
 
     static std::shared_ptr<Sprite> Make(std::string name, float width, float height, std::string atlas = {},
                                         float x = 0, float y = 0) {

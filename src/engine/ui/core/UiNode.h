@@ -20,17 +20,17 @@ class RectMask2D;
 struct UiNode {
     RectTransform* rect = nullptr;
     Transform* transform = nullptr;
-    int parent = -1;      // index of the parent node, -1 at a canvas root
-    int end = 0;          // one past the last node of this subtree
-    int sibling = 0;      // index among the parent transform's children
-    int childCount = 0;   // the transform's child count when the list was made
-    int canvas = 0;       // index of the nearest canvas in the pass's canvas list
+    int parent = -1;    // index of the parent node, -1 at a canvas root
+    int end = 0;        // one past the last node of this subtree
+    int sibling = 0;    // index among the parent transform's children
+    int childCount = 0; // the transform's child count when the list was made
+    int canvas = 0;     // index of the nearest canvas in the pass's canvas list
     Graphic* graphic = nullptr;
     CanvasGroup* group = nullptr;
     LayoutGroup* layout = nullptr;
     ContentSizeFitter* fitter = nullptr;
     LayoutElement* layoutElement = nullptr;
-    std::array<ILayoutElement*, 2> elements{};  // the rest that report sizes (text, image, a layout)
+    std::array<ILayoutElement*, 2> elements{}; // the rest that report sizes (text, image, a layout)
     RectMask2D* mask = nullptr;
 
     // The sizes it asks of its parent's layout, kept by the layout step for the pass.

@@ -79,7 +79,8 @@ bool UiSystem::TreeChangedUnseen() const {
         if (static_cast<int>(n.transform->children().size()) != n.childCount) return true;
         if (n.parent >= 0) {
             const auto& siblings = m_nodes[static_cast<size_t>(n.parent)].transform->children();
-            if (static_cast<size_t>(n.sibling) >= siblings.size() || siblings[static_cast<size_t>(n.sibling)] != n.transform)
+            if (static_cast<size_t>(n.sibling) >= siblings.size() ||
+                siblings[static_cast<size_t>(n.sibling)] != n.transform)
                 return true;
         }
     }
@@ -142,7 +143,8 @@ void UiSystem::BuildStructure() {
     SortCanvases();
     m_hasCameraCanvas = false;
     for (int i = 0; i < m_infoCount; ++i)
-        if (m_infos[static_cast<size_t>(i)].canvas->renderMode() == RenderMode::ScreenSpaceCamera) m_hasCameraCanvas = true;
+        if (m_infos[static_cast<size_t>(i)].canvas->renderMode() == RenderMode::ScreenSpaceCamera)
+            m_hasCameraCanvas = true;
     m_drawList.clear();
     for (int idx : m_order)
         for (int g : m_infos[static_cast<size_t>(idx)].graphics) {
@@ -183,14 +185,19 @@ void UiSystem::AddSubtree(Transform* tm, int parent, int sibling, int canvasInfo
             canvasInfo = m_infoCount++;
         }
         if (kinds & UiBehaviour::kLayoutController) {
-            if (auto* lg = dynamic_cast<LayoutGroup*>(ub)) node.layout = lg;
-            else if (auto* f = dynamic_cast<ContentSizeFitter*>(ub)) node.fitter = f;
+            if (auto* lg = dynamic_cast<LayoutGroup*>(ub))
+                node.layout = lg;
+            else if (auto* f = dynamic_cast<ContentSizeFitter*>(ub))
+                node.fitter = f;
         }
         if (kinds & UiBehaviour::kLayoutElement) {
-            if (auto* le = dynamic_cast<LayoutElement*>(ub)) node.layoutElement = le;
-            else if (auto* e = dynamic_cast<ILayoutElement*>(ub); e && element < 2) node.elements[static_cast<size_t>(element++)] = e;
+            if (auto* le = dynamic_cast<LayoutElement*>(ub))
+                node.layoutElement = le;
+            else if (auto* e = dynamic_cast<ILayoutElement*>(ub); e && element < 2)
+                node.elements[static_cast<size_t>(element++)] = e;
         }
-        if ((kinds & UiBehaviour::kMeshEffect) && effectCount < 8) effects[effectCount++] = static_cast<BaseMeshEffect*>(ub);
+        if ((kinds & UiBehaviour::kMeshEffect) && effectCount < 8)
+            effects[effectCount++] = static_cast<BaseMeshEffect*>(ub);
     }
     if (!node.rect) return;
     node.canvas = canvasInfo;
@@ -246,7 +253,8 @@ bool UiSystem::UpdateScales() {
         Transform* tm = canvas->transform();
         if (canvas->renderMode() == RenderMode::WorldSpace) continue;
         if (m_scaleDirty) {
-            if (auto* scaler = canvas->gameObject()->GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled())
+            if (auto* scaler = canvas->gameObject()->GetComponent<CanvasScaler>();
+                scaler && scaler->IsActiveAndEnabled())
                 canvas->m_scaleFactor = scaler->ScaleFor(screen);
         }
         const float sf = canvas->m_scaleFactor > 0 ? canvas->m_scaleFactor : 1;
@@ -408,8 +416,7 @@ bool UiSystem::CanvasLive(const CanvasInfo& info) const {
     return true;
 }
 
-template <class F>
-void UiSystem::RaycastIn(Vector2 p, F&& hit) {
+template <class F> void UiSystem::RaycastIn(Vector2 p, F&& hit) {
     RunPass();
     for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) {
         const CanvasInfo& info = m_infos[static_cast<size_t>(*it)];

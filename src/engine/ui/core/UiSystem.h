@@ -76,9 +76,9 @@ private:
     struct CanvasInfo {
         Canvas* canvas = nullptr;
         class GraphicRaycaster* raycaster = nullptr;
-        int root = 0;  // index of the root canvas's info
+        int root = 0; // index of the root canvas's info
         int node = 0;
-        std::vector<int> graphics;  // graphic nodes, drawing order
+        std::vector<int> graphics; // graphic nodes, drawing order
         int64_t drawKey[5]{};
     };
     bool AnythingDirty() const;
@@ -90,8 +90,7 @@ private:
     void ComputeRects();
     void RebuildMeshes();
     bool CanvasLive(const CanvasInfo& info) const;
-    template <class F>
-    void RaycastIn(Vector2 p, F&& hit);
+    template <class F> void RaycastIn(Vector2 p, F&& hit);
 
     Engine& m_engine;
     ScreenState m_screen;
@@ -102,7 +101,7 @@ private:
     std::vector<UiNode> m_nodes;
     std::vector<CanvasInfo> m_infos;
     int m_infoCount = 0;
-    std::vector<int> m_order;  // canvas infos back to front
+    std::vector<int> m_order; // canvas infos back to front
     std::vector<Graphic*> m_drawList;
     bool m_structureDirty = true;
     bool m_layoutDirty = true;

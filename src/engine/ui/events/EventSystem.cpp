@@ -96,13 +96,14 @@ void EventSystem::Process(const std::vector<InputEvent>& events) {
             if (Pointer* p = PointerFor(e.pointerId); p && p->down) Release(*p, e.position, e.type == T::PointerCancel);
             break;
         case T::Text:
-            ExecuteEvents::Execute<ITextInputHandler>(m_selected.Get(), [&](ITextInputHandler& h) { h.OnTextInput(e.text); });
+            ExecuteEvents::Execute<ITextInputHandler>(m_selected.Get(),
+                                                      [&](ITextInputHandler& h) { h.OnTextInput(e.text); });
             break;
         case T::KeyDown:
-            ExecuteEvents::Execute<ITextInputHandler>(m_selected.Get(), [&](ITextInputHandler& h) { h.OnKeyDown(e.key); });
+            ExecuteEvents::Execute<ITextInputHandler>(m_selected.Get(),
+                                                      [&](ITextInputHandler& h) { h.OnKeyDown(e.key); });
             break;
-        default:
-            break;
+        default: break;
         }
     }
 }
@@ -112,7 +113,8 @@ void EventSystem::Hover(PointerEventData& data, GameObject* target) {
         std::vector<Ref<GameObject>> left;
         left.swap(data.hovered);
         for (auto it = left.begin(); it != left.end(); ++it)
-            ExecuteEvents::Execute<IPointerExitHandler>(it->Get(), [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+            ExecuteEvents::Execute<IPointerExitHandler>(it->Get(),
+                                                        [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
         data.pointerEnter.Reset();
         if (!target) return;
     }
@@ -156,12 +158,14 @@ void EventSystem::Press(Pointer& p, Vector2 position) {
     GameObject* selectable = ExecuteEvents::GetEventHandler<ISelectHandler>(over);
     SetSelectedGameObject(selectable);
 
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-        over, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    GameObject* pressed =
+        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     const double now = Time::unscaledTime();
-    if (pressed && pressed == d.pointerPress.Get() && now - d.clickTime < kDoubleClickSeconds) ++d.clickCount;
-    else d.clickCount = 1;
+    if (pressed && pressed == d.pointerPress.Get() && now - d.clickTime < kDoubleClickSeconds)
+        ++d.clickCount;
+    else
+        d.clickCount = 1;
     d.clickTime = now;
     d.pointerPress = Ref<GameObject>(pressed);
     d.rawPointerPress = Ref<GameObject>(over);
@@ -203,8 +207,10 @@ void EventSystem::Release(Pointer& p, Vector2 position, bool cancel) {
     // nothing under it is looked up.
     GameObject* over = nullptr;
     if (!cancel) {
-        if (!(position == d.position)) Move(p, position);
-        else d.delta = {};
+        if (!(position == d.position))
+            Move(p, position);
+        else
+            d.delta = {};
         d.pointerCurrentRaycast = Hit(position);
         over = d.pointerCurrentRaycast.gameObject;
     }
@@ -212,11 +218,11 @@ void EventSystem::Release(Pointer& p, Vector2 position, bool cancel) {
         ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
         GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
         if (!cancel && d.eligibleForClick && pressed == clickHandler && !pressed->IsDestroyed())
-            ExecuteEvents::Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+            ExecuteEvents::Execute<IPointerClickHandler>(pressed,
+                                                         [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     }
     if (d.dragging) {
-        if (!cancel && over)
-            ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, [&](IDropHandler& h) { h.OnDrop(d); });
+        if (!cancel && over) ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, [&](IDropHandler& h) { h.OnDrop(d); });
         if (GameObject* drag = d.pointerDrag.Get())
             ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
     }

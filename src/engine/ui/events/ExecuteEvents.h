@@ -13,8 +13,7 @@ namespace engine {
 class ExecuteEvents {
 public:
     // Calls f on every handler of type H on the object; true when there was one.
-    template <class H, class F>
-    static bool Execute(GameObject* go, F&& f) {
+    template <class H, class F> static bool Execute(GameObject* go, F&& f) {
         if (!go || go->IsDestroyed()) return false;
         bool any = false;
         for (size_t i = 0; i < go->components().size(); ++i) {
@@ -28,22 +27,19 @@ public:
         }
         return any;
     }
-    template <class H>
-    static bool CanHandle(GameObject* go) {
+    template <class H> static bool CanHandle(GameObject* go) {
         if (!go) return false;
         for (const auto& c : go->components())
             if (!c->IsDestroyed() && c->IsActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
         return false;
     }
     // The object itself or its nearest parent with a handler of type H.
-    template <class H>
-    static GameObject* GetEventHandler(GameObject* go) {
+    template <class H> static GameObject* GetEventHandler(GameObject* go) {
         for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
             if (CanHandle<H>(t->gameObject())) return t->gameObject();
         return nullptr;
     }
-    template <class H, class F>
-    static GameObject* ExecuteHierarchy(GameObject* go, F&& f) {
+    template <class H, class F> static GameObject* ExecuteHierarchy(GameObject* go, F&& f) {
         GameObject* target = GetEventHandler<H>(go);
         if (target) Execute<H>(target, f);
         return target;

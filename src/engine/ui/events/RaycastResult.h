@@ -14,8 +14,8 @@ struct RaycastResult {
     Graphic* graphic = nullptr;
     Canvas* canvas = nullptr;
     int sortingOrder = 0;
-    int depth = 0;  // place in the drawing order: higher is drawn later
-    int index = 0;  // place in the list of hits
+    int depth = 0; // place in the drawing order: higher is drawn later
+    int index = 0; // place in the list of hits
     Vector2 screenPosition;
     bool isValid() const { return gameObject != nullptr; }
 };

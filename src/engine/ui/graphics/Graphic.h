@@ -86,8 +86,8 @@ protected:
     }
     // For an in-place build that changed the vertices.
     void MeshChanged() { ++m_meshVersion; }
-    static void AddQuad(std::vector<UIVertex>& vertices, Vector2 min, Vector2 max, Color32 color, Vector2 uvMin = {0, 0},
-                        Vector2 uvMax = {1, 1});
+    static void AddQuad(std::vector<UIVertex>& vertices, Vector2 min, Vector2 max, Color32 color,
+                        Vector2 uvMin = {0, 0}, Vector2 uvMax = {1, 1});
 
     void Awake() override;
     void OnEnable() override;
@@ -103,7 +103,7 @@ private:
     bool m_meshDirty = true;
     bool m_clipped = false;
     std::vector<UIVertex> m_vertices;
-    std::vector<BaseMeshEffect*> m_effects;  // refreshed with the pass's tree
+    std::vector<BaseMeshEffect*> m_effects; // refreshed with the pass's tree
     mutable RectTransform* m_rect = nullptr;
     Ref<Canvas> m_canvas;
     Vector2 m_meshSize{-1, -1};

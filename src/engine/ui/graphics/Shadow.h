@@ -9,11 +9,20 @@ namespace engine {
 class Shadow : public BaseMeshEffect {
 public:
     Color effectColor() const { return m_color; }
-    void SetEffectColor(Color c) { m_color = c; Refresh(); }
+    void SetEffectColor(Color c) {
+        m_color = c;
+        Refresh();
+    }
     Vector2 effectDistance() const { return m_distance; }
-    void SetEffectDistance(Vector2 d) { m_distance = d; Refresh(); }
+    void SetEffectDistance(Vector2 d) {
+        m_distance = d;
+        Refresh();
+    }
     bool useGraphicAlpha() const { return m_useGraphicAlpha; }
-    void SetUseGraphicAlpha(bool v) { m_useGraphicAlpha = v; Refresh(); }
+    void SetUseGraphicAlpha(bool v) {
+        m_useGraphicAlpha = v;
+        Refresh();
+    }
 
     void ModifyMesh(std::vector<UIVertex>& vertices) override;
 

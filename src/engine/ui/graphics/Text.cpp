@@ -133,7 +133,8 @@ float Text::preferredHeight() const {
         return static_cast<float>(m_lineWidths.size()) * TextMeasurer::LineHeight(fs, m_lineSpacing);
     }
     if (!m_wrappedKnown || m_wrappedAt != wrap) {
-        m_wrappedHeight = TextMeasurer::Measure(m_text, static_cast<float>(m_fontSize), m_lineSpacing, m_richText, wrap).height;
+        m_wrappedHeight =
+            TextMeasurer::Measure(m_text, static_cast<float>(m_fontSize), m_lineSpacing, m_richText, wrap).height;
         m_wrappedAt = wrap;
         m_wrappedKnown = true;
     }
@@ -203,8 +204,10 @@ bool Text::Populate(std::vector<UIVertex>& vertices, const Rect& rect, size_t st
     // vertices: the measured layout is all they hold.
     if (!m_prepared.valid || m_prepared.size != fs || m_prepared.wrap != wrap) Prepare(fs, wrap);
     const size_t glyphs = m_prepared.glyphs;
-    uint64_t digest = Mix(Mix(Mix(m_prepared.digest, Bits(rect.x)), Bits(rect.y)), Mix(Bits(rect.width), Bits(rect.height)));
-    digest = Mix(digest, Mix(Bits(lineHeight), static_cast<uint64_t>(m_alignment) * 8 + static_cast<uint64_t>(m_verticalOverflow)));
+    uint64_t digest =
+        Mix(Mix(Mix(m_prepared.digest, Bits(rect.x)), Bits(rect.y)), Mix(Bits(rect.width), Bits(rect.height)));
+    digest = Mix(digest, Mix(Bits(lineHeight),
+                             static_cast<uint64_t>(m_alignment) * 8 + static_cast<uint64_t>(m_verticalOverflow)));
     digest = Mix(digest, std::bit_cast<uint32_t>(base));
     if (inPlace && m_drawnValid && digest == m_drawnDigest && vertices.size() == m_drawnVertices) return true;
     if (m_lineWidths.empty()) {
@@ -253,7 +256,8 @@ void Text::Prepare(float fs, float wrap) const {
             width = x + adv;
             if (!Draws(cp)) return;
             ++glyphs;
-            digest = Mix(digest, ((Bits(x) << 32) | std::bit_cast<uint32_t>(colors.current())) ^ static_cast<uint64_t>(line));
+            digest = Mix(digest,
+                         ((Bits(x) << 32) | std::bit_cast<uint32_t>(colors.current())) ^ static_cast<uint64_t>(line));
         });
     m_lineWidths.resize(static_cast<size_t>(lines), 0.0f);
     if (lines > 0) m_lineWidths[static_cast<size_t>(line)] = width;

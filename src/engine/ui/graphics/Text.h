@@ -92,8 +92,7 @@ private:
     bool m_drawnValid = false;
     uint64_t m_drawnDigest = 0;
     size_t m_drawnVertices = 0;
-    mutable std::vector<float> m_lineWidths;  // kept between rebuilds
-
+    mutable std::vector<float> m_lineWidths; // kept between rebuilds
 };
 
 } // namespace engine

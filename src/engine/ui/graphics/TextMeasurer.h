@@ -14,8 +14,8 @@ namespace engine {
 class TextMeasurer {
 public:
     struct Metrics {
-        float width = 0;   // the widest line
-        float height = 0;  // lines x line height
+        float width = 0;  // the widest line
+        float height = 0; // lines x line height
         int lines = 0;
     };
 

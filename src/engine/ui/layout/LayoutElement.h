@@ -10,19 +10,40 @@ public:
     LayoutElement() : UiBehaviour(kLayoutElement) {}
 
     bool ignoreLayout() const { return m_ignore; }
-    void SetIgnoreLayout(bool v) { m_ignore = v; Changed(); }
+    void SetIgnoreLayout(bool v) {
+        m_ignore = v;
+        Changed();
+    }
     float minWidth() const { return m_min[0]; }
     float minHeight() const { return m_min[1]; }
     float preferredWidth() const { return m_preferred[0]; }
     float preferredHeight() const { return m_preferred[1]; }
     float flexibleWidth() const { return m_flexible[0]; }
     float flexibleHeight() const { return m_flexible[1]; }
-    void SetMinWidth(float v) { m_min[0] = v; Changed(); }
-    void SetMinHeight(float v) { m_min[1] = v; Changed(); }
-    void SetPreferredWidth(float v) { m_preferred[0] = v; Changed(); }
-    void SetPreferredHeight(float v) { m_preferred[1] = v; Changed(); }
-    void SetFlexibleWidth(float v) { m_flexible[0] = v; Changed(); }
-    void SetFlexibleHeight(float v) { m_flexible[1] = v; Changed(); }
+    void SetMinWidth(float v) {
+        m_min[0] = v;
+        Changed();
+    }
+    void SetMinHeight(float v) {
+        m_min[1] = v;
+        Changed();
+    }
+    void SetPreferredWidth(float v) {
+        m_preferred[0] = v;
+        Changed();
+    }
+    void SetPreferredHeight(float v) {
+        m_preferred[1] = v;
+        Changed();
+    }
+    void SetFlexibleWidth(float v) {
+        m_flexible[0] = v;
+        Changed();
+    }
+    void SetFlexibleHeight(float v) {
+        m_flexible[1] = v;
+        Changed();
+    }
 
     float min(int axis) const { return m_min[axis & 1]; }
     float preferred(int axis) const { return m_preferred[axis & 1]; }

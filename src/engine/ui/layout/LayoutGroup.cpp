@@ -129,8 +129,10 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(std::vector<UiNode>& nodes, int 
         float flexMultiplier = 0;
         const float surplus = size - m_totalPreferred[axis];
         if (surplus > 0) {
-            if (m_totalFlexible[axis] == 0) pos = StartOffset(axis, m_totalPreferred[axis] - pad, size);
-            else flexMultiplier = surplus / m_totalFlexible[axis];
+            if (m_totalFlexible[axis] == 0)
+                pos = StartOffset(axis, m_totalPreferred[axis] - pad, size);
+            else
+                flexMultiplier = surplus / m_totalFlexible[axis];
         }
         float lerp = 1;
         if (m_totalMin[axis] != m_totalPreferred[axis])
@@ -139,8 +141,10 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(std::vector<UiNode>& nodes, int 
             float min, pref, flex;
             ChildSizes(nodes, child, axis, own, min, pref, flex);
             const float childSize = min + (pref - min) * lerp + flex * flexMultiplier;
-            if (m_control[axis]) SetChild(nodes, child, axis, pos, childSize, own);
-            else SetChildPosition(nodes, child, axis, pos, own);
+            if (m_control[axis])
+                SetChild(nodes, child, axis, pos, childSize, own);
+            else
+                SetChildPosition(nodes, child, axis, pos, own);
             pos += childSize + m_spacing;
         });
     }
@@ -148,15 +152,14 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(std::vector<UiNode>& nodes, int 
 
 int GridLayoutGroup::Columns(int count, float width) const {
     switch (m_constraint) {
-    case Constraint::FixedColumnCount:
-        return m_constraintCount;
-    case Constraint::FixedRowCount:
-        return std::max(1, (count + m_constraintCount - 1) / m_constraintCount);
+    case Constraint::FixedColumnCount: return m_constraintCount;
+    case Constraint::FixedRowCount: return std::max(1, (count + m_constraintCount - 1) / m_constraintCount);
     case Constraint::Flexible:
     default: {
         const float step = m_cellSize.x + m_spacing.x;
         if (step <= 0) return std::max(count, 1);
-        return std::max(1, static_cast<int>(std::floor((width - static_cast<float>(padding().horizontal()) + m_spacing.x + 0.001f) / step)));
+        return std::max(1, static_cast<int>(std::floor(
+                               (width - static_cast<float>(padding().horizontal()) + m_spacing.x + 0.001f) / step)));
     }
     }
 }

@@ -58,15 +58,30 @@ private:
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing() const { return m_spacing; }
-    void SetSpacing(float s) { m_spacing = s; Changed(); }
+    void SetSpacing(float s) {
+        m_spacing = s;
+        Changed();
+    }
     bool childControlWidth() const { return m_control[0]; }
     bool childControlHeight() const { return m_control[1]; }
     bool childForceExpandWidth() const { return m_expand[0]; }
     bool childForceExpandHeight() const { return m_expand[1]; }
-    void SetChildControlWidth(bool v) { m_control[0] = v; Changed(); }
-    void SetChildControlHeight(bool v) { m_control[1] = v; Changed(); }
-    void SetChildForceExpandWidth(bool v) { m_expand[0] = v; Changed(); }
-    void SetChildForceExpandHeight(bool v) { m_expand[1] = v; Changed(); }
+    void SetChildControlWidth(bool v) {
+        m_control[0] = v;
+        Changed();
+    }
+    void SetChildControlHeight(bool v) {
+        m_control[1] = v;
+        Changed();
+    }
+    void SetChildForceExpandWidth(bool v) {
+        m_expand[0] = v;
+        Changed();
+    }
+    void SetChildForceExpandHeight(bool v) {
+        m_expand[1] = v;
+        Changed();
+    }
 
     void CalculateLayout(std::vector<UiNode>& nodes, int index) override;
     void SetLayout(std::vector<UiNode>& nodes, int index) override;
@@ -99,13 +114,25 @@ public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     Vector2 cellSize() const { return m_cellSize; }
-    void SetCellSize(Vector2 s) { m_cellSize = s; Changed(); }
+    void SetCellSize(Vector2 s) {
+        m_cellSize = s;
+        Changed();
+    }
     Vector2 spacing() const { return m_spacing; }
-    void SetSpacing(Vector2 s) { m_spacing = s; Changed(); }
+    void SetSpacing(Vector2 s) {
+        m_spacing = s;
+        Changed();
+    }
     Constraint constraint() const { return m_constraint; }
-    void SetConstraint(Constraint c) { m_constraint = c; Changed(); }
+    void SetConstraint(Constraint c) {
+        m_constraint = c;
+        Changed();
+    }
     int constraintCount() const { return m_constraintCount; }
-    void SetConstraintCount(int n) { m_constraintCount = n < 1 ? 1 : n; Changed(); }
+    void SetConstraintCount(int n) {
+        m_constraintCount = n < 1 ? 1 : n;
+        Changed();
+    }
 
     void CalculateLayout(std::vector<UiNode>& nodes, int index) override;
     void SetLayout(std::vector<UiNode>& nodes, int index) override;

@@ -10,8 +10,7 @@
 namespace engine {
 namespace {
 
-template <class Get>
-float Largest(const UiNode& node, Get&& get, float none) {
+template <class Get> float Largest(const UiNode& node, Get&& get, float none) {
     float best = none;
     for (ILayoutElement* e : node.elements)
         if (e) best = std::max(best, get(*e));
@@ -26,9 +25,12 @@ void LayoutPass::Measure(UiNode& node) {
     const bool own = ElementOn(node);
     node.layoutIgnored = own && node.layoutElement->ignoreLayout();
     for (int axis = 0; axis < 2; ++axis) {
-        float min = Largest(node, [axis](const ILayoutElement& e) { return e.minSize(axis); }, 0.0f);
-        float pref = Largest(node, [axis](const ILayoutElement& e) { return e.preferredSize(axis); }, 0.0f);
-        float flex = std::max(0.0f, Largest(node, [axis](const ILayoutElement& e) { return e.flexibleSize(axis); }, 0.0f));
+        float min = Largest(
+            node, [axis](const ILayoutElement& e) { return e.minSize(axis); }, 0.0f);
+        float pref = Largest(
+            node, [axis](const ILayoutElement& e) { return e.preferredSize(axis); }, 0.0f);
+        float flex = std::max(0.0f, Largest(
+                                        node, [axis](const ILayoutElement& e) { return e.flexibleSize(axis); }, 0.0f));
         if (own) {
             const LayoutElement& le = *node.layoutElement;
             if (le.min(axis) >= 0) min = le.min(axis);

@@ -22,8 +22,7 @@ public:
     static Vector2 SizeIn(const UiNode& node, Vector2 parentSize);
     static Vector2 OwnSize(const std::vector<UiNode>& nodes, int index);
 
-    template <class F>
-    static void ForEachChild(const std::vector<UiNode>& nodes, int index, F&& f) {
+    template <class F> static void ForEachChild(const std::vector<UiNode>& nodes, int index, F&& f) {
         const int end = nodes[static_cast<size_t>(index)].end;
         for (int j = index + 1; j < end; j = nodes[static_cast<size_t>(j)].end)
             if (!Ignored(nodes[static_cast<size_t>(j)])) f(j);

@@ -16,7 +16,8 @@ float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 float RubberDelta(float overStretching, float viewSize) {
-    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretching < 0 ? -1.0f : 1.0f);
 }
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
@@ -123,8 +124,10 @@ Vector2 ScrollRect::Offset(Vector2 delta) const {
         if (axis == 0 ? !m_horizontal : !m_vertical) continue;
         const float min = At(content.min, axis) + At(delta, axis);
         const float max = At(content.max, axis) + At(delta, axis);
-        if (min > At(view.min, axis) + 0.001f) At(offset, axis) = At(view.min, axis) - min;
-        else if (max < At(view.max, axis) - 0.001f) At(offset, axis) = At(view.max, axis) - max;
+        if (min > At(view.min, axis) + 0.001f)
+            At(offset, axis) = At(view.min, axis) - min;
+        else if (max < At(view.max, axis) - 0.001f)
+            At(offset, axis) = At(view.max, axis) - max;
     }
     return offset;
 }
@@ -135,7 +138,8 @@ Vector2 ScrollRect::ScreenToView(Vector2 screen) const {
     const Rect s = v->screenRect();
     const Rect r = v->rect();
     if (s.width <= 0 || s.height <= 0) return screen;
-    return {r.xMin() + (screen.x - s.xMin()) * r.width / s.width, r.yMin() + (screen.y - s.yMin()) * r.height / s.height};
+    return {r.xMin() + (screen.x - s.xMin()) * r.width / s.width,
+            r.yMin() + (screen.y - s.yMin()) * r.height / s.height};
 }
 
 float ScrollRect::NormalizedPosition(int axis) const {
@@ -199,8 +203,8 @@ void ScrollRect::LateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             if (m_movementType == MovementType::Elastic && At(offset, axis) != 0) {
                 float speed = At(m_velocity, axis);
-                At(position, axis) = SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed,
-                                                m_elasticity, dt);
+                At(position, axis) =
+                    SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed, m_elasticity, dt);
                 if (std::fabs(speed) < 1) speed = 0;
                 At(m_velocity, axis) = speed;
             } else if (m_inertia) {

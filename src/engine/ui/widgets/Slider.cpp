@@ -69,8 +69,10 @@ void Slider::UpdateVisualRects() {
         Vector2 aMin{0, 0}, aMax{1, 1};
         float& lo = vertical ? aMin.y : aMin.x;
         float& hi = vertical ? aMax.y : aMax.x;
-        if (reverse) lo = 1 - n;
-        else hi = n;
+        if (reverse)
+            lo = 1 - n;
+        else
+            hi = n;
         if (!(fill->anchorMin() == aMin)) fill->SetAnchorMin(aMin);
         if (!(fill->anchorMax() == aMax)) fill->SetAnchorMax(aMax);
     }

@@ -12,16 +12,19 @@ namespace engine {
 // name an owner: it is dropped once the owner is destroyed. Listeners run in the order they
 // were added, persistent ones first; a listener may add or remove listeners while it runs
 // (the change applies from the next call).
-template <class... Args>
-class UiEvent {
+template <class... Args> class UiEvent {
 public:
     using Listener = std::function<void(Args...)>;
 
     int AddPersistentListener(Listener listener) { return Add(std::move(listener), true, nullptr); }
     int AddListener(Listener listener) { return Add(std::move(listener), false, nullptr); }
     int AddListener(Listener listener, Object* owner) { return Add(std::move(listener), false, owner); }
-    void RemoveListener(int id) { std::erase_if(m_entries, [id](const Entry& e) { return e.id == id; }); }
-    void RemoveAllListeners() { std::erase_if(m_entries, [](const Entry& e) { return !e.persistent; }); }
+    void RemoveListener(int id) {
+        std::erase_if(m_entries, [id](const Entry& e) { return e.id == id; });
+    }
+    void RemoveAllListeners() {
+        std::erase_if(m_entries, [](const Entry& e) { return !e.persistent; });
+    }
     int listenerCount() const {
         int n = 0;
         for (const Entry& e : m_entries) n += Live(e) ? 1 : 0;

@@ -24,7 +24,9 @@ struct BossDefs {
     };
 };
 
-BOOST_DESCRIBE_STRUCT(BossDefs::Data, (), (Id, BossId, Name, Description, Attribute, EffectId1, EffectId2, ResourceName, ProjectileId, WalkSpeed, AttackSpeed, AttackRange))
+BOOST_DESCRIBE_STRUCT(BossDefs::Data, (),
+                      (Id, BossId, Name, Description, Attribute, EffectId1, EffectId2, ResourceName, ProjectileId,
+                       WalkSpeed, AttackSpeed, AttackRange))
 
 class Boss final : public BossDefs, public AbstractMaster<Boss, BossDefs::Data, int32_t> {
 public:

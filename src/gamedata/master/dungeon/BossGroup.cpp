@@ -4,10 +4,9 @@
 
 namespace GameLogic {
 
-BossGroup::RowList BossGroup::GetList(int32_t groupId) const {
-    return RowsWhere(&Data::GroupId, groupId);
-}
+BossGroup::RowList BossGroup::GetList(int32_t groupId) const { return RowsWhere(&Data::GroupId, groupId); }
 
 } // namespace GameLogic
 
-GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::BossGroup, GameLogic::BossGroupDefs::Data, GameLogic::BossGroupDefs::Data::UniqueKey);
+GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::BossGroup, GameLogic::BossGroupDefs::Data,
+                               GameLogic::BossGroupDefs::Data::UniqueKey);

@@ -41,7 +41,8 @@ struct BossGroupDefs {
 BOOST_DESCRIBE_STRUCT(BossGroupDefs::Data, (), (Id, No, GroupId, BossId, DropEquipmentGroupId))
 BOOST_DESCRIBE_STRUCT(BossGroupDefs::Data::UniqueKey, (), (GroupId, BossId))
 
-class BossGroup final : public BossGroupDefs, public AbstractMaster<BossGroup, BossGroupDefs::Data, BossGroupDefs::Data::UniqueKey> {
+class BossGroup final : public BossGroupDefs,
+                        public AbstractMaster<BossGroup, BossGroupDefs::Data, BossGroupDefs::Data::UniqueKey> {
 public:
     static constexpr std::string_view CLASS_NAME = "BossGroup";
 
@@ -52,4 +53,5 @@ public:
 
 } // namespace GameLogic
 
-GAMEDATA_EXTERN_MASTER_TABLE(GameLogic::BossGroup, GameLogic::BossGroupDefs::Data, GameLogic::BossGroupDefs::Data::UniqueKey);
+GAMEDATA_EXTERN_MASTER_TABLE(GameLogic::BossGroup, GameLogic::BossGroupDefs::Data,
+                             GameLogic::BossGroupDefs::Data::UniqueKey);

@@ -28,7 +28,8 @@ struct DropEquipmentGroupDefs {
 
 BOOST_DESCRIBE_STRUCT(DropEquipmentGroupDefs::Data, (), (Id, GroupId, Kind, EquipmentId, Rarity, Weight))
 
-class DropEquipmentGroup final : public DropEquipmentGroupDefs, public AbstractMaster<DropEquipmentGroup, DropEquipmentGroupDefs::Data, int32_t> {
+class DropEquipmentGroup final : public DropEquipmentGroupDefs,
+                                 public AbstractMaster<DropEquipmentGroup, DropEquipmentGroupDefs::Data, int32_t> {
 public:
     static constexpr std::string_view CLASS_NAME = "DropEquipmentGroup";
 

@@ -4,9 +4,7 @@
 
 namespace GameLogic {
 
-void DungeonDefs::Data::OnAfterDeserialize() {
-    RealRareEnemyProbability = RareEnemyProbability / 10000.0f;
-}
+void DungeonDefs::Data::OnAfterDeserialize() { RealRareEnemyProbability = RareEnemyProbability / 10000.0f; }
 
 } // namespace GameLogic
 

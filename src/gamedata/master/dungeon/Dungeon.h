@@ -37,7 +37,9 @@ struct DungeonDefs {
     };
 };
 
-BOOST_DESCRIBE_STRUCT(DungeonDefs::Data, (), (Id, DungeonId, Name, Hierarchy, IsPenalty, StartDate, EndDate, DungeonStatusId, PreConditionId, PreConditionValue, IsSatisfyCondition, ConditionText, NoticeId, ImageName, RareEnemyProbability))
+BOOST_DESCRIBE_STRUCT(DungeonDefs::Data, (),
+                      (Id, DungeonId, Name, Hierarchy, IsPenalty, StartDate, EndDate, DungeonStatusId, PreConditionId,
+                       PreConditionValue, IsSatisfyCondition, ConditionText, NoticeId, ImageName, RareEnemyProbability))
 
 class Dungeon final : public DungeonDefs, public AbstractMaster<Dungeon, DungeonDefs::Data, int32_t> {
 public:

@@ -23,7 +23,8 @@ struct DungeonDropRarityDefs {
 
 BOOST_DESCRIBE_STRUCT(DungeonDropRarityDefs::Data, (), (Id, DungeonId, Hierarchy, DropRarityGroupId))
 
-class DungeonDropRarity final : public DungeonDropRarityDefs, public AbstractMaster<DungeonDropRarity, DungeonDropRarityDefs::Data, int32_t> {
+class DungeonDropRarity final : public DungeonDropRarityDefs,
+                                public AbstractMaster<DungeonDropRarity, DungeonDropRarityDefs::Data, int32_t> {
 public:
     static constexpr std::string_view CLASS_NAME = "DungeonDropRarity";
 

@@ -23,7 +23,9 @@ struct DungeonDropRarityGroupDefs {
 
 BOOST_DESCRIBE_STRUCT(DungeonDropRarityGroupDefs::Data, (), (Id, GroupId, Rarity, Weight))
 
-class DungeonDropRarityGroup final : public DungeonDropRarityGroupDefs, public AbstractMaster<DungeonDropRarityGroup, DungeonDropRarityGroupDefs::Data, int32_t> {
+class DungeonDropRarityGroup final
+    : public DungeonDropRarityGroupDefs,
+      public AbstractMaster<DungeonDropRarityGroup, DungeonDropRarityGroupDefs::Data, int32_t> {
 public:
     static constexpr std::string_view CLASS_NAME = "DungeonDropRarityGroup";
 

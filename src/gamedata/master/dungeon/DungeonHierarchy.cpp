@@ -31,4 +31,5 @@ int32_t DungeonHierarchy::GetLastNo(int32_t dungeonId) const {
 
 } // namespace GameLogic
 
-GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::DungeonHierarchy, GameLogic::DungeonHierarchyDefs::Data, GameLogic::DungeonHierarchyDefs::Data::UniqueKey);
+GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::DungeonHierarchy, GameLogic::DungeonHierarchyDefs::Data,
+                               GameLogic::DungeonHierarchyDefs::Data::UniqueKey);

@@ -42,10 +42,14 @@ struct DungeonHierarchyDefs {
     };
 };
 
-BOOST_DESCRIBE_STRUCT(DungeonHierarchyDefs::Data, (), (Id, DungeonId, No, EnemyGroupId1, EnemyGroupId2, EnemyGroupRate1, EnemyGroupRate2, BossGroupId, RareEnemyGroupId, BgId, BgmId))
+BOOST_DESCRIBE_STRUCT(DungeonHierarchyDefs::Data, (),
+                      (Id, DungeonId, No, EnemyGroupId1, EnemyGroupId2, EnemyGroupRate1, EnemyGroupRate2, BossGroupId,
+                       RareEnemyGroupId, BgId, BgmId))
 BOOST_DESCRIBE_STRUCT(DungeonHierarchyDefs::Data::UniqueKey, (), (DungeonId, No))
 
-class DungeonHierarchy final : public DungeonHierarchyDefs, public AbstractMaster<DungeonHierarchy, DungeonHierarchyDefs::Data, DungeonHierarchyDefs::Data::UniqueKey> {
+class DungeonHierarchy final
+    : public DungeonHierarchyDefs,
+      public AbstractMaster<DungeonHierarchy, DungeonHierarchyDefs::Data, DungeonHierarchyDefs::Data::UniqueKey> {
 public:
     static constexpr std::string_view CLASS_NAME = "DungeonHierarchy";
 
@@ -58,4 +62,5 @@ public:
 
 } // namespace GameLogic
 
-GAMEDATA_EXTERN_MASTER_TABLE(GameLogic::DungeonHierarchy, GameLogic::DungeonHierarchyDefs::Data, GameLogic::DungeonHierarchyDefs::Data::UniqueKey);
+GAMEDATA_EXTERN_MASTER_TABLE(GameLogic::DungeonHierarchy, GameLogic::DungeonHierarchyDefs::Data,
+                             GameLogic::DungeonHierarchyDefs::Data::UniqueKey);

@@ -39,9 +39,13 @@ struct DungeonStatusDefs {
     };
 };
 
-BOOST_DESCRIBE_STRUCT(DungeonStatusDefs::Data, (), (Id, StatusId, PhysicalHpEnemy, PhysicalHpBoss, PhysicalHpEliteBoss, PhysicalAttackEnemy, PhysicalAttackBoss, PhysicalAttackEliteBoss, PhysicalCoefficient, DropCoinEnemy, DropCoinBoss, DropCoinEliteBoss, DropExpEnemy, DropExpBoss, DropExpEliteBoss, DropCoefficient))
+BOOST_DESCRIBE_STRUCT(DungeonStatusDefs::Data, (),
+                      (Id, StatusId, PhysicalHpEnemy, PhysicalHpBoss, PhysicalHpEliteBoss, PhysicalAttackEnemy,
+                       PhysicalAttackBoss, PhysicalAttackEliteBoss, PhysicalCoefficient, DropCoinEnemy, DropCoinBoss,
+                       DropCoinEliteBoss, DropExpEnemy, DropExpBoss, DropExpEliteBoss, DropCoefficient))
 
-class DungeonStatus final : public DungeonStatusDefs, public AbstractMaster<DungeonStatus, DungeonStatusDefs::Data, int32_t> {
+class DungeonStatus final : public DungeonStatusDefs,
+                            public AbstractMaster<DungeonStatus, DungeonStatusDefs::Data, int32_t> {
 public:
     static constexpr std::string_view CLASS_NAME = "DungeonStatus";
 };

@@ -21,7 +21,9 @@ struct EnemyDefs {
     };
 };
 
-BOOST_DESCRIBE_STRUCT(EnemyDefs::Data, (), (Id, EnemyId, Name, Description, Attribute, ResourceName, ProjectileId, WalkSpeed, AttackSpeed, AttackRange))
+BOOST_DESCRIBE_STRUCT(EnemyDefs::Data, (),
+                      (Id, EnemyId, Name, Description, Attribute, ResourceName, ProjectileId, WalkSpeed, AttackSpeed,
+                       AttackRange))
 
 class Enemy final : public EnemyDefs, public AbstractMaster<Enemy, EnemyDefs::Data, int32_t> {
 public:

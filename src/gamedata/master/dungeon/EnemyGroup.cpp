@@ -4,9 +4,7 @@
 
 namespace GameLogic {
 
-EnemyGroup::RowList EnemyGroup::GetList(int32_t groupId) const {
-    return RowsWhere(&Data::GroupId, groupId);
-}
+EnemyGroup::RowList EnemyGroup::GetList(int32_t groupId) const { return RowsWhere(&Data::GroupId, groupId); }
 
 } // namespace GameLogic
 

@@ -21,7 +21,9 @@ struct RareEnemyDefs {
     };
 };
 
-BOOST_DESCRIBE_STRUCT(RareEnemyDefs::Data, (), (Id, RareEnemyId, Name, Description, Attribute, ResourceName, ProjectileId, WalkSpeed, AttackSpeed, AttackRange))
+BOOST_DESCRIBE_STRUCT(RareEnemyDefs::Data, (),
+                      (Id, RareEnemyId, Name, Description, Attribute, ResourceName, ProjectileId, WalkSpeed,
+                       AttackSpeed, AttackRange))
 
 class RareEnemy final : public RareEnemyDefs, public AbstractMaster<RareEnemy, RareEnemyDefs::Data, int32_t> {
 public:

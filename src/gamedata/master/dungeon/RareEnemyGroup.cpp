@@ -4,10 +4,9 @@
 
 namespace GameLogic {
 
-RareEnemyGroup::RowList RareEnemyGroup::GetList(int32_t groupId) const {
-    return RowsWhere(&Data::GroupId, groupId);
-}
+RareEnemyGroup::RowList RareEnemyGroup::GetList(int32_t groupId) const { return RowsWhere(&Data::GroupId, groupId); }
 
 } // namespace GameLogic
 
-GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::RareEnemyGroup, GameLogic::RareEnemyGroupDefs::Data, GameLogic::RareEnemyGroupDefs::Data::UniqueKey);
+GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::RareEnemyGroup, GameLogic::RareEnemyGroupDefs::Data,
+                               GameLogic::RareEnemyGroupDefs::Data::UniqueKey);

@@ -43,7 +43,9 @@ struct RareEnemyGroupDefs {
 BOOST_DESCRIBE_STRUCT(RareEnemyGroupDefs::Data, (), (Id, GroupId, RareEnemyId, DropEquipmentGroupId, Weight))
 BOOST_DESCRIBE_STRUCT(RareEnemyGroupDefs::Data::UniqueKey, (), (GroupId, RareEnemyId))
 
-class RareEnemyGroup final : public RareEnemyGroupDefs, public AbstractMaster<RareEnemyGroup, RareEnemyGroupDefs::Data, RareEnemyGroupDefs::Data::UniqueKey> {
+class RareEnemyGroup final
+    : public RareEnemyGroupDefs,
+      public AbstractMaster<RareEnemyGroup, RareEnemyGroupDefs::Data, RareEnemyGroupDefs::Data::UniqueKey> {
 public:
     static constexpr std::string_view CLASS_NAME = "RareEnemyGroup";
 
@@ -54,4 +56,5 @@ public:
 
 } // namespace GameLogic
 
-GAMEDATA_EXTERN_MASTER_TABLE(GameLogic::RareEnemyGroup, GameLogic::RareEnemyGroupDefs::Data, GameLogic::RareEnemyGroupDefs::Data::UniqueKey);
+GAMEDATA_EXTERN_MASTER_TABLE(GameLogic::RareEnemyGroup, GameLogic::RareEnemyGroupDefs::Data,
+                             GameLogic::RareEnemyGroupDefs::Data::UniqueKey);

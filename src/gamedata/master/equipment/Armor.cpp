@@ -44,9 +44,7 @@ std::string ArmorDefs::Data::GetTypeIconName() const {
     return std::string("icon_item_") + name + "_s";
 }
 
-std::string ArmorDefs::Data::GetDescription() const {
-    return StringExtensions::ConvertLineFeedCode(Description);
-}
+std::string ArmorDefs::Data::GetDescription() const { return StringExtensions::ConvertLineFeedCode(Description); }
 
 int32_t ArmorDefs::Data::GetResourceId() const {
     if (ResourceId != -1) {

@@ -53,7 +53,9 @@ struct ArmorDefs : public ArmorEnums {
     };
 };
 
-BOOST_DESCRIBE_STRUCT(ArmorDefs::Data, (), (Id, ArmorId, ArmorType, Name, Description, UnitEquipmentGroupId, SeriesId, Defense, Attribute1, Attribute2, Attribute3, ResourceName))
+BOOST_DESCRIBE_STRUCT(ArmorDefs::Data, (),
+                      (Id, ArmorId, ArmorType, Name, Description, UnitEquipmentGroupId, SeriesId, Defense, Attribute1,
+                       Attribute2, Attribute3, ResourceName))
 
 class Armor final : public ArmorDefs, public AbstractMaster<Armor, ArmorDefs::Data, int32_t> {
 public:

@@ -64,7 +64,8 @@ struct EffectDefs {
     };
 };
 
-BOOST_DESCRIBE_STRUCT(EffectDefs::Data, (), (Id, EffectId, EffectType, EffectRate, Condition, ConditionValue, Duration, Interval))
+BOOST_DESCRIBE_STRUCT(EffectDefs::Data, (),
+                      (Id, EffectId, EffectType, EffectRate, Condition, ConditionValue, Duration, Interval))
 
 class Effect final : public EffectDefs, public AbstractMaster<Effect, EffectDefs::Data, int32_t> {
 public:

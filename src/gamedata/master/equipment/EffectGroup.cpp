@@ -4,9 +4,7 @@
 
 namespace GameLogic {
 
-EffectGroup::RowList EffectGroup::GetList(int32_t groupId) const {
-    return RowsWhere(&Data::GroupId, groupId);
-}
+EffectGroup::RowList EffectGroup::GetList(int32_t groupId) const { return RowsWhere(&Data::GroupId, groupId); }
 
 } // namespace GameLogic
 

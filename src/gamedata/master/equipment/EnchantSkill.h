@@ -23,9 +23,11 @@ struct EnchantSkillDefs {
     };
 };
 
-BOOST_DESCRIBE_STRUCT(EnchantSkillDefs::Data, (), (Id, EnchantSkillId, Name, Description, EffectGroupId, EffectRateRandRange))
+BOOST_DESCRIBE_STRUCT(EnchantSkillDefs::Data, (),
+                      (Id, EnchantSkillId, Name, Description, EffectGroupId, EffectRateRandRange))
 
-class EnchantSkill final : public EnchantSkillDefs, public AbstractMaster<EnchantSkill, EnchantSkillDefs::Data, int32_t> {
+class EnchantSkill final : public EnchantSkillDefs,
+                           public AbstractMaster<EnchantSkill, EnchantSkillDefs::Data, int32_t> {
 public:
     static constexpr std::string_view CLASS_NAME = "EnchantSkill";
 };

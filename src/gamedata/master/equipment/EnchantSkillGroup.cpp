@@ -10,4 +10,5 @@ EnchantSkillGroup::RowList EnchantSkillGroup::GetList(int32_t groupId) const {
 
 } // namespace GameLogic
 
-GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::EnchantSkillGroup, GameLogic::EnchantSkillGroupDefs::Data, GameLogic::EnchantSkillGroupDefs::Data::UniqueKey);
+GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::EnchantSkillGroup, GameLogic::EnchantSkillGroupDefs::Data,
+                               GameLogic::EnchantSkillGroupDefs::Data::UniqueKey);

@@ -36,7 +36,9 @@ struct EnchantSkillGroupDefs {
 BOOST_DESCRIBE_STRUCT(EnchantSkillGroupDefs::Data, (), (Id, GroupId, EnchantSkillId, Weight))
 BOOST_DESCRIBE_STRUCT(EnchantSkillGroupDefs::Data::UniqueKey, (), (GroupId, EnchantSkillId))
 
-class EnchantSkillGroup final : public EnchantSkillGroupDefs, public AbstractMaster<EnchantSkillGroup, EnchantSkillGroupDefs::Data, EnchantSkillGroupDefs::Data::UniqueKey> {
+class EnchantSkillGroup final
+    : public EnchantSkillGroupDefs,
+      public AbstractMaster<EnchantSkillGroup, EnchantSkillGroupDefs::Data, EnchantSkillGroupDefs::Data::UniqueKey> {
 public:
     static constexpr std::string_view CLASS_NAME = "EnchantSkillGroup";
 
@@ -47,4 +49,5 @@ public:
 
 } // namespace GameLogic
 
-GAMEDATA_EXTERN_MASTER_TABLE(GameLogic::EnchantSkillGroup, GameLogic::EnchantSkillGroupDefs::Data, GameLogic::EnchantSkillGroupDefs::Data::UniqueKey);
+GAMEDATA_EXTERN_MASTER_TABLE(GameLogic::EnchantSkillGroup, GameLogic::EnchantSkillGroupDefs::Data,
+                             GameLogic::EnchantSkillGroupDefs::Data::UniqueKey);

@@ -39,4 +39,5 @@ bool EquipmentEnchantSkillDefs::Data::IsUniqueEnchantSkill(int32_t slot) const {
 
 } // namespace GameLogic
 
-GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::EquipmentEnchantSkill, GameLogic::EquipmentEnchantSkillDefs::Data, GameLogic::EquipmentEnchantSkillDefs::Data::UniqueKey);
+GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::EquipmentEnchantSkill, GameLogic::EquipmentEnchantSkillDefs::Data,
+                               GameLogic::EquipmentEnchantSkillDefs::Data::UniqueKey);

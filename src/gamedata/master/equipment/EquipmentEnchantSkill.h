@@ -28,7 +28,8 @@ struct EquipmentEnchantSkillDefs {
             int32_t Rarity = 0;
 
             UniqueKey() = default;
-            UniqueKey(int32_t iKind, int32_t iEquipmentId, int32_t iRarity) : Kind(iKind), EquipmentId(iEquipmentId), Rarity(iRarity) {}
+            UniqueKey(int32_t iKind, int32_t iEquipmentId, int32_t iRarity)
+                : Kind(iKind), EquipmentId(iEquipmentId), Rarity(iRarity) {}
             bool operator==(const UniqueKey&) const = default;
             bool Equals(const UniqueKey& other) const { return *this == other; }
             int32_t GetHashCode() const { return EquipmentId ^ Rarity; }
@@ -42,14 +43,18 @@ struct EquipmentEnchantSkillDefs {
     };
 };
 
-BOOST_DESCRIBE_STRUCT(EquipmentEnchantSkillDefs::Data, (), (Id, Kind, EquipmentId, Rarity, Slot1GroupId, Slot2GroupId, Slot3GroupId, Slot4GroupId))
+BOOST_DESCRIBE_STRUCT(EquipmentEnchantSkillDefs::Data, (),
+                      (Id, Kind, EquipmentId, Rarity, Slot1GroupId, Slot2GroupId, Slot3GroupId, Slot4GroupId))
 BOOST_DESCRIBE_STRUCT(EquipmentEnchantSkillDefs::Data::UniqueKey, (), (Kind, EquipmentId, Rarity))
 
-class EquipmentEnchantSkill final : public EquipmentEnchantSkillDefs, public AbstractMaster<EquipmentEnchantSkill, EquipmentEnchantSkillDefs::Data, EquipmentEnchantSkillDefs::Data::UniqueKey> {
+class EquipmentEnchantSkill final : public EquipmentEnchantSkillDefs,
+                                    public AbstractMaster<EquipmentEnchantSkill, EquipmentEnchantSkillDefs::Data,
+                                                          EquipmentEnchantSkillDefs::Data::UniqueKey> {
 public:
     static constexpr std::string_view CLASS_NAME = "EquipmentEnchantSkill";
 };
 
 } // namespace GameLogic
 
-GAMEDATA_EXTERN_MASTER_TABLE(GameLogic::EquipmentEnchantSkill, GameLogic::EquipmentEnchantSkillDefs::Data, GameLogic::EquipmentEnchantSkillDefs::Data::UniqueKey);
+GAMEDATA_EXTERN_MASTER_TABLE(GameLogic::EquipmentEnchantSkill, GameLogic::EquipmentEnchantSkillDefs::Data,
+                             GameLogic::EquipmentEnchantSkillDefs::Data::UniqueKey);

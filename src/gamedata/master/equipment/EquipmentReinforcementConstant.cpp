@@ -14,4 +14,6 @@ std::optional<platform::Decimal> EquipmentReinforcementConstantDefs::Data::GetCo
 
 } // namespace GameLogic
 
-GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::EquipmentReinforcementConstant, GameLogic::EquipmentReinforcementConstantDefs::Data, GameLogic::EquipmentReinforcementConstantDefs::Data::UniqueKey);
+GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::EquipmentReinforcementConstant,
+                               GameLogic::EquipmentReinforcementConstantDefs::Data,
+                               GameLogic::EquipmentReinforcementConstantDefs::Data::UniqueKey);

@@ -32,27 +32,36 @@ struct EquipmentReinforcementConstantDefs {
             int32_t Rarity = 0;
 
             UniqueKey() = default;
-            UniqueKey(int32_t iKind, int32_t iArmorType, int32_t iRarity) : Kind(iKind), ArmorType(iArmorType), Rarity(iRarity) {}
+            UniqueKey(int32_t iKind, int32_t iArmorType, int32_t iRarity)
+                : Kind(iKind), ArmorType(iArmorType), Rarity(iRarity) {}
             bool operator==(const UniqueKey&) const = default;
             bool Equals(const UniqueKey& other) const { return *this == other; }
             int32_t GetHashCode() const { return Kind ^ ArmorType ^ Rarity; }
         };
 
-        UniqueKey GetPrimaryKey() const { return UniqueKey(static_cast<int32_t>(Kind), static_cast<int32_t>(ArmorType), Rarity); }
+        UniqueKey GetPrimaryKey() const {
+            return UniqueKey(static_cast<int32_t>(Kind), static_cast<int32_t>(ArmorType), Rarity);
+        }
         // Coefficient as a decimal (15 significant digits) divided by 10000; nothing when it is
         // not a finite number a decimal can hold.
         std::optional<platform::Decimal> GetCoefficient() const;
     };
 };
 
-BOOST_DESCRIBE_STRUCT(EquipmentReinforcementConstantDefs::Data, (), (Id, Kind, ArmorType, Rarity, BasicCoin, Coefficient))
+BOOST_DESCRIBE_STRUCT(EquipmentReinforcementConstantDefs::Data, (),
+                      (Id, Kind, ArmorType, Rarity, BasicCoin, Coefficient))
 BOOST_DESCRIBE_STRUCT(EquipmentReinforcementConstantDefs::Data::UniqueKey, (), (Kind, ArmorType, Rarity))
 
-class EquipmentReinforcementConstant final : public EquipmentReinforcementConstantDefs, public AbstractMaster<EquipmentReinforcementConstant, EquipmentReinforcementConstantDefs::Data, EquipmentReinforcementConstantDefs::Data::UniqueKey> {
+class EquipmentReinforcementConstant final
+    : public EquipmentReinforcementConstantDefs,
+      public AbstractMaster<EquipmentReinforcementConstant, EquipmentReinforcementConstantDefs::Data,
+                            EquipmentReinforcementConstantDefs::Data::UniqueKey> {
 public:
     static constexpr std::string_view CLASS_NAME = "EquipmentReinforcementConstant";
 };
 
 } // namespace GameLogic
 
-GAMEDATA_EXTERN_MASTER_TABLE(GameLogic::EquipmentReinforcementConstant, GameLogic::EquipmentReinforcementConstantDefs::Data, GameLogic::EquipmentReinforcementConstantDefs::Data::UniqueKey);
+GAMEDATA_EXTERN_MASTER_TABLE(GameLogic::EquipmentReinforcementConstant,
+                             GameLogic::EquipmentReinforcementConstantDefs::Data,
+                             GameLogic::EquipmentReinforcementConstantDefs::Data::UniqueKey);

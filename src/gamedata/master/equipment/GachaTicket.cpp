@@ -5,9 +5,7 @@
 
 namespace GameLogic {
 
-std::string GachaTicketDefs::Data::GetDescription() const {
-    return StringExtensions::ConvertLineFeedCode(Description);
-}
+std::string GachaTicketDefs::Data::GetDescription() const { return StringExtensions::ConvertLineFeedCode(Description); }
 
 } // namespace GameLogic
 

@@ -32,9 +32,7 @@ std::string WeaponDefs::Data::GetTypeIconName() const {
     return std::string("icon_item_") + name + "_s";
 }
 
-std::string WeaponDefs::Data::GetDescription() const {
-    return StringExtensions::ConvertLineFeedCode(Description);
-}
+std::string WeaponDefs::Data::GetDescription() const { return StringExtensions::ConvertLineFeedCode(Description); }
 
 int32_t WeaponDefs::Data::GetResourceId() const {
     if (ResourceId != -1) {

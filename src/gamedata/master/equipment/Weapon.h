@@ -54,7 +54,9 @@ struct WeaponDefs {
     };
 };
 
-BOOST_DESCRIBE_STRUCT(WeaponDefs::Data, (), (Id, WeaponId, WeaponType, Name, Description, UnitEquipmentGroupId, Attack, Attribute1, Attribute2, Attribute3, ResourceName))
+BOOST_DESCRIBE_STRUCT(WeaponDefs::Data, (),
+                      (Id, WeaponId, WeaponType, Name, Description, UnitEquipmentGroupId, Attack, Attribute1,
+                       Attribute2, Attribute3, ResourceName))
 
 class Weapon final : public WeaponDefs, public AbstractMaster<Weapon, WeaponDefs::Data, int32_t> {
 public:

@@ -5,9 +5,7 @@
 
 namespace GameLogic {
 
-void ActiveSkillDefs::Data::OnAfterDeserialize() {
-    RealCoolDown = CoolDown / 1000.0f;
-}
+void ActiveSkillDefs::Data::OnAfterDeserialize() { RealCoolDown = CoolDown / 1000.0f; }
 
 namespace {
 ActiveSkill::ConfigSkillLookup& Lookup() {
@@ -16,16 +14,13 @@ ActiveSkill::ConfigSkillLookup& Lookup() {
 }
 
 // A member of the configuration's shared part; the neutral value without a configuration.
-template <class FIELD>
-FIELD FromShared(const ActiveSkillDefs::Data& row, FIELD ConfigSkillBase::Shared::*field) {
+template <class FIELD> FIELD FromShared(const ActiveSkillDefs::Data& row, FIELD ConfigSkillBase::Shared::*field) {
     auto config = row.ConfigSkillData();
     return config ? config->SharedData.*field : FIELD{};
 }
 } // namespace
 
-const IAttribute* ActiveSkillDefs::Data::GetAttribute() const {
-    return AttributeFactory::Create(Attribute);
-}
+const IAttribute* ActiveSkillDefs::Data::GetAttribute() const { return AttributeFactory::Create(Attribute); }
 
 std::shared_ptr<const ConfigSkillBase> ActiveSkillDefs::Data::ConfigSkillData() const {
     if (!m_configSkillData || m_configSkillData->GetSkillId() != SkillType()) {
@@ -35,9 +30,7 @@ std::shared_ptr<const ConfigSkillBase> ActiveSkillDefs::Data::ConfigSkillData() 
     return m_configSkillData;
 }
 
-float ActiveSkillDefs::Data::BuildupTime() const {
-    return FromShared(*this, &ConfigSkillBase::Shared::BuildupTime);
-}
+float ActiveSkillDefs::Data::BuildupTime() const { return FromShared(*this, &ConfigSkillBase::Shared::BuildupTime); }
 
 bool ActiveSkillDefs::Data::ExternalControl() const {
     return FromShared(*this, &ConfigSkillBase::Shared::ExternalControl);
@@ -71,13 +64,9 @@ std::string ActiveSkillDefs::Data::GetSkillIconName() const {
     return "icon_skill_" + (ResourceName.empty() ? std::to_string(ActiveSkillId) : ResourceName);
 }
 
-void ActiveSkill::SetConfigSkillLookup(ConfigSkillLookup lookup) {
-    Lookup() = std::move(lookup);
-}
+void ActiveSkill::SetConfigSkillLookup(ConfigSkillLookup lookup) { Lookup() = std::move(lookup); }
 
-const ActiveSkill::ConfigSkillLookup& ActiveSkill::GetConfigSkillLookup() {
-    return Lookup();
-}
+const ActiveSkill::ConfigSkillLookup& ActiveSkill::GetConfigSkillLookup() { return Lookup(); }
 
 } // namespace GameLogic
 

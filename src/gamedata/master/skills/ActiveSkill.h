@@ -30,7 +30,7 @@ struct ActiveSkillDefs {
         std::string ResourceName;
 
         // Not persisted.
-        float RealCoolDown = 0.0f;  // seconds
+        float RealCoolDown = 0.0f; // seconds
 
         int32_t GetPrimaryKey() const { return ActiveSkillId; }
         void OnAfterDeserialize();
@@ -55,14 +55,16 @@ struct ActiveSkillDefs {
         // "icon_skill_" + ResourceName, or + the id when ResourceName is empty.
         std::string GetSkillIconName() const;
 
-        private:
+    private:
         mutable std::shared_ptr<const ConfigSkillBase> m_configSkillData;
 
-        public:
+    public:
     };
 };
 
-BOOST_DESCRIBE_STRUCT(ActiveSkillDefs::Data, (), (Id, ActiveSkillId, Name, Description, WeaponType, Attribute, CoolDown, Invulnerability, ResourceName))
+BOOST_DESCRIBE_STRUCT(ActiveSkillDefs::Data, (),
+                      (Id, ActiveSkillId, Name, Description, WeaponType, Attribute, CoolDown, Invulnerability,
+                       ResourceName))
 
 class ActiveSkill final : public ActiveSkillDefs, public AbstractMaster<ActiveSkill, ActiveSkillDefs::Data, int32_t> {
 public:

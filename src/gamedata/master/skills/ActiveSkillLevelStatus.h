@@ -31,13 +31,17 @@ struct ActiveSkillLevelStatusDefs {
     };
 };
 
-BOOST_DESCRIBE_STRUCT(ActiveSkillLevelStatusDefs::Data, (), (Id, ActiveSkillId, Level, UseSkillPoint, EffectGroupId, DamageRate, Value1, Value2, Value3))
+BOOST_DESCRIBE_STRUCT(ActiveSkillLevelStatusDefs::Data, (),
+                      (Id, ActiveSkillId, Level, UseSkillPoint, EffectGroupId, DamageRate, Value1, Value2, Value3))
 
-class ActiveSkillLevelStatus final : public ActiveSkillLevelStatusDefs, public AbstractMaster<ActiveSkillLevelStatus, ActiveSkillLevelStatusDefs::Data, std::pair<int32_t, int32_t>> {
+class ActiveSkillLevelStatus final
+    : public ActiveSkillLevelStatusDefs,
+      public AbstractMaster<ActiveSkillLevelStatus, ActiveSkillLevelStatusDefs::Data, std::pair<int32_t, int32_t>> {
 public:
     static constexpr std::string_view CLASS_NAME = "ActiveSkillLevelStatus";
 };
 
 } // namespace GameLogic
 
-GAMEDATA_EXTERN_MASTER_TABLE(GameLogic::ActiveSkillLevelStatus, GameLogic::ActiveSkillLevelStatusDefs::Data, std::pair<int32_t, int32_t>);
+GAMEDATA_EXTERN_MASTER_TABLE(GameLogic::ActiveSkillLevelStatus, GameLogic::ActiveSkillLevelStatusDefs::Data,
+                             std::pair<int32_t, int32_t>);

@@ -12,7 +12,7 @@ class ConfigSkillBase {
 public:
     // The part every skill configuration has.
     struct Shared {
-        float BuildupTime = 0.0f;  // seconds
+        float BuildupTime = 0.0f; // seconds
         bool ExternalControl = false;
         std::string OnSkillActivatedSe;
         std::string OnBuildupCompletedSe;

@@ -31,9 +31,7 @@ bool Projectile::LoadLocalData() {
     return !m_list.empty();
 }
 
-bool Projectile::LoadLocalData(App::ILocalFileSystem&) {
-    return LoadLocalData();
-}
+bool Projectile::LoadLocalData(App::ILocalFileSystem&) { return LoadLocalData(); }
 
 } // namespace GameLogic
 

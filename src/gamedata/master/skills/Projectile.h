@@ -38,9 +38,13 @@ struct ProjectileDefs {
     };
 };
 
-BOOST_DESCRIBE_STRUCT(ProjectileDefs::Data, (), (ProjectileId, Radius, Speed, MaxLifetime, DestroyAfterContact, RequireGroundTouch, UsesGravity, GravityFactor, CollideWithGround, StartSizeMultiplier, ProjectileParticleEffect, OnCollidedParticleEffect, OnSpawnedParticleEffect))
+BOOST_DESCRIBE_STRUCT(ProjectileDefs::Data, (),
+                      (ProjectileId, Radius, Speed, MaxLifetime, DestroyAfterContact, RequireGroundTouch, UsesGravity,
+                       GravityFactor, CollideWithGround, StartSizeMultiplier, ProjectileParticleEffect,
+                       OnCollidedParticleEffect, OnSpawnedParticleEffect))
 
-class Projectile final : public ProjectileDefs, public AbstractMaster<Projectile, ProjectileDefs::Data, GameLogic::ProjectileId> {
+class Projectile final : public ProjectileDefs,
+                         public AbstractMaster<Projectile, ProjectileDefs::Data, GameLogic::ProjectileId> {
 public:
     static constexpr std::string_view CLASS_NAME = "Projectile";
 

@@ -6,13 +6,9 @@
 
 namespace GameLogic {
 
-void UnitDefs::Data::OnAfterDeserialize() {
-    RealWalkSpeed = WalkSpeed / 1000.0f;
-}
+void UnitDefs::Data::OnAfterDeserialize() { RealWalkSpeed = WalkSpeed / 1000.0f; }
 
-std::string UnitDefs::Data::GetDescription() const {
-    return StringExtensions::ConvertLineFeedCode(Description);
-}
+std::string UnitDefs::Data::GetDescription() const { return StringExtensions::ConvertLineFeedCode(Description); }
 
 std::string UnitDefs::Data::GetResourcePath() const {
     return std::string(App::ConfigGameplay::UNIT_RESOURCE_PATH) + "/model_" + (GroupId == 1 ? "tobble" : "fennit");

@@ -2,8 +2,7 @@
 
 #include "gamedata/AbstractMasterImpl.h"
 
-namespace GameLogic {
+namespace GameLogic {} // namespace GameLogic
 
-} // namespace GameLogic
-
-GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::UnitEquipmentGroup, GameLogic::UnitEquipmentGroupDefs::Data, std::pair<int32_t, int32_t>);
+GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::UnitEquipmentGroup, GameLogic::UnitEquipmentGroupDefs::Data,
+                               std::pair<int32_t, int32_t>);

@@ -22,11 +22,14 @@ struct UnitEquipmentGroupDefs {
 
 BOOST_DESCRIBE_STRUCT(UnitEquipmentGroupDefs::Data, (), (Id, GroupId, UnitId))
 
-class UnitEquipmentGroup final : public UnitEquipmentGroupDefs, public AbstractMaster<UnitEquipmentGroup, UnitEquipmentGroupDefs::Data, std::pair<int32_t, int32_t>> {
+class UnitEquipmentGroup final
+    : public UnitEquipmentGroupDefs,
+      public AbstractMaster<UnitEquipmentGroup, UnitEquipmentGroupDefs::Data, std::pair<int32_t, int32_t>> {
 public:
     static constexpr std::string_view CLASS_NAME = "UnitEquipmentGroup";
 };
 
 } // namespace GameLogic
 
-GAMEDATA_EXTERN_MASTER_TABLE(GameLogic::UnitEquipmentGroup, GameLogic::UnitEquipmentGroupDefs::Data, std::pair<int32_t, int32_t>);
+GAMEDATA_EXTERN_MASTER_TABLE(GameLogic::UnitEquipmentGroup, GameLogic::UnitEquipmentGroupDefs::Data,
+                             std::pair<int32_t, int32_t>);

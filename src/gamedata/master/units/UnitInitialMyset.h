@@ -27,9 +27,12 @@ struct UnitInitialMysetDefs {
     };
 };
 
-BOOST_DESCRIBE_STRUCT(UnitInitialMysetDefs::Data, (), (Id, UnitId, WeaponId, ArmorId1, ArmorId2, ArmorId3, ArmorId4, ArmorId5, ArmorId6, ArmorId7, ArmorId8))
+BOOST_DESCRIBE_STRUCT(UnitInitialMysetDefs::Data, (),
+                      (Id, UnitId, WeaponId, ArmorId1, ArmorId2, ArmorId3, ArmorId4, ArmorId5, ArmorId6, ArmorId7,
+                       ArmorId8))
 
-class UnitInitialMyset final : public UnitInitialMysetDefs, public AbstractMaster<UnitInitialMyset, UnitInitialMysetDefs::Data, int32_t> {
+class UnitInitialMyset final : public UnitInitialMysetDefs,
+                               public AbstractMaster<UnitInitialMyset, UnitInitialMysetDefs::Data, int32_t> {
 public:
     static constexpr std::string_view CLASS_NAME = "UnitInitialMyset";
 };

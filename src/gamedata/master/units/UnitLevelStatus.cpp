@@ -30,4 +30,5 @@ int32_t UnitLevelStatus::GetLevelMaxExp(int32_t unitId) const {
 
 } // namespace GameLogic
 
-GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::UnitLevelStatus, GameLogic::UnitLevelStatusDefs::Data, GameLogic::UnitLevelStatusDefs::Data::UniqueKey);
+GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::UnitLevelStatus, GameLogic::UnitLevelStatusDefs::Data,
+                               GameLogic::UnitLevelStatusDefs::Data::UniqueKey);

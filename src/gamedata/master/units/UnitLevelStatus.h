@@ -38,7 +38,9 @@ struct UnitLevelStatusDefs {
 BOOST_DESCRIBE_STRUCT(UnitLevelStatusDefs::Data, (), (Id, UnitId, Level, Exp, Hp, SkillPoint))
 BOOST_DESCRIBE_STRUCT(UnitLevelStatusDefs::Data::UniqueKey, (), (UnitId, Level))
 
-class UnitLevelStatus final : public UnitLevelStatusDefs, public AbstractMaster<UnitLevelStatus, UnitLevelStatusDefs::Data, UnitLevelStatusDefs::Data::UniqueKey> {
+class UnitLevelStatus final
+    : public UnitLevelStatusDefs,
+      public AbstractMaster<UnitLevelStatus, UnitLevelStatusDefs::Data, UnitLevelStatusDefs::Data::UniqueKey> {
 public:
     static constexpr std::string_view CLASS_NAME = "UnitLevelStatus";
 
@@ -51,4 +53,5 @@ public:
 
 } // namespace GameLogic
 
-GAMEDATA_EXTERN_MASTER_TABLE(GameLogic::UnitLevelStatus, GameLogic::UnitLevelStatusDefs::Data, GameLogic::UnitLevelStatusDefs::Data::UniqueKey);
+GAMEDATA_EXTERN_MASTER_TABLE(GameLogic::UnitLevelStatus, GameLogic::UnitLevelStatusDefs::Data,
+                             GameLogic::UnitLevelStatusDefs::Data::UniqueKey);

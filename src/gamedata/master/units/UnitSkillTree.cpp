@@ -2,8 +2,7 @@
 
 #include "gamedata/AbstractMasterImpl.h"
 
-namespace GameLogic {
+namespace GameLogic {} // namespace GameLogic
 
-} // namespace GameLogic
-
-GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::UnitSkillTree, GameLogic::UnitSkillTreeDefs::Data, std::tuple<int32_t, int32_t, int32_t>);
+GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::UnitSkillTree, GameLogic::UnitSkillTreeDefs::Data,
+                               std::tuple<int32_t, int32_t, int32_t>);

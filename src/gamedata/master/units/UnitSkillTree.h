@@ -30,13 +30,18 @@ struct UnitSkillTreeDefs {
     };
 };
 
-BOOST_DESCRIBE_STRUCT(UnitSkillTreeDefs::Data, (), (UnitId, SkillTreeId, No, SkillPoint, Kind, SkillId, UnlockSkillNo1, UnlockSkillNo2, UnlockSkillNo3, UnlockSkillNo4, UnlockSkillNo5))
+BOOST_DESCRIBE_STRUCT(UnitSkillTreeDefs::Data, (),
+                      (UnitId, SkillTreeId, No, SkillPoint, Kind, SkillId, UnlockSkillNo1, UnlockSkillNo2,
+                       UnlockSkillNo3, UnlockSkillNo4, UnlockSkillNo5))
 
-class UnitSkillTree final : public UnitSkillTreeDefs, public AbstractMaster<UnitSkillTree, UnitSkillTreeDefs::Data, std::tuple<int32_t, int32_t, int32_t>> {
+class UnitSkillTree final
+    : public UnitSkillTreeDefs,
+      public AbstractMaster<UnitSkillTree, UnitSkillTreeDefs::Data, std::tuple<int32_t, int32_t, int32_t>> {
 public:
     static constexpr std::string_view CLASS_NAME = "UnitSkillTree";
 };
 
 } // namespace GameLogic
 
-GAMEDATA_EXTERN_MASTER_TABLE(GameLogic::UnitSkillTree, GameLogic::UnitSkillTreeDefs::Data, std::tuple<int32_t, int32_t, int32_t>);
+GAMEDATA_EXTERN_MASTER_TABLE(GameLogic::UnitSkillTree, GameLogic::UnitSkillTreeDefs::Data,
+                             std::tuple<int32_t, int32_t, int32_t>);

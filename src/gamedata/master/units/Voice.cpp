@@ -2,8 +2,6 @@
 
 #include "gamedata/AbstractMasterImpl.h"
 
-namespace GameLogic {
-
-} // namespace GameLogic
+namespace GameLogic {} // namespace GameLogic
 
 GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::Voice, GameLogic::VoiceDefs::Data, int64_t);

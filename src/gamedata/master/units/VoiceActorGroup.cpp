@@ -2,8 +2,7 @@
 
 #include "gamedata/AbstractMasterImpl.h"
 
-namespace GameLogic {
+namespace GameLogic {} // namespace GameLogic
 
-} // namespace GameLogic
-
-GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::VoiceActorGroup, GameLogic::VoiceActorGroupDefs::Data, std::pair<int32_t, int32_t>);
+GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::VoiceActorGroup, GameLogic::VoiceActorGroupDefs::Data,
+                               std::pair<int32_t, int32_t>);

@@ -24,11 +24,14 @@ struct VoiceActorGroupDefs {
 
 BOOST_DESCRIBE_STRUCT(VoiceActorGroupDefs::Data, (), (VoiceActorGroupId, VoiceActorId, UnitGroupId))
 
-class VoiceActorGroup final : public VoiceActorGroupDefs, public AbstractMaster<VoiceActorGroup, VoiceActorGroupDefs::Data, std::pair<int32_t, int32_t>> {
+class VoiceActorGroup final
+    : public VoiceActorGroupDefs,
+      public AbstractMaster<VoiceActorGroup, VoiceActorGroupDefs::Data, std::pair<int32_t, int32_t>> {
 public:
     static constexpr std::string_view CLASS_NAME = "VoiceActorGroup";
 };
 
 } // namespace GameLogic
 
-GAMEDATA_EXTERN_MASTER_TABLE(GameLogic::VoiceActorGroup, GameLogic::VoiceActorGroupDefs::Data, std::pair<int32_t, int32_t>);
+GAMEDATA_EXTERN_MASTER_TABLE(GameLogic::VoiceActorGroup, GameLogic::VoiceActorGroupDefs::Data,
+                             std::pair<int32_t, int32_t>);

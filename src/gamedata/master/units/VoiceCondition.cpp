@@ -2,8 +2,6 @@
 
 #include "gamedata/AbstractMasterImpl.h"
 
-namespace GameLogic {
-
-} // namespace GameLogic
+namespace GameLogic {} // namespace GameLogic
 
 GAMEDATA_MASTER_TABLE_INSTANCE(GameLogic::VoiceCondition, GameLogic::VoiceConditionDefs::Data, int64_t);

@@ -24,7 +24,8 @@ struct VoiceConditionDefs {
 
 BOOST_DESCRIBE_STRUCT(VoiceConditionDefs::Data, (), (Id, VoiceActorId, Condition, Weight, VoiceId))
 
-class VoiceCondition final : public VoiceConditionDefs, public AbstractMaster<VoiceCondition, VoiceConditionDefs::Data, int64_t> {
+class VoiceCondition final : public VoiceConditionDefs,
+                             public AbstractMaster<VoiceCondition, VoiceConditionDefs::Data, int64_t> {
 public:
     static constexpr std::string_view CLASS_NAME = "VoiceCondition";
 };

@@ -23,9 +23,9 @@ public:
 
     // The slots in field order.
     static constexpr EquipmentSlot FIELD_ORDER[] = {
-        EquipmentSlot::Weapon, EquipmentSlot::Head, EquipmentSlot::Body,
-        EquipmentSlot::Arm, EquipmentSlot::Waist, EquipmentSlot::Leg,
-        EquipmentSlot::Neck, EquipmentSlot::FingerRight, EquipmentSlot::FingerLeft,
+        EquipmentSlot::Weapon, EquipmentSlot::Head,        EquipmentSlot::Body,
+        EquipmentSlot::Arm,    EquipmentSlot::Waist,       EquipmentSlot::Leg,
+        EquipmentSlot::Neck,   EquipmentSlot::FingerRight, EquipmentSlot::FingerLeft,
     };
 
     // The field of one of the nine slots; null for any other value.

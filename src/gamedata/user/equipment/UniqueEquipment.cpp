@@ -11,13 +11,9 @@ const IEquipment* UniqueEquipment::GetMaster() const {
     return m_armor.Get(EquipmentId);
 }
 
-std::string UniqueEquipment::GetDescription() const {
-    return ItemUtility::GetDescription(Kind, EquipmentId);
-}
+std::string UniqueEquipment::GetDescription() const { return ItemUtility::GetDescription(Kind, EquipmentId); }
 
-std::string UniqueEquipment::GetName() const {
-    return ItemUtility::GetName(Kind, EquipmentId);
-}
+std::string UniqueEquipment::GetName() const { return ItemUtility::GetName(Kind, EquipmentId); }
 
 double UniqueEquipment::GetValue() const {
     const IEquipment* master = GetMaster();
@@ -44,9 +40,7 @@ bool UniqueEquipment::IsEquipable(int32_t unitId) const {
     return master && master->IsEquipable(unitId);
 }
 
-bool UniqueEquipment::IsFinger() const {
-    return GetArmorType() == ArmorEnums::Type::Finger;
-}
+bool UniqueEquipment::IsFinger() const { return GetArmorType() == ArmorEnums::Type::Finger; }
 
 std::string UniqueEquipment::GetTypeIconName() const {
     const IEquipment* master = GetMaster();

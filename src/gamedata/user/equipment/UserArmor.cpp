@@ -9,9 +9,7 @@ UserArmorDefs::Data::Data(int32_t armorId, int32_t rarity, int32_t level)
     CalcLevelUpValue();
 }
 
-const ArmorDefs::Data* UserArmorDefs::Data::GetArmorMaster() const {
-    return m_master.Get(ArmorId);
-}
+const ArmorDefs::Data* UserArmorDefs::Data::GetArmorMaster() const { return m_master.Get(ArmorId); }
 
 EquipmentCategory UserArmorDefs::Data::GetEquipmentCategory() const {
     const ArmorDefs::Data* master = GetArmorMaster();
@@ -23,9 +21,7 @@ ArmorEnums::Type UserArmorDefs::Data::GetArmorType() const {
     return master ? master->GetArmorType() : ArmorEnums::Type::None;
 }
 
-bool UserArmorDefs::Data::IsFinger() const {
-    return GetArmorType() == ArmorEnums::Type::Finger;
-}
+bool UserArmorDefs::Data::IsFinger() const { return GetArmorType() == ArmorEnums::Type::Finger; }
 
 std::string UserArmorDefs::Data::GetIconName() const {
     const ArmorDefs::Data* master = GetArmorMaster();

@@ -45,8 +45,8 @@ struct UserArmorDefs {
 
 BOOST_DESCRIBE_STRUCT(UserArmorDefs::Data, (),
                       (Id, DropCount, StorageType, IsFavorite, ArmorId, Rarity, Level, LevelUpValue, Attribute,
-                       IsDisabled, EnchantSkillId1, EnchantSkillId2, EnchantSkillId3, EnchantSkillId4, EnchantSkillRate1,
-                       EnchantSkillRate2, EnchantSkillRate3, EnchantSkillRate4, CreatedAt))
+                       IsDisabled, EnchantSkillId1, EnchantSkillId2, EnchantSkillId3, EnchantSkillId4,
+                       EnchantSkillRate1, EnchantSkillRate2, EnchantSkillRate3, EnchantSkillRate4, CreatedAt))
 
 class UserArmor final : public UserArmorDefs, public AbstractUser<UserArmor, UserArmorDefs::Data, int32_t> {
 public:

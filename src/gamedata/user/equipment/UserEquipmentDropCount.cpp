@@ -19,13 +19,9 @@ int32_t NextSerial(int32_t& counter, const char* family) {
 }
 } // namespace
 
-int32_t UserEquipmentDropCountDefs::Data::GetWeaponDropCount() {
-    return NextSerial(Weapon, "weapon");
-}
+int32_t UserEquipmentDropCountDefs::Data::GetWeaponDropCount() { return NextSerial(Weapon, "weapon"); }
 
-int32_t UserEquipmentDropCountDefs::Data::GetArmorDropCount() {
-    return NextSerial(Armor, "armour");
-}
+int32_t UserEquipmentDropCountDefs::Data::GetArmorDropCount() { return NextSerial(Armor, "armour"); }
 
 } // namespace GameLogic
 

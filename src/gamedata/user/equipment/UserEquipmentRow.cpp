@@ -65,7 +65,7 @@ void UserEquipmentRow::SetEnchantSkill(int32_t slotId, int32_t enchantSkillId, i
 }
 
 UserEquipmentRow::EnchantFields UserEquipmentRow::CurrentEnchants() const {
-    return {EnchantSkillId1, EnchantSkillId2, EnchantSkillId3, EnchantSkillId4,
+    return {EnchantSkillId1,   EnchantSkillId2,   EnchantSkillId3,   EnchantSkillId4,
             EnchantSkillRate1, EnchantSkillRate2, EnchantSkillRate3, EnchantSkillRate4};
 }
 
@@ -167,9 +167,7 @@ std::string UserEquipmentRow::GetParameterText() const {
     return "レア度 " + std::to_string(Rarity) + "\nLv." + std::to_string(Level) + "\n" + ValueLabel() + " " + value;
 }
 
-int64_t UserEquipmentRow::GetCreatedAt() const {
-    return ParseUtil::TryParseDateTime(CreatedAt).value_or(0);
-}
+int64_t UserEquipmentRow::GetCreatedAt() const { return ParseUtil::TryParseDateTime(CreatedAt).value_or(0); }
 
 std::string UserEquipmentRow::GetName() const {
     const IEquipment* master = GetMaster();

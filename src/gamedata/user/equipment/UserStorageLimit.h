@@ -19,7 +19,8 @@ struct UserStorageLimitDefs {
 
 BOOST_DESCRIBE_STRUCT(UserStorageLimitDefs::Data, (), (Bag, Home))
 
-class UserStorageLimit final : public UserStorageLimitDefs, public AbstractUser<UserStorageLimit, UserStorageLimitDefs::Data, int32_t> {
+class UserStorageLimit final : public UserStorageLimitDefs,
+                               public AbstractUser<UserStorageLimit, UserStorageLimitDefs::Data, int32_t> {
 public:
     static constexpr std::string_view CLASS_NAME = "UserStorageLimit";
     static constexpr bool SINGLE_ROW = true;

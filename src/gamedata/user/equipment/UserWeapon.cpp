@@ -9,9 +9,7 @@ UserWeaponDefs::Data::Data(int32_t weaponId, int32_t rarity, int32_t level)
     CalcLevelUpValue();
 }
 
-const WeaponDefs::Data* UserWeaponDefs::Data::GetWeaponMaster() const {
-    return m_master.Get(WeaponId);
-}
+const WeaponDefs::Data* UserWeaponDefs::Data::GetWeaponMaster() const { return m_master.Get(WeaponId); }
 
 WeaponDefs::Type UserWeaponDefs::Data::GetWeaponType() const {
     const WeaponDefs::Data* master = GetWeaponMaster();

@@ -46,8 +46,8 @@ struct UserWeaponDefs {
 
 BOOST_DESCRIBE_STRUCT(UserWeaponDefs::Data, (),
                       (Id, DropCount, StorageType, IsFavorite, WeaponId, Rarity, Level, LevelUpValue, Attribute,
-                       IsDisabled, EnchantSkillId1, EnchantSkillId2, EnchantSkillId3, EnchantSkillId4, EnchantSkillRate1,
-                       EnchantSkillRate2, EnchantSkillRate3, EnchantSkillRate4, CreatedAt))
+                       IsDisabled, EnchantSkillId1, EnchantSkillId2, EnchantSkillId3, EnchantSkillId4,
+                       EnchantSkillRate1, EnchantSkillRate2, EnchantSkillRate3, EnchantSkillRate4, CreatedAt))
 
 class UserWeapon final : public UserWeaponDefs, public AbstractUser<UserWeapon, UserWeaponDefs::Data, int32_t> {
 public:

@@ -24,8 +24,7 @@ namespace GameLogic {
 namespace {
 
 // The master row of the id in table T, or null.
-template <class T>
-auto MasterRow(int32_t id) -> typename T::RowPtr {
+template <class T> auto MasterRow(int32_t id) -> typename T::RowPtr {
     Master* master = detail::RegisteredMaster();
     const T* table = master ? master->GetTable<T>() : nullptr;
     return table ? table->GetData(id) : nullptr;
@@ -38,31 +37,24 @@ std::optional<double> Limit(std::string_view name) {
     return row ? std::optional<double>(row->LimitValue) : std::nullopt;
 }
 
-template <class T>
-std::string NameOf(int32_t id) {
+template <class T> std::string NameOf(int32_t id) {
     const auto row = MasterRow<T>(id);
     return row ? std::string(row->GetName()) : std::string();
 }
 
-template <class T>
-std::string DescriptionOf(int32_t id) {
+template <class T> std::string DescriptionOf(int32_t id) {
     const auto row = MasterRow<T>(id);
     return row ? row->GetDescription() : std::string();
 }
 
-template <class T>
-std::string IconOf(int32_t id) {
+template <class T> std::string IconOf(int32_t id) {
     const auto row = MasterRow<T>(id);
     return row ? row->GetIconName() : std::string();
 }
 
-UserData* User() {
-    return detail::RegisteredUserData();
-}
+UserData* User() { return detail::RegisteredUserData(); }
 
-bool IsStorage(StorageType storage) {
-    return storage == StorageType::Bag || storage == StorageType::Home;
-}
+bool IsStorage(StorageType storage) { return storage == StorageType::Bag || storage == StorageType::Home; }
 
 } // namespace
 

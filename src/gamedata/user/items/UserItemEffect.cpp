@@ -11,13 +11,9 @@ void UserItemEffectDefs::Data::OnAfterDeserialize() {
     m_endTicks = ParseUtil::TryParseDateTime(BuffEnd).value_or(0);
 }
 
-bool UserItemEffectDefs::Data::IsPeriodInner() const {
-    return TimeUtil::IsPeriodInner(m_startTicks, m_endTicks);
-}
+bool UserItemEffectDefs::Data::IsPeriodInner() const { return TimeUtil::IsPeriodInner(m_startTicks, m_endTicks); }
 
-float UserItemEffectDefs::Data::GetRate() const {
-    return IsPeriodInner() ? ACTIVE_RATE : INACTIVE_RATE;
-}
+float UserItemEffectDefs::Data::GetRate() const { return IsPeriodInner() ? ACTIVE_RATE : INACTIVE_RATE; }
 
 float UserItemEffect::GetRate(int32_t itemId, float defaultRate) const {
     const RowPtr row = GetData(itemId);

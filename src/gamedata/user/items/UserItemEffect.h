@@ -42,7 +42,8 @@ struct UserItemEffectDefs {
 
 BOOST_DESCRIBE_STRUCT(UserItemEffectDefs::Data, (), (Id, ItemId, Amount, BuffStart, BuffEnd))
 
-class UserItemEffect final : public UserItemEffectDefs, public AbstractUser<UserItemEffect, UserItemEffectDefs::Data, int32_t> {
+class UserItemEffect final : public UserItemEffectDefs,
+                             public AbstractUser<UserItemEffect, UserItemEffectDefs::Data, int32_t> {
 public:
     static constexpr std::string_view CLASS_NAME = "UserItemEffect";
 

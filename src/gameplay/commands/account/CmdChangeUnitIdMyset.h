@@ -9,7 +9,8 @@ namespace GameLogic {
 // sending; the same unit changes nothing.
 class CmdChangeUnitIdMyset final : public ICommand {
 public:
-    CmdChangeUnitIdMyset(int32_t targetUserMysetId, int32_t unitId) : m_targetUserMysetId(targetUserMysetId), m_unitId(unitId) {}
+    CmdChangeUnitIdMyset(int32_t targetUserMysetId, int32_t unitId)
+        : m_targetUserMysetId(targetUserMysetId), m_unitId(unitId) {}
     engine::Routine executeRoutine() override;
     static void ExecuteStatic(int32_t targetUserMysetId, int32_t unitId);
 

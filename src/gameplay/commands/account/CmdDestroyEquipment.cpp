@@ -24,8 +24,7 @@ void CmdDestroyEquipment::ExecuteStatic(const IUserEquipment* iUserEquipment) {
     case KindInformation::Kind::Weapon:
         if (user->UserWeapons) user->UserWeapons->RemoveData(dynamic_cast<const UserWeaponDefs::Data*>(iUserEquipment));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -10,7 +10,8 @@ class IUserEquipment;
 // Removes a piece's row from the user's weapons or armours (worn or not).
 class CmdDestroyEquipment final : public ICommand {
 public:
-    explicit CmdDestroyEquipment(std::shared_ptr<IUserEquipment> iUserEquipment) : m_userEquipment(std::move(iUserEquipment)) {}
+    explicit CmdDestroyEquipment(std::shared_ptr<IUserEquipment> iUserEquipment)
+        : m_userEquipment(std::move(iUserEquipment)) {}
     engine::Routine executeRoutine() override;
     static void ExecuteStatic(const IUserEquipment* iUserEquipment);
 

@@ -21,8 +21,7 @@ double FirstAsDouble(const std::vector<std::string>& args) {
         size_t used = 0;
         const double value = std::stod(args.front(), &used);
         if (used == args.front().size() && std::isfinite(value)) return value;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     engine::Log::Error("CmdGainExp: the amount \"" + args.front() + "\" is not a number");
     return 0;
 }

@@ -33,7 +33,8 @@ void CmdKillCharacter::ExecuteStatic(ICharacterInstance* target, ICharacterInsta
     if (body) target->SetPositionAtTimeOfDeath(body->transform()->position());
 
     IActiveDungeon* dungeon = CurrentRun::Dungeon();
-    if (killer && !target->IsPlayerCharacter() && killer->IsPlayerCharacter() && !(dungeon && dungeon->SuperFrenzy().Active))
+    if (killer && !target->IsPlayerCharacter() && killer->IsPlayerCharacter() &&
+        !(dungeon && dungeon->SuperFrenzy().Active))
         if (IPlayer* player = killer->GetOwningPlayer())
             player->setMinionsKilledSinceLastRoomCompletion(player->getMinionsKilledSinceLastRoomCompletion() + 1);
 
@@ -47,8 +48,10 @@ void CmdKillCharacter::ExecuteStatic(ICharacterInstance* target, ICharacterInsta
 
     IEventBus* bus = Binder::EventBus();
     if (!bus) return;
-    if (instantDestruction) bus->CharacterKilled_Direct(target, killer);
-    else bus->CharacterKilled_Queued(target, killer);
+    if (instantDestruction)
+        bus->CharacterKilled_Direct(target, killer);
+    else
+        bus->CharacterKilled_Queued(target, killer);
 }
 
 } // namespace GameLogic

@@ -89,8 +89,10 @@ std::shared_ptr<ICharacterInstance> CmdSpawnCharacter::ExecuteStatic(const Spawn
         if (body) body->gameObject()->SetActive(false);
     } else {
         IRoom* room = state && state->ActiveDungeon ? state->ActiveDungeon->ActiveRoom() : nullptr;
-        if (room) room->ActiveCharacters().push_back(character);
-        else engine::Log::Error("CmdSpawnCharacter: no active room for \"" + character->Id() + "\"");
+        if (room)
+            room->ActiveCharacters().push_back(character);
+        else
+            engine::Log::Error("CmdSpawnCharacter: no active room for \"" + character->Id() + "\"");
         if (body) body->gameObject()->SetActive(true);
     }
     if (bus) bus->CharacterSpawned(character.get());

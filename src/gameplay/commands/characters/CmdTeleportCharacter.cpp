@@ -17,9 +17,9 @@ namespace {
 engine::Vector3 LandingPoint(engine::Vector3 target) {
     IRoom* room = CurrentRun::Room();
     if (!room) return target;
-    return room->calculateNearestEmptySpot(target, engine::Vector3::Zero(), CmdTeleportCharacter::LANDING_EMPTY_SPOT_RADIUS,
-                                           CmdTeleportCharacter::LANDING_FALLBACK_STEP,
-                                           CmdTeleportCharacter::LANDING_MAX_FALLBACK_DISTANCE);
+    return room->calculateNearestEmptySpot(
+        target, engine::Vector3::Zero(), CmdTeleportCharacter::LANDING_EMPTY_SPOT_RADIUS,
+        CmdTeleportCharacter::LANDING_FALLBACK_STEP, CmdTeleportCharacter::LANDING_MAX_FALLBACK_DISTANCE);
 }
 
 } // namespace

@@ -52,7 +52,8 @@ engine::Routine CmdAttackMelee::executeRoutine() {
     const std::string targetId = target->Id();
     if (IEventBus* bus = Binder::EventBus()) bus->CharacterMeleeAttackStarted(attacker, target);
     CmdHitDestructibles::ExecuteStatic(attacker, attacker->BodyPosition(),
-                                       App::ConfigGameplay::CHARACTER_MELEE_ATTACK_DESTRUCTIBLE_HIT_RADIUS, SkillType::NONE);
+                                       App::ConfigGameplay::CHARACTER_MELEE_ATTACK_DESTRUCTIBLE_HIT_RADIUS,
+                                       SkillType::NONE);
     co_await engine::NextFrame{};
 
     const engine::Vector3 contactPoint = target->BodyPosition();

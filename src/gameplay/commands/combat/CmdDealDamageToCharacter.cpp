@@ -42,9 +42,7 @@ namespace {
 using EffectKind = EffectDefs::EffectType;
 using Config = App::ConfigGameplay;
 
-IActiveDungeon* Dungeon() {
-    return CurrentRun::Dungeon();
-}
+IActiveDungeon* Dungeon() { return CurrentRun::Dungeon(); }
 
 const IAttribute& AttackAttribute(const IParameter* parameter) {
     const IAttribute* attribute = parameter ? parameter->GetAttackAttribute() : nullptr;
@@ -93,8 +91,9 @@ bool HugeValue(const ICharacterInstance& character, bool attacking, float& rate)
     if (!character.IsExecutingSkill(SkillType::Huge)) return false;
     const GameLogic::Master* master = Binder::Master();
     const auto* levels = master ? master->GetTable<ActiveSkillLevelStatus>() : nullptr;
-    const auto row = levels ? levels->GetData({static_cast<int32_t>(SkillType::Huge), character.GetSkillLevel(SkillType::Huge)})
-                            : nullptr;
+    const auto row =
+        levels ? levels->GetData({static_cast<int32_t>(SkillType::Huge), character.GetSkillLevel(SkillType::Huge)})
+               : nullptr;
     if (!row) return false;
     rate = attacking ? static_cast<float>(row->Value1) / 10000.0f : static_cast<float>(row->Value2) / -10000.0f;
     return true;
@@ -110,20 +109,15 @@ using Condition = EffectDefs::ConditionType;
 // hit counters, so asking them first gives what asking each where it is used would. Their
 // answers are kept per kind of the other side until the side's effects change; a side without
 // any effect (a plain monster) answers zeros without its searches being made.
-const KindSearchRates kBySource{{EffectKind::ATTACK_RECOVERY, Condition::ALWAYS},
-                                {EffectKind::DAMAGE_UP, Condition::APPLIED_DAMAGE},
-                                {EffectKind::KNOCK_BACK, Condition::APPLIED_DAMAGE},
-                                {EffectKind::STUN, Condition::APPLIED_DAMAGE},
-                                {EffectKind::SLOW, Condition::APPLIED_DAMAGE},
-                                {EffectKind::DROP_COIN_ONE_IN_FOUR, Condition::ALWAYS}};
-const KindSearchRates kByTarget{{EffectKind::DAMAGE_DOWN, Condition::TAKEN_DAMAGE},
-                                {EffectKind::RESIST_KNOCK_BACK, Condition::TAKEN_DAMAGE},
-                                {EffectKind::RESIST_STUN, Condition::TAKEN_DAMAGE},
-                                {EffectKind::RESIST_SLOW, Condition::TAKEN_DAMAGE},
-                                {EffectKind::RESIST_KNOCK_BACK, Condition::ALWAYS},
-                                {EffectKind::RESIST_STUN, Condition::ALWAYS},
-                                {EffectKind::RESIST_SLOW, Condition::ALWAYS},
-                                {EffectKind::DAMAGE_NONE_ONE_IN_THREE, Condition::ALWAYS}};
+const KindSearchRates kBySource{
+    {EffectKind::ATTACK_RECOVERY, Condition::ALWAYS},    {EffectKind::DAMAGE_UP, Condition::APPLIED_DAMAGE},
+    {EffectKind::KNOCK_BACK, Condition::APPLIED_DAMAGE}, {EffectKind::STUN, Condition::APPLIED_DAMAGE},
+    {EffectKind::SLOW, Condition::APPLIED_DAMAGE},       {EffectKind::DROP_COIN_ONE_IN_FOUR, Condition::ALWAYS}};
+const KindSearchRates kByTarget{
+    {EffectKind::DAMAGE_DOWN, Condition::TAKEN_DAMAGE}, {EffectKind::RESIST_KNOCK_BACK, Condition::TAKEN_DAMAGE},
+    {EffectKind::RESIST_STUN, Condition::TAKEN_DAMAGE}, {EffectKind::RESIST_SLOW, Condition::TAKEN_DAMAGE},
+    {EffectKind::RESIST_KNOCK_BACK, Condition::ALWAYS}, {EffectKind::RESIST_STUN, Condition::ALWAYS},
+    {EffectKind::RESIST_SLOW, Condition::ALWAYS},       {EffectKind::DAMAGE_NONE_ONE_IN_THREE, Condition::ALWAYS}};
 
 class HitSearches {
 public:
@@ -180,7 +174,8 @@ private:
     bool m_targetHasProtection = false;
 };
 
-double EnchantSkillEffectRate(const ICharacterInstance& source, const ICharacterInstance& target, const HitSearches& searches) {
+double EnchantSkillEffectRate(const ICharacterInstance& source, const ICharacterInstance& target,
+                              const HitSearches& searches) {
     const double a = UserEffectSearchUtil::GetSelfSkillEffectRateAll(EffectKind::DAMAGE_UP, source);
     const double b = UserEffectSearchUtil::GetSelfSkillEffectRateAll(EffectKind::DAMAGE_DOWN, target);
     return a - b + searches.DamageUpAgainstTarget() - searches.DamageDownAgainstSource();
@@ -214,7 +209,10 @@ void Push(ICharacterInstance& source, ICharacterInstance& target) {
 } // namespace
 
 CmdDealDamageToCharacter::CmdDealDamageToCharacter(const std::vector<std::string>& arguments)
-    : m_sourceCharacter(nullptr), m_targetCharacter(nullptr), m_baseAmount(0), m_damageType(DamageType::UNSPECIFIED),
+    : m_sourceCharacter(nullptr),
+      m_targetCharacter(nullptr),
+      m_baseAmount(0),
+      m_damageType(DamageType::UNSPECIFIED),
       m_skill(nullptr) {
     if (IActiveDungeon* dungeon = Dungeon()) {
         if (IRoom* room = dungeon->ActiveRoom(); room && !room->ActiveCharacters().empty())
@@ -245,7 +243,8 @@ void CmdDealDamageToCharacter::ExecuteStatic(ICharacterInstance* sourceCharacter
     if (!room || !room->isEnemyAlive()) return;
     const HitSearches searches(source, target);
     if (searches.TargetHasProtection() && ProtectionIgnoresHit(target)) return;
-    if (!skill && damageType != DamageType::Cleave && searches.SourceHasCoinEffect() && source.IsPrimaryPlayerCharacter())
+    if (!skill && damageType != DamageType::Cleave && searches.SourceHasCoinEffect() &&
+        source.IsPrimaryPlayerCharacter())
         CountCoinHit(source);
 
     const IParameter* sourceParameter = source.GetParameter();
@@ -254,8 +253,8 @@ void CmdDealDamageToCharacter::ExecuteStatic(ICharacterInstance* sourceCharacter
                                                      AttackAttribute(sourceParameter), defense);
     if (skill) {
         const IAttribute* element = skill->GetAttribute();
-        d = DamageUtils::CalculateAttributeDamage(d, element ? *element : *AttributeFactory::Create(AttributeType::None),
-                                                  defense);
+        d = DamageUtils::CalculateAttributeDamage(
+            d, element ? *element : *AttributeFactory::Create(AttributeType::None), defense);
     }
     const int k = platform::Random::GlobalRange(0, SPREAD_STEPS + 1);
     d *= 0.95 + 0.01 * k;
@@ -279,12 +278,12 @@ void CmdDealDamageToCharacter::ExecuteStatic(ICharacterInstance* sourceCharacter
 }
 
 double CmdDealDamageToCharacter::GetEnchantSkillEffectRate(const ICharacterInstance& sourceCharacter,
-                                                          const ICharacterInstance& targetCharacter) {
+                                                           const ICharacterInstance& targetCharacter) {
     return EnchantSkillEffectRate(sourceCharacter, targetCharacter, HitSearches(sourceCharacter, targetCharacter));
 }
 
 void CmdDealDamageToCharacter::RollEnchantSkillEffectStatusAilmentAll(ICharacterInstance& sourceCharacter,
-                                                                     ICharacterInstance& targetCharacter) {
+                                                                      ICharacterInstance& targetCharacter) {
     StartStatusAilment(targetCharacter, HitSearches(sourceCharacter, targetCharacter));
 }
 

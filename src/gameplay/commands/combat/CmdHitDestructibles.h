@@ -11,10 +11,12 @@ class ICharacterInstance;
 // never break boxes.
 class CmdHitDestructibles final : public ICommand {
 public:
-    CmdHitDestructibles(ICharacterInstance* sourceCharacter, engine::Vector3 position, float radius, SkillType fromSkill)
+    CmdHitDestructibles(ICharacterInstance* sourceCharacter, engine::Vector3 position, float radius,
+                        SkillType fromSkill)
         : m_sourceCharacter(sourceCharacter), m_position(position), m_radius(radius), m_fromSkill(fromSkill) {}
     engine::Routine executeRoutine() override;
-    static void ExecuteStatic(ICharacterInstance* sourceCharacter, engine::Vector3 position, float radius, SkillType fromSkill);
+    static void ExecuteStatic(ICharacterInstance* sourceCharacter, engine::Vector3 position, float radius,
+                              SkillType fromSkill);
 
 private:
     ICharacterInstance* m_sourceCharacter;

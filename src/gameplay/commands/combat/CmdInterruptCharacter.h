@@ -9,7 +9,8 @@ class ICharacterInstance;
 // external control), then raises CharacterInterrupted. A push goes on.
 class CmdInterruptCharacter final : public ICommand {
 public:
-    CmdInterruptCharacter(ICharacterInstance* character, bool stopSkills) : m_character(character), m_stopSkills(stopSkills) {}
+    CmdInterruptCharacter(ICharacterInstance* character, bool stopSkills)
+        : m_character(character), m_stopSkills(stopSkills) {}
     engine::Routine executeRoutine() override;
     static void ExecuteStatic(ICharacterInstance* character, bool stopSkills);
 

@@ -17,7 +17,8 @@ engine::Routine CmdPushCharacter::executeRoutine() {
         CmdSetCharacterVelocityAndFacing::ExecuteStatic(character, velocity, character->Facing());
         // The simulation's drag rule: the length falls by length x drag x step, the direction stays.
         const float speed = velocity.Magnitude();
-        velocity = velocity.Normalized() * std::max(0.0f, speed - speed * DRAG_PER_SECOND * engine::Time::fixedDeltaTime());
+        velocity =
+            velocity.Normalized() * std::max(0.0f, speed - speed * DRAG_PER_SECOND * engine::Time::fixedDeltaTime());
         co_await engine::NextFixedStep{};
     }
     CmdSetCharacterVelocityAndFacing::ExecuteStatic(character, engine::Vector3::Zero(), character->Facing());

@@ -10,7 +10,8 @@ class ICharacterInstance;
 // either is announced with the old target.
 class CmdSetCharacterTarget final : public ICommand {
 public:
-    CmdSetCharacterTarget(ICharacterInstance* character, ICharacterInstance* targetCharacter, engine::Vector3 manualTargetPos)
+    CmdSetCharacterTarget(ICharacterInstance* character, ICharacterInstance* targetCharacter,
+                          engine::Vector3 manualTargetPos)
         : m_character(character), m_targetCharacter(targetCharacter), m_manualTargetPos(manualTargetPos) {}
     engine::Routine executeRoutine() override;
     static void ExecuteStatic(ICharacterInstance* character, ICharacterInstance* targetCharacter,

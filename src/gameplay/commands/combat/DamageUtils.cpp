@@ -19,7 +19,8 @@ namespace GameLogic {
 
 double DamageUtils::CalculateNormalDamage(const ICharacterInstance& character) { return character.GetAttack(); }
 
-double DamageUtils::CalculateAttributeDamage(double damage, const IAttribute& sourceAttribute, const IAttribute& targetAttribute) {
+double DamageUtils::CalculateAttributeDamage(double damage, const IAttribute& sourceAttribute,
+                                             const IAttribute& targetAttribute) {
     if (damage <= 0) return 1.0;
     return damage * sourceAttribute.GetDamageRate(targetAttribute.GetAttributeType());
 }
@@ -35,12 +36,13 @@ void DamageUtils::CleaveOnHit(ICharacterInstance* sourceCharacter, const ICharac
     if (!room) return;
 
     auto list = App::ListPool<ICharacterInstance*>::Get();
-    room->getEnemyCharactersWithinRadius(sourceCharacter->BodyPosition(), sourceCharacter->GetAttackRange(), sourceCharacter,
-                                         *list);
+    room->getEnemyCharactersWithinRadius(sourceCharacter->BodyPosition(), sourceCharacter->GetAttackRange(),
+                                         sourceCharacter, *list);
     for (ICharacterInstance* character : *list) {
         if (character == mainTarget) continue;
         // Read per victim: a hit before may have changed the attacker (attack recovery, buffs).
-        const double base = std::clamp(fraction * sourceCharacter->GetAttack(), 1.0, std::numeric_limits<double>::max());
+        const double base =
+            std::clamp(fraction * sourceCharacter->GetAttack(), 1.0, std::numeric_limits<double>::max());
         CmdDealDamageToCharacter::ExecuteStatic(sourceCharacter, character, base, DamageType::Cleave, nullptr);
         totalCleaveDamageDealt += base;
         if (character->IsDead()) ++totalCleaveKills;

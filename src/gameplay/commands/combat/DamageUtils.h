@@ -13,7 +13,8 @@ public:
     static double CalculateNormalDamage(const ICharacterInstance& character);
     // 1 for a damage of 0 or less; else the damage times the source element's rate against the
     // target element (not-a-number passes through).
-    static double CalculateAttributeDamage(double damage, const IAttribute& sourceAttribute, const IAttribute& targetAttribute);
+    static double CalculateAttributeDamage(double damage, const IAttribute& sourceAttribute,
+                                           const IAttribute& targetAttribute);
     // Hits every other enemy within the source's attack range for its cleave share of its attack
     // (at least 1). The total counts the base amounts handed to the rule, not the damage dealt.
     static void CleaveOnHit(ICharacterInstance* sourceCharacter, const ICharacterInstance* mainTarget,

@@ -47,16 +47,11 @@ engine::Routine CmdGainItems::executeRoutine() {
 
 void CmdGainItems::ExecuteStatic(ICharacterInstance* character, int itemId, int amount) {
     switch (static_cast<ItemId>(itemId)) {
-    case ItemId::RecoveryMedicine:
-        AddRecoveryMedicine(amount);
-        break;
+    case ItemId::RecoveryMedicine: AddRecoveryMedicine(amount); break;
     case ItemId::RevivalMedicine:
     case ItemId::RareEnemySummonTicket:
-    case ItemId::SkillResetTicket:
-        break;
-    default:
-        engine::Log::Error("Unsupported itemId: " + std::to_string(itemId));
-        break;
+    case ItemId::SkillResetTicket: break;
+    default: engine::Log::Error("Unsupported itemId: " + std::to_string(itemId)); break;
     }
     if (IEventBus* bus = Binder::EventBus()) bus->ItemsGained(character, itemId, amount);
 }

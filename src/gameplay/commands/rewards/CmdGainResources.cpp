@@ -28,8 +28,7 @@ double ParseAmount(const std::string& text) {
         size_t used = 0;
         const double value = std::stod(text, &used);
         if (used == text.size() && std::isfinite(value)) return value;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     engine::Log::Error("CmdGainResources: the amount \"" + text + "\" is not a number");
     return 0;
 }
@@ -55,8 +54,8 @@ engine::Routine CmdGainResources::executeRoutine() {
     co_return;
 }
 
-void CmdGainResources::ExecuteStatic(ResourceType iResourceType, double iAmount, std::optional<engine::Vector3> iWorldPt,
-                                     bool iIsEnchantSkill) {
+void CmdGainResources::ExecuteStatic(ResourceType iResourceType, double iAmount,
+                                     std::optional<engine::Vector3> iWorldPt, bool iIsEnchantSkill) {
     ExecuteStatic(iResourceType, iAmount, 0.0, iWorldPt, iIsEnchantSkill);
 }
 

@@ -18,7 +18,8 @@ public:
 
     CmdGainResources(ResourceType iResourceType, double iAmount, std::optional<engine::Vector3> iWorldPt = std::nullopt)
         : CmdGainResources(iResourceType, iAmount, 0.0, iWorldPt) {}
-    CmdGainResources(ResourceType iResourceType, double iAmount, double iBonusRate, std::optional<engine::Vector3> iWorldPt)
+    CmdGainResources(ResourceType iResourceType, double iAmount, double iBonusRate,
+                     std::optional<engine::Vector3> iWorldPt)
         : m_resourceType(iResourceType), m_amount(iAmount), m_bonusRate(iBonusRate), m_worldPt(iWorldPt) {}
     // The resource's name (first letter made upper case) and the amount; no bonus, no point.
     explicit CmdGainResources(const std::vector<std::string>& args);

@@ -16,7 +16,8 @@ std::optional<std::string> CmdRollDungeonBoostResourceBoxLootTable::Roll(LootTab
     return entry->Id;
 }
 
-std::optional<std::string> CmdRollDungeonBoostResourceBoxLootTable::ExecuteStatic(LootTable* lootTable, IPlayer* player) {
+std::optional<std::string> CmdRollDungeonBoostResourceBoxLootTable::ExecuteStatic(LootTable* lootTable,
+                                                                                  IPlayer* player) {
     std::optional<std::string> result = Roll(lootTable, player);
     if (lootTable) lootTable->resetWeights(true);
     return result;

@@ -16,8 +16,7 @@ namespace {
 
 constexpr int32_t SLOT_COUNT = 4;
 
-template <class T>
-T* Table() {
+template <class T> T* Table() {
     GameLogic::Master* master = Binder::Master();
     return master ? master->GetTable<T>() : nullptr;
 }
@@ -39,8 +38,10 @@ void CmdRollEquipEnchant::ExecuteStatic(IUserEquipment* iEquipment, int32_t iSlo
     iEquipment->ResetEnchantSkill(iSlotId);
     std::vector<int32_t> owned = iEquipment->GetHaveEnchantSkillIdList();
     std::vector<int32_t> slots;
-    if (iSlotId == 0) slots = {1, 2, 3, 4};
-    else slots = {iSlotId};
+    if (iSlotId == 0)
+        slots = {1, 2, 3, 4};
+    else
+        slots = {iSlotId};
     for (int32_t slot : slots) {
         const int32_t id = RollEquipEnchantId(*iEquipment, slot, owned);
         if (id == 0) continue;

@@ -24,10 +24,11 @@ namespace {
 using ItemId = ConsumableItemUtility::ItemId;
 
 // Runs the command through the processor; without one its static form runs at once instead.
-template <class Fallback>
-void Run(std::shared_ptr<ICommand> command, Fallback&& fallback) {
-    if (ICommandProcessor* processor = Binder::CommandProcessor()) processor->execute(std::move(command), 0.0f);
-    else fallback();
+template <class Fallback> void Run(std::shared_ptr<ICommand> command, Fallback&& fallback) {
+    if (ICommandProcessor* processor = Binder::CommandProcessor())
+        processor->execute(std::move(command), 0.0f);
+    else
+        fallback();
 }
 
 double ItemEffectRate(const ICharacterInstance& character) {
@@ -61,11 +62,8 @@ void CmdUseItems::ExecuteStatic(ICharacterInstance* character, int itemId, int a
         break;
     case ItemId::RevivalMedicine:
     case ItemId::RareEnemySummonTicket:
-    case ItemId::SkillResetTicket:
-        break;
-    default:
-        engine::Log::Error("Unsupported item id: " + std::to_string(itemId));
-        break;
+    case ItemId::SkillResetTicket: break;
+    default: engine::Log::Error("Unsupported item id: " + std::to_string(itemId)); break;
     }
     if (IEventBus* bus = Binder::EventBus()) bus->ItemsUsed(character, itemId, amount);
     Run(std::make_shared<CmdGainItems>(character, itemId, -amount),

@@ -21,7 +21,8 @@ CmdChangeGameplayState::CmdChangeGameplayState(const std::vector<std::string>& a
         return;
     }
     m_valid = false;
-    engine::Log::Error("CmdChangeGameplayState: no gameplay state named \"" + (args.empty() ? std::string() : args.front()) + "\"");
+    engine::Log::Error("CmdChangeGameplayState: no gameplay state named \"" +
+                       (args.empty() ? std::string() : args.front()) + "\"");
 }
 
 engine::Routine CmdChangeGameplayState::executeRoutine() {

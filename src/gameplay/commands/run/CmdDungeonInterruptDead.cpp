@@ -11,18 +11,14 @@ namespace GameLogic {
 
 namespace {
 
-IPlayer* CurrentPlayer() {
-    return CurrentRun::Player();
-}
+IPlayer* CurrentPlayer() { return CurrentRun::Player(); }
 
 ICharacterInstance* Hero() {
     IPlayer* player = CurrentPlayer();
     return player ? player->ActiveCharacter() : nullptr;
 }
 
-IActiveDungeon* Dungeon() {
-    return CurrentRun::Dungeon();
-}
+IActiveDungeon* Dungeon() { return CurrentRun::Dungeon(); }
 
 IRoom* CurrentRoom() {
     IActiveDungeon* dungeon = Dungeon();

@@ -18,13 +18,12 @@ namespace GameLogic {
 
 namespace {
 
-std::shared_ptr<IActiveDungeon> CurrentDungeon() {
-    return CurrentRun::DungeonShared();
-}
+std::shared_ptr<IActiveDungeon> CurrentDungeon() { return CurrentRun::DungeonShared(); }
 
 } // namespace
 
-CmdEndGameplay::CmdEndGameplay(const std::vector<std::string>&) : m_finishedDungeon(CurrentDungeon()), m_seamlessTransition(false) {}
+CmdEndGameplay::CmdEndGameplay(const std::vector<std::string>&)
+    : m_finishedDungeon(CurrentDungeon()), m_seamlessTransition(false) {}
 
 engine::Routine CmdEndGameplay::executeRoutine() {
     const std::shared_ptr<IActiveDungeon> dungeon = m_finishedDungeon;
@@ -35,7 +34,8 @@ engine::Routine CmdEndGameplay::executeRoutine() {
     dungeon->SetSeamlessTransition(m_seamlessTransition);
     ICommandProcessor* processor = Binder::CommandProcessor();
     if (processor) {
-        engine::RoutineHandle change = processor->execute(std::make_shared<CmdChangeGameplayState>(GameplayState::ENDED, 0.0f), 0);
+        engine::RoutineHandle change =
+            processor->execute(std::make_shared<CmdChangeGameplayState>(GameplayState::ENDED, 0.0f), 0);
         co_await change;
     }
 
@@ -47,11 +47,13 @@ engine::Routine CmdEndGameplay::executeRoutine() {
                 character->resetDynamicRuntimeData();
                 CmdInterruptCharacter::ExecuteStatic(character, true);
                 if (engine::Component* body = character->GetPhysicsBody())
-                    body->gameObject()->transform()->SetPositionAndRotation(engine::Vector3{}, engine::Quaternion::Identity());
+                    body->gameObject()->transform()->SetPositionAndRotation(engine::Vector3{},
+                                                                            engine::Quaternion::Identity());
             }
 
     if (IRoom* room = dungeon->ActiveRoom(); room && (processor = Binder::CommandProcessor())) {
-        engine::RoutineHandle cleanup = processor->execute(std::make_shared<CmdCleanupRoom>(room, m_seamlessTransition), 0);
+        engine::RoutineHandle cleanup =
+            processor->execute(std::make_shared<CmdCleanupRoom>(room, m_seamlessTransition), 0);
         co_await cleanup;
     }
     // Assets are released with their last owner: nothing is left to unload and wait for.

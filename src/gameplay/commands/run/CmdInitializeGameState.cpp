@@ -84,7 +84,8 @@ engine::Routine CmdInitializeGameState::executeRoutine() {
         engine::Log::Error("CmdInitializeGameState: no dungeon " + std::to_string(m_dungeonId) + " in the master data");
         co_return;
     }
-    std::shared_ptr<const DungeonStatusDefs::Data> statusRow = statuses ? statuses->GetData(dungeonRow->DungeonStatusId) : nullptr;
+    std::shared_ptr<const DungeonStatusDefs::Data> statusRow =
+        statuses ? statuses->GetData(dungeonRow->DungeonStatusId) : nullptr;
     const std::shared_ptr<ILogicSystemFactory> factory = GameLogicContext::SystemFactory();
     std::shared_ptr<IActiveDungeon> dungeon = factory ? factory->CreateActiveDungeon(dungeonRow, statusRow) : nullptr;
     if (!dungeon) {

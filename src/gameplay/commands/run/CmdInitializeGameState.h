@@ -14,7 +14,8 @@ class IPlayer;
 // in one step.
 class CmdInitializeGameState final : public ICommand {
 public:
-    CmdInitializeGameState(std::shared_ptr<IPlayer> player, int32_t dungeonId) : m_player(std::move(player)), m_dungeonId(dungeonId) {}
+    CmdInitializeGameState(std::shared_ptr<IPlayer> player, int32_t dungeonId)
+        : m_player(std::move(player)), m_dungeonId(dungeonId) {}
     engine::Routine executeRoutine() override;
 
 private:

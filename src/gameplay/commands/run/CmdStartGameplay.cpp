@@ -81,7 +81,8 @@ engine::Routine CmdStartGameplay::executeRoutine() {
         HealToFull(*character);
         IRoom* current = dungeon->ActiveRoom();
         const engine::Vector3 spot =
-            current ? current->calculateNearestEmptySpot(spawnpoint.WorldPt, engine::Vector3{}, 1.0f, 1.0f, 6.0f) : spawnpoint.WorldPt;
+            current ? current->calculateNearestEmptySpot(spawnpoint.WorldPt, engine::Vector3{}, 1.0f, 1.0f, 6.0f)
+                    : spawnpoint.WorldPt;
         if (engine::Component* body = character->GetPhysicsBody()) {
             body->SetEnabled(true);
             body->gameObject()->SetActive(true);
@@ -95,8 +96,8 @@ engine::Routine CmdStartGameplay::executeRoutine() {
     if (IEventBus* bus = Binder::EventBus()) bus->GameplayStarted(dungeon.get());
     if (!m_seamlessTransition)
         if (ICommandProcessor* processor = Binder::CommandProcessor()) {
-            engine::RoutineHandle change =
-                processor->execute(std::make_shared<CmdChangeGameplayState>(GameplayState::START_CEREMONY_STEP1, 0.0f), 0);
+            engine::RoutineHandle change = processor->execute(
+                std::make_shared<CmdChangeGameplayState>(GameplayState::START_CEREMONY_STEP1, 0.0f), 0);
             co_await change;
         }
     if (IDungeonInterruptSystem* store = Binder::DungeonInterruptSystem()) store->SaveDungeonInterruptData();

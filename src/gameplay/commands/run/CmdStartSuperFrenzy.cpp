@@ -25,7 +25,8 @@ engine::Routine CmdStartSuperFrenzy::executeRoutine() {
     frenzy.StartFloor = m_startFloor;
     frenzy.TargetFloor = m_targetFloor;
     if (AppPlayerView::IAdsSystem* ads = App::Binder::AdsSystem())
-        if (AppPlayerView::IDungeonAdsController* controller = ads->DungeonAdsController()) controller->DisableAdsDrop();
+        if (AppPlayerView::IDungeonAdsController* controller = ads->DungeonAdsController())
+            controller->DisableAdsDrop();
     if (ICommandProcessor* processor = Binder::CommandProcessor())
         processor->execute(std::make_shared<CmdChangeGameplayState>(GameplayState::SUPER_FRENZY_START, 0.0f), 0);
 }

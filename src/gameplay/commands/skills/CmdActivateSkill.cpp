@@ -42,11 +42,13 @@ engine::Routine CmdActivateSkill::executeRoutine() {
         if (character->AttackRoutine().HasValue()) CmdStopAttack::ExecuteStatic(character);
         m_tempSkillTypeList.clear();
         for (const auto& running : character->SkillRoutines())
-            if (running.first != type && SkillTakesExternalControl(running.first)) m_tempSkillTypeList.push_back(running.first);
+            if (running.first != type && SkillTakesExternalControl(running.first))
+                m_tempSkillTypeList.push_back(running.first);
         for (SkillType other : m_tempSkillTypeList) CmdStopSkill::ExecuteStatic(character, other);
     }
 
-    engine::Routine skillRoutine = skills ? skills->createSkillRoutine(character, type, rank, *stats) : engine::Routine();
+    engine::Routine skillRoutine =
+        skills ? skills->createSkillRoutine(character, type, rank, *stats) : engine::Routine();
     if (IEventBus* bus = Binder::EventBus()) bus->CharacterSkillActivated(character, type, m_buildUpTime, stats.get());
     character->SetExternallyControlled(externalControl);
 

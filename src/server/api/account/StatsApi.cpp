@@ -4,8 +4,6 @@
 
 namespace Api {
 
-StatsApi::StatsApi() {
-    SetEndpoint(ConnectType::Get, API_URL, std::make_shared<StatsResponseParser>());
-}
+StatsApi::StatsApi() { SetEndpoint(ConnectType::Get, API_URL, std::make_shared<StatsResponseParser>()); }
 
 } // namespace Api

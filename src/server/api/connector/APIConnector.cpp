@@ -209,7 +209,8 @@ void APIConnector::Result() {
 
     head->OnSucceeded(reply);
     if (reply->Telop)
-        if (AppPlayerView::ITelopManager* telop = AppPlayerView::Binder::TelopManager()) telop->SetTelopData(reply->Telop);
+        if (AppPlayerView::ITelopManager* telop = AppPlayerView::Binder::TelopManager())
+            telop->SetTelopData(reply->Telop);
     NextConnect(head);
 }
 
@@ -227,7 +228,8 @@ void APIConnector::Timeout(const std::shared_ptr<ConnectData>& head) {
         DropConnection();
         return;
     }
-    if (IEventBus* bus = Binder::EventBus()) bus->ConnectErrorRetry(ToCode(eErrorCode::TIMEOUT), RETRY_MESSAGE, RETRY_TITLE);
+    if (IEventBus* bus = Binder::EventBus())
+        bus->ConnectErrorRetry(ToCode(eErrorCode::TIMEOUT), RETRY_MESSAGE, RETRY_TITLE);
 }
 
 void APIConnector::Failed(const std::shared_ptr<ConnectData>& head) {
@@ -239,7 +241,8 @@ void APIConnector::Failed(const std::shared_ptr<ConnectData>& head) {
         return;
     }
     if (head->IsShowErrorMessage) {
-        if (IEventBus* bus = Binder::EventBus()) bus->ConnectErrorRetry(ToCode(eErrorCode::NETWORK), RETRY_MESSAGE, RETRY_TITLE);
+        if (IEventBus* bus = Binder::EventBus())
+            bus->ConnectErrorRetry(ToCode(eErrorCode::NETWORK), RETRY_MESSAGE, RETRY_TITLE);
         return;
     }
     m_isPause = false;

@@ -17,7 +17,8 @@ void AbstractApi::Request() {
     connector->Request(m_connectData);
 }
 
-void AbstractApi::SetEndpoint(Api::ConnectType type, std::string_view path, std::shared_ptr<Api::ResponseParser> parser) {
+void AbstractApi::SetEndpoint(Api::ConnectType type, std::string_view path,
+                              std::shared_ptr<Api::ResponseParser> parser) {
     m_connectData->ConnectType = type;
     m_connectData->Url = App::ConfigApi::CreateUrl(path);
     if (type == Api::ConnectType::Get) m_connectData->Parameters.reset();

@@ -5,7 +5,9 @@
 
 namespace Api {
 
-DebugAddArmor::DebugAddArmor(int32_t armorId, int32_t rarity, int32_t attribute) { SetApiData(armorId, rarity, attribute); }
+DebugAddArmor::DebugAddArmor(int32_t armorId, int32_t rarity, int32_t attribute) {
+    SetApiData(armorId, rarity, attribute);
+}
 
 void DebugAddArmor::SetApiData(int32_t armorId, int32_t rarity, int32_t attribute) {
     m_connectData->Parameters->Set("ArmorId", RequestField::FromInteger(armorId));
@@ -13,6 +15,8 @@ void DebugAddArmor::SetApiData(int32_t armorId, int32_t rarity, int32_t attribut
     m_connectData->Parameters->Set("Attribute", RequestField::FromInteger(attribute));
 }
 
-std::shared_ptr<ResponseParser> DebugAddArmor::GetResponseParser() const { return std::make_shared<DebugAddArmorResponseParser>(); }
+std::shared_ptr<ResponseParser> DebugAddArmor::GetResponseParser() const {
+    return std::make_shared<DebugAddArmorResponseParser>();
+}
 
 } // namespace Api

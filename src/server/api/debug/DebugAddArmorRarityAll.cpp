@@ -11,6 +11,8 @@ void DebugAddArmorRarityAll::SetApiData(int32_t rarity) {
     m_connectData->Parameters->Set("Rarity", RequestField::FromInteger(rarity));
 }
 
-std::shared_ptr<ResponseParser> DebugAddArmorRarityAll::GetResponseParser() const { return std::make_shared<DebugAddArmorResponseParser>(); }
+std::shared_ptr<ResponseParser> DebugAddArmorRarityAll::GetResponseParser() const {
+    return std::make_shared<DebugAddArmorResponseParser>();
+}
 
 } // namespace Api

@@ -4,6 +4,8 @@
 
 namespace Api {
 
-std::shared_ptr<ResponseParser> DebugAddPresent::GetResponseParser() const { return std::make_shared<DebugAddPresentResponseParser>(); }
+std::shared_ptr<ResponseParser> DebugAddPresent::GetResponseParser() const {
+    return std::make_shared<DebugAddPresentResponseParser>();
+}
 
 } // namespace Api

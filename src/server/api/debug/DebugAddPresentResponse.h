@@ -30,7 +30,8 @@ public:
     BOOST_DESCRIBE_CLASS(DebugAddPresentResponse, (Api::Response), (Data), (), ())
 };
 
-BOOST_DESCRIBE_STRUCT(DebugAddPresentResponse::ResponseData::UserResponseData, (), (Weapons, Armors, EquipmentDropCount, Presents))
+BOOST_DESCRIBE_STRUCT(DebugAddPresentResponse::ResponseData::UserResponseData, (),
+                      (Weapons, Armors, EquipmentDropCount, Presents))
 BOOST_DESCRIBE_STRUCT(DebugAddPresentResponse::ResponseData, (), (User))
 
 } // namespace Api

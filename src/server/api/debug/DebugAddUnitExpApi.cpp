@@ -12,6 +12,8 @@ void DebugAddUnitExpApi::SetApiData(int32_t unitId, int32_t exp) {
     m_connectData->Parameters->Set("Exp", RequestField::FromInteger(exp));
 }
 
-std::shared_ptr<ResponseParser> DebugAddUnitExpApi::GetResponseParser() const { return std::make_shared<DebugAddUnitExpApiResponseParser>(); }
+std::shared_ptr<ResponseParser> DebugAddUnitExpApi::GetResponseParser() const {
+    return std::make_shared<DebugAddUnitExpApiResponseParser>();
+}
 
 } // namespace Api

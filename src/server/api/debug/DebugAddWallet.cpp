@@ -5,7 +5,9 @@
 
 namespace Api {
 
-DebugAddWallet::DebugAddWallet(int64_t goldTicket, int64_t freeDiamond, int64_t paidDiamond, int64_t coin) { SetApiData(goldTicket, freeDiamond, paidDiamond, coin); }
+DebugAddWallet::DebugAddWallet(int64_t goldTicket, int64_t freeDiamond, int64_t paidDiamond, int64_t coin) {
+    SetApiData(goldTicket, freeDiamond, paidDiamond, coin);
+}
 
 void DebugAddWallet::SetApiData(int64_t goldTicket, int64_t freeDiamond, int64_t paidDiamond, int64_t coin) {
     m_connectData->Parameters->Set("GoldTicket", RequestField::FromInteger(goldTicket));
@@ -14,6 +16,8 @@ void DebugAddWallet::SetApiData(int64_t goldTicket, int64_t freeDiamond, int64_t
     m_connectData->Parameters->Set("Coin", RequestField::FromInteger(coin));
 }
 
-std::shared_ptr<ResponseParser> DebugAddWallet::GetResponseParser() const { return std::make_shared<DebugAddWalletResponseParser>(); }
+std::shared_ptr<ResponseParser> DebugAddWallet::GetResponseParser() const {
+    return std::make_shared<DebugAddWalletResponseParser>();
+}
 
 } // namespace Api

@@ -5,7 +5,9 @@
 
 namespace Api {
 
-DebugAddWeapon::DebugAddWeapon(int32_t weaponId, int32_t rarity, int32_t attribute) { SetApiData(weaponId, rarity, attribute); }
+DebugAddWeapon::DebugAddWeapon(int32_t weaponId, int32_t rarity, int32_t attribute) {
+    SetApiData(weaponId, rarity, attribute);
+}
 
 void DebugAddWeapon::SetApiData(int32_t weaponId, int32_t rarity, int32_t attribute) {
     m_connectData->Parameters->Set("WeaponId", RequestField::FromInteger(weaponId));
@@ -13,6 +15,8 @@ void DebugAddWeapon::SetApiData(int32_t weaponId, int32_t rarity, int32_t attrib
     m_connectData->Parameters->Set("Attribute", RequestField::FromInteger(attribute));
 }
 
-std::shared_ptr<ResponseParser> DebugAddWeapon::GetResponseParser() const { return std::make_shared<DebugAddWeaponResponseParser>(); }
+std::shared_ptr<ResponseParser> DebugAddWeapon::GetResponseParser() const {
+    return std::make_shared<DebugAddWeaponResponseParser>();
+}
 
 } // namespace Api

@@ -11,6 +11,8 @@ void DebugAddWeaponRarityAll::SetApiData(int32_t rarity) {
     m_connectData->Parameters->Set("Rarity", RequestField::FromInteger(rarity));
 }
 
-std::shared_ptr<ResponseParser> DebugAddWeaponRarityAll::GetResponseParser() const { return std::make_shared<DebugAddWeaponResponseParser>(); }
+std::shared_ptr<ResponseParser> DebugAddWeaponRarityAll::GetResponseParser() const {
+    return std::make_shared<DebugAddWeaponResponseParser>();
+}
 
 } // namespace Api

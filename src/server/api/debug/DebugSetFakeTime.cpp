@@ -11,6 +11,8 @@ void DebugSetFakeTime::SetApiData(std::string fakeTime) {
     m_connectData->Parameters->Set("FakeTime", std::move(fakeTime));
 }
 
-std::shared_ptr<ResponseParser> DebugSetFakeTime::GetResponseParser() const { return std::make_shared<DebugSetFakeTimeResponseParser>(); }
+std::shared_ptr<ResponseParser> DebugSetFakeTime::GetResponseParser() const {
+    return std::make_shared<DebugSetFakeTimeResponseParser>();
+}
 
 } // namespace Api

@@ -12,6 +12,8 @@ DungeonAdRewardLotApi::DungeonAdRewardLotApi(int32_t floor) {
     m_connectData->IsRetrySelect = false;
 }
 
-std::shared_ptr<ResponseParser> DungeonAdRewardLotApi::GetResponseParser() const { return std::make_shared<DungeonAdRewardLotParser>(); }
+std::shared_ptr<ResponseParser> DungeonAdRewardLotApi::GetResponseParser() const {
+    return std::make_shared<DungeonAdRewardLotParser>();
+}
 
 } // namespace Api

@@ -4,7 +4,9 @@
 
 namespace Api {
 
-DungeonAdRewardReceiveApi::DungeonAdRewardReceiveApi() { m_connectData->Parameters = ParameterMap{{"Hoge", "HogeHoge"}}; }
+DungeonAdRewardReceiveApi::DungeonAdRewardReceiveApi() {
+    m_connectData->Parameters = ParameterMap{{"Hoge", "HogeHoge"}};
+}
 
 std::shared_ptr<ResponseParser> DungeonAdRewardReceiveApi::GetResponseParser() const {
     return std::make_shared<DungeonAdRewardReceiveParser>();

@@ -11,8 +11,12 @@ DungeonBackHomeApi::DungeonBackHomeApi(int32_t lastFloor, bool isDeath, bool use
                                              {"UseTicket", useTicket ? "1" : "0"}};
 }
 
-std::shared_ptr<ResponseParser> DungeonBackHomeApi::GetResponseParser() const { return std::make_shared<DungeonBackHomeParser>(); }
+std::shared_ptr<ResponseParser> DungeonBackHomeApi::GetResponseParser() const {
+    return std::make_shared<DungeonBackHomeParser>();
+}
 
-std::shared_ptr<ResponseCheck> DungeonBackHomeApi::GetResponseCheck() const { return std::make_shared<DungeonResponseCheck>(); }
+std::shared_ptr<ResponseCheck> DungeonBackHomeApi::GetResponseCheck() const {
+    return std::make_shared<DungeonResponseCheck>();
+}
 
 } // namespace Api

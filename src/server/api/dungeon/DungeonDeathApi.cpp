@@ -5,10 +5,16 @@
 
 namespace Api {
 
-DungeonDeathApi::DungeonDeathApi(bool useItem) { m_connectData->Parameters = ParameterMap{{"UseItem", useItem ? "1" : "0"}}; }
+DungeonDeathApi::DungeonDeathApi(bool useItem) {
+    m_connectData->Parameters = ParameterMap{{"UseItem", useItem ? "1" : "0"}};
+}
 
-std::shared_ptr<ResponseParser> DungeonDeathApi::GetResponseParser() const { return std::make_shared<DungeonDeathParser>(); }
+std::shared_ptr<ResponseParser> DungeonDeathApi::GetResponseParser() const {
+    return std::make_shared<DungeonDeathParser>();
+}
 
-std::shared_ptr<ResponseCheck> DungeonDeathApi::GetResponseCheck() const { return std::make_shared<DungeonResponseCheck>(); }
+std::shared_ptr<ResponseCheck> DungeonDeathApi::GetResponseCheck() const {
+    return std::make_shared<DungeonResponseCheck>();
+}
 
 } // namespace Api

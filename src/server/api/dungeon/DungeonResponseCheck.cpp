@@ -14,8 +14,7 @@ bool DungeonResponseCheck::IsDungeonDataError(int32_t code) {
     case eErrorCode::BATTLE_CANT_START:
     case eErrorCode::DUNGEON_CANT_BACK_HOME:
     case eErrorCode::DUNGEON_CANT_DEATH_NOT_CHALLENGE:
-    case eErrorCode::DUNGEON_UPDATE_EQUIPMENT:
-        return true;
+    case eErrorCode::DUNGEON_UPDATE_EQUIPMENT: return true;
     default:
         return code >= ToCode(eErrorCode::DUNGEON_SYNC_FAIL_START) && code <= ToCode(eErrorCode::DUNGEON_SYNC_FAIL_END);
     }
@@ -23,7 +22,8 @@ bool DungeonResponseCheck::IsDungeonDataError(int32_t code) {
 
 bool DungeonResponseCheck::OnErrorCheck(const Response& reply) {
     if (!IsDungeonDataError(reply.Code)) return ResponseCheck::OnErrorCheck(reply);
-    if (IEventBus* bus = Binder::EventBus()) bus->ConnectBackTitleError(reply.Code, DATA_MISMATCH_MESSAGE, DATA_MISMATCH_TITLE);
+    if (IEventBus* bus = Binder::EventBus())
+        bus->ConnectBackTitleError(reply.Code, DATA_MISMATCH_MESSAGE, DATA_MISMATCH_TITLE);
     return true;
 }
 

@@ -5,7 +5,8 @@
 
 namespace Api {
 
-EquipmentReinforcementApi::EquipmentReinforcementApi(int32_t dropCount, GameLogic::KindInformation::Kind kind, int32_t afterLevel) {
+EquipmentReinforcementApi::EquipmentReinforcementApi(int32_t dropCount, GameLogic::KindInformation::Kind kind,
+                                                     int32_t afterLevel) {
     m_connectData->Parameters = ParameterMap{{"DropCount", RequestField::FromInteger(dropCount)},
                                              {"Kind", RequestField::FromEnum(kind)},
                                              {"AfterLevel", RequestField::FromInteger(afterLevel)}};

@@ -7,9 +7,12 @@ namespace Api {
 
 StorageEquipmentSaleApi::StorageEquipmentSaleApi(std::span<const GameLogic::IUserEquipment* const> pieces) {
     EquipmentDropCounts lists(pieces);
-    m_connectData->Parameters = ParameterMap{{"WeaponDropCounts", lists.Weapons()}, {"ArmorDropCounts", lists.Armors()}};
+    m_connectData->Parameters =
+        ParameterMap{{"WeaponDropCounts", lists.Weapons()}, {"ArmorDropCounts", lists.Armors()}};
 }
 
-std::shared_ptr<ResponseParser> StorageEquipmentSaleApi::GetResponseParser() const { return std::make_shared<StorageEquipmentSaleResponseParser>(); }
+std::shared_ptr<ResponseParser> StorageEquipmentSaleApi::GetResponseParser() const {
+    return std::make_shared<StorageEquipmentSaleResponseParser>();
+}
 
 } // namespace Api

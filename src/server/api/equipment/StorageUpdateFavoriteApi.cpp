@@ -5,7 +5,8 @@
 
 namespace Api {
 
-StorageUpdateFavoriteApi::StorageUpdateFavoriteApi(std::span<const GameLogic::IUserEquipment* const> pieces, bool favorite) {
+StorageUpdateFavoriteApi::StorageUpdateFavoriteApi(std::span<const GameLogic::IUserEquipment* const> pieces,
+                                                   bool favorite) {
     EquipmentDropCounts lists(pieces);
     const std::string none;
     m_connectData->Parameters = ParameterMap{

@@ -18,13 +18,14 @@ void GachaRollData::Import() const {
 
 void GachaRollData::OnAfterDeserialize() {
     using Kind = GameLogic::KindInformation::Kind;
-    const auto kept = std::stable_partition(GachaResults.begin(), GachaResults.end(), [](const Api::Gacha::GachaResults& r) {
-        return r.Kind == Kind::Weapon || r.Kind == Kind::Armor;
-    });
+    const auto kept = std::stable_partition(
+        GachaResults.begin(), GachaResults.end(),
+        [](const Api::Gacha::GachaResults& r) { return r.Kind == Kind::Weapon || r.Kind == Kind::Armor; });
     const auto dropped = std::distance(kept, GachaResults.end());
     if (dropped == 0) return;
     GachaResults.erase(kept, GachaResults.end());
-    engine::Log::Warning("Gacha roll: " + std::to_string(dropped) + " drawn piece(s) of a kind other than weapon or armour skipped");
+    engine::Log::Warning("Gacha roll: " + std::to_string(dropped) +
+                         " drawn piece(s) of a kind other than weapon or armour skipped");
 }
 
 } // namespace Api::Gacha

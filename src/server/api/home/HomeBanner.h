@@ -29,7 +29,7 @@ struct HomeBanner {
 };
 
 BOOST_DESCRIBE_STRUCT(HomeBanner, (),
-                      (Id, HomeBannerId, Type, ImageName, Link, StartDate, EndDate, DisplayWordType, DisplayWord, CreatedAt,
-                       UpdatedAt))
+                      (Id, HomeBannerId, Type, ImageName, Link, StartDate, EndDate, DisplayWordType, DisplayWord,
+                       CreatedAt, UpdatedAt))
 
 } // namespace Api

@@ -28,7 +28,8 @@ public:
     BOOST_DESCRIBE_CLASS(MissionListApiResponse, (Api::Response), (Data), (), ())
 };
 
-BOOST_DESCRIBE_STRUCT(MissionListApiResponse::ResponseData::UserResponseData, (), (Missions, MissionDailies, MissionSpecials))
+BOOST_DESCRIBE_STRUCT(MissionListApiResponse::ResponseData::UserResponseData, (),
+                      (Missions, MissionDailies, MissionSpecials))
 BOOST_DESCRIBE_STRUCT(MissionListApiResponse::ResponseData, (), (User))
 
 } // namespace Api

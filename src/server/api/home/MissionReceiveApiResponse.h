@@ -40,7 +40,8 @@ public:
 };
 
 BOOST_DESCRIBE_STRUCT(MissionReceiveApiResponse::ResponseData::UserResponseData, (),
-                      (Missions, MissionDailies, MissionSpecials, Weapons, Armors, EquipmentDropCount, Presents, StorageLimit))
+                      (Missions, MissionDailies, MissionSpecials, Weapons, Armors, EquipmentDropCount, Presents,
+                       StorageLimit))
 BOOST_DESCRIBE_STRUCT(MissionReceiveApiResponse::ResponseData, (), (User))
 
 } // namespace Api

@@ -5,7 +5,9 @@
 
 namespace Api {
 
-PresentReceiveApi::PresentReceiveApi(int32_t presentId) { MakePresentRecieveApi(std::span<const int32_t>(&presentId, 1)); }
+PresentReceiveApi::PresentReceiveApi(int32_t presentId) {
+    MakePresentRecieveApi(std::span<const int32_t>(&presentId, 1));
+}
 
 PresentReceiveApi::PresentReceiveApi(std::span<const int32_t> presentIds) { MakePresentRecieveApi(presentIds); }
 

@@ -40,6 +40,8 @@ MasterApi::MasterApi(const std::vector<std::string>& names) {
     });
 }
 
-std::shared_ptr<ResponseParser> MasterApi::GetResponseParser() const { return std::make_shared<MasterResponseParser>(); }
+std::shared_ptr<ResponseParser> MasterApi::GetResponseParser() const {
+    return std::make_shared<MasterResponseParser>();
+}
 
 } // namespace Api

@@ -28,7 +28,8 @@ bool MasterApiResponse::Apply(GameLogic::IMasterTable& table) {
         return false;
     }
     if (!table.Import(*it->second)) return false;
-    if (!table.SaveLocalData()) engine::Log::Error("master table " + name + ": merged but its cache file was not written");
+    if (!table.SaveLocalData())
+        engine::Log::Error("master table " + name + ": merged but its cache file was not written");
     Applied.insert(name);
     return true;
 }

@@ -24,14 +24,45 @@ namespace Api {
 class MasterApiResponse final : public Response {
 public:
     // The tables a reply may carry, in the order Import reads them.
-    static constexpr std::array<std::string_view, 39> TABLE_NAMES = {
-        "ActiveSkills", "ActiveSkillLevelStatuses", "Armors", "Bosses", "BossGroups", "DropEquipmentGroups",
-        "Dungeons", "DungeonDropRarities", "DungeonDropRarityGroups", "DungeonHierarchies", "DungeonStatuses",
-        "Effects", "EffectGroups", "EnchantSkills", "EnchantSkillGroups", "Enemies", "EnemyGroups",
-        "EquipmentEnchantSkills", "EquipmentReinforcementConstants", "GachaTickets", "GameStrings", "Items",
-        "LimitSettings", "MissionSpecialUnlockItems", "RareEnemies", "RareEnemyGroups", "Skits", "SkitConditions",
-        "TwitterAccounts", "Units", "UnitEquipmentGroups", "UnitInitialMysets", "UnitLevelStatuses", "UnitSkillTrees",
-        "Voices", "VoiceActors", "VoiceActorGroups", "VoiceConditions", "Weapons"};
+    static constexpr std::array<std::string_view, 39> TABLE_NAMES = {"ActiveSkills",
+                                                                     "ActiveSkillLevelStatuses",
+                                                                     "Armors",
+                                                                     "Bosses",
+                                                                     "BossGroups",
+                                                                     "DropEquipmentGroups",
+                                                                     "Dungeons",
+                                                                     "DungeonDropRarities",
+                                                                     "DungeonDropRarityGroups",
+                                                                     "DungeonHierarchies",
+                                                                     "DungeonStatuses",
+                                                                     "Effects",
+                                                                     "EffectGroups",
+                                                                     "EnchantSkills",
+                                                                     "EnchantSkillGroups",
+                                                                     "Enemies",
+                                                                     "EnemyGroups",
+                                                                     "EquipmentEnchantSkills",
+                                                                     "EquipmentReinforcementConstants",
+                                                                     "GachaTickets",
+                                                                     "GameStrings",
+                                                                     "Items",
+                                                                     "LimitSettings",
+                                                                     "MissionSpecialUnlockItems",
+                                                                     "RareEnemies",
+                                                                     "RareEnemyGroups",
+                                                                     "Skits",
+                                                                     "SkitConditions",
+                                                                     "TwitterAccounts",
+                                                                     "Units",
+                                                                     "UnitEquipmentGroups",
+                                                                     "UnitInitialMysets",
+                                                                     "UnitLevelStatuses",
+                                                                     "UnitSkillTrees",
+                                                                     "Voices",
+                                                                     "VoiceActors",
+                                                                     "VoiceActorGroups",
+                                                                     "VoiceConditions",
+                                                                     "Weapons"};
 
     // The parsed reply document ("Data" is read from it); set by the parser.
     std::shared_ptr<const boost::json::value> Document;

@@ -11,7 +11,8 @@ bool MasterResponseParser::SetResponse(std::string_view text) {
     Response.reset();
     std::string error;
     // One arena for the whole document, released with the reply; doubles read exactly.
-    auto parsed = App::JsonUtils::Parse(text, boost::json::make_shared_resource<boost::json::monotonic_resource>(), &error);
+    auto parsed =
+        App::JsonUtils::Parse(text, boost::json::make_shared_resource<boost::json::monotonic_resource>(), &error);
     if (!parsed || !parsed->is_object()) {
         engine::Log::Error("Masterdata: the reply is not a JSON object" + (parsed ? std::string() : ": " + error));
         return false;

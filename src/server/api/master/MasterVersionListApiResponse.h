@@ -11,7 +11,7 @@ namespace Api {
 
 // One table's version in the master version list.
 struct MasterVersionEntry {
-    std::string Name;  // the table name, the English plural of the table class ("Dungeons")
+    std::string Name; // the table name, the English plural of the table class ("Dungeons")
     int32_t Version = 0;
 };
 BOOST_DESCRIBE_STRUCT(MasterVersionEntry, (), (Name, Version))

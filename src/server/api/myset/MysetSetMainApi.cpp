@@ -9,6 +9,8 @@ MysetSetMainApi::MysetSetMainApi(int32_t mysetId) {
     m_connectData->Parameters->Set("MysetId", RequestField::FromInteger(mysetId));
 }
 
-std::shared_ptr<ResponseParser> MysetSetMainApi::GetResponseParser() const { return std::make_shared<MysetSetMainResponseParser>(); }
+std::shared_ptr<ResponseParser> MysetSetMainApi::GetResponseParser() const {
+    return std::make_shared<MysetSetMainResponseParser>();
+}
 
 } // namespace Api

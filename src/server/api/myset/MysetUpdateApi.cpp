@@ -18,6 +18,8 @@ MysetUpdateApi::MysetUpdateApi() {
     }
 }
 
-std::shared_ptr<ResponseParser> MysetUpdateApi::GetResponseParser() const { return std::make_shared<MysetUpdateResponseParser>(); }
+std::shared_ptr<ResponseParser> MysetUpdateApi::GetResponseParser() const {
+    return std::make_shared<MysetUpdateResponseParser>();
+}
 
 } // namespace Api

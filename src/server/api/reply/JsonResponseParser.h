@@ -13,7 +13,7 @@ namespace Api {
 // The parser of every endpoint: the JSON reader fills a new TReply by field name; bad user rows
 // are set aside (ReplyRowGuard) only for a reply that holds any.
 template <class TReply>
-    requires std::is_base_of_v<Api::Response, TReply>
+requires std::is_base_of_v<Api::Response, TReply>
 class JsonResponseParser : public ResponseParser {
 public:
     bool SetResponse(std::string_view text) override {

@@ -16,15 +16,13 @@ namespace Api {
 class ReplyRowCheck {
 public:
     // Whether the reply holds nothing the guard would set aside.
-    template <class T>
-    static bool Sound(const T& reply) {
+    template <class T> static bool Sound(const T& reply) {
         const T initial{};
         return Sound(reply, initial);
     }
 
     // The same for one row, whose fields start as in `initial`.
-    template <class T>
-    static bool Sound(const T& value, const T& initial) {
+    template <class T> static bool Sound(const T& value, const T& initial) {
         if constexpr (std::is_enum_v<T>) {
             if constexpr (boost::describe::has_describe_enumerators<T>::value) {
                 bool found = value == initial;
@@ -71,8 +69,7 @@ public:
 private:
     // Whether a value of this type can hold what the check refuses, so that lists of plain rows
     // are not walked.
-    template <class T>
-    static constexpr bool Walked() {
+    template <class T> static constexpr bool Walked() {
         if constexpr (std::is_enum_v<T>) {
             return boost::describe::has_describe_enumerators<T>::value;
         } else if constexpr (App::JsonDetail::IsVector<T>::value) {

@@ -36,21 +36,19 @@ namespace Api {
 namespace {
 
 // Why the element is not a sound row of the table; empty when it is.
-template <class TTable>
-std::string Problem(const boost::json::value& element, typename TTable::Data& row) {
+template <class TTable> std::string Problem(const boost::json::value& element, typename TTable::Data& row) {
     if (!element.is_object()) return "is not a JSON object";
     if (!App::JsonUtils::FromValue(element, row)) return "holds a field of the wrong type";
     if (!ReplyRowCheck::Sound(row, typename TTable::Data{})) return "holds an unknown enumeration number";
     return {};
 }
 
-template <class TTable>
-void GuardList(boost::json::object& parent, std::string_view key, const std::string& where) {
+template <class TTable> void GuardList(boost::json::object& parent, std::string_view key, const std::string& where) {
     boost::json::value* rows = parent.if_contains(key);
     if (!rows || rows->is_null()) return;
     if (!rows->is_array()) {
-        engine::Log::Warning("reply " + where + std::string(key) + " is not a list; " + std::string(TTable::CLASS_NAME) +
-                             " is left as it was");
+        engine::Log::Warning("reply " + where + std::string(key) + " is not a list; " +
+                             std::string(TTable::CLASS_NAME) + " is left as it was");
         parent.erase(key);
         return;
     }
@@ -62,7 +60,8 @@ void GuardList(boost::json::object& parent, std::string_view key, const std::str
         typename TTable::Data row;
         const std::string problem = Problem<TTable>(list[i], row);
         if (!problem.empty()) {
-            engine::Log::Warning("reply " + where + std::string(key) + " row " + std::to_string(i) + " " + problem + "; skipped");
+            engine::Log::Warning("reply " + where + std::string(key) + " row " + std::to_string(i) + " " + problem +
+                                 "; skipped");
             ++skipped;
             continue;
         }
@@ -84,8 +83,7 @@ void GuardList(boost::json::object& parent, std::string_view key, const std::str
     *rows = std::move(kept);
 }
 
-template <class TTable>
-void GuardRow(boost::json::object& parent, std::string_view key, const std::string& where) {
+template <class TTable> void GuardRow(boost::json::object& parent, std::string_view key, const std::string& where) {
     boost::json::value* row = parent.if_contains(key);
     if (!row || row->is_null()) return;
     typename TTable::Data record;

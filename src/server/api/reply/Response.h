@@ -41,8 +41,8 @@ public:
     std::optional<int64_t> TryGetServerTime() const;
 
     BOOST_DESCRIBE_CLASS(Response, (),
-                         (Status, Message, Code, ServerTime, AssetBundleVersion, MasterVersionSum, CanLogin, Telop),
-                         (), ())
+                         (Status, Message, Code, ServerTime, AssetBundleVersion, MasterVersionSum, CanLogin, Telop), (),
+                         ())
 };
 
 } // namespace Api

@@ -32,22 +32,14 @@ bool ResponseCheck::OnErrorCheck(const Response& reply) {
     case eErrorCode::USER_DATA_MISMATCH:
     case eErrorCode::DATA_NOT_FOUND:
     case eErrorCode::PARAM_ILLEGAL:
-    case eErrorCode::COMMON_BACK_TITLE:
-        bus->ConnectBackTitleError(reply.Code, reply.Message, ERROR_TITLE);
-        break;
+    case eErrorCode::COMMON_BACK_TITLE: bus->ConnectBackTitleError(reply.Code, reply.Message, ERROR_TITLE); break;
     case eErrorCode::SERVER_MAINTENANCE:
-    case eErrorCode::DB_MAINTENANCE:
-        bus->ConnectMaintenanceError(reply.Code, reply.Message);
-        break;
-    case eErrorCode::USER_BAN:
-        bus->ConnectBanError(reply.Code, reply.Message, ERROR_TITLE);
-        break;
-    case eErrorCode::USER_TAKE_OVER:
-        bus->UserTakeOverError(reply.Code, reply.Message, ERROR_TITLE);
-        break;
+    case eErrorCode::DB_MAINTENANCE: bus->ConnectMaintenanceError(reply.Code, reply.Message); break;
+    case eErrorCode::USER_BAN: bus->ConnectBanError(reply.Code, reply.Message, ERROR_TITLE); break;
+    case eErrorCode::USER_TAKE_OVER: bus->UserTakeOverError(reply.Code, reply.Message, ERROR_TITLE); break;
     default:
-        bus->ConnectCommonError(reply.Code, fmt::format("エラーコード:{}\nエラーメッセージ:{}", reply.Code, reply.Message),
-                                ERROR_TITLE);
+        bus->ConnectCommonError(
+            reply.Code, fmt::format("エラーコード:{}\nエラーメッセージ:{}", reply.Code, reply.Message), ERROR_TITLE);
         break;
     }
     return true;

@@ -20,22 +20,18 @@ public:
     // The account whose identity the requests carry and whose tables the replies write.
     static GameLogic::UserData* UserData() { return GameLogic::Binder::UserData(); }
 
-    template <class TTable>
-    static void ImportList(typename TTable::RowList rows) {
+    template <class TTable> static void ImportList(typename TTable::RowList rows) {
         if (TTable* table = Table<TTable>()) table->Import(std::move(rows));
     }
-    template <class TTable>
-    static void ImportList(const std::optional<typename TTable::RowList>& rows) {
+    template <class TTable> static void ImportList(const std::optional<typename TTable::RowList>& rows) {
         if (rows) ImportList<TTable>(*rows);
     }
-    template <class TTable>
-    static void ImportRow(const typename TTable::RowPtr& row) {
+    template <class TTable> static void ImportRow(const typename TTable::RowPtr& row) {
         if (row) ImportList<TTable>(typename TTable::RowList{row});
     }
 
 private:
-    template <class TTable>
-    static TTable* Table() {
+    template <class TTable> static TTable* Table() {
         GameLogic::UserData* data = UserData();
         TTable* table = data ? data->GetTable<TTable>() : nullptr;
         if (!table) engine::Log::Warning("reply import skipped: no user table of that class is registered");

@@ -5,7 +5,8 @@
 
 namespace Api {
 
-ShopLineupPurchaseApi::ShopLineupPurchaseApi(int32_t lineupId, GameLogic::KindInformation::Kind costKind, int32_t amount) {
+ShopLineupPurchaseApi::ShopLineupPurchaseApi(int32_t lineupId, GameLogic::KindInformation::Kind costKind,
+                                             int32_t amount) {
     SetEndpoint(Api::ConnectType::Post, API_URL, std::make_shared<ShopLineupPurchaseResponseParser>());
     m_connectData->Parameters = ParameterMap{{"LineupId", RequestField::FromInteger(lineupId)},
                                              {"CostKind", RequestField::FromEnum(costKind)},

@@ -19,7 +19,9 @@ int32_t SaturatedProduct(int64_t a, int64_t b) {
 
 } // namespace
 
-std::string ShopLineupResponseData::ShopItemGroup::GetName() const { return GameLogic::ItemUtility::GetName(Kind, ObjectId); }
+std::string ShopLineupResponseData::ShopItemGroup::GetName() const {
+    return GameLogic::ItemUtility::GetName(Kind, ObjectId);
+}
 
 std::string ShopLineupResponseData::ShopItemGroup::GetDescription() const {
     return GameLogic::ItemUtility::GetDescription(Kind, ObjectId);
@@ -44,10 +46,13 @@ int32_t ShopLineupResponseData::Data::GetPrice(int32_t amount, bool diamonds) co
     return SaturatedProduct(amount, GetPrice(diamonds));
 }
 
-std::string ShopLineupResponseData::Data::GetFormattedPrice(bool diamonds) const { return GetFormattedPrice(1, diamonds); }
+std::string ShopLineupResponseData::Data::GetFormattedPrice(bool diamonds) const {
+    return GetFormattedPrice(1, diamonds);
+}
 
 std::string ShopLineupResponseData::Data::GetFormattedPrice(int32_t amount, bool diamonds) const {
-    return StringExtensions::Formats(diamonds ? DIAMOND_PRICE_FORMAT : GOLE_TICKET_PRICE_FORMAT, GetPrice(amount, diamonds));
+    return StringExtensions::Formats(diamonds ? DIAMOND_PRICE_FORMAT : GOLE_TICKET_PRICE_FORMAT,
+                                     GetPrice(amount, diamonds));
 }
 
 std::string ShopLineupResponseData::Data::GetEndDate() const { return ShopLineupText::EndDate(EndDate, 0); }
@@ -55,12 +60,14 @@ std::string ShopLineupResponseData::Data::GetEndDate() const { return ShopLineup
 double ShopLineupResponseData::Data::GetUserHasAmount() const {
     const ShopItemGroup* first = GetShopItemData();
     if (!first) return 0.0;
-    return GameLogic::ItemUtility::GetHaveAmount(GameLogic::KindInformation::Kind::Item, first->ObjectId, GameLogic::StorageType::Bag);
+    return GameLogic::ItemUtility::GetHaveAmount(GameLogic::KindInformation::Kind::Item, first->ObjectId,
+                                                 GameLogic::StorageType::Bag);
 }
 
 void ShopLineupResponseData::OnAfterDeserialize() {
     const auto kept = std::stable_partition(ShopItemLineup.begin(), ShopItemLineup.end(), [](const Data& d) {
-        return d.PriceType == PriceType::ALL || d.PriceType == PriceType::Diamonds || d.PriceType == PriceType::GoldTicket;
+        return d.PriceType == PriceType::ALL || d.PriceType == PriceType::Diamonds ||
+               d.PriceType == PriceType::GoldTicket;
     });
     for (auto it = kept; it != ShopItemLineup.end(); ++it)
         engine::Log::Warning("shop lineup " + std::to_string(it->LineupId) + " skipped: unknown price type " +

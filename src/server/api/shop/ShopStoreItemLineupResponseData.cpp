@@ -13,10 +13,13 @@ namespace {
 
 using Kind = GameLogic::KindInformation::Kind;
 
-bool IsKnownKind(int32_t kind) { return kind >= static_cast<int32_t>(Kind::Coin) && kind <= static_cast<int32_t>(Kind::MissionUnlock); }
+bool IsKnownKind(int32_t kind) {
+    return kind >= static_cast<int32_t>(Kind::Coin) && kind <= static_cast<int32_t>(Kind::MissionUnlock);
+}
 
 bool IsKnownTab(ShopStoreItemLineupApiResponse::TabType tab) {
-    return tab == ShopStoreItemLineupApiResponse::TabType::Diamond || tab == ShopStoreItemLineupApiResponse::TabType::Pack;
+    return tab == ShopStoreItemLineupApiResponse::TabType::Diamond ||
+           tab == ShopStoreItemLineupApiResponse::TabType::Pack;
 }
 
 } // namespace
@@ -88,7 +91,9 @@ std::string Bonus::GetTypeIconName() const {
     return master ? master->GetTypeIconName() : std::string();
 }
 
-std::string ShopStoreItemLineupResponseData::Data::GetDescription() const { return ShopLineupText::Description(Description); }
+std::string ShopStoreItemLineupResponseData::Data::GetDescription() const {
+    return ShopLineupText::Description(Description);
+}
 
 std::string ShopStoreItemLineupResponseData::Data::GetFormattedPurchaseLimit() const {
     return ShopLineupText::PurchaseLimit(PurchaseCountLimit);
@@ -113,10 +118,11 @@ void ShopStoreItemLineupResponseData::OnAfterDeserialize() {
     ShopStoreItemLineup.erase(kept, ShopStoreItemLineup.end());
     for (Data& lineup : ShopStoreItemLineup) {
         auto& bonuses = lineup.Bonus;
-        const auto good = std::stable_partition(bonuses.begin(), bonuses.end(), [](const Bonus& b) { return IsKnownKind(b.Kind); });
+        const auto good =
+            std::stable_partition(bonuses.begin(), bonuses.end(), [](const Bonus& b) { return IsKnownKind(b.Kind); });
         for (auto it = good; it != bonuses.end(); ++it)
-            engine::Log::Warning("store lineup " + std::to_string(lineup.LineupId) + ": bonus " + std::to_string(it->Id) +
-                                 " skipped: unknown reward kind " + std::to_string(it->Kind));
+            engine::Log::Warning("store lineup " + std::to_string(lineup.LineupId) + ": bonus " +
+                                 std::to_string(it->Id) + " skipped: unknown reward kind " + std::to_string(it->Kind));
         bonuses.erase(good, bonuses.end());
     }
 }

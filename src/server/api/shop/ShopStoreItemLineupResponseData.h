@@ -53,7 +53,9 @@ public:
         // Item: the item's effect rate; weapon or armour: the master's value; else 0.
         double GetValue() const override;
         std::string GetResourcePath() const override;
-        GameLogic::KindInformation::Kind GetKind() const override { return static_cast<GameLogic::KindInformation::Kind>(Kind); }
+        GameLogic::KindInformation::Kind GetKind() const override {
+            return static_cast<GameLogic::KindInformation::Kind>(Kind);
+        }
         int32_t GetEquipmentId() const override { return ObjectId; }
         GameLogic::EquipmentCategory GetEquipmentCategory() const override;
         GameLogic::ArmorEnums::Type GetArmorType() const override;

@@ -5,7 +5,8 @@
 
 namespace Api {
 
-StoreItemPurchaseFailApi::StoreItemPurchaseFailApi(int32_t lineupId, const std::string& productId, platform::PurchaseFailureReason reason) {
+StoreItemPurchaseFailApi::StoreItemPurchaseFailApi(int32_t lineupId, const std::string& productId,
+                                                   platform::PurchaseFailureReason reason) {
     SetEndpoint(Api::ConnectType::Post, API_URL, std::make_shared<StoreItemPurchaseFailApiResponseParser>());
     m_connectData->Parameters = ParameterMap{{"LineupId", RequestField::FromInteger(lineupId)},
                                              {"ProductId", productId},

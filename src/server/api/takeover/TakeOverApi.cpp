@@ -9,6 +9,8 @@ TakeOverApi::TakeOverApi() { m_connectData->Parameters.reset(); }
 
 std::shared_ptr<ResponseParser> TakeOverApi::GetResponseParser() const { return std::make_shared<TakeOverResponse>(); }
 
-std::shared_ptr<ResponseCheck> TakeOverApi::GetResponseCheck() const { return std::make_shared<TakeOverResponseCheck>(); }
+std::shared_ptr<ResponseCheck> TakeOverApi::GetResponseCheck() const {
+    return std::make_shared<TakeOverResponseCheck>();
+}
 
 } // namespace Api

@@ -9,8 +9,12 @@ TakeOverCheckApi::TakeOverCheckApi(std::string userId, std::string password) {
     m_connectData->Parameters = ParameterMap{{"UserId", std::move(userId)}, {"Password", std::move(password)}};
 }
 
-std::shared_ptr<ResponseParser> TakeOverCheckApi::GetResponseParser() const { return std::make_shared<TakeOverCheckResponse>(); }
+std::shared_ptr<ResponseParser> TakeOverCheckApi::GetResponseParser() const {
+    return std::make_shared<TakeOverCheckResponse>();
+}
 
-std::shared_ptr<ResponseCheck> TakeOverCheckApi::GetResponseCheck() const { return std::make_shared<TakeOverResponseCheck>(); }
+std::shared_ptr<ResponseCheck> TakeOverCheckApi::GetResponseCheck() const {
+    return std::make_shared<TakeOverResponseCheck>();
+}
 
 } // namespace Api

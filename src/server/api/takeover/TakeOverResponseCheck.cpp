@@ -13,21 +13,19 @@ namespace Api {
 std::optional<std::string_view> TakeOverResponseCheck::FixedText(int32_t code) {
     switch (static_cast<eErrorCode>(code)) {
     case eErrorCode::USER_TAKE_OVER:
-        return "すでに引き継ぎ済みのユーザーが指定されました。ゲームを遊ぶには再インストールして新しいユーザーで遊んでください。";
-    case eErrorCode::TAKE_OVER_DONE:
-        return "すでに引き継ぎ済みのユーザーが指定されたようです。";
-    case eErrorCode::TAKE_OVER_BAN:
-        return "このユーザーは引き継ぐことはできません。";
+        return "すでに引き継ぎ済みのユーザーが指定されました。ゲームを遊ぶには再インストールして新しいユーザーで遊んで"
+               "ください。";
+    case eErrorCode::TAKE_OVER_DONE: return "すでに引き継ぎ済みのユーザーが指定されたようです。";
+    case eErrorCode::TAKE_OVER_BAN: return "このユーザーは引き継ぐことはできません。";
     case eErrorCode::TAKE_OVER_LOCK:
-        return "データ引継ぎ用のパスワード発行は、プレイ開始から4日後に行えます。4日経過後もこのエラーが表示される場合は、アプリの再起動をお試しください。";
+        return "データ引継ぎ用のパスワード発行は、プレイ開始から4日後に行えます。4日経過後もこのエラーが表示される場合"
+               "は、アプリの再起動をお試しください。";
     case eErrorCode::TAKE_OVER_MISS_LIMIT:
         return "1日の引き継ぎ施行回数を超えました。24時間以上経ってから再度操作して下さい。";
-    case eErrorCode::TAKE_OVER_NOT_FOUND:
-        return "入力された内容のユーザーが見つかりません。";
+    case eErrorCode::TAKE_OVER_NOT_FOUND: return "入力された内容のユーザーが見つかりません。";
     case eErrorCode::TAKE_OVER_SAME_USER:
         return "現在と同じユーザーが指定されました。同一ユーザー間の引き継ぎはできません。";
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 

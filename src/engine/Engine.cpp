@@ -199,19 +199,6 @@ void Engine::CompactLists() {
                     [phase](Component* c) -> int32_t& { return c->m_phaseSlot[phase]; });
 }
 
-namespace {
-// A hint only: an empty slot, or a component gone by the time it is reached, is no fault.
-[[gnu::always_inline]] inline void Prefetch(const Component* c) {
-#if defined(__GNUC__) || defined(__clang__)
-    const uintptr_t at = reinterpret_cast<uintptr_t>(c);
-    __builtin_prefetch(reinterpret_cast<const void*>(at));
-    __builtin_prefetch(reinterpret_cast<const void*>(at + 64));
-#else
-    (void)c;
-#endif
-}
-} // namespace
-
 template <class F> void Engine::ForEachBehaviour(F&& f) {
     // Components enabled during the pass join from the next pass.
     const size_t n = m_behaviours.size();
@@ -219,29 +206,11 @@ template <class F> void Engine::ForEachBehaviour(F&& f) {
         if (Component* c = m_behaviours[i]) f(c);
 }
 
-template <class F> [[gnu::always_inline]] inline void Engine::ForEachInPhase(int phase, F&& f) {
+template <class F> void Engine::ForEachInPhase(int phase, F&& f) {
     // As ForEachBehaviour: those enabled during the pass join from the next pass.
     const std::vector<Component*>& list = m_phases[phase];
     const size_t n = list.size();
-    // The even and the odd places call from sites of their own. Objects often come with two
-    // components of different classes that hook the same pass, side by side in the list: each
-    // site then goes on calling one class, where a single site would switch at every call and
-    // the processor would guess the target wrong nearly every time.
-    // While another pair follows, it is fetched as this one runs: a component is cold since the
-    // last pass, and its class, its start flag and the first members its hook reads come first.
-    size_t i = 0;
-    for (; i + 3 < n; i += 2) {
-        Prefetch(list[i + 2]);
-        Prefetch(list[i + 3]);
-        if (Component* c = list[i]) f(c);
-        if (Component* c = list[i + 1]) f(c);
-    }
-    if (i + 1 < n) {
-        if (Component* c = list[i]) f(c);
-        if (Component* c = list[i + 1]) f(c);
-        i += 2;
-    }
-    if (i < n)
+    for (size_t i = 0; i < n; ++i)
         if (Component* c = list[i]) f(c);
 }
 
@@ -288,16 +257,6 @@ void Engine::RunFixedStepHooks() {
     m_addedHooks.clear();
 }
 
-// GCC would test every hook against Component's own empty one before calling it; the lists
-// hold only classes with their own hook, so the test never saves a call. The passes and their
-// calls are inlined at once, before the guesses are made, so that they are made (and left out)
-// with the frame's own options.
-#if defined(__GNUC__) && !defined(__clang__)
-#define ENGINE_INLINE_LAMBDA __attribute__((always_inline))
-[[gnu::optimize("no-devirtualize-speculatively")]]
-#else
-#define ENGINE_INLINE_LAMBDA
-#endif
 void Engine::Step(double realDelta) {
     CurrentScope scope(this);
     if (realDelta < 0) realDelta = 0;
@@ -325,7 +284,7 @@ void Engine::Step(double realDelta) {
         ++m_time.fixedStepCount;
         m_time.fixedTime = m_fixedBaseTime + static_cast<double>(m_fixedStepsSinceBase) * m_time.fixedDeltaTime;
         m_time.inFixedStep = true;
-        ForEachInPhase(kFixedPhase, [](Component* c) ENGINE_INLINE_LAMBDA { c->FixedUpdate(); });
+        ForEachInPhase(kFixedPhase, [](Component* c) { c->FixedUpdate(); });
         if (m_physics) m_physics->Step(m_time.fixedDeltaTime);
         RunFixedStepHooks();
         m_scheduler->ResumeFixedStep();
@@ -334,11 +293,11 @@ void Engine::Step(double realDelta) {
     }
 
     m_scheduler->BeginUpdatePass();
-    ForEachInPhase(kUpdatePhase, [](Component* c) ENGINE_INLINE_LAMBDA {
+    ForEachInPhase(kUpdatePhase, [](Component* c) {
         if (c->m_started) c->Update();
     });
     m_scheduler->ResumeFrame(m_time.time, m_time.realtimeSinceStartup);
-    ForEachInPhase(kLatePhase, [](Component* c) ENGINE_INLINE_LAMBDA {
+    ForEachInPhase(kLatePhase, [](Component* c) {
         if (c->m_started) c->LateUpdate();
     });
     if (m_ui) m_ui->RunPass();

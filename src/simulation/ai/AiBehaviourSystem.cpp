@@ -84,7 +84,7 @@ void AiBehaviourSystem::removeAiBehaviour(GameLogic::ICharacterInstance* charact
 }
 
 // Runs for the thinking behaviours of every step, from the step's loop alone: inlined there.
-[[gnu::always_inline]] inline void AiBehaviourSystem::Think(AiBehaviour& behaviour) {
+inline void AiBehaviourSystem::Think(AiBehaviour& behaviour) {
     ManualTimer& timer = behaviour.UpdateTimer();
     const float dt = timer.timeElapsed();
     timer.reset();

@@ -29,7 +29,7 @@ namespace {
 // Nothing of the ground below the point, however far down. Only whether there is a hit
 // matters: the yes/no test stops at the first and builds no hit record. Over the middle of the
 // room's ground the ray's answer is known without casting it.
-[[gnu::always_inline]] inline bool NoGroundBelow(const Room* room, engine::Vector3 from) {
+inline bool NoGroundBelow(const Room* room, engine::Vector3 from) {
     if (room && room->SurelyAboveGround(from, App::Layers::GroundLayerMask)) return false;
     return !engine::Physics::CheckRay(from, engine::Vector3::Down(), engine::Physics::kInfinity,
                                       App::Layers::GroundLayerMask);
@@ -66,8 +66,7 @@ bool PhysicsBody::CapsuleEnabled() const {
     return capsule && capsule->enabled();
 }
 
-[[gnu::always_inline]] inline bool PhysicsBody::RotatedEnoughToward(const engine::Transform& tm,
-                                                                    const engine::Quaternion& wanted) {
+inline bool PhysicsBody::RotatedEnoughToward(const engine::Transform& tm, const engine::Quaternion& wanted) {
     return std::fabs(engine::Quaternion::Dot(tm.rotation(), wanted)) >=
            App::ConfigGameplay::ROTATION_STEERING_THRESHOLD;
 }
@@ -82,8 +81,7 @@ bool PhysicsBody::rotatedEnoughForMovement() const {
 }
 
 // Called once a frame per character, from the frame's update alone: inlined there.
-[[gnu::always_inline]] inline void PhysicsBody::Turn(CharacterInstance& character, const engine::Quaternion& target,
-                                                     float dt) {
+inline void PhysicsBody::Turn(CharacterInstance& character, const engine::Quaternion& target, float dt) {
     engine::Transform* tm = Transform();
     const engine::Quaternion current = tm->rotation();
     // Already facing it: the turn would not move the rotation, so the slerp is saved.

@@ -133,12 +133,12 @@ TEST(AStarRoutes, MatchesDijkstraOnSeededGridsWithOneReusedSearch) {
         int width, depth, wallPercent, tagPercent;
     } grids[] = {{40, 30, 20, 0}, {64, 64, 30, 10}, {7, 5, 25, 20}, {33, 47, 35, 15}};
     int found = 0, refused = 0;
-    for (const auto& spec : grids) {
-        GridGraph graph({spec.width, spec.depth, 1.0f, {}});
+    for (const auto& grid : grids) {
+        GridGraph graph({grid.width, grid.depth, 1.0f, {}});
         graph.Scan([&](int, int, Vector3) {
             GridNodeSample s;
-            s.walkable = static_cast<int>(rng() % 100) >= spec.wallPercent;
-            s.tag = static_cast<int>(rng() % 100) < spec.tagPercent ? 29u : 0u;
+            s.walkable = static_cast<int>(rng() % 100) >= grid.wallPercent;
+            s.tag = static_cast<int>(rng() % 100) < grid.tagPercent ? 29u : 0u;
             return s;
         });
         std::uniform_int_distribution<NodeIndex> pick(0, graph.NodeCount() - 1);
@@ -149,13 +149,13 @@ TEST(AStarRoutes, MatchesDijkstraOnSeededGridsWithOneReusedSearch) {
             const bool ok = search.Search(graph, a, b, mask, nodes);
             const uint32_t expected = ReferenceCost(graph, a, b, mask);
             ASSERT_EQ(ok, expected != std::numeric_limits<uint32_t>::max())
-                << spec.width << "x" << spec.depth << " q" << q;
+                << grid.width << "x" << grid.depth << " q" << q;
             if (!ok) {
                 ++refused;
                 continue;
             }
             ++found;
-            EXPECT_EQ(search.LastCost(), expected) << spec.width << "x" << spec.depth << " q" << q;
+            EXPECT_EQ(search.LastCost(), expected) << grid.width << "x" << grid.depth << " q" << q;
             ExpectValidSteps(graph, nodes, mask, "random");
         }
     }

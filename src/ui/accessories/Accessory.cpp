@@ -15,7 +15,9 @@ engine::Transform* Accessory::Tm() {
     return m_tm.Get();
 }
 
-void Accessory::Awake() {
+void Accessory::Awake() { CollectParticleSystems(); }
+
+void Accessory::CollectParticleSystems() {
     ParticleSystems.clear();
     for (auto* p : gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true)) ParticleSystems.emplace_back(p);
 }

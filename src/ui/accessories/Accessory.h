@@ -31,6 +31,9 @@ public:
     std::string TemplateName;
 
     engine::Transform* Tm();
+    // Collects the particle systems under the accessory (inactive ones too); run when it is
+    // created and again once its template has built the whole tree.
+    void CollectParticleSystems();
 
     // Shows or hides the meshes; hidden particle effects move to the transparent-effects layer.
     void setVisibility(bool visible);

@@ -22,6 +22,7 @@ Accessory* AccessoryStorage::getAccessory(std::string_view accessoryName) {
         return nullptr;
     }
     accessory->TemplateName = std::string(accessoryName);
+    accessory->CollectParticleSystems(); // the template may add its effects after the component
     return accessory;
 }
 

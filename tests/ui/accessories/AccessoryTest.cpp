@@ -27,6 +27,7 @@ int g_builds = 0;
 GameObject* BuildHelmet(Transform* parent) {
     ++g_builds;
     GameObject* root = GameObject::Create("model_armor_1", parent);
+    auto* a = root->AddComponent<Accessory>(); // before its effects exist
     GameObject* renderers = GameObject::Create("renderers", root->transform());
     GameObject::Create("mesh", renderers->transform())->AddComponent<engine::SkinnedMeshRenderer>();
     GameObject::Create("plain", renderers->transform()); // no skinned renderer
@@ -35,7 +36,6 @@ GameObject* BuildHelmet(Transform* parent) {
     GameObject::Create("sparkle", spark->transform());
     GameObject* trailObject = GameObject::Create("trail", root->transform());
     auto* trail = trailObject->AddComponent<engine::WeaponTrail>();
-    auto* a = root->AddComponent<Accessory>();
     a->RendererObject = renderers;
     a->Trail = trail;
     a->BoneInfoList = {{"mesh", "Root", {"spine", "head", "tail", "neck"}},

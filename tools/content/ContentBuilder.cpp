@@ -97,6 +97,39 @@ std::optional<std::vector<BundleSource>> ContentBuilder::ReadSources(const fs::p
     return bundles;
 }
 
+std::optional<std::vector<BundleSource>> ContentBuilder::ReadAtlasSources(const fs::path& art, std::string* error) {
+    const fs::path root = art / "sprites" / "02_assetbundle";
+    std::vector<BundleSource> bundles;
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) return bundles;
+    std::vector<fs::path> indexes;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->is_regular_file(ec) && it->path().extension() == ".json") indexes.push_back(it->path());
+    if (ec) {
+        Fail(error, "cannot list " + root.string() + ": " + ec.message());
+        return std::nullopt;
+    }
+    std::sort(indexes.begin(), indexes.end());
+    for (const auto& index : indexes) {
+        fs::path picture = index;
+        picture.replace_extension(".png");
+        std::string why;
+        auto json = platform::Files::ReadAll(index, &why);
+        auto png = json ? platform::Files::ReadAll(picture, &why) : std::nullopt;
+        if (!json || !png) {
+            Fail(error, "atlas " + index.string() + ": " + (json ? "no picture " + picture.string() : why));
+            return std::nullopt;
+        }
+        fs::path name = fs::relative(index, art);
+        name.replace_extension();
+        const std::string stem = index.stem().string();
+        bundles.push_back(
+            {Lower(name.generic_string()), {{stem + ".json", std::move(*json)}, {stem + ".png", std::move(*png)}}});
+    }
+    return bundles;
+}
+
 std::optional<std::vector<uint8_t>> ContentBuilder::MakeArchive(
     const std::vector<std::pair<std::string, std::vector<uint8_t>>>& assets, std::string* error) {
     zip_error_t zerr;

@@ -33,6 +33,7 @@ content::BundleSource AtlasBundle(const std::string& bundle, std::vector<std::st
 class SpriteLoading : public content_test::ContentFixture {
 protected:
     TempDir art;
+    std::filesystem::path defaultArt = engine::MediaAssets::ArtRoot();
     std::vector<std::shared_ptr<engine::Sprite>> results;
     int callbacks = 0;
 
@@ -54,7 +55,7 @@ protected:
     }
     void TearDown() override {
         SpriteLoader::ClearSprite();
-        engine::MediaAssets::SetArtRoot({});
+        engine::MediaAssets::SetArtRoot(defaultArt);
         ContentFixture::TearDown();
     }
     // An update against the published bundles, the manager in the locator.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <set>
 
 #include "app/storage/Encrypt.h"
@@ -196,10 +197,16 @@ bool ContentBuilder::Build(const std::vector<BundleSource>& bundles, const fs::p
         if (bundle.name.find(',') != std::string::npos || bundle.name.find('"') != std::string::npos)
             return Fail(error, "bundle \"" + bundle.name + "\": the list cannot carry a comma or a quote");
         if (!names.insert(bundle.name).second) return Fail(error, "bundle \"" + bundle.name + "\" appears twice");
-        std::set<std::string> stems;
-        for (const auto& [asset, bytes] : bundle.assets)
-            if (!stems.insert(Stem(asset)).second)
+        // A sprite atlas is one asset in two files: its index and its picture share a name.
+        std::map<std::string, std::set<std::string>> stems;
+        for (const auto& [asset, bytes] : bundle.assets) {
+            const std::string lower = Lower(asset);
+            auto& extensions = stems[Stem(asset)];
+            const bool fresh = extensions.insert(lower.substr(Stem(asset).size())).second;
+            const bool atlas = extensions == std::set<std::string>{".json", ".png"};
+            if (!fresh || (extensions.size() > 1 && !atlas))
                 return Fail(error, "bundle \"" + bundle.name + "\" has two assets named " + Stem(asset));
+        }
 
         auto archive = MakeArchive(bundle.assets, error);
         if (!archive) return false;

@@ -346,7 +346,6 @@ inline unsigned AStar::ImprovedLinks(const Query& q, NodeIndex n, uint32_t g) {
            improves(down[-1], diagonalBar, 6) | improves(down[1], diagonalBar, 7);
 }
 
-
 void AStar::TracePath(const NodeState* states, NodeIndex end, const std::array<Step, GridGraph::kDirections>& steps,
                       std::vector<NodeIndex>& out) {
     // Counted first, so that a new list is allocated once at its size.

@@ -6,8 +6,9 @@
 // before the include, as a test does), with the same answer lane by lane, NaNs included. Each
 // form has a namespace of its own, so that the forms can meet in one program. Used where a
 // benchmark shows it pays: the spatial hash tests a block of eight filed bounds at once and
-// writes out the places of those that pass without a branch on each (physics_step, 30 and 300
-// characters: that write alone takes the step from 21.1 to 16.4 us with 30 characters).
+// writes out the places of those that pass without a branch on each (physics_step: that write
+// alone takes the step with 30 characters from about 16.3 to 13.8 us, 113.6k to 105.5k
+// instructions, with 1,170 branches guessed wrong instead of 470).
 #include <array>
 #include <bit>
 #include <cstddef>

@@ -5,7 +5,11 @@
 // QueryAABB of its motion finds (up to four casts, the rest of the motion along what it met),
 // looks around itself by QueryAABB and b2TestOverlap and ahead by RayCast; the shots' trigger
 // enters come from a QueryAABB and b2TestOverlap of each shot. There is no ground to settle on
-// in the plane.
+// in the plane. b2ShapeCast stops two linear slops short of the shapes' summed radii and
+// reports no hit for shapes that start within that: polygons carry those slops as their skin,
+// so against circles the character casts a circle grown by them, and shapes it starts touching
+// hold it back (by b2Distance) while it moves into them, as the other engines' slides do.
+// Without that, characters that had met crept into each other and walked on through.
 #include <box2d/box2d.h>
 #include <box2d/b2_distance.h>
 
@@ -20,6 +24,7 @@ class Box2dRoom {
 public:
     explicit Box2dRoom(const PhysicsRoomLayout& layout) : m_layout(layout) {
         m_circle.m_radius = PhysicsRoomLayout::kRadius;
+        m_castCircle.m_radius = PhysicsRoomLayout::kRadius + b2_polygonRadius;
         m_shotCircle.m_radius = PhysicsRoomLayout::kShotRadius;
         m_lookCircle.m_radius = PhysicsRoomLayout::kLookRadius;
         m_bodies.reserve(layout.walls.size() + layout.pillars.size() + layout.characters.size() + layout.shots.size());
@@ -118,19 +123,14 @@ private:
             bool hit = false;
             for (size_t j : m_near) {
                 const Body& other = m_bodies[j];
-                b2ShapeCastInput input;
-                input.proxyA.Set(other.shape, 0);
-                input.proxyB.Set(&m_circle, 0);
-                input.transformA = other.at;
-                input.transformB = b2Transform(pos, b2Rot(0));
-                input.translationB = motion;
-                b2ShapeCastOutput output;
-                if (!b2ShapeCast(&output, &input) || !(output.lambda < best)) continue;
+                float lambda = 0;
+                b2Vec2 met;
+                if (!Cast(other, pos, motion, lambda, met) || !(lambda < best)) continue;
                 // From the point met toward the circle there: a circle that touches what it
                 // moves away from is not held back by it.
-                b2Vec2 away = pos + output.lambda * motion - output.point;
+                b2Vec2 away = pos + lambda * motion - met;
                 if (b2Dot(away, motion) >= 0 || !(away.Normalize() > 0)) continue;
-                best = output.lambda;
+                best = lambda;
                 normal = away;
                 hit = true;
             }
@@ -148,6 +148,39 @@ private:
         }
         MoveTo(self, pos);
         return held;
+    }
+
+    // Where along the motion the character first touches the other body, and the point met on
+    // it; at 0 with the nearest point when it starts touching it.
+    bool Cast(const Body& other, b2Vec2 pos, b2Vec2 motion, float& lambda, b2Vec2& met) const {
+        const b2Shape* mover = other.shape->GetType() == b2Shape::e_circle ? &m_castCircle : &m_circle;
+        b2ShapeCastInput input;
+        input.proxyA.Set(other.shape, 0);
+        input.proxyB.Set(mover, 0);
+        input.transformA = other.at;
+        input.transformB = b2Transform(pos, b2Rot(0));
+        input.translationB = motion;
+        b2ShapeCastOutput output;
+        if (b2ShapeCast(&output, &input)) {
+            lambda = output.lambda;
+            met = output.point;
+            return true;
+        }
+        if (output.iterations != 0) return false; // a miss, not a start within the cast's skin
+        b2DistanceInput distance;
+        distance.proxyA.Set(other.shape, 0);
+        distance.proxyB.Set(&m_circle, 0);
+        distance.transformA = other.at;
+        distance.transformB = input.transformB;
+        distance.useRadii = true;
+        b2SimplexCache cache;
+        cache.count = 0;
+        b2DistanceOutput nearest;
+        b2Distance(&nearest, &cache, &distance);
+        if (nearest.distance > 2 * b2_linearSlop) return false;
+        lambda = 0;
+        met = nearest.pointA;
+        return true;
     }
 
     long Around(b2Vec2 center) {
@@ -210,7 +243,7 @@ private:
 
     const PhysicsRoomLayout& m_layout;
     b2DynamicTree m_tree;
-    b2CircleShape m_circle, m_shotCircle, m_lookCircle;
+    b2CircleShape m_circle, m_castCircle, m_shotCircle, m_lookCircle;
     std::vector<b2PolygonShape> m_boxes;
     std::vector<Body> m_bodies;
     std::vector<size_t> m_characters, m_shots, m_found, m_near;

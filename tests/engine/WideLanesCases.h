@@ -3,6 +3,8 @@
 // zeros included: one check for each form of the lanes a test program includes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -33,6 +35,23 @@ void ExpectTheLanesAnswerAsPlainComparisons() {
             }
             EXPECT_EQ(either >> lanes::kWidth, 0u) << "a bit per lane, no more";
         }
+}
+
+// Every set of lanes writes its lanes' indices in order and counts them; what it writes past
+// them is left alone by the caller, so only the room it may use is checked.
+void ExpectTheSetLanesIndicesInOrder() {
+    using namespace engine;
+    for (uint32_t set = 0; set <= lanes::kAllLanes; ++set) {
+        uint32_t out[lanes::kWidth + 1];
+        std::fill(std::begin(out), std::end(out), 0xdeadbeefu);
+        const uint32_t count = lanes::StoreSetLaneIndices(set, 40, out);
+        std::vector<uint32_t> expected;
+        for (int i = 0; i < lanes::kWidth; ++i)
+            if (lanes::Lane(set, i)) expected.push_back(40u + static_cast<uint32_t>(i));
+        ASSERT_EQ(count, expected.size()) << "set " << set;
+        EXPECT_EQ(std::vector<uint32_t>(out, out + count), expected) << "set " << set;
+        EXPECT_EQ(out[lanes::kWidth], 0xdeadbeefu) << "set " << set << " wrote past its room";
+    }
 }
 
 } // namespace

@@ -3,3 +3,5 @@
 #include "engine/WideLanesCases.h"
 
 TEST(WideLanes, ThePlainFormAnswersAsThePlainComparisonsLaneByLane) { ExpectTheLanesAnswerAsPlainComparisons(); }
+
+TEST(WideLanes, ThePlainFormWritesTheSetLanesInOrder) { ExpectTheSetLanesIndicesInOrder(); }

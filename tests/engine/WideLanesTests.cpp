@@ -2,3 +2,5 @@
 #include "engine/WideLanesCases.h"
 
 TEST(WideLanes, EachComparisonAnswersAsThePlainOneLaneByLane) { ExpectTheLanesAnswerAsPlainComparisons(); }
+
+TEST(WideLanes, TheSetLanesAreWrittenInOrder) { ExpectTheSetLanesIndicesInOrder(); }

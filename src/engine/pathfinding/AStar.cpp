@@ -118,7 +118,102 @@ inline unsigned CrossableLinks(unsigned links, const uint64_t* passable, NodeInd
     return links & kBlockLinks[block];
 }
 
+// The search's open nodes: a binary heap of keys, beside a stack of nodes reached with f equal
+// to the f being expanded, the lowest f there is, which need no heap and are expanded next. On
+// open floor a search then walks straight to its goal without touching the heap. (With a
+// consistent heuristic such a node's g is already the cheapest, and expanding any lowest-f node
+// keeps the result optimal.) Both live in the search's storage, used through local pointers and
+// counts; room for a node's eight neighbours is made before its expansion, so that a push is a
+// store.
+class OpenNodes {
+public:
+    OpenNodes(std::vector<uint64_t>& heap, std::vector<uint64_t>& direct)
+        : m_heapStorage(heap), m_directStorage(direct) {
+        m_heap = Room(m_heapStorage, 0);
+        m_heapRoom = m_heapStorage.size();
+        m_direct = Room(m_directStorage, 0);
+        m_directRoom = m_directStorage.size();
+    }
+    // Kept in the loop's registers: no member's address leaves the inlined calls, so that the
+    // stores of keys cannot alias the counts.
+    void MakeRoomForNeighbours() {
+        if (m_heapSize + GridGraph::kDirections + kHeapSlack > m_heapRoom) {
+            m_heap = Room(m_heapStorage, m_heapSize);
+            m_heapRoom = m_heapStorage.size();
+        }
+        if (m_directSize + GridGraph::kDirections > m_directRoom) {
+            m_direct = Room(m_directStorage, m_directSize);
+            m_directRoom = m_directStorage.size();
+        }
+    }
+    // The next node to expand, the stack's first; false when none is left. A node from the heap
+    // leaves the root's place vacant for the next push, and gives fNow its f.
+    bool Next(NodeIndex& n, uint32_t& fNow) {
+        if (m_directSize != 0) {
+            n = static_cast<NodeIndex>(m_direct[--m_directSize]);
+            return true;
+        }
+        if (m_vacant) {
+            FillRoot(m_heap, m_heapSize);
+            m_vacant = false;
+        }
+        if (m_heapSize == 0) return false;
+        const uint64_t top = m_heap[0];
+        m_vacant = true;
+        n = static_cast<NodeIndex>(top & kNodeMask);
+        fNow = static_cast<uint32_t>(top >> 32);
+        return true;
+    }
+    void PushNext(NodeIndex n) { m_direct[m_directSize++] = static_cast<uint64_t>(n); }
+    void Push(uint64_t key) {
+        if (m_vacant) {
+            ReplaceRoot(m_heap, m_heapSize, key);
+            m_vacant = false;
+        } else {
+            SiftUp(m_heap, m_heapSize++, key);
+        }
+    }
+
+private:
+    static uint64_t* Room(std::vector<uint64_t>& storage, size_t used) {
+        if (storage.size() < used + GridGraph::kDirections + kHeapSlack)
+            storage.resize(std::max<size_t>(2 * storage.size(), used + GridGraph::kDirections + kHeapSlack));
+        return storage.data();
+    }
+
+    std::vector<uint64_t>&m_heapStorage, &m_directStorage;
+    uint64_t* m_heap = nullptr;
+    uint64_t* m_direct = nullptr;
+    size_t m_heapSize = 0, m_directSize = 0, m_heapRoom = 0, m_directRoom = 0;
+    // The root's key was taken but its place not closed yet: the next push fills it.
+    bool m_vacant = false;
+};
+
 } // namespace
+
+// One search's fixed facts, copied into the loop's frame, where the stores into the node
+// states cannot alias them.
+struct AStar::Query {
+    NodeIndex start, end;
+    uint32_t tagMask;
+    uint16_t open, closed; // the stamps of this search
+    int width, endX, endZ;
+    uint32_t h0; // the start's h
+    int tieShift;
+    uint64_t rowMagic;
+    std::array<Step, GridGraph::kDirections> steps;
+    // Local views of the graph's arrays and the states, offset by the padding.
+    const uint8_t* connections;
+    NodeState* states;
+
+    // An open-list entry is one 64-bit key: f in the high 32 bits, then a coarse h, then the node.
+    // Along any path h stays below the start's h plus the costs walked; the tie-break only needs
+    // an ordering, so h is shifted down to fit its bits and capped.
+    uint64_t Key(uint32_t g, uint32_t h, NodeIndex n) const {
+        const uint64_t tie = std::min<uint64_t>(h >> tieShift, (uint64_t{1} << kTieBits) - 1);
+        return (uint64_t{g + h} << 32) | (tie << kNodeBits) | static_cast<uint64_t>(n);
+    }
+};
 
 bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint32_t tagMask,
                    std::vector<NodeIndex>& out) {
@@ -127,7 +222,17 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
     m_lastExpanded = 0;
     if (!graph.IsValid(start) || !graph.IsValid(end)) return false;
     if (!graph.Passable(start, tagMask) || !graph.Passable(end, tagMask)) return false;
+    const Query query = Begin(graph, start, end, tagMask);
+    // When the mask allows every tag the grid holds, the tag tests are left out.
+    const uint32_t used = graph.UsedTags();
+    const bool reached = (tagMask & used) == used ? Run<false>(graph, query) : Run<true>(graph, query);
+    if (!reached) return false;
+    m_lastCost = query.states[end].G();
+    TracePath(query.states, end, query.steps, out);
+    return true;
+}
 
+AStar::Query AStar::Begin(const GridGraph& graph, NodeIndex start, NodeIndex end, uint32_t tagMask) {
     // A row and a node more on either side, never written: every neighbour of a node may be
     // read, linked or not.
     const size_t pad = static_cast<size_t>(graph.Width()) + 1;
@@ -140,154 +245,105 @@ bool AStar::Search(const GridGraph& graph, NodeIndex start, NodeIndex end, uint3
         for (auto& s : m_nodes) s.Unstamp();
         m_stamp = 2;
     }
-    const uint16_t open = static_cast<uint16_t>(m_stamp), closed = static_cast<uint16_t>(m_stamp + 1);
     const int width = graph.Width();
-    const int endX = graph.XOf(end), endZ = graph.ZOf(end);
-    // The expansion below reads the neighbours at the steps without the table.
+    if (m_stepsWidth != width) MakeSteps(width);
+
+    Query q;
+    q.start = start;
+    q.end = end;
+    q.tagMask = tagMask;
+    q.open = static_cast<uint16_t>(m_stamp);
+    q.closed = static_cast<uint16_t>(m_stamp + 1);
+    q.width = width;
+    q.endX = graph.XOf(end);
+    q.endZ = graph.ZOf(end);
+    q.h0 = Octile(graph.XOf(start) - q.endX, graph.ZOf(start) - q.endZ);
+    q.tieShift = std::max(0, static_cast<int>(std::bit_width(q.h0)) + 1 - kTieBits);
+    q.rowMagic = m_rowMagic;
+    q.steps = m_steps;
+    q.connections = graph.m_connections.data();
+    q.states = m_nodes.data() + pad;
+    q.states[start] = NodeState(q.open, 0, kNoDirection);
+    return q;
+}
+
+void AStar::MakeSteps(int width) {
+    // The expansion reads the neighbours at these steps without the table.
     static_assert(GridGraph::kDx == std::array<int, 8>{1, 0, -1, 0, 1, -1, -1, 1} &&
                   GridGraph::kDz == std::array<int, 8>{0, 1, 0, -1, 1, 1, -1, -1});
-    const ptrdiff_t row = width;
-    if (m_stepsWidth != width) {
-        for (int d = 0; d < GridGraph::kDirections; ++d)
-            m_steps[d] = {GridGraph::kDx[d] + GridGraph::kDz[d] * width, d < 4 ? kStraightCost : kDiagonalCost,
-                          GridGraph::kDx[d], GridGraph::kDz[d], static_cast<uint8_t>(d ^ 2)};
-        // z = n / width as (n * rowMagic) >> 33, exact for every node index below 2^21 and width
-        // up to 2^12: the rounding error of the reciprocal, times n, stays below 2^33.
-        static_assert(GridGraph::kMaxNodes <= int64_t{1} << 21 && GridGraph::kMaxSide <= 1 << 12);
-        m_rowMagic = ((uint64_t{1} << 33) + static_cast<uint64_t>(width) - 1) / static_cast<uint64_t>(width);
-        m_stepsWidth = width;
-    }
-    // A copy on the stack, which the stores into the node states cannot alias.
-    const std::array<Step, GridGraph::kDirections> steps = m_steps;
-    const uint64_t rowMagic = m_rowMagic;
+    for (int d = 0; d < GridGraph::kDirections; ++d)
+        m_steps[d] = {GridGraph::kDx[d] + GridGraph::kDz[d] * width, d < 4 ? kStraightCost : kDiagonalCost,
+                      GridGraph::kDx[d], GridGraph::kDz[d], static_cast<uint8_t>(d ^ 2)};
+    // z = n / width as (n * rowMagic) >> 33, exact for every node index below 2^21 and width up
+    // to 2^12: the rounding error of the reciprocal, times n, stays below 2^33.
+    static_assert(GridGraph::kMaxNodes <= int64_t{1} << 21 && GridGraph::kMaxSide <= 1 << 12);
+    m_rowMagic = ((uint64_t{1} << 33) + static_cast<uint64_t>(width) - 1) / static_cast<uint64_t>(width);
+    m_stepsWidth = width;
+}
 
-    const uint32_t h0 = Octile(graph.XOf(start) - endX, graph.ZOf(start) - endZ);
-    // Along any path h stays below the start's h plus the costs walked; the tie-break only
-    // needs an ordering, so h is shifted down to fit its bits and capped.
-    const int tieShift = std::max(0, static_cast<int>(std::bit_width(h0)) + 1 - kTieBits);
-    const uint64_t tieCap = (uint64_t{1} << kTieBits) - 1;
-    auto key = [&](uint32_t g, uint32_t h, NodeIndex n) {
-        const uint64_t tie = std::min<uint64_t>(h >> tieShift, tieCap);
-        return (uint64_t{g + h} << 32) | (tie << kNodeBits) | static_cast<uint64_t>(n);
-    };
-
-    // Local views of the graph's arrays: the stores into the node states below could otherwise
-    // alias them and force reloads on every step.
-    const uint8_t* const connections = graph.m_connections.data();
-    NodeState* const states = m_nodes.data() + pad;
-    states[start] = NodeState(open, 0, kNoDirection);
-
-    // Two versions of the loop: when the mask allows every tag the grid holds, the tag tests
-    // are left out.
-    auto run = [&](auto testTags) {
-        const uint64_t* const passable = decltype(testTags)::value ? graph.PassableMap(tagMask) : nullptr;
-        // The open list and the stack below live in the members' storage, used through local
-        // pointers and counts; room for a node's eight neighbours is made before its expansion,
-        // so that a push is a store.
-        size_t heapSize = 0, directSize = 0;
-        auto room = [&](std::vector<uint64_t>& storage, size_t used) {
-            if (storage.size() < used + GridGraph::kDirections + kHeapSlack)
-                storage.resize(std::max<size_t>(2 * storage.size(), used + GridGraph::kDirections + kHeapSlack));
-            return storage.data();
-        };
-        uint64_t* heap = room(m_open, 0);
-        // Nodes reached with f equal to the f being expanded, the lowest f there is, need no
-        // heap: they go on a stack and are expanded next. On open floor a search then walks
-        // straight to its goal without touching the heap. (With a consistent heuristic such a
-        // node's g is already the cheapest, and expanding any lowest-f node keeps the result
-        // optimal.)
-        uint64_t* direct = room(m_direct, 0);
-        size_t heapRoom = m_open.size(), directRoom = m_direct.size();
-        heap[heapSize++] = key(0, h0, start);
-        uint32_t fNow = h0;
-        int expanded = 0;
-        // The root's key was taken but its place not closed yet: the next push fills it.
-        bool vacant = false;
-        for (;;) {
-            NodeIndex n;
-            if (directSize != 0) {
-                n = static_cast<NodeIndex>(direct[--directSize]);
-            } else {
-                if (vacant) {
-                    FillRoot(heap, heapSize);
-                    vacant = false;
-                }
-                if (heapSize == 0) break;
-                const uint64_t top = heap[0];
-                vacant = true;
-                n = static_cast<NodeIndex>(top & kNodeMask);
-                fNow = static_cast<uint32_t>(top >> 32);
-            }
-            NodeState& ns = states[n];
-            if (ns.Stamp() == closed) continue; // a stale entry: the node was reached more cheaply
-            ns.Close();
-            ++expanded;
-            if (n == end) {
-                m_lastExpanded = expanded;
-                return true;
-            }
-            if (expanded == m_pocketCheckAt && EndEnclosed(graph, start, end, tagMask, m_pocketCheckAt / 2)) {
-                m_lastExpanded = expanded;
-                return false;
-            }
-
-            const int z = static_cast<int>((static_cast<uint64_t>(n) * rowMagic) >> 33), x = n - z * width;
-            const uint32_t g = ns.G();
-            unsigned links = connections[n];
-            if constexpr (decltype(testTags)::value) links = CrossableLinks(links, passable, n, width);
-            // The parent is closed: its link is left out at once.
-            links &= ~(1u << ns.Back());
-            if (heapSize + GridGraph::kDirections + kHeapSlack > heapRoom) {
-                heap = room(m_open, heapSize);
-                heapRoom = m_open.size();
-            }
-            if (directSize + GridGraph::kDirections > directRoom) {
-                direct = room(m_direct, directSize);
-                directRoom = m_direct.size();
-            }
-            // First the directions whose node this expansion improves, found without a branch:
-            // whether a neighbour is new, closed or reached more cheaply before follows the
-            // layout of the walls and would be guessed wrong again and again. They are queued
-            // in the order of their directions, as one loop over the links would queue them.
-            // The neighbours are read at fixed places from the node's own and a row away, so
-            // that no step is fetched for the test.
-            const NodeState* const at = states + n;
-            const NodeState* const up = at + row;
-            const NodeState* const down = at - row;
-            const uint64_t straightBar = NodeState(open, g + kStraightCost, 0).Bits();
-            const uint64_t diagonalBar = NodeState(open, g + kDiagonalCost, 0).Bits();
-            auto improves = [](const NodeState& s, uint64_t bar, int d) { return (s.Bits() < bar ? 1u : 0u) << d; };
-            unsigned better = improves(at[1], straightBar, 0) | improves(up[0], straightBar, 1) |
-                              improves(at[-1], straightBar, 2) | improves(down[0], straightBar, 3) |
-                              improves(up[1], diagonalBar, 4) | improves(up[-1], diagonalBar, 5) |
-                              improves(down[-1], diagonalBar, 6) | improves(down[1], diagonalBar, 7);
-            for (better &= links; better != 0; better &= better - 1) {
-                const Step& step = steps[std::countr_zero(better)];
-                const NodeIndex m = n + step.offset;
-                const uint32_t ng = g + step.cost;
-                const int mx = x + step.dx, mz = z + step.dz;
-                states[m] = NodeState(open, ng, step.back);
-                const uint32_t h = Octile(mx - endX, mz - endZ);
-                if (ng + h == fNow) {
-                    direct[directSize++] = static_cast<uint64_t>(m);
-                } else if (vacant) {
-                    ReplaceRoot(heap, heapSize, key(ng, h, m));
-                    vacant = false;
-                } else {
-                    SiftUp(heap, heapSize++, key(ng, h, m));
-                }
-            }
+template <bool kTestTags> bool AStar::Run(const GridGraph& graph, const Query& query) {
+    const Query q = query;
+    const uint64_t* const passable = kTestTags ? graph.PassableMap(q.tagMask) : nullptr;
+    OpenNodes open(m_open, m_direct);
+    open.Push(q.Key(0, q.h0, q.start));
+    uint32_t fNow = q.h0;
+    // The neighbours of n that its expansion improves, in the order of their directions, as
+    // one loop over the links would queue them. A lambda, so that it shares the loop's
+    // registers: called, the open list would live in memory.
+    auto queueNeighbours = [&](NodeIndex n, uint32_t g, unsigned improved) {
+        const int z = static_cast<int>((static_cast<uint64_t>(n) * q.rowMagic) >> 33), x = n - z * q.width;
+        for (; improved != 0; improved &= improved - 1) {
+            const Step& step = q.steps[std::countr_zero(improved)];
+            const NodeIndex m = n + step.offset;
+            const uint32_t ng = g + step.cost;
+            q.states[m] = NodeState(q.open, ng, step.back);
+            const uint32_t h = Octile(x + step.dx - q.endX, z + step.dz - q.endZ);
+            if (ng + h == fNow)
+                open.PushNext(m);
+            else
+                open.Push(q.Key(ng, h, m));
         }
-        m_lastExpanded = expanded;
-        return false;
     };
-    const uint32_t used = graph.UsedTags();
-    const bool reached = (tagMask & used) == used ? run(std::false_type{}) : run(std::true_type{});
+    int expanded = 0;
+    for (NodeIndex n; open.Next(n, fNow);) {
+        NodeState& ns = q.states[n];
+        if (ns.Stamp() == q.closed) continue; // a stale entry: the node was reached more cheaply
+        ns.Close();
+        ++expanded;
+        if (n == q.end) {
+            m_lastExpanded = expanded;
+            return true;
+        }
+        if (expanded == m_pocketCheckAt && EndEnclosed(graph, q.start, q.end, q.tagMask, m_pocketCheckAt / 2)) {
+            m_lastExpanded = expanded;
+            return false;
+        }
+        unsigned links = q.connections[n];
+        if constexpr (kTestTags) links = CrossableLinks(links, passable, n, q.width);
+        // The parent is closed: its link is left out at once.
+        links &= ~(1u << ns.Back());
+        open.MakeRoomForNeighbours();
+        const uint32_t g = ns.G();
+        queueNeighbours(n, g, links & ImprovedLinks(q, n, g));
+    }
+    m_lastExpanded = expanded;
+    return false;
+}
 
-    if (!reached) return false;
-    m_lastCost = states[end].G();
-    TracePath(states, end, steps, out);
-    return true;
+inline unsigned AStar::ImprovedLinks(const Query& q, NodeIndex n, uint32_t g) {
+    // Found without a branch: whether a neighbour is new, closed or reached more cheaply before
+    // follows the layout of the walls and would be guessed wrong again and again. The
+    // neighbours are read at fixed places from the node's own and a row away, so that no step
+    // is fetched for the test.
+    const NodeState* const at = q.states + n;
+    const NodeState* const up = at + q.width;
+    const NodeState* const down = at - q.width;
+    const uint64_t straightBar = NodeState(q.open, g + kStraightCost, 0).Bits();
+    const uint64_t diagonalBar = NodeState(q.open, g + kDiagonalCost, 0).Bits();
+    auto improves = [](const NodeState& s, uint64_t bar, int d) { return (s.Bits() < bar ? 1u : 0u) << d; };
+    return improves(at[1], straightBar, 0) | improves(up[0], straightBar, 1) | improves(at[-1], straightBar, 2) |
+           improves(down[0], straightBar, 3) | improves(up[1], diagonalBar, 4) | improves(up[-1], diagonalBar, 5) |
+           improves(down[-1], diagonalBar, 6) | improves(down[1], diagonalBar, 7);
 }
 
 void AStar::TracePath(const NodeState* states, NodeIndex end, const std::array<Step, GridGraph::kDirections>& steps,

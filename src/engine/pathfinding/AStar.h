@@ -65,6 +65,14 @@ private:
         uint8_t back;
     };
 
+    // Search's phases: the stamps, buffers and fixed facts of a query; the steps for a grid's
+    // width; the loop that expands nodes until the end is closed (with kTestTags, under a mask
+    // that leaves some tags out), queueing the neighbours an expansion improves.
+    struct Query;
+    Query Begin(const GridGraph& graph, NodeIndex start, NodeIndex end, uint32_t tagMask);
+    void MakeSteps(int width);
+    template <bool kTestTags> bool Run(const GridGraph& graph, const Query& query);
+    static unsigned ImprovedLinks(const Query& q, NodeIndex n, uint32_t g);
     // The path from the start to end, read back through the parents.
     static void TracePath(const NodeState* states, NodeIndex end, const std::array<Step, GridGraph::kDirections>& steps,
                           std::vector<NodeIndex>& out);

@@ -302,7 +302,7 @@ std::optional<std::pair<uint32_t, Shape::CastHit>> PhysicsWorld::FirstAlongRay(V
     m_hash.ForEachAlongRay(origin, direction, maxDistance, quick.box(), allowed,
                            [&](const SpatialHash::Entry& e, float enter) {
                                if (best && (kAny || enter > bestDistance + kCellSlack)) return false;
-                               if (accept(e) && quick.Passes(e, bestDistance)) cast(e);
+                               if (accept(e) && quick.PassesNotClearOfBox(e, bestDistance)) cast(e);
                                return !(kAny && best);
                            });
     return best;
@@ -353,7 +353,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     const uint64_t allowed = Allowed(layerMask, triggers);
     std::vector<std::pair<uint64_t, RaycastHit>> found;
     m_hash.ForEachAlongRay(origin, d, maxDistance, quick.box(), allowed, [&](const SpatialHash::Entry& e, float) {
-        if (!Passes(e.tag, allowed) || !quick.Passes(e, maxDistance)) return true;
+        if (!Passes(e.tag, allowed) || !quick.PassesNotClearOfBox(e, maxDistance)) return true;
         const Proxy& p = m_proxies[e.id()];
         if (auto h = p.shape.Cast(origin, d, 0.0f, maxDistance, false))
             found.emplace_back(p.order, MakeHit(p, origin, d, false, 0.0f, *h));

@@ -37,6 +37,12 @@ public:
         if (b.max.x < m_lo.x || b.min.x > m_hi.x || b.max.z < m_lo.z || b.min.z > m_hi.z || b.max.y < m_lo.y ||
             b.min.y > m_hi.y)
             return false;
+        return PassesNotClearOfBox(e, maxDistance);
+    }
+    // Passes for an entry whose bounds are known not to be clear of box(), as the spatial
+    // hash's ray walks around that box hand them on: the slab test alone.
+    bool PassesNotClearOfBox(const SpatialHash::Entry& e, float maxDistance) const {
+        const Bounds& b = e.bounds;
         float t0 = 0, t1 = maxDistance;
         return Axis(b.min.x, b.max.x, m_origin.x, m_inverse.x, m_parallel[0], t0, t1) &&
                Axis(b.min.z, b.max.z, m_origin.z, m_inverse.z, m_parallel[2], t0, t1) &&

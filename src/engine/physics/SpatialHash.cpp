@@ -19,13 +19,11 @@ template <bool kMeeting> uint32_t SpatialHash::ClearLanes(const Block& b, const 
 
 template <bool kMeeting>
 uint32_t SpatialHash::Gather(Run run, const LaneBox& q, uint32_t need, uint32_t* out, uint32_t n) const {
-    need |= kUnused;
     const Block* b = m_blocks.data() + run.start / kBlockLanes;
     // The first block is tested whatever the count: an empty run's holds no entry.
     for (uint32_t first = run.start;; first += kBlockLanes, ++b) {
-        const uint32_t clear = ClearLanes<kMeeting>(*b, q);
-        for (uint32_t lane = 0; lane < kBlockLanes; ++lane)
-            if (!lanes::Lane(clear, static_cast<int>(lane)) && (b->lacks[lane] & need) == 0) out[n++] = first + lane;
+        const uint32_t kept = lanes::kAllLanes & ~(ClearLanes<kMeeting>(*b, q) | b->leftOut[need]);
+        n += lanes::StoreSetLaneIndices(kept, first, out + n);
         if (first + kBlockLanes >= run.start + run.count) return n;
     }
 }
@@ -344,7 +342,7 @@ void SpatialHash::TakeOut(Cell& c, uint32_t index) {
         Write(c.start + index, moved);
         if (!(moved.key & kSpreadBit)) m_places[moved.key].index = index;
     }
-    m_blocks[(c.start + last) / kBlockLanes].lacks[last % kBlockLanes] = kUnused;
+    m_blocks[(c.start + last) / kBlockLanes].MarkUnused((c.start + last) % kBlockLanes);
     --c.count;
     Mirror(c);
 }

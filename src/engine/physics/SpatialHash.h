@@ -64,7 +64,7 @@ public:
                     mz - b.min.z <= m_reach && b.max.z - mz <= m_reach) {
                     const int32_t x = CellOf(mx), z = CellOf(mz);
                     if (x == place.x0 && z == place.z0)
-                        Write(m_cells[place.cell].start + place.index, Entry{b, id, tag});
+                        WriteBounds(m_cells[place.cell].start + place.index, Entry{b, id, tag});
                     else
                         MoveSingle(id, x, z, Entry{b, id, tag});
                     return;
@@ -173,15 +173,19 @@ private:
     // A block's entries: as many as the wide lanes hold. Most cells hold fewer, so one test
     // mostly covers a cell.
     static constexpr uint32_t kBlockLanes = lanes::kWidth;
-    static constexpr uint32_t kLacksColumn = 1, kLacksRow = 2, kUnused = 4;
-    // A block's entries' bounds side by side, and for the copies of spread ids which of the
-    // marks "first column" (kLacksColumn) and "first row" (kLacksRow) they lack.
-    // Lanes past a run's count lack kUnused, which every query needs. Whole cache lines, so
-    // that a test reads its block's lines alone.
+    // The marks of a spread id's copies a query may need: "first column", "first row".
+    static constexpr uint32_t kLacksColumn = 1, kLacksRow = 2;
+    // A block's entries' bounds side by side, and by the marks a query needs (none,
+    // kLacksColumn, kLacksRow or both) the lanes it leaves out: the copies that lack one of
+    // them, and the lanes past the run's count. Whole cache lines, so that a test reads its
+    // block's lines alone.
     struct alignas(64) Block {
         float minX[kBlockLanes], maxX[kBlockLanes], minZ[kBlockLanes], maxZ[kBlockLanes], minY[kBlockLanes],
             maxY[kBlockLanes];
-        uint32_t lacks[kBlockLanes] = {kUnused, kUnused, kUnused, kUnused, kUnused, kUnused, kUnused, kUnused};
+        uint8_t leftOut[4] = {lanes::kAllLanes, lanes::kAllLanes, lanes::kAllLanes, lanes::kAllLanes};
+        void MarkUnused(uint32_t lane) {
+            for (uint8_t& out : leftOut) out = static_cast<uint8_t>(out | (1u << lane));
+        }
     };
     static_assert(kBlockLanes == 8);
     // A query box, each side once for every lane of a block.
@@ -198,7 +202,8 @@ private:
     template <bool kMeeting> static uint32_t ClearLanes(const Block& b, const LaneBox& q);
     // Appends to out, from n on, the indices into m_entries of the cell's entries whose bounds
     // are not clear of the box (with kMeeting, that meet it as Bounds::Intersects finds it),
-    // but for copies that lack a mark in `need`; returns the new count.
+    // but for copies that lack a mark in `need`; returns the new count. It may write a block's
+    // lanes' worth of places past that count.
     template <bool kMeeting = false>
     uint32_t Gather(Run run, const LaneBox& q, uint32_t need, uint32_t* out, uint32_t n) const;
     static Run RunOf(const Cell& c) { return {c.start, c.count}; }
@@ -283,8 +288,10 @@ private:
     }
     // Files an entry at the end of a run; returns its place there.
     uint32_t Append(Cell& cell, const Entry& entry);
-    // Sets the entry at an index into m_entries, with its block's copy.
+    // Sets the entry at an index into m_entries, with its block's copy of its bounds and marks.
     void Write(uint32_t at, const Entry& entry);
+    // The same for an entry that keeps the key of the one it replaces, and so its marks.
+    void WriteBounds(uint32_t at, const Entry& entry);
     // A fresh mark for the spread ids a query has reported.
     uint32_t NextStamp() const;
     bool FirstVisit(const Entry& e, uint32_t stamp) const {
@@ -325,7 +332,7 @@ private:
     int32_t m_usedX0 = 0, m_usedZ0 = 0, m_usedX1 = -1, m_usedZ1 = -1;
 };
 
-inline void SpatialHash::Write(uint32_t at, const Entry& entry) {
+inline void SpatialHash::WriteBounds(uint32_t at, const Entry& entry) {
     m_entries[at] = entry;
     Block& b = m_blocks[at / kBlockLanes];
     const uint32_t lane = at % kBlockLanes;
@@ -335,9 +342,19 @@ inline void SpatialHash::Write(uint32_t at, const Entry& entry) {
     b.maxZ[lane] = entry.bounds.max.z;
     b.minY[lane] = entry.bounds.min.y;
     b.maxY[lane] = entry.bounds.max.y;
-    b.lacks[lane] = !(entry.key & kSpreadBit) ? 0u
-                                              : ((entry.key & kFirstColumnBit) ? 0u : kLacksColumn) |
-                                                    ((entry.key & kFirstRowBit) ? 0u : kLacksRow);
+}
+
+inline void SpatialHash::Write(uint32_t at, const Entry& entry) {
+    WriteBounds(at, entry);
+    Block& b = m_blocks[at / kBlockLanes];
+    const uint32_t lane = at % kBlockLanes;
+    const bool spread = (entry.key & kSpreadBit) != 0;
+    const bool lacksColumn = spread && !(entry.key & kFirstColumnBit), lacksRow = spread && !(entry.key & kFirstRowBit);
+    for (uint32_t need = 0; need < 4; ++need) {
+        const bool leftOut = (lacksColumn && (need & kLacksColumn)) || (lacksRow && (need & kLacksRow));
+        const uint32_t others = b.leftOut[need] & ~(1u << lane);
+        b.leftOut[need] = static_cast<uint8_t>(leftOut ? others | (1u << lane) : others);
+    }
 }
 
 template <class F> inline void SpatialHash::ForEachInBox(const Bounds& box, uint64_t largeTags, F&& f) const {

@@ -129,7 +129,8 @@ public:
             // Named in the order of kBySource.
             const auto [recovery, damageUp, knockBack, stun, slow, coins] = rates;
             m_source = {recovery, damageUp, knockBack, stun, slow};
-            m_sourceHasCoinEffect = found[5];
+            const auto [hasRecovery, hasDamageUp, hasKnockBack, hasStun, hasSlow, hasCoinEffect] = found;
+            m_sourceHasCoinEffect = hasCoinEffect;
         }
         if (MaySearch(target)) {
             std::array<double, 8> rates{};
@@ -138,7 +139,9 @@ public:
             // Named in the order of kByTarget.
             const auto [damageDown, knockBackAgainst, stunAgainst, slowAgainst, knockBack, stun, slow, none] = rates;
             m_target = {damageDown, knockBackAgainst, stunAgainst, slowAgainst, knockBack, stun, slow};
-            m_targetHasProtection = found[7];
+            const auto [hasDamageDown, hasKnockBackAgainst, hasStunAgainst, hasSlowAgainst, hasKnockBack, hasStun,
+                        hasSlow, hasProtection] = found;
+            m_targetHasProtection = hasProtection;
         }
     }
     bool SourceHasCoinEffect() const { return m_sourceHasCoinEffect; }

@@ -178,8 +178,12 @@ engine::Routine MenuSystem::TransitionRoutine(engine::Ref<Menu> source, engine::
     OnExit closing{[this, source, target] { EndTransition(source, target); }};
     const uint32_t generation = m_deleteGeneration;
     bool completed = false;
-    co_await RunScreenRoutine(target.Get(), target ? target->PreShowRoutine(parameter) : engine::Routine{}, completed);
     Menu* screen = target.Get();
+    if (screen) {
+        engine::Routine preShow = screen->PreShowRoutine(parameter);
+        co_await RunScreenRoutine(screen, std::move(preShow), completed);
+    }
+    screen = target.Get();
     if (screen && (!completed || screen->TransitionFailed())) {
         engine::Log::Error("MenuSystem: the pre-show of " + screen->gameObject()->name() + " failed; it stays hidden");
         screen->AbandonTransition();
@@ -187,7 +191,8 @@ engine::Routine MenuSystem::TransitionRoutine(engine::Ref<Menu> source, engine::
         screen->Refresh();
         if (engine::Canvas* canvas = screen->Canvas())
             canvas->SetSortingOrder(static_cast<int>(m_activeMenuStack.size()) + CANVAS_MINIMUN_ORDER + 1);
-        co_await RunScreenRoutine(screen, screen->ShowRoutine(parameter), completed);
+        engine::Routine show = screen->ShowRoutine(parameter);
+        co_await RunScreenRoutine(screen, std::move(show), completed);
         screen = target.Get();
         if (screen && (!completed || screen->TransitionFailed())) {
             engine::Log::Error("MenuSystem: the show of " + screen->gameObject()->name() + " failed; it stays hidden");
@@ -212,7 +217,10 @@ engine::Routine MenuSystem::PopRoutine() {
     engine::Ref<Menu> closed = m_activeMenuStack.back();
     m_activeMenuStack.pop_back();
     bool completed = false;
-    if (Menu* screen = closed.Get()) co_await RunScreenRoutine(screen, screen->HideRoutine(), completed);
+    if (Menu* screen = closed.Get()) {
+        engine::Routine hide = screen->HideRoutine();
+        co_await RunScreenRoutine(screen, std::move(hide), completed);
+    }
     if (Menu* screen = closed.Get(); screen && !completed) screen->AbandonTransition();
     if (m_shuttingDown) co_return;
     if (IEventBus* bus = Bus()) bus->MenuHideCompleted(closed.Get());
@@ -225,8 +233,9 @@ void MenuSystem::TransitionToMenuWhenReady(std::type_index menuClass, std::any p
 }
 
 engine::Routine MenuSystem::WhenReadyRoutine(std::type_index menuClass, std::any parameter) {
+    std::any held = std::move(parameter);
     while (InTransition()) co_await engine::NextFrame{};
-    TransitionToMenu(menuClass, std::move(parameter));
+    TransitionToMenu(menuClass, std::move(held));
 }
 
 void MenuSystem::RefreshActiveMenus() {

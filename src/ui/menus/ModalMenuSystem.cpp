@@ -76,7 +76,8 @@ engine::Routine ModalMenuSystem::ModalRoutine(std::type_index menuClass, std::an
     m_modalMenu = held;
     if (IEventBus* bus = Binder::EventBus()) bus->MenuShowStarted(dialog);
     bool completed = false;
-    co_await RunScreenRoutine(dialog, dialog->PreShowRoutine(parameter), completed);
+    engine::Routine preShow = dialog->PreShowRoutine(parameter);
+    co_await RunScreenRoutine(dialog, std::move(preShow), completed);
     if (!held || !completed || held->TransitionFailed()) {
         engine::Log::Error("ModalMenuSystem: a dialog's pre-show failed; it stays hidden");
         if (held) held->AbandonTransition();
@@ -84,7 +85,8 @@ engine::Routine ModalMenuSystem::ModalRoutine(std::type_index menuClass, std::an
     }
     held->Refresh();
     if (engine::Canvas* canvas = held->Canvas()) canvas->SetSortingOrder(CANVAS_MINIMUN_ORDER);
-    co_await RunScreenRoutine(held.Get(), held->ShowRoutine(parameter), completed);
+    engine::Routine show = held->ShowRoutine(parameter);
+    co_await RunScreenRoutine(held.Get(), std::move(show), completed);
     if (!held || !completed || held->TransitionFailed()) {
         engine::Log::Error("ModalMenuSystem: a dialog's show failed; it stays hidden");
         if (held) held->AbandonTransition();
@@ -103,7 +105,8 @@ engine::Routine ModalMenuSystem::PopModalMenu() {
     // The slot is free at once, before the hide.
     m_modalMenu.Reset();
     bool completed = false;
-    co_await RunScreenRoutine(closed.Get(), closed->HideRoutine(), completed);
+    engine::Routine hide = closed->HideRoutine();
+    co_await RunScreenRoutine(closed.Get(), std::move(hide), completed);
     if (ModalMenu* screen = closed.Get(); screen && !completed) screen->AbandonTransition();
     if (m_shuttingDown) co_return;
     if (IEventBus* bus = Binder::EventBus()) bus->MenuHideCompleted(closed.Get());

@@ -217,7 +217,8 @@ TEST_F(MenuStack, DeleteAllDuringATransitionEndsItWithTheScreenAsNone) {
     EXPECT_FALSE(menus->IsPause());
     EXPECT_TRUE(menus->StackedMenus().empty());
     EXPECT_EQ(menus->CachedMenuCount(), 0u);
-    EXPECT_EQ(events->lines.back(), "Changed(FlatMenu,-)");
+    // Both screens were destroyed meanwhile.
+    EXPECT_EQ(events->lines.back(), "Changed(-,-)");
     // Screens are made again on their next request.
     EXPECT_NE(Open<PlainMenu>(), nullptr);
     EXPECT_EQ(menus->StackedMenus().size(), 1u);

@@ -149,8 +149,8 @@ int main(int argc, char** argv) {
                 g_cachedUs <= 100 ? "met" : "MISSED");
     std::printf("  first open with its template build: %8.1f us   target <= 2000 us   %s\n", g_firstUs,
                 g_firstUs <= 2000 ? "met" : "MISSED");
-    std::printf("  1,000 cycles: objects %+lld, heap bytes %+lld, heap blocks %+lld   target 0   %s\n",
-                g_objectGrowth, g_byteGrowth, g_blockGrowth,
+    std::printf("  1,000 cycles: objects %+lld, heap bytes %+lld, heap blocks %+lld   target 0   %s\n", g_objectGrowth,
+                g_byteGrowth, g_blockGrowth,
                 g_objectGrowth == 0 && g_byteGrowth == 0 && g_blockGrowth == 0 ? "met" : "MISSED");
     benchmark::Shutdown();
     return 0;

@@ -147,8 +147,12 @@ Menu* MenuSystem::TransitionToMenu(std::type_index menuClass, std::any parameter
     if (InTransition()) {
         engine::Log::Colored("Menu transition already ongoing, skipping new TransitionToMenu()", "yellow");
         Menu* now = TransitioningToMenu();
-        engine::Log::Colored(
-            fmt::format("target: {0}, now: {1} ", menuClass.name(), now ? now->gameObject()->name() : ""), "yellow");
+        const auto entry = MenuClassRegistry::Find(menuClass);
+        // The class's simple name, as its template is named.
+        const std::string target =
+            entry ? entry->templatePath.substr(entry->templatePath.rfind('/') + 1) : std::string(menuClass.name());
+        engine::Log::Colored(fmt::format("target: {0}, now: {1} ", target, now ? now->gameObject()->name() : ""),
+                             "yellow");
         return nullptr;
     }
     engine::Ref<Menu> source(Top());

@@ -17,6 +17,9 @@
 
 namespace AppPlayerView {
 
+// The screens shown, the one in front last (destroyed ones read as null).
+using StackMenu = std::vector<engine::Ref<Menu>>;
+
 // The menu stack: opens a screen class on top of the screen in front, closes the screen in
 // front, one transition at a time, and raises the menu events. One cached screen per class,
 // made from "Templates/Menu/{class}", until DeleteAll.
@@ -97,7 +100,7 @@ private:
     // Counts DeleteAll calls: a show that was running during one does not push its screen.
     uint32_t m_deleteGeneration = 0;
     std::vector<CachedMenu> m_cachedMenus;
-    std::vector<engine::Ref<Menu>> m_activeMenuStack;
+    StackMenu m_activeMenuStack;
     engine::Ref<engine::Transform> m_menusRoot;
     App::MulticastEvent<>::Id m_masterDataSubscription = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/widgets/Slider.h"
 #include "support/UiFixture.h"
+#include "ui/menus/ScreenBackground.h"
 #include "ui/menus/indicators/DeviceStatusBar.h"
 #include "ui/menus/indicators/WaitingBoard.h"
 
@@ -72,6 +73,23 @@ TEST(DeviceStatusBarTest, TwentyUntilItStartsThenHiddenWithNoPadding) {
     EXPECT_FALSE(bar->StatusBarCanvas()->gameObject()->activeSelf());
     bar->AdjustPadding(group);
     EXPECT_EQ(group->padding().top, 20);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ScreenBackgroundTest, TheFirstBackgroundSurvivesAndALaterCopyGoes) {
+    UiFixture ui;
+    engine::GameObject* first = engine::GameObject::Create("Background");
+    first->AddComponent<AppPlayerView::ScreenBackground>();
+    EXPECT_TRUE(first->persistent());
+    engine::GameObject* copy = engine::GameObject::Create("Background");
+    copy->AddComponent<AppPlayerView::ScreenBackground>();
+    engine::Ref<engine::GameObject> copyRef(copy);
+    ui.Frame();
+    EXPECT_FALSE(copyRef);
+    EXPECT_EQ(engine::GameObject::Find("Background"), first);
 }
 
 } // namespace

@@ -70,7 +70,7 @@ TEST_F(MenuStack, ASecondRequestDuringATransitionIsDroppedWithItsLogLines) {
     EXPECT_EQ(menus->TransitionToMenu<FlatMenu>(std::string()), nullptr);
     EXPECT_FALSE(menus->ReturnToPreviousMenu());
     EXPECT_TRUE(log.Contains("Menu transition already ongoing, skipping new TransitionToMenu()"));
-    EXPECT_TRUE(log.Contains("target: "));
+    EXPECT_TRUE(log.Contains("target: FlatMenu, now: PlainMenu "));
     EXPECT_TRUE(log.Contains("now: PlainMenu"));
     EXPECT_TRUE(log.Contains("Menu transition already ongoing, skipping new returnToPreviousMenu()"));
     Settle();

@@ -99,6 +99,11 @@ protected:
 
 public:
     AppPlayerView::ModalMenu* CurrentModal() const { return modal->CurrentModalMenu(); }
+    template <class T> bool StackShows() {
+        T* d = menus->GetMenu<T>();
+        return d && d->IsActive() && !menus->InTransition() && !menus->StackedMenus().empty() &&
+               menus->StackedMenus().back() == d;
+    }
 
 protected:
     int ErrorSounds() const {
@@ -295,5 +300,37 @@ TEST_P(ErrorTable, EachErrorKindShowsItsDialogAndItsAnswerReachesTheQueue) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, ErrorTable, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& info) { return std::to_string(info.index); });
+
+} // namespace
+
+namespace {
+
+// The shut-down dialog and the take-over screen are the only way on for their callers: asked
+// for while a stack transition runs, they must open once it ends instead of being dropped.
+TEST_F(ErrorDialogs, DialogsAskedForDuringAStackTransitionStillOpen) {
+    struct Case {
+        const char* name;
+        std::function<void(Api::IEventBus&)> raise;
+        std::function<bool(ErrorDialogs&)> shown;
+    };
+    const Case cases[] = {
+        {"shut-down", [](Api::IEventBus& bus) { bus.ConnectShutDownError(-3, "", "エラー"); },
+         [](ErrorDialogs& f) { return f.StackShows<CommonButtonMessageMenu>(); }},
+        {"take-over", [](Api::IEventBus& bus) { bus.UserTakeOverError(110010, "引き継ぎ済み", "エラー"); },
+         [](ErrorDialogs& f) { return f.StackShows<AppPlayerView::TakeOverErrorMenu>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        menus->DeleteAll();
+        engine.Step(kFrame);
+        ASSERT_NE(menus->TransitionToMenu<CommonMessageMenu>(
+                      CommonMessageMenu::MakeMenuFormat(AppPlayerView::MenuSize::S, "other", "screen")),
+                  nullptr);
+        ASSERT_TRUE(menus->InTransition());
+        c.raise(Bus());
+        ASSERT_TRUE(FramesUntil([&] { return c.shown(*this); }));
+        EXPECT_EQ(menus->StackedMenus().size(), 2u);
+    }
+}
 
 } // namespace

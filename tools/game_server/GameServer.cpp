@@ -18,74 +18,32 @@
 #include "app/config/ConfigApi.h"
 #include "app/storage/CryptoUtil.h"
 #include "engine/Log.h"
-#include "game_server/AccountEndpoints.h"
-#include "game_server/AccountRecord.h"
-#include "game_server/AccountStore.h"
-#include "game_server/DungeonAdRewardEndpoints.h"
-#include "game_server/DebugEndpoints.h"
-#include "game_server/DungeonEndpoints.h"
-#include "game_server/EquipmentEndpoints.h"
-#include "game_server/TakeOverEndpoints.h"
-#include "game_server/DungeonSyncEndpoint.h"
-#include "game_server/HomeEndpoints.h"
-#include "game_server/MissionEndpoints.h"
-#include "game_server/PresentEndpoints.h"
-#include "game_server/GachaEndpoints.h"
-#include "game_server/ItemEndpoints.h"
-#include "game_server/MysetEndpoints.h"
-#include "game_server/SkillTreeEndpoints.h"
-#include "game_server/ShopEndpoints.h"
-#include "game_server/StorageEndpoints.h"
+#include "game_server/accounts/AccountRecord.h"
+#include "game_server/accounts/AccountStore.h"
+#include "game_server/endpoints/account/AccountEndpoints.h"
+#include "game_server/endpoints/account/TakeOverEndpoints.h"
+#include "game_server/endpoints/debug/DebugEndpoints.h"
+#include "game_server/endpoints/dungeon/DungeonAdRewardEndpoints.h"
+#include "game_server/endpoints/dungeon/DungeonEndpoints.h"
+#include "game_server/endpoints/dungeon/DungeonSyncEndpoint.h"
+#include "game_server/endpoints/equipment/EquipmentEndpoints.h"
+#include "game_server/endpoints/equipment/ItemEndpoints.h"
+#include "game_server/endpoints/equipment/MysetEndpoints.h"
+#include "game_server/endpoints/equipment/SkillTreeEndpoints.h"
+#include "game_server/endpoints/equipment/StorageEndpoints.h"
+#include "game_server/endpoints/home/HomeEndpoints.h"
+#include "game_server/endpoints/home/MissionEndpoints.h"
+#include "game_server/endpoints/home/PresentEndpoints.h"
+#include "game_server/endpoints/shop/GachaEndpoints.h"
+#include "game_server/endpoints/shop/ShopEndpoints.h"
+#include "game_server/faults/FaultQueue.h"
+#include "game_server/faults/FaultReplies.h"
+#include "game_server/http/FormFields.h"
 #include "loopback_http/LoopbackServer.h"
 
 namespace game_server {
 
 namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string FormDecode(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '+') {
-            out.push_back(' ');
-        } else if (c == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-            out.push_back(static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])));
-            i += 2;
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out;
-}
-
-// "a=1&b=2" (form bodies) or "a=1,b=2" (the client's GET queries).
-std::vector<std::pair<std::string, std::string>> SplitPairs(std::string_view text, char separator, bool decode) {
-    std::vector<std::pair<std::string, std::string>> out;
-    while (!text.empty()) {
-        size_t end = text.find(separator);
-        std::string_view pair = text.substr(0, end);
-        size_t eq = pair.find('=');
-        std::string_view key = pair.substr(0, eq);
-        std::string_view value = eq == std::string_view::npos ? std::string_view() : pair.substr(eq + 1);
-        if (!key.empty()) {
-            if (decode)
-                out.emplace_back(FormDecode(key), FormDecode(value));
-            else
-                out.emplace_back(std::string(key), std::string(value));
-        }
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
-    return out;
-}
 
 bool IsNonce(const std::string& text) {
     return text.size() == 32 && std::all_of(text.begin(), text.end(),
@@ -172,7 +130,7 @@ struct GameServer::State {
     std::unordered_map<std::string, std::string> owners;          // user id by uuid
     int64_t nextUserId = 1000002;
     std::map<std::pair<std::string, std::string>, Endpoint> endpoints;
-    std::deque<Fault> faults;
+    FaultQueue faults;
     EnvelopeSettings envelope;
     std::deque<Request> requests;
     size_t loggedBodyBytes = 0;
@@ -181,16 +139,6 @@ struct GameServer::State {
     uint64_t releaseGeneration = 0;
     double clock = 0;
     bool stopping = false;
-
-    std::optional<Fault> TakeFault(const std::string& path) {
-        for (auto it = faults.begin(); it != faults.end(); ++it) {
-            if (!it->path.empty() && it->path != path) continue;
-            Fault f = *it;
-            if (it->times > 0 && --it->times == 0) faults.erase(it);
-            return f;
-        }
-        return std::nullopt;
-    }
 
     // Under the mutex.
     void Log(const Request& req) {
@@ -387,14 +335,14 @@ struct GameServer::State {
         for (const auto& [k, v] : raw.headers) req.headers.emplace_back(k, v);
         req.body = std::move(body);
         if (req.method == "POST") {
-            req.fields = SplitPairs(req.body, '&', true);
+            req.fields = FormFields::FromBody(req.body);
         } else if (size_t q = raw.target.find('?'); q != std::string::npos) {
-            req.fields = SplitPairs(std::string_view(raw.target).substr(q + 1), ',', false);
+            req.fields = FormFields::FromQuery(std::string_view(raw.target).substr(q + 1));
         }
 
         std::unique_lock lock(mutex);
         Log(req);
-        std::optional<Fault> fault = TakeFault(req.path);
+        std::optional<Fault> fault = faults.Take(req.path);
         const EnvelopeSettings settings = envelope;
 
         if (fault && fault->kind == FaultKind::Hold) {
@@ -412,26 +360,7 @@ struct GameServer::State {
             std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
             lock.lock();
         }
-        if (fault && fault->kind == FaultKind::Reset) {
-            // The status line and headers go out, then the connection is closed instead of the
-            // body (a client retries a request whose kept-alive connection closed before any
-            // byte came back, so nothing earlier can be dropped reliably).
-            res.set_content_provider(64, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
-            return;
-        }
-        if (fault && fault->kind == FaultKind::Status500) {
-            res.status = 500;
-            if (!fault->message.empty()) res.set_content(fault->message, "text/plain");
-            return;
-        }
-        if (fault && fault->kind == FaultKind::NotJson) {
-            res.set_content("<html><body>502 Bad Gateway</body></html>", "text/html");
-            return;
-        }
-        if (fault && fault->kind == FaultKind::EmptyBody) {
-            res.status = 200;
-            return;
-        }
+        if (fault && FaultReplies::AnswerInstead(*fault, res)) return;
 
         std::string text;
         if (fault && fault->kind == FaultKind::ErrorCode) {
@@ -467,21 +396,7 @@ struct GameServer::State {
             }
         }
         lock.unlock();
-        if (fault && fault->kind == FaultKind::Truncated) text.resize(text.size() / 2);
-
-        if (fault && fault->kind == FaultKind::SlowBody) {
-            auto shared = std::make_shared<std::string>(std::move(text));
-            const size_t chunk = std::max<size_t>(1, fault->chunkBytes);
-            const int delayMs = fault->delayMs;
-            res.set_content_provider(shared->size(), "application/json",
-                                     [shared, chunk, delayMs](size_t offset, size_t, httplib::DataSink& sink) {
-                                         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-                                         size_t n = std::min(chunk, shared->size() - offset);
-                                         return sink.write(shared->data() + offset, n);
-                                     });
-            return;
-        }
-        res.set_content(text, "application/json");
+        FaultReplies::Send(fault ? &*fault : nullptr, std::move(text), res);
     }
 };
 
@@ -593,12 +508,12 @@ void GameServer::SetEndpoint(std::string method, std::string path, Endpoint endp
 
 void GameServer::AddFault(Fault fault) {
     std::lock_guard lock(m_state->mutex);
-    m_state->faults.push_back(std::move(fault));
+    m_state->faults.Add(std::move(fault));
 }
 
 void GameServer::ClearFaults() {
     std::lock_guard lock(m_state->mutex);
-    m_state->faults.clear();
+    m_state->faults.Clear();
 }
 
 void GameServer::ReleaseHeld() {

@@ -105,6 +105,9 @@ TEST_F(Accounts, AKilledServerProgramLosesNoAccount) {
         << "the run in progress too";
     EXPECT_FALSE(user.data.at("User").at("Mysets").as_array().empty())
         << "the standalone server gives a starter account";
+    const auto versions = again.Get("Masterdata/VersionList");
+    EXPECT_EQ(versions.code, 200) << "and serves the master data a run downloads first";
+    EXPECT_NE(versions.body.find("\"Version\":"), std::string::npos) << versions.body.substr(0, 200);
 }
 
 } // namespace

@@ -40,6 +40,7 @@
 #include "game_server/faults/FaultReplies.h"
 #include "game_server/http/FormFields.h"
 #include "loopback_http/LoopbackServer.h"
+#include "server/api/connector/eErrorCode.h"
 
 namespace game_server {
 
@@ -50,13 +51,23 @@ bool IsNonce(const std::string& text) {
                                             [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-std::string UtcNowText() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
-    return buf;
+// The current UTC time as replies carry it, written once a second per thread.
+const std::string& UtcNowText() {
+    thread_local std::time_t written = -1;
+    thread_local std::string text;
+    const std::time_t now = std::time(nullptr);
+    if (now != written) {
+        std::tm tm{};
+        gmtime_r(&now, &tm);
+        char buf[32];
+        text.assign(buf, std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm));
+        written = now;
+    }
+    return text;
+}
+
+std::string JsonText(std::string_view text) {
+    return boost::json::serialize(boost::json::string_view(text.data(), text.size()));
 }
 
 // One account and what goes with it; its mutex serialises the requests of its user.
@@ -65,12 +76,16 @@ struct AccountSlot {
     const std::string userId;
     std::mutex mutex;
     GameAccount account;
-    // As last written to the store: the state document, and each table as a value (compared
-    // whole, which costs less than writing it to compare texts).
-    std::string savedState;
-    std::map<std::string, boost::json::value> savedTables;
+    // The state document and the lineups as last written to the store (the tables know their own).
+    std::string savedState, savedLineups;
     bool dirty = false; // changed outside an endpoint that changes the account
-    std::deque<AccountStore::Remembered> replies;
+    // The latest replies of requests that may be resent. With a store, only their keys: the
+    // texts are read back from it for the rare resend, so that memory stays small per account.
+    struct Kept {
+        AccountStore::Remembered reply; // without its data when `inStore`
+        bool inStore = false;
+    };
+    std::deque<Kept> replies;
     std::string owner; // the device (uuid) that plays it; under the server's mutex
 };
 
@@ -152,30 +167,36 @@ struct GameServer::State {
         changed.notify_all();
     }
 
+    // Written member by member: the envelope is the same few members on every reply.
     static std::string Envelope(const Reply& reply, const EnvelopeSettings& envelope, const std::string& fakeTime) {
-        boost::json::object o;
-        o["Status"] = reply.Code == 200 || reply.Code == 0 ? "OK" : "NG";
-        o["Message"] = reply.Message;
-        o["Code"] = reply.Code;
-        if (!envelope.omitServerTime)
-            o["ServerTime"] = envelope.ServerTime ? *envelope.ServerTime : !fakeTime.empty() ? fakeTime : UtcNowText();
-        o["AssetBundleVersion"] = envelope.AssetBundleVersion;
-        o["MasterVersionSum"] = envelope.MasterVersionSum;
-        o["CanLogin"] = envelope.CanLogin;
-        if (envelope.TelopMessage)
-            o["Telop"] = boost::json::object{{"Maintenance", boost::json::object{{"Message", *envelope.TelopMessage}}}};
-        std::string text = boost::json::serialize(o);
-        // The serialized object ends with its closing brace; the data goes last, as it would as
-        // the last member, and is written from where it is rather than copied in first.
+        std::string text;
+        text.reserve(160 + reply.Message.size() + (reply.DataText ? reply.DataText->size() : 0));
+        text += reply.Code == 200 || reply.Code == 0 ? R"({"Status":"OK","Message":)" : R"({"Status":"NG","Message":)";
+        text += JsonText(reply.Message);
+        text += ",\"Code\":";
+        text += std::to_string(reply.Code);
+        if (!envelope.omitServerTime) {
+            text += ",\"ServerTime\":";
+            text += JsonText(envelope.ServerTime ? *envelope.ServerTime : !fakeTime.empty() ? fakeTime : UtcNowText());
+        }
+        text += ",\"AssetBundleVersion\":";
+        text += std::to_string(envelope.AssetBundleVersion);
+        text += ",\"MasterVersionSum\":";
+        text += std::to_string(envelope.MasterVersionSum);
+        text += envelope.CanLogin ? ",\"CanLogin\":true" : ",\"CanLogin\":false";
+        if (envelope.TelopMessage) {
+            text += ",\"Telop\":";
+            text += boost::json::serialize(
+                boost::json::object{{"Maintenance", boost::json::object{{"Message", *envelope.TelopMessage}}}});
+        }
         if (reply.Data || reply.DataText) {
-            text.pop_back();
             text += ",\"Data\":";
             if (reply.Data)
                 text += boost::json::serialize(*reply.Data);
             else
                 text += *reply.DataText;
-            text += '}';
         }
+        text += '}';
         return text;
     }
 
@@ -184,8 +205,8 @@ struct GameServer::State {
         auto slot = std::make_shared<AccountSlot>(userId);
         slot->account = seed;
         slot->account.UserId = userId;
-        if (auto it = slot->account.Tables.find("Profile"); it != slot->account.Tables.end() && it->second.is_object())
-            it->second.as_object()["UserId"] = slot->account.NumericUserId();
+        if (auto* profile = slot->account.Tables.Find("Profile"); profile && profile->is_object())
+            profile->as_object()["UserId"] = slot->account.NumericUserId();
         if (prepareNewAccount) prepareNewAccount(slot->account);
         slot->account.Uuid = uuid;
         slot->dirty = true;
@@ -231,35 +252,23 @@ struct GameServer::State {
     }
 
     // Under the slot's lock: writes what changed, with the reply remembered if any.
-    void Persist(AccountSlot& slot, const AccountStore::Remembered* remembered) {
+    bool Persist(AccountSlot& slot, const AccountStore::Remembered* remembered) {
         slot.dirty = false;
-        if (!store) return;
-        AccountStore::Change change{slot.userId, std::nullopt, {}, std::nullopt};
+        if (!store) return true;
+        AccountStore::Change change{slot.userId, std::nullopt, std::nullopt, {}, std::nullopt};
         std::string state = AccountRecord::WriteState(slot.account);
         if (state != slot.savedState) change.state = state;
-        std::vector<std::string> changed;
-        for (const auto& [key, value] : slot.account.Tables) {
-            auto saved = slot.savedTables.find(key);
-            if (saved == slot.savedTables.end() || saved->second != value) {
-                change.tables.emplace_back(key, boost::json::serialize(value));
-                changed.push_back(key);
-            }
-        }
-        for (const auto& [key, value] : slot.savedTables)
-            if (!slot.account.Tables.count(key)) {
-                change.tables.emplace_back(key, std::nullopt);
-                changed.push_back(key);
-            }
+        std::string lineups = AccountRecord::WriteLineups(slot.account);
+        if (lineups != slot.savedLineups) change.commerce = lineups;
+        const auto unsaved = slot.account.Tables.Unsaved();
+        for (const auto& [key, text] : unsaved) change.tables.emplace_back(key, text);
         if (remembered) change.reply = *remembered;
-        if (!change.state && change.tables.empty() && !change.reply) return;
-        if (!store->Save(std::move(change), REMEMBERED_REPLIES)) return;
+        if (!change.state && !change.commerce && change.tables.empty() && !change.reply) return true;
+        if (!store->Save(std::move(change), REMEMBERED_REPLIES)) return false;
         slot.savedState = std::move(state);
-        for (const std::string& key : changed) {
-            if (auto it = slot.account.Tables.find(key); it != slot.account.Tables.end())
-                slot.savedTables[key] = it->second;
-            else
-                slot.savedTables.erase(key);
-        }
+        slot.savedLineups = std::move(lineups);
+        slot.account.Tables.MarkSaved(unsaved);
+        return true;
     }
 
     void Load() {
@@ -275,9 +284,14 @@ struct GameServer::State {
                 engine::Log::Error("game server: a table of account " + row.userId + " is unreadable, left as it is");
                 continue;
             }
+            if (!row.commerce.empty() && !AccountRecord::ReadLineups(row.commerce, slot->account)) {
+                engine::Log::Error("game server: the lineups of account " + row.userId +
+                                   " are unreadable, left as they are");
+                continue;
+            }
             slot->savedState = std::move(row.state);
-            for (const auto& [key, value] : slot->account.Tables) slot->savedTables.emplace(key, value);
-            for (auto& reply : store->LoadReplies(row.userId)) slot->replies.push_back(std::move(reply));
+            slot->savedLineups = std::move(row.commerce);
+            for (auto& reply : store->LoadReplies(row.userId)) slot->replies.push_back({std::move(reply), true});
             if (!slot->account.Uuid.empty()) Claim(*slot, slot->account.Uuid);
             if (const int64_t id = slot->account.NumericUserId(); id >= nextUserId) nextUserId = id + 1;
             accounts[row.userId] = std::move(slot);
@@ -307,8 +321,14 @@ struct GameServer::State {
         }
         const std::string key = req.method + " " + req.path + "\n" + req.Header("Nonce") + "\n" +
                                 CryptoUtil::Md5Sum(req.method == "POST" ? req.body : req.target);
-        for (const auto& r : slot.replies)
-            if (r.key == key) return Reply{r.code, r.message, std::nullopt, r.data};
+        for (const auto& [r, inStore] : slot.replies) {
+            if (r.key != key) continue;
+            if (!inStore) return Reply{r.code, r.message, std::nullopt, r.data};
+            if (auto kept = store->FindReply(slot.userId, key))
+                return Reply{kept->code, kept->message, std::nullopt, std::move(kept->data)};
+            engine::Log::Error("game server: the first reply of a resent request cannot be read from the store");
+            return Reply{static_cast<int32_t>(Api::eErrorCode::COMMON), "the first reply is lost", std::nullopt};
+        }
         Reply reply = endpoint(req, slot.account);
         // A refusal changed nothing: the same request may be tried again.
         if (reply.Code != 200 && reply.Code != 0) {
@@ -321,9 +341,11 @@ struct GameServer::State {
             reply.Data.reset();
         }
         AccountStore::Remembered remembered{key, reply.Code, reply.Message, reply.DataText};
-        slot.replies.push_back(remembered);
+        // Once saved, the reply's text is the store's to keep.
+        const bool inStore = Persist(slot, &remembered) && store;
+        if (inStore) remembered.data.reset();
+        slot.replies.push_back({std::move(remembered), inStore});
         if (slot.replies.size() > REMEMBERED_REPLIES) slot.replies.pop_front();
-        Persist(slot, &remembered);
         return reply;
     }
 

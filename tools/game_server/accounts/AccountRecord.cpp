@@ -2,6 +2,8 @@
 
 #include <boost/json/serialize.hpp>
 #include <boost/json/value.hpp>
+#include <string_view>
+#include <utility>
 
 #include "foundation/json_and_resources/JsonUtils.h"
 #include "game_server/accounts/AccountJson.h"
@@ -18,6 +20,12 @@ std::string TextOf(const boost::json::object& o, std::string_view key) {
 boost::json::array ArrayOf(const boost::json::object& o, std::string_view key) {
     const auto* v = o.if_contains(key);
     return v && v->is_array() ? v->as_array() : boost::json::array{};
+}
+
+void ReadLineupsOf(const boost::json::object& o, CommerceState& c) {
+    c.GachaLineups = ArrayOf(o, "GachaLineups");
+    c.ItemLineups = ArrayOf(o, "ItemLineups");
+    c.StoreLineups = ArrayOf(o, "StoreLineups");
 }
 
 } // namespace
@@ -37,9 +45,6 @@ std::string AccountRecord::WriteState(const GameAccount& account) {
 
     const CommerceState& c = account.Commerce;
     boost::json::object commerce;
-    commerce["GachaLineups"] = c.GachaLineups;
-    commerce["ItemLineups"] = c.ItemLineups;
-    commerce["StoreLineups"] = c.StoreLineups;
     boost::json::array delivered;
     for (const auto& id : c.DeliveredTransactions) delivered.push_back(boost::json::string(id));
     commerce["DeliveredTransactions"] = std::move(delivered);
@@ -52,8 +57,29 @@ std::string AccountRecord::WriteState(const GameAccount& account) {
     boost::json::array rolls;
     for (const auto& [gacha, count] : c.RollCounts) rolls.push_back(boost::json::array{gacha, count});
     commerce["RollCounts"] = std::move(rolls);
+
     o["Commerce"] = std::move(commerce);
     return boost::json::serialize(o);
+}
+
+std::string AccountRecord::WriteLineups(const GameAccount& account) {
+    // Written from where they are rather than copied into a document first.
+    const CommerceState& c = account.Commerce;
+    std::string text = "{\"GachaLineups\":";
+    text += boost::json::serialize(c.GachaLineups);
+    text += ",\"ItemLineups\":";
+    text += boost::json::serialize(c.ItemLineups);
+    text += ",\"StoreLineups\":";
+    text += boost::json::serialize(c.StoreLineups);
+    text += '}';
+    return text;
+}
+
+bool AccountRecord::ReadLineups(std::string_view text, GameAccount& account) {
+    auto parsed = App::JsonUtils::Parse(text);
+    if (!parsed || !parsed->is_object()) return false;
+    ReadLineupsOf(parsed->as_object(), account.Commerce);
+    return true;
 }
 
 bool AccountRecord::ReadTables(const std::map<std::string, std::string>& tables, GameAccount& account) {
@@ -61,7 +87,7 @@ bool AccountRecord::ReadTables(const std::map<std::string, std::string>& tables,
     account.Tables.clear();
     for (const auto& [key, text] : tables) {
         if (auto parsed = App::JsonUtils::Parse(text))
-            account.Tables[key] = std::move(*parsed);
+            account.Tables.Restore(key, std::move(*parsed), text);
         else
             whole = false;
     }
@@ -89,9 +115,8 @@ bool AccountRecord::ReadState(std::string_view text, GameAccount& account) {
     if (const auto* v = o.if_contains("Commerce"); v && v->is_object()) {
         const boost::json::object& commerce = v->as_object();
         CommerceState& c = account.Commerce;
-        c.GachaLineups = ArrayOf(commerce, "GachaLineups");
-        c.ItemLineups = ArrayOf(commerce, "ItemLineups");
-        c.StoreLineups = ArrayOf(commerce, "StoreLineups");
+        // Written by earlier versions of the store beside the rest; now apart (ReadLineups).
+        if (commerce.contains("GachaLineups")) ReadLineupsOf(commerce, c);
         c.DeliveredTransactions.clear();
         for (const auto& id : ArrayOf(commerce, "DeliveredTransactions"))
             if (id.is_string()) c.DeliveredTransactions.insert(std::string(id.as_string()));

@@ -14,10 +14,14 @@ namespace game_server {
 // over an account seeded from the data folder.
 class AccountRecord {
 public:
-    // Everything but the user tables.
+    // Everything but the user tables and the lineups.
     static std::string WriteState(const GameAccount& account);
     // False, the account untouched, when the text is not a state document.
     static bool ReadState(std::string_view text, GameAccount& account);
+    // The shop, store and gacha lineups as the client sees them (with their remaining counts):
+    // apart from the state, as they change far less often.
+    static std::string WriteLineups(const GameAccount& account);
+    static bool ReadLineups(std::string_view text, GameAccount& account);
     // The tables by key, replacing the account's; false when one is not JSON (the others are
     // taken).
     static bool ReadTables(const std::map<std::string, std::string>& tables, GameAccount& account);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game_server/accounts/AccountTables.h"
 #include "game_server/accounts/CommerceState.h"
 
 namespace game_server {
@@ -18,7 +19,7 @@ struct GameAccount {
     std::string UserId = "1000001";
     std::string Uuid; // learnt from the first request that carries one
     std::string Salt; // the request salt shared with the client
-    std::map<std::string, boost::json::value> Tables;
+    AccountTables Tables;
     // The master tables of the sample data, by table name ("Units", ...), as compact JSON texts
     // (checked at seeding).
     std::map<std::string, std::string> MasterTables;

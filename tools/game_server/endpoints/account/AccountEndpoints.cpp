@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "app/config/ConfigApp.h"
 #include "app/storage/CryptoUtil.h"
 #include "game_server/GameServer.h"
+#include "game_server/accounts/ReplyText.h"
 
 namespace game_server {
 
@@ -23,20 +25,18 @@ std::string UtcNow(const char* form) {
 } // namespace
 
 void AccountEndpoints::Register(GameServer& server) {
+    // The most frequent request, and the whole account: written from the tables' texts.
     server.SetEndpoint("GET", "User", [](const GameServer::Request&, GameAccount& account) {
-        boost::json::object user;
-        user["UserId"] = account.UserId;
-        user["Uuid"] = account.Uuid;
-        user["UidHash"] = CryptoUtil::Md5Sum(account.Uuid + account.Salt);
-        boost::json::object data;
-        for (const auto& [key, value] : account.Tables) {
-            if (key == "Badge" || key == "Notice")
-                data[key] = value;
-            else
-                user[key] = value;
-        }
-        data["User"] = std::move(user);
-        return GameServer::Reply{200, "", std::move(data)};
+        ReplyText data(account);
+        data.TableIfHeld("Badge").TableIfHeld("Notice").Open("User");
+        data.Member("UserId", boost::json::string(account.UserId))
+            .Member("Uuid", boost::json::string(account.Uuid))
+            .Member("UidHash", boost::json::string(CryptoUtil::Md5Sum(account.Uuid + account.Salt)));
+        std::as_const(account.Tables).ForEach([&](const std::string& key, const boost::json::value&) {
+            if (key != "Badge" && key != "Notice") data.TableIfHeld(key);
+        });
+        data.Close();
+        return GameServer::Reply{200, "", std::nullopt, data.Take()};
     });
 
     server.SetEndpoint("GET", "Login", [](const GameServer::Request&, GameAccount& account) {

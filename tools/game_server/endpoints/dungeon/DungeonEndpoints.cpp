@@ -9,6 +9,7 @@
 #include "foundation/json_and_resources/JsonUtils.h"
 #include "game_server/GameServer.h"
 #include "game_server/accounts/AccountJson.h"
+#include "game_server/accounts/ReplyText.h"
 #include "server/api/connector/eErrorCode.h"
 
 namespace game_server {
@@ -92,17 +93,19 @@ void DungeonEndpoints::Register(GameServer& server) {
         challenge["Floor"] = 1;
         challenge["MysetId"] = *mysetId;
         challenge["IsChallenge"] = 1;
-        boost::json::object user{{"Weapons", ListOf(account, "Weapons")},
-                                 {"Armors", ListOf(account, "Armors")},
-                                 {"Dungeons", ListOf(account, "Dungeons")},
-                                 {"DungeonEquipment", RowOf(account, "DungeonEquipment")},
-                                 {"ChallengeDungeon", challenge},
-                                 {"Wallet", RowOf(account, "Wallet")},
-                                 {"EquipmentDropCount", RowOf(account, "EquipmentDropCount")}};
-        boost::json::object data{{"User", std::move(user)}};
-        if (auto it = account.Tables.find("Badge"); it != account.Tables.end()) data["Badge"] = it->second;
-        if (auto it = account.Tables.find("Notice"); it != account.Tables.end()) data["Notice"] = it->second;
-        return GameServer::Reply{200, "", std::move(data)};
+        ReplyText data(account);
+        data.Open("User")
+            .List("Weapons")
+            .List("Armors")
+            .List("Dungeons")
+            .Row("DungeonEquipment")
+            .Row("ChallengeDungeon")
+            .Row("Wallet")
+            .Row("EquipmentDropCount")
+            .Close()
+            .TableIfHeld("Badge")
+            .TableIfHeld("Notice");
+        return GameServer::Reply{200, "", std::nullopt, data.Take()};
     });
 
     server.SetEndpoint("POST", "Dungeon/BackHome", [](const GameServer::Request& req, GameAccount& account) {
@@ -139,14 +142,17 @@ void DungeonEndpoints::Register(GameServer& server) {
                                                {"LastFloor", *lastFloor},
                                                {"MaxFloor", *lastFloor}});
         }
-        boost::json::object user{{"ChallengeDungeon", challenge},
-                                 {"Items", ListOf(account, "Items")},
-                                 {"Weapons", ListOf(account, "Weapons")},
-                                 {"Armors", ListOf(account, "Armors")},
-                                 {"Mysets", ListOf(account, "Mysets")},
-                                 {"Wallet", RowOf(account, "Wallet")},
-                                 {"EquipmentDropCount", RowOf(account, "EquipmentDropCount")}};
-        return GameServer::Reply{200, "", boost::json::object{{"User", std::move(user)}}};
+        ReplyText data(account);
+        data.Open("User")
+            .Row("ChallengeDungeon")
+            .List("Items")
+            .List("Weapons")
+            .List("Armors")
+            .List("Mysets")
+            .Row("Wallet")
+            .Row("EquipmentDropCount")
+            .Close();
+        return GameServer::Reply{200, "", std::nullopt, data.Take()};
     });
 
     server.SetEndpoint("POST", "Dungeon/Death", [](const GameServer::Request& req, GameAccount& account) {

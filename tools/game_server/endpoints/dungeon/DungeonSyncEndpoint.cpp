@@ -9,13 +9,16 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "app/storage/CryptoUtil.h"
 #include "foundation/json_and_resources/JsonUtils.h"
 #include "game_server/GameServer.h"
 #include "game_server/accounts/AccountJson.h"
+#include "game_server/accounts/ReplyText.h"
 
 namespace game_server {
 namespace {
@@ -42,35 +45,36 @@ Shape NullableRow() { return {Shape::Kind::NullableRow, {}, nullptr}; }
 Shape Record(std::initializer_list<Field> fields) { return {Shape::Kind::Record, fields, nullptr}; }
 Shape List(Shape element) { return {Shape::Kind::List, {}, std::make_shared<Shape>(std::move(element))}; }
 
-std::string Mismatch(const boost::json::value& value, const Shape& shape, const std::string& at) {
+// Where the value departs from the shape, as the path below the value and what is wrong
+// ("[2].Floor is not an integer"); empty when it fits. The path is written only on a mismatch.
+std::string Mismatch(const boost::json::value& value, const Shape& shape) {
     switch (shape.kind) {
-    case Shape::Kind::Int: return value.is_int64() || value.is_uint64() ? "" : at + " is not an integer";
-    case Shape::Kind::Number: return value.is_number() ? "" : at + " is not a number";
-    case Shape::Kind::Row: return value.is_object() ? "" : at + " is not a row";
-    case Shape::Kind::NullableRow: return value.is_object() || value.is_null() ? "" : at + " is neither a row nor null";
+    case Shape::Kind::Int: return value.is_int64() || value.is_uint64() ? "" : " is not an integer";
+    case Shape::Kind::Number: return value.is_number() ? "" : " is not a number";
+    case Shape::Kind::Row: return value.is_object() ? "" : " is not a row";
+    case Shape::Kind::NullableRow: return value.is_object() || value.is_null() ? "" : " is neither a row nor null";
     case Shape::Kind::List: {
-        if (!value.is_array()) return at + " is not a list";
+        if (!value.is_array()) return " is not a list";
         const auto& items = value.as_array();
         for (size_t i = 0; i < items.size(); ++i)
-            if (std::string e = Mismatch(items[i], *shape.element, at + "[" + std::to_string(i) + "]"); !e.empty())
-                return e;
+            if (std::string e = Mismatch(items[i], *shape.element); !e.empty())
+                return "[" + std::to_string(i) + "]" + e;
         return "";
     }
     case Shape::Kind::Record: {
-        if (!value.is_object()) return at + " is not an object";
+        if (!value.is_object()) return " is not an object";
         const auto& object = value.as_object();
-        if (object.size() != shape.fields.size()) return at + " has " + std::to_string(object.size()) + " keys";
+        if (object.size() != shape.fields.size()) return " has " + std::to_string(object.size()) + " keys";
         size_t i = 0;
         for (const auto& member : object) {
             const auto& [key, fieldShape] = shape.fields[i++];
-            if (member.key() != key)
-                return at + ": \"" + key + "\" expected, \"" + std::string(member.key()) + "\" found";
-            if (std::string e = Mismatch(member.value(), fieldShape, at + "." + key); !e.empty()) return e;
+            if (member.key() != key) return ": \"" + key + "\" expected, \"" + std::string(member.key()) + "\" found";
+            if (std::string e = Mismatch(member.value(), fieldShape); !e.empty()) return "." + key + e;
         }
         return "";
     }
     }
-    return at + ": unknown shape";
+    return ": unknown shape";
 }
 
 Shape EquipmentAction(const char* rowKey) {
@@ -119,10 +123,32 @@ Shape MissionHistory() {
                    {"OtherData", Record({{"Floor", Int()}, {"Coin", Number()}})}});
 }
 
-std::string CheckText(std::string_view text, const Shape& shape, const std::string& name) {
-    const auto value = App::JsonUtils::Parse(text);
+// The record parsed, or what is wrong with it.
+std::variant<boost::json::value, std::string> Read(std::string_view text, const Shape& shape, const std::string& name) {
+    auto value = App::JsonUtils::Parse(text);
     if (!value) return name + " is not JSON";
-    return Mismatch(*value, shape, name);
+    if (std::string e = Mismatch(*value, shape); !e.empty()) return name + e;
+    return std::move(*value);
+}
+
+struct Records {
+    boost::json::value data, check, mission;
+};
+
+// The three records parsed, each exactly in its wire form; or the first thing wrong.
+std::variant<Records, std::string> ReadRecords(std::string_view data, std::string_view check,
+                                               std::string_view mission) {
+    // The forms are built once: every sync is checked against them.
+    static const Shape dungeon = DungeonHistory(), action = ActionHistory(), missions = MissionHistory();
+    Records records;
+    for (auto [text, shape, name, out] :
+         {std::tuple{data, &dungeon, "Data", &records.data}, std::tuple{check, &action, "Check", &records.check},
+          std::tuple{mission, &missions, "Mission", &records.mission}}) {
+        auto read = Read(text, *shape, name);
+        if (auto* e = std::get_if<std::string>(&read)) return std::move(*e);
+        *out = std::get<boost::json::value>(std::move(read));
+    }
+    return records;
 }
 
 // Drops travel whole and are numbered by their serial: a resent drop replaces its row.
@@ -203,11 +229,9 @@ void Apply(GameAccount& account, const boost::json::object& data, const boost::j
 } // namespace
 
 std::string DungeonSyncEndpoint::Check(std::string_view data, std::string_view check, std::string_view mission) {
-    // The forms are built once: every sync is checked against them.
-    static const Shape dungeon = DungeonHistory(), action = ActionHistory(), missions = MissionHistory();
-    if (std::string e = CheckText(data, dungeon, "Data"); !e.empty()) return e;
-    if (std::string e = CheckText(check, action, "Check"); !e.empty()) return e;
-    return CheckText(mission, missions, "Mission");
+    auto read = ReadRecords(data, check, mission);
+    auto* e = std::get_if<std::string>(&read);
+    return e ? std::move(*e) : std::string();
 }
 
 void DungeonSyncEndpoint::Register(GameServer& server) {
@@ -218,11 +242,12 @@ void DungeonSyncEndpoint::Register(GameServer& server) {
         const std::string* mission = req.Field("Mission");
         if (!data || !check || !mission)
             return GameServer::Reply{DATA_ERROR_CODE, "Dungeon/Sync: a field is missing", std::nullopt};
-        if (std::string e = Check(*data, *check, *mission); !e.empty())
-            return GameServer::Reply{DATA_ERROR_CODE, "Dungeon/Sync: " + e, std::nullopt};
-        // Both records passed Check above. The floor reached lies within the run's dungeon.
-        const boost::json::value dataRecord = *App::JsonUtils::Parse(*data);
-        const int64_t floor = AccountJson::IntOf(dataRecord.as_object(), "Floor");
+        auto read = ReadRecords(*data, *check, *mission);
+        if (auto* e = std::get_if<std::string>(&read))
+            return GameServer::Reply{DATA_ERROR_CODE, "Dungeon/Sync: " + *e, std::nullopt};
+        const Records& records = std::get<Records>(read);
+        // The floor reached lies within the run's dungeon.
+        const int64_t floor = AccountJson::IntOf(records.data.as_object(), "Floor");
         const auto floors = AccountJson::FloorsOf(
             account, AccountJson::IntOf(AccountJson::RowOf(account, "ChallengeDungeon"), "DungeonId"));
         if (floor < 0 || (floors && floor > *floors))
@@ -230,13 +255,10 @@ void DungeonSyncEndpoint::Register(GameServer& server) {
         const std::string digest = CryptoUtil::Md5Sum(std::to_string(data->size()) + ":" + *data +
                                                       std::to_string(check->size()) + ":" + *check + *mission);
         const bool firstTime = taken->Take(account.UserId, req.Header("Nonce"), digest);
-        Apply(account, dataRecord.as_object(), App::JsonUtils::Parse(*check)->as_object(), firstTime);
-        boost::json::object user;
-        if (auto found = account.Tables.find("Mysets"); found != account.Tables.end()) user["Mysets"] = found->second;
-        boost::json::object reply{{"User", std::move(user)}};
-        for (const char* key : {"Badge", "Notice"})
-            if (auto found = account.Tables.find(key); found != account.Tables.end()) reply[key] = found->second;
-        return GameServer::Reply{200, "", std::move(reply)};
+        Apply(account, records.data.as_object(), records.check.as_object(), firstTime);
+        ReplyText reply(account);
+        reply.Open("User").TableIfHeld("Mysets").Close().TableIfHeld("Badge").TableIfHeld("Notice");
+        return GameServer::Reply{200, "", std::nullopt, reply.Take()};
     });
 }
 

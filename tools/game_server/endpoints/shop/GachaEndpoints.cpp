@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game_server/GameServer.h"
@@ -95,8 +96,8 @@ bool Pay(GameAccount& account, const boost::json::object& setting) {
 
 // Adds a new piece, to the bag while it has room, and answers its result row.
 boost::json::object AddPiece(GameAccount& account, const EquipmentGrant::Piece& piece) {
-    const auto limits = account.Tables.find("StorageLimit");
-    const auto* row = limits == account.Tables.end() ? nullptr : limits->second.if_object();
+    const auto* limits = std::as_const(account.Tables).Find("StorageLimit");
+    const auto* row = limits ? limits->if_object() : nullptr;
     const int64_t bag = row && row->contains("Bag") ? Rows::IntOf(*row, "Bag") : GachaEndpoints::DEFAULT_BAG_LIMIT;
     const auto storage =
         EquipmentGrant::InBag(account) < bag ? GameLogic::StorageType::Bag : GameLogic::StorageType::Present;

@@ -171,8 +171,7 @@ GameServer::Reply StoreDeliver(const GameServer::Request& req, GameAccount& acco
                              {"Armors", Rows::ListOf(account, "Armors")}};
     // Single rows the account does not hold yet stay out, so that the client keeps its own.
     for (const char* key : {"EquipmentDropCount", "StorageLimit"})
-        if (auto it = account.Tables.find(key); it != account.Tables.end() && it->second.is_object())
-            user[key] = it->second;
+        if (auto* table = account.Tables.Find(key); table && table->is_object()) user[key] = *table;
     return GameServer::Reply{200, "", boost::json::object{{"User", std::move(user)}}};
 }
 

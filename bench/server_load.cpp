@@ -3,7 +3,8 @@
 // kept-alive connections. Printed beside a minimal server on the same HTTP library that parses
 // the form and the headers, checks the user hash and answers a fixed reply, loaded the same way
 // in the same run. Both servers run as their own processes, so that each one's memory is its
-// own. Targets: at least 0.9x the minimal server's requests per second; memory flat.
+// own. Targets: at least 0.9x the minimal server's requests per second; memory flat (measured
+// from 3 s into the load, once what the server keeps bounded is full).
 //
 // `server_load [--seconds N] [--clients N]` (a shorter run for a quick look).
 #include <benchmark/benchmark.h>
@@ -144,8 +145,11 @@ Load Measure(ChildProcess& server, int port, pid_t pid) {
     for (int i = 0; i < g_clients; ++i)
         clients.emplace_back(Play, port, std::ref(warm), std::ref(warmed), std::ref(stop), std::ref(done),
                              std::ref(failed));
-    // Every account exists and every connection is open before the count starts.
+    // Every account exists and every connection is open before the count starts, and the
+    // server has served long enough to fill what it keeps bounded (request log, remembered
+    // replies, database caches): the memory then says whether anything grows per request.
     while (warmed.load() < g_clients) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
     Load load;
     load.rssStartKb = RssKb(pid);
     warm = true;

@@ -17,7 +17,7 @@
 #include "server/ApiFixture.h"
 #include "support/LogCapture.h"
 #include "ui/Binder.h"
-#include "game_server/GameAccount.h"
+#include "game_server/accounts/GameAccount.h"
 #include "ui/IDungeonTransitionController.h"
 
 using namespace api_test;

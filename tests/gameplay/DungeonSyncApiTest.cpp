@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game_server/DungeonSyncEndpoint.h"
+#include "game_server/endpoints/dungeon/DungeonSyncEndpoint.h"
 #include "gamedata/user/UserMyset.h"
 #include "server/ApiFixture.h"
 #include "server/api/dungeon/DungeonSyncApi.h"
@@ -83,8 +83,8 @@ TEST_F(DungeonSync, TheServerRefusesRecordsOfAnotherForm) {
 
 // The action history against the local server: its records pass the server's check, it goes
 // ahead of other requests, and a rejection of the run's data discards the unfinished run.
-#include "game_server/AccountJson.h"
-#include "game_server/DungeonEndpoints.h"
+#include "game_server/accounts/AccountJson.h"
+#include "game_server/endpoints/dungeon/DungeonEndpoints.h"
 #include "gamedata/user/items/UserWallet.h"
 #include "gameplay/ActionHistorySystem.h"
 #include "gameplay/GameState.h"

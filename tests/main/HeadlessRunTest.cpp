@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game_server/GameAccount.h"
+#include "game_server/accounts/GameAccount.h"
 #include "game_server/GameServer.h"
 #include "main/dungeon_run/HeadlessRun.h"
 #include "main/dungeon_run/StarterAccount.h"

@@ -8,7 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "game_server/GameAccount.h"
+#include "game_server/accounts/GameAccount.h"
 #include "main/RunServerFixture.h"
 #include "support/TempDir.h"
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 
-#include "game_server/GameAccount.h"
+#include "game_server/accounts/GameAccount.h"
 #include "game_server/LocalGameServer.h"
-#include "game_server/MasterEndpoints.h"
+#include "game_server/endpoints/master/MasterEndpoints.h"
 #include "main/dungeon_run/StarterAccount.h"
 
 namespace headless_test {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "dungeon_view/Binder.h"
-#include "game_server/AccountJson.h"
-#include "game_server/GameAccount.h"
+#include "game_server/accounts/AccountJson.h"
+#include "game_server/accounts/GameAccount.h"
 #include "main/dungeon_run/HeadlessRun.h"
 #include "main/dungeon_run/StarterAccount.h"
 #include "support/RecordingDungeonHud.h"

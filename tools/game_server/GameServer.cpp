@@ -18,87 +18,56 @@
 #include "app/config/ConfigApi.h"
 #include "app/storage/CryptoUtil.h"
 #include "engine/Log.h"
-#include "game_server/AccountEndpoints.h"
-#include "game_server/AccountRecord.h"
-#include "game_server/AccountStore.h"
-#include "game_server/DungeonAdRewardEndpoints.h"
-#include "game_server/DebugEndpoints.h"
-#include "game_server/DungeonEndpoints.h"
-#include "game_server/EquipmentEndpoints.h"
-#include "game_server/TakeOverEndpoints.h"
-#include "game_server/DungeonSyncEndpoint.h"
-#include "game_server/HomeEndpoints.h"
-#include "game_server/MissionEndpoints.h"
-#include "game_server/PresentEndpoints.h"
-#include "game_server/GachaEndpoints.h"
-#include "game_server/ItemEndpoints.h"
-#include "game_server/MysetEndpoints.h"
-#include "game_server/SkillTreeEndpoints.h"
-#include "game_server/ShopEndpoints.h"
-#include "game_server/StorageEndpoints.h"
+#include "game_server/accounts/AccountRecord.h"
+#include "game_server/accounts/AccountStore.h"
+#include "game_server/endpoints/account/AccountEndpoints.h"
+#include "game_server/endpoints/account/TakeOverEndpoints.h"
+#include "game_server/endpoints/debug/DebugEndpoints.h"
+#include "game_server/endpoints/dungeon/DungeonAdRewardEndpoints.h"
+#include "game_server/endpoints/dungeon/DungeonEndpoints.h"
+#include "game_server/endpoints/dungeon/DungeonSyncEndpoint.h"
+#include "game_server/endpoints/equipment/EquipmentEndpoints.h"
+#include "game_server/endpoints/equipment/ItemEndpoints.h"
+#include "game_server/endpoints/equipment/MysetEndpoints.h"
+#include "game_server/endpoints/equipment/SkillTreeEndpoints.h"
+#include "game_server/endpoints/equipment/StorageEndpoints.h"
+#include "game_server/endpoints/home/HomeEndpoints.h"
+#include "game_server/endpoints/home/MissionEndpoints.h"
+#include "game_server/endpoints/home/PresentEndpoints.h"
+#include "game_server/endpoints/shop/GachaEndpoints.h"
+#include "game_server/endpoints/shop/ShopEndpoints.h"
+#include "game_server/faults/FaultQueue.h"
+#include "game_server/faults/FaultReplies.h"
+#include "game_server/http/FormFields.h"
 #include "loopback_http/LoopbackServer.h"
+#include "server/api/connector/eErrorCode.h"
 
 namespace game_server {
 
 namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string FormDecode(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '+') {
-            out.push_back(' ');
-        } else if (c == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-            out.push_back(static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])));
-            i += 2;
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out;
-}
-
-// "a=1&b=2" (form bodies) or "a=1,b=2" (the client's GET queries).
-std::vector<std::pair<std::string, std::string>> SplitPairs(std::string_view text, char separator, bool decode) {
-    std::vector<std::pair<std::string, std::string>> out;
-    while (!text.empty()) {
-        size_t end = text.find(separator);
-        std::string_view pair = text.substr(0, end);
-        size_t eq = pair.find('=');
-        std::string_view key = pair.substr(0, eq);
-        std::string_view value = eq == std::string_view::npos ? std::string_view() : pair.substr(eq + 1);
-        if (!key.empty()) {
-            if (decode)
-                out.emplace_back(FormDecode(key), FormDecode(value));
-            else
-                out.emplace_back(std::string(key), std::string(value));
-        }
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
-    return out;
-}
 
 bool IsNonce(const std::string& text) {
     return text.size() == 32 && std::all_of(text.begin(), text.end(),
                                             [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-std::string UtcNowText() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
-    return buf;
+// The current UTC time as replies carry it, written once a second per thread.
+const std::string& UtcNowText() {
+    thread_local std::time_t written = -1;
+    thread_local std::string text;
+    const std::time_t now = std::time(nullptr);
+    if (now != written) {
+        std::tm tm{};
+        gmtime_r(&now, &tm);
+        char buf[32];
+        text.assign(buf, std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm));
+        written = now;
+    }
+    return text;
+}
+
+std::string JsonText(std::string_view text) {
+    return boost::json::serialize(boost::json::string_view(text.data(), text.size()));
 }
 
 // One account and what goes with it; its mutex serialises the requests of its user.
@@ -107,12 +76,16 @@ struct AccountSlot {
     const std::string userId;
     std::mutex mutex;
     GameAccount account;
-    // As last written to the store: the state document, and each table as a value (compared
-    // whole, which costs less than writing it to compare texts).
-    std::string savedState;
-    std::map<std::string, boost::json::value> savedTables;
+    // The state document and the lineups as last written to the store (the tables know their own).
+    std::string savedState, savedLineups;
     bool dirty = false; // changed outside an endpoint that changes the account
-    std::deque<AccountStore::Remembered> replies;
+    // The latest replies of requests that may be resent. With a store, only their keys: the
+    // texts are read back from it for the rare resend, so that memory stays small per account.
+    struct Kept {
+        AccountStore::Remembered reply; // without its data when `inStore`
+        bool inStore = false;
+    };
+    std::deque<Kept> replies;
     std::string owner; // the device (uuid) that plays it; under the server's mutex
 };
 
@@ -172,7 +145,7 @@ struct GameServer::State {
     std::unordered_map<std::string, std::string> owners;          // user id by uuid
     int64_t nextUserId = 1000002;
     std::map<std::pair<std::string, std::string>, Endpoint> endpoints;
-    std::deque<Fault> faults;
+    FaultQueue faults;
     EnvelopeSettings envelope;
     std::deque<Request> requests;
     size_t loggedBodyBytes = 0;
@@ -181,16 +154,6 @@ struct GameServer::State {
     uint64_t releaseGeneration = 0;
     double clock = 0;
     bool stopping = false;
-
-    std::optional<Fault> TakeFault(const std::string& path) {
-        for (auto it = faults.begin(); it != faults.end(); ++it) {
-            if (!it->path.empty() && it->path != path) continue;
-            Fault f = *it;
-            if (it->times > 0 && --it->times == 0) faults.erase(it);
-            return f;
-        }
-        return std::nullopt;
-    }
 
     // Under the mutex.
     void Log(const Request& req) {
@@ -204,30 +167,36 @@ struct GameServer::State {
         changed.notify_all();
     }
 
+    // Written member by member: the envelope is the same few members on every reply.
     static std::string Envelope(const Reply& reply, const EnvelopeSettings& envelope, const std::string& fakeTime) {
-        boost::json::object o;
-        o["Status"] = reply.Code == 200 || reply.Code == 0 ? "OK" : "NG";
-        o["Message"] = reply.Message;
-        o["Code"] = reply.Code;
-        if (!envelope.omitServerTime)
-            o["ServerTime"] = envelope.ServerTime ? *envelope.ServerTime : !fakeTime.empty() ? fakeTime : UtcNowText();
-        o["AssetBundleVersion"] = envelope.AssetBundleVersion;
-        o["MasterVersionSum"] = envelope.MasterVersionSum;
-        o["CanLogin"] = envelope.CanLogin;
-        if (envelope.TelopMessage)
-            o["Telop"] = boost::json::object{{"Maintenance", boost::json::object{{"Message", *envelope.TelopMessage}}}};
-        std::string text = boost::json::serialize(o);
-        // The serialized object ends with its closing brace; the data goes last, as it would as
-        // the last member, and is written from where it is rather than copied in first.
+        std::string text;
+        text.reserve(160 + reply.Message.size() + (reply.DataText ? reply.DataText->size() : 0));
+        text += reply.Code == 200 || reply.Code == 0 ? R"({"Status":"OK","Message":)" : R"({"Status":"NG","Message":)";
+        text += JsonText(reply.Message);
+        text += ",\"Code\":";
+        text += std::to_string(reply.Code);
+        if (!envelope.omitServerTime) {
+            text += ",\"ServerTime\":";
+            text += JsonText(envelope.ServerTime ? *envelope.ServerTime : !fakeTime.empty() ? fakeTime : UtcNowText());
+        }
+        text += ",\"AssetBundleVersion\":";
+        text += std::to_string(envelope.AssetBundleVersion);
+        text += ",\"MasterVersionSum\":";
+        text += std::to_string(envelope.MasterVersionSum);
+        text += envelope.CanLogin ? ",\"CanLogin\":true" : ",\"CanLogin\":false";
+        if (envelope.TelopMessage) {
+            text += ",\"Telop\":";
+            text += boost::json::serialize(
+                boost::json::object{{"Maintenance", boost::json::object{{"Message", *envelope.TelopMessage}}}});
+        }
         if (reply.Data || reply.DataText) {
-            text.pop_back();
             text += ",\"Data\":";
             if (reply.Data)
                 text += boost::json::serialize(*reply.Data);
             else
                 text += *reply.DataText;
-            text += '}';
         }
+        text += '}';
         return text;
     }
 
@@ -236,8 +205,8 @@ struct GameServer::State {
         auto slot = std::make_shared<AccountSlot>(userId);
         slot->account = seed;
         slot->account.UserId = userId;
-        if (auto it = slot->account.Tables.find("Profile"); it != slot->account.Tables.end() && it->second.is_object())
-            it->second.as_object()["UserId"] = slot->account.NumericUserId();
+        if (auto* profile = slot->account.Tables.Find("Profile"); profile && profile->is_object())
+            profile->as_object()["UserId"] = slot->account.NumericUserId();
         if (prepareNewAccount) prepareNewAccount(slot->account);
         slot->account.Uuid = uuid;
         slot->dirty = true;
@@ -283,35 +252,23 @@ struct GameServer::State {
     }
 
     // Under the slot's lock: writes what changed, with the reply remembered if any.
-    void Persist(AccountSlot& slot, const AccountStore::Remembered* remembered) {
+    bool Persist(AccountSlot& slot, const AccountStore::Remembered* remembered) {
         slot.dirty = false;
-        if (!store) return;
-        AccountStore::Change change{slot.userId, std::nullopt, {}, std::nullopt};
+        if (!store) return true;
+        AccountStore::Change change{slot.userId, std::nullopt, std::nullopt, {}, std::nullopt};
         std::string state = AccountRecord::WriteState(slot.account);
         if (state != slot.savedState) change.state = state;
-        std::vector<std::string> changed;
-        for (const auto& [key, value] : slot.account.Tables) {
-            auto saved = slot.savedTables.find(key);
-            if (saved == slot.savedTables.end() || saved->second != value) {
-                change.tables.emplace_back(key, boost::json::serialize(value));
-                changed.push_back(key);
-            }
-        }
-        for (const auto& [key, value] : slot.savedTables)
-            if (!slot.account.Tables.count(key)) {
-                change.tables.emplace_back(key, std::nullopt);
-                changed.push_back(key);
-            }
+        std::string lineups = AccountRecord::WriteLineups(slot.account);
+        if (lineups != slot.savedLineups) change.commerce = lineups;
+        const auto unsaved = slot.account.Tables.Unsaved();
+        for (const auto& [key, text] : unsaved) change.tables.emplace_back(key, text);
         if (remembered) change.reply = *remembered;
-        if (!change.state && change.tables.empty() && !change.reply) return;
-        if (!store->Save(std::move(change), REMEMBERED_REPLIES)) return;
+        if (!change.state && !change.commerce && change.tables.empty() && !change.reply) return true;
+        if (!store->Save(std::move(change), REMEMBERED_REPLIES)) return false;
         slot.savedState = std::move(state);
-        for (const std::string& key : changed) {
-            if (auto it = slot.account.Tables.find(key); it != slot.account.Tables.end())
-                slot.savedTables[key] = it->second;
-            else
-                slot.savedTables.erase(key);
-        }
+        slot.savedLineups = std::move(lineups);
+        slot.account.Tables.MarkSaved(unsaved);
+        return true;
     }
 
     void Load() {
@@ -327,9 +284,14 @@ struct GameServer::State {
                 engine::Log::Error("game server: a table of account " + row.userId + " is unreadable, left as it is");
                 continue;
             }
+            if (!row.commerce.empty() && !AccountRecord::ReadLineups(row.commerce, slot->account)) {
+                engine::Log::Error("game server: the lineups of account " + row.userId +
+                                   " are unreadable, left as they are");
+                continue;
+            }
             slot->savedState = std::move(row.state);
-            for (const auto& [key, value] : slot->account.Tables) slot->savedTables.emplace(key, value);
-            for (auto& reply : store->LoadReplies(row.userId)) slot->replies.push_back(std::move(reply));
+            slot->savedLineups = std::move(row.commerce);
+            for (auto& reply : store->LoadReplies(row.userId)) slot->replies.push_back({std::move(reply), true});
             if (!slot->account.Uuid.empty()) Claim(*slot, slot->account.Uuid);
             if (const int64_t id = slot->account.NumericUserId(); id >= nextUserId) nextUserId = id + 1;
             accounts[row.userId] = std::move(slot);
@@ -359,8 +321,14 @@ struct GameServer::State {
         }
         const std::string key = req.method + " " + req.path + "\n" + req.Header("Nonce") + "\n" +
                                 CryptoUtil::Md5Sum(req.method == "POST" ? req.body : req.target);
-        for (const auto& r : slot.replies)
-            if (r.key == key) return Reply{r.code, r.message, std::nullopt, r.data};
+        for (const auto& [r, inStore] : slot.replies) {
+            if (r.key != key) continue;
+            if (!inStore) return Reply{r.code, r.message, std::nullopt, r.data};
+            if (auto kept = store->FindReply(slot.userId, key))
+                return Reply{kept->code, kept->message, std::nullopt, std::move(kept->data)};
+            engine::Log::Error("game server: the first reply of a resent request cannot be read from the store");
+            return Reply{static_cast<int32_t>(Api::eErrorCode::COMMON), "the first reply is lost", std::nullopt};
+        }
         Reply reply = endpoint(req, slot.account);
         // A refusal changed nothing: the same request may be tried again.
         if (reply.Code != 200 && reply.Code != 0) {
@@ -373,9 +341,11 @@ struct GameServer::State {
             reply.Data.reset();
         }
         AccountStore::Remembered remembered{key, reply.Code, reply.Message, reply.DataText};
-        slot.replies.push_back(remembered);
+        // Once saved, the reply's text is the store's to keep.
+        const bool inStore = Persist(slot, &remembered) && store;
+        if (inStore) remembered.data.reset();
+        slot.replies.push_back({std::move(remembered), inStore});
         if (slot.replies.size() > REMEMBERED_REPLIES) slot.replies.pop_front();
-        Persist(slot, &remembered);
         return reply;
     }
 
@@ -387,14 +357,14 @@ struct GameServer::State {
         for (const auto& [k, v] : raw.headers) req.headers.emplace_back(k, v);
         req.body = std::move(body);
         if (req.method == "POST") {
-            req.fields = SplitPairs(req.body, '&', true);
+            req.fields = FormFields::FromBody(req.body);
         } else if (size_t q = raw.target.find('?'); q != std::string::npos) {
-            req.fields = SplitPairs(std::string_view(raw.target).substr(q + 1), ',', false);
+            req.fields = FormFields::FromQuery(std::string_view(raw.target).substr(q + 1));
         }
 
         std::unique_lock lock(mutex);
         Log(req);
-        std::optional<Fault> fault = TakeFault(req.path);
+        std::optional<Fault> fault = faults.Take(req.path);
         const EnvelopeSettings settings = envelope;
 
         if (fault && fault->kind == FaultKind::Hold) {
@@ -412,26 +382,7 @@ struct GameServer::State {
             std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
             lock.lock();
         }
-        if (fault && fault->kind == FaultKind::Reset) {
-            // The status line and headers go out, then the connection is closed instead of the
-            // body (a client retries a request whose kept-alive connection closed before any
-            // byte came back, so nothing earlier can be dropped reliably).
-            res.set_content_provider(64, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
-            return;
-        }
-        if (fault && fault->kind == FaultKind::Status500) {
-            res.status = 500;
-            if (!fault->message.empty()) res.set_content(fault->message, "text/plain");
-            return;
-        }
-        if (fault && fault->kind == FaultKind::NotJson) {
-            res.set_content("<html><body>502 Bad Gateway</body></html>", "text/html");
-            return;
-        }
-        if (fault && fault->kind == FaultKind::EmptyBody) {
-            res.status = 200;
-            return;
-        }
+        if (fault && FaultReplies::AnswerInstead(*fault, res)) return;
 
         std::string text;
         if (fault && fault->kind == FaultKind::ErrorCode) {
@@ -467,21 +418,7 @@ struct GameServer::State {
             }
         }
         lock.unlock();
-        if (fault && fault->kind == FaultKind::Truncated) text.resize(text.size() / 2);
-
-        if (fault && fault->kind == FaultKind::SlowBody) {
-            auto shared = std::make_shared<std::string>(std::move(text));
-            const size_t chunk = std::max<size_t>(1, fault->chunkBytes);
-            const int delayMs = fault->delayMs;
-            res.set_content_provider(shared->size(), "application/json",
-                                     [shared, chunk, delayMs](size_t offset, size_t, httplib::DataSink& sink) {
-                                         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-                                         size_t n = std::min(chunk, shared->size() - offset);
-                                         return sink.write(shared->data() + offset, n);
-                                     });
-            return;
-        }
-        res.set_content(text, "application/json");
+        FaultReplies::Send(fault ? &*fault : nullptr, std::move(text), res);
     }
 };
 
@@ -593,12 +530,12 @@ void GameServer::SetEndpoint(std::string method, std::string path, Endpoint endp
 
 void GameServer::AddFault(Fault fault) {
     std::lock_guard lock(m_state->mutex);
-    m_state->faults.push_back(std::move(fault));
+    m_state->faults.Add(std::move(fault));
 }
 
 void GameServer::ClearFaults() {
     std::lock_guard lock(m_state->mutex);
-    m_state->faults.clear();
+    m_state->faults.Clear();
 }
 
 void GameServer::ReleaseHeld() {

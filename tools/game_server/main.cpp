@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "game_server/GameServer.h"
-#include "game_server/MasterEndpoints.h"
-#include "game_server/StarterAccount.h"
+#include "game_server/accounts/StarterAccount.h"
+#include "game_server/endpoints/master/MasterEndpoints.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;

@@ -21,7 +21,7 @@
 #include "engine/Time.h"
 #include "game_server/GameServer.h"
 #include "game_server/LocalGameServer.h"
-#include "game_server/MasterEndpoints.h"
+#include "game_server/endpoints/master/MasterEndpoints.h"
 #include "gamedata/Master.h"
 #include "gamedata/UserData.h"
 #include "gamedata/user/equipment/UserArmor.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game_server/StarterAccount.h"
+#include "game_server/accounts/StarterAccount.h"
 
 namespace Headless {
 

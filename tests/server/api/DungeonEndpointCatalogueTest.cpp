@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "server/ApiFixture.h"
-#include "game_server/DungeonEndpoints.h"
+#include "game_server/endpoints/dungeon/DungeonEndpoints.h"
 #include "server/api/dungeon/DungeonApi.h"
 #include "server/api/dungeon/DungeonApiResponse.h"
 #include "server/api/dungeon/DungeonBackHomeApi.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "game_server/DungeonSyncEndpoint.h"
-#include "game_server/GameAccount.h"
+#include "game_server/endpoints/dungeon/DungeonSyncEndpoint.h"
+#include "game_server/accounts/GameAccount.h"
 #include "game_server/GameServer.h"
 #include "gamedata/user/equipment/UserDungeonEquipment.h"
 #include "server/ApiFixture.h"

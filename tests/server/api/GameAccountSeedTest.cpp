@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "game_server/GameAccount.h"
+#include "game_server/accounts/GameAccount.h"
 #include "support/TempDir.h"
 
 namespace {

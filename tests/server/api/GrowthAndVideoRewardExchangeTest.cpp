@@ -9,7 +9,7 @@
 
 #include "app/config/ConfigLevelUpValue.h"
 #include "app/storage/CryptoUtil.h"
-#include "game_server/DungeonAdRewardEndpoints.h"
+#include "game_server/endpoints/dungeon/DungeonAdRewardEndpoints.h"
 #include "gamedata/user/items/UserItem.h"
 #include "gamedata/user/UserPresent.h"
 #include "gamedata/user/UserUnit.h"

@@ -6,7 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "game_server/FakeStore.h"
+#include "game_server/accounts/FakeStore.h"
 #include "platform/http/HttpForm.h"
 #include "server/ApiFixture.h"
 #include "server/api/gacha/GachaRollApi.h"

@@ -3,7 +3,7 @@
 #include "server/ApiFixture.h"
 #include "app/context/EventBus.h"
 #include "app/storage/LocalFileSystem.h"
-#include "game_server/MasterEndpoints.h"
+#include "game_server/endpoints/master/MasterEndpoints.h"
 #include "gamedata/Master.h"
 #include "gamedata/master/units/Unit.h"
 #include "gamedata/master/equipment/Weapon.h"

@@ -74,6 +74,28 @@ TEST_F(Accounts, WithAccountChangesAreKeptAcrossARestart) {
     EXPECT_EQ(Coins(*first), 777);
 }
 
+// What an account holds beside its tables (the lineups' remaining counts, the run counters)
+// is kept too, though the store writes it apart from the rest.
+TEST_F(Accounts, ALimitedPurchaseStaysCountedAcrossARestart) {
+    auto player = NewPlayer();
+    server->WithAccount(player->userId, [](game_server::GameAccount& account) {
+        account.Tables["Wallet"].as_object()["FreeDiamond"] = 1000;
+    });
+    auto remaining = [](RawClient& client) {
+        const auto answer = client.Get("Shop/ItemLineup");
+        for (const auto& lineup : answer.data.at("ShopItemLineup").as_array())
+            if (lineup.at("LineupId").to_number<int64_t>() == 2)
+                return lineup.at("PurchaseCountLimit").to_number<int64_t>();
+        return int64_t{-100};
+    };
+    const int64_t before = remaining(*player);
+    ASSERT_GT(before, 2) << "the sample's lineup 2 is sold a limited number of times";
+    ASSERT_EQ(player->Post("Shop/ItemLineup/Purchase", "LineupId=2&CostKind=2&Amount=2").code, 200);
+    Restart();
+    auto again = Again(*player);
+    EXPECT_EQ(remaining(*again), before - 2);
+}
+
 // The server as a program, killed without warning mid-run: what it answered is kept.
 TEST_F(Accounts, AKilledServerProgramLosesNoAccount) {
     server.reset();
@@ -105,6 +127,9 @@ TEST_F(Accounts, AKilledServerProgramLosesNoAccount) {
         << "the run in progress too";
     EXPECT_FALSE(user.data.at("User").at("Mysets").as_array().empty())
         << "the standalone server gives a starter account";
+    const auto versions = again.Get("Masterdata/VersionList");
+    EXPECT_EQ(versions.code, 200) << "and serves the master data a run downloads first";
+    EXPECT_NE(versions.body.find("\"Version\":"), std::string::npos) << versions.body.substr(0, 200);
 }
 
 } // namespace

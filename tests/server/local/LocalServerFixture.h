@@ -7,7 +7,7 @@
 
 #include "game_server/GameServer.h"
 #include "game_server/LocalGameServer.h"
-#include "game_server/StarterAccount.h"
+#include "game_server/accounts/StarterAccount.h"
 #include "server/local/RawClient.h"
 #include "support/TempDir.h"
 

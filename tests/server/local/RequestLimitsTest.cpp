@@ -86,7 +86,8 @@ TEST_F(RequestLimits, IdleConnectionsDoNotStallOtherClients) {
 TEST_F(RequestLimits, ASimulatedDelayHoldsTheReplyUntilTheClockRunsOn) {
     auto player = NewPlayer();
     server->AdvanceClock(10.0);
-    server->AddFault({game_server::GameServer::FaultKind::SimulatedDelay, "Home/Banner", 0, "", 0, 1.5});
+    server->AddFault(
+        {.kind = game_server::GameServer::FaultKind::SimulatedDelay, .path = "Home/Banner", .delaySeconds = 1.5});
     RawClient::Answer answer;
     std::thread request([&] { answer = player->Get("Home/Banner"); });
     while (server->HeldCount() == 0) std::this_thread::yield();

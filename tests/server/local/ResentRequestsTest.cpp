@@ -1,3 +1,5 @@
+#include <boost/json.hpp>
+
 #include "server/local/LocalServerFixture.h"
 
 namespace {
@@ -51,6 +53,37 @@ TEST_F(ResentRequests, AGachaRollOrAPurchaseIsChargedOnce) {
     EXPECT_EQ(wallet(), afterOne) << "the resent roll is not charged";
     EXPECT_EQ(player->Post("Gacha/Roll", roll).code, 200);
     EXPECT_NE(wallet(), afterOne) << "a new roll is";
+}
+
+// Every request that changes the account is answered once: resent, it neither charges nor
+// grants again.
+TEST_F(ResentRequests, APurchaseOrARevivalIsAppliedOnce) {
+    auto player = NewPlayer();
+    server->WithAccount(player->userId, [](game_server::GameAccount& account) {
+        account.Tables["Wallet"].as_object()["FreeDiamond"] = 1000;
+        account.Tables["Items"] = boost::json::array{boost::json::object{{"Id", 1}, {"ItemId", 1}, {"Amount", 3}}};
+    });
+    ASSERT_EQ(player->Post("Dungeon/Challenge", "DungeonId=1&MysetId=1").code, 200);
+    struct Case {
+        const char* path;
+        const char* form;
+        const char* table; // what the request spends
+    } const cases[] = {
+        {"Shop/ItemLineup/Purchase", "LineupId=1&CostKind=2&Amount=1", "Wallet"},
+        {"Dungeon/Death", "UseItem=1", "Items"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto held = [&] { return player->Get("User").data.at("User").at(c.table); };
+        const std::string nonce = RawClient::NewNonce();
+        const auto first = player->Post(c.path, c.form, nonce);
+        ASSERT_EQ(first.code, 200) << first.body;
+        const auto afterOne = held();
+        EXPECT_EQ(player->Post(c.path, c.form, nonce).data, first.data);
+        EXPECT_EQ(held(), afterOne) << "the resend spent nothing";
+        EXPECT_EQ(player->Post(c.path, c.form).code, 200);
+        EXPECT_NE(held(), afterOne) << "a new request does";
+    }
 }
 
 } // namespace

@@ -67,6 +67,10 @@ void EventMapBinder::EventMapBindings() {
     if (appBus)
         appBus->OnMidpointLoadScene().Subscribe(
             [self](IScene* from, IScene* to) { self->OnMidpointLoadScene(from, to); });
+    m_soundEventBinder = std::make_unique<AppPlayerView::SoundEventBinder>();
+    m_soundEventBinder->Binding();
+    m_voiceEventBinder = std::make_unique<AppPlayerView::VoiceEventBinder>();
+    m_voiceEventBinder->Binding();
 }
 
 void EventMapBinder::PlayErrorSound() {

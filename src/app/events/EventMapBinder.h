@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "ui/sound/SoundEventBinder.h"
+#include "ui/sound/VoiceEventBinder.h"
+
 namespace App {
 
 class IScene;
@@ -37,6 +40,10 @@ private:
     static void PlayErrorSound();
     static void EndConnect(int32_t code);
     static void LoadTitle();
+
+    // Made and bound at the end of the bindings; they live as long as this binder.
+    std::unique_ptr<AppPlayerView::SoundEventBinder> m_soundEventBinder;
+    std::unique_ptr<AppPlayerView::VoiceEventBinder> m_voiceEventBinder;
 };
 
 } // namespace App

@@ -29,8 +29,9 @@ public:
         std::any parameter;
     };
     std::vector<Opened> opened;
-    void TransitionToMenu(std::type_index menuClass, std::any parameter) override {
+    Menu* TransitionToMenu(std::type_index menuClass, std::any parameter) override {
         opened.push_back({menuClass, std::move(parameter)});
+        return nullptr;
     }
 };
 

@@ -6,12 +6,16 @@
 //     frames the update took. Frames run back to back with a 50 us pause while waiting.
 //   BM_CRC32 / BM_Unscramble: bytes per second over 64 KB and 16 MB.
 #include <benchmark/benchmark.h>
+#include <libdeflate.h>
 #include <time.h>
+#include <zlib.h>
 
 #include <any>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <random>
 #include <thread>
@@ -178,40 +182,115 @@ std::vector<uint8_t> RandomBytes(size_t n) {
     return out;
 }
 
+// The bytes every pass and its peer work on: one buffer of each size, so that the address (and
+// its alignment) is the same for both.
+std::vector<uint8_t>& SharedBytes(size_t n) {
+    static std::map<size_t, std::vector<uint8_t>> buffers;
+    auto& bytes = buffers[n];
+    if (bytes.size() != n) bytes = RandomBytes(n);
+    return bytes;
+}
+
+// Each byte pass beside its peer on the same bytes, in alternating rounds (the median is compared).
 void BM_CRC32(benchmark::State& state) {
-    const auto bytes = RandomBytes(static_cast<size_t>(state.range(0)));
+    const auto& bytes = SharedBytes(static_cast<size_t>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(Vorlan::CRC32::Compute(bytes));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
-BENCHMARK(BM_CRC32)->Arg(64 << 10)->Arg(16 << 20);
+BENCHMARK(BM_CRC32)->Arg(64 << 10)->Arg(16 << 20)->Repetitions(15)->MinTime(0.05);
+
+void BM_CRC32_Libdeflate(benchmark::State& state) {
+    const auto& bytes = SharedBytes(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(libdeflate_crc32(0, bytes.data(), bytes.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_CRC32_Libdeflate)->Arg(64 << 10)->Arg(16 << 20)->Repetitions(15)->MinTime(0.05);
+
+void BM_CRC32_Zlib(benchmark::State& state) {
+    const auto& bytes = SharedBytes(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(crc32_z(0, bytes.data(), bytes.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_CRC32_Zlib)->Arg(64 << 10)->Arg(16 << 20)->Repetitions(15)->MinTime(0.05);
 
 void BM_Unscramble(benchmark::State& state) {
-    auto bytes = RandomBytes(static_cast<size_t>(state.range(0)));
+    auto& bytes = SharedBytes(static_cast<size_t>(state.range(0)));
     for (auto _ : state) {
         App::AssetManager::Unscramble(bytes);
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
-BENCHMARK(BM_Unscramble)->Arg(64 << 10)->Arg(16 << 20);
+BENCHMARK(BM_Unscramble)->Arg(64 << 10)->Arg(16 << 20)->Repetitions(15)->MinTime(0.05);
+
+// The floor of any pass that reads and writes every byte once.
+void BM_Memcpy(benchmark::State& state) {
+    const auto& bytes = SharedBytes(static_cast<size_t>(state.range(0)));
+    std::vector<uint8_t> out(bytes.size());
+    for (auto _ : state) {
+        std::memcpy(out.data(), bytes.data(), bytes.size());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_Memcpy)->Arg(64 << 10)->Arg(16 << 20)->Repetitions(15)->MinTime(0.05);
+
+// Before any figure: the three checksums agree, and unscrambling follows the bytewise rule.
+void CheckSameResults() {
+    for (size_t n : {size_t(0), size_t(1), size_t(63), size_t(64 << 10), size_t(16 << 20) + 7}) {
+        const auto bytes = RandomBytes(n);
+        const uint32_t ours = Vorlan::CRC32::Compute(bytes);
+        if (ours != libdeflate_crc32(0, bytes.data(), n) || ours != crc32_z(0, bytes.data(), n)) {
+            std::fprintf(stderr, "content_update: the CRC-32 of %zu bytes differs from its peers\n", n);
+            std::abort();
+        }
+        auto scrambled = bytes;
+        App::AssetManager::Unscramble(scrambled);
+        const std::string key = App::AssetManager::s_Key() + App::AssetManager::s_Iv();
+        for (size_t i = 0; i < n; ++i)
+            if (scrambled[i] != (bytes[i] ^ static_cast<uint8_t>(key[i % key.size()]))) {
+                std::fprintf(stderr, "content_update: unscrambling byte %zu of %zu breaks the rule\n", i, n);
+                std::abort();
+            }
+    }
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     engine::Log::SetEnabled(false);
-    benchmark::Initialize(&argc, argv);
+    CheckSameResults();
+    // Rounds of the repeated benchmarks alternate, so that a busy machine slows each pass and its
+    // peer alike.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     auto gbPerSecond = [&](const std::string& name, double bytes) {
-        const double us = reporter.Us(name);
+        const double us = reporter.MedianUs(name);
         return us > 0 ? bytes / (us * 1e-6) / 1e9 : 0.0;
     };
     std::printf("first download of %d bundles of 64 KB: wall %.1f ms, client CPU %.1f ms\n", kBundles,
                 g_first.wall * 1e3, g_first.cpu * 1e3);
     std::printf("update with nothing changed: wall %.2f ms, client CPU %.2f ms (target <= 20)\n", g_noChange.wall * 1e3,
                 g_noChange.cpu * 1e3);
-    std::printf("CRC-32 %.2f GB/s, unscrambling %.2f GB/s over 16 MB (targets >= 1)\n",
-                gbPerSecond("BM_CRC32/16777216", 16 << 20), gbPerSecond("BM_Unscramble/16777216", 16 << 20));
+    for (const char* size : {"65536", "16777216"}) {
+        const double bytes = std::atof(size);
+        const std::string at = std::string("/") + size + "/min_time:0.050/repeats:15";
+        const double crc = gbPerSecond("BM_CRC32" + at, bytes),
+                     deflate = gbPerSecond("BM_CRC32_Libdeflate" + at, bytes);
+        const double zlib = gbPerSecond("BM_CRC32_Zlib" + at, bytes);
+        const double unscramble = gbPerSecond("BM_Unscramble" + at, bytes), copy = gbPerSecond("BM_Memcpy" + at, bytes);
+        std::printf(
+            "%s bytes: CRC-32 %.2f GB/s, %.3fx libdeflate_crc32's %.2f GB/s (target >= 0.95x), zlib crc32 "
+            "%.2f GB/s\n",
+            size, crc, deflate > 0 ? crc / deflate : 0.0, deflate, zlib);
+        std::printf("%s bytes: unscrambling %.2f GB/s, %.3fx memcpy's %.2f GB/s%s\n", size, unscramble,
+                    copy > 0 ? unscramble / copy : 0.0, copy, bytes < 1e6 ? " (target >= 0.9x)" : "");
+    }
     return 0;
 }

@@ -1,7 +1,9 @@
-// Master data: decoding and merging a master-data reply of the sample tables scaled to 10 MB,
-// side by side with nlohmann::json decoding the same text into the same records; and a cold
-// load of all 40 tables from the master cache.
-// Targets: decode + merge >= 4x nlohmann's throughput; cold load of the 40 tables <= 50 ms.
+// Master data: decoding and merging a master-data reply of the sample tables scaled to 10 MB
+// through the client's own path (MasterResponseParser, the reply's table lists, each table's
+// merge), side by side with simdjson on-demand decoding and merging the same text into the same
+// records and with nlohmann::json decoding it; and a warm load of all 40 tables from the master
+// cache (the cold start as a fresh process is bench/cold_start.cpp).
+// Targets: decode + merge >= simdjson's throughput, >= 4x nlohmann's; load of the 40 tables <= 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <boost/json.hpp>
@@ -11,9 +13,13 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 #include <sstream>
 #include <string>
 
+#include "ScaledMaster.h"
+#include "SimdjsonRows.h"
+#include "SummaryReporter.h"
 #include "app/storage/LocalFileSystem.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -58,86 +64,13 @@
 #include "gamedata/master/units/VoiceActorGroup.h"
 #include "gamedata/master/units/VoiceCondition.h"
 #include "gamedata/master/equipment/Weapon.h"
+#include "server/api/master/MasterApiResponse.h"
+#include "server/api/master/MasterResponseParser.h"
 
 using namespace GameLogic;
+using namespace scaled_master;
 
 namespace {
-
-constexpr size_t TARGET_BYTES = 10u * 1000u * 1000u;
-
-std::filesystem::path SampleFolder() { return std::filesystem::path(SOURCE_DIR) / "data" / "sample"; }
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-bool EndsWith(std::string_view s, std::string_view end) {
-    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
-}
-
-// The master-data reply's table object: every server table of the sample, its rows repeated
-// with shifted ids (and suffixed text keys) until the text reaches the target size.
-struct ScaledReply {
-    std::string text;
-    size_t rows = 0;
-    int replicas = 0;
-};
-
-std::string Scale(const std::vector<std::pair<std::string, boost::json::array>>& tables, int replicas,
-                  size_t& rowCount);
-
-ScaledReply BuildScaledReply(const Master& master) {
-    std::vector<std::pair<std::string, boost::json::array>> tables;
-    size_t oneCopy = 0;
-    for (const auto& table : master.List) {
-        const std::string& name = table->GetTableName();
-        if (name == "Projectiles") continue; // comes with the app, never in a reply
-        auto rows = boost::json::parse(ReadText(SampleFolder() / (name + ".json"))).as_array();
-        oneCopy += boost::json::serialize(rows).size() + name.size() + 4;
-        tables.emplace_back(name, std::move(rows));
-    }
-    ScaledReply reply;
-    // Shifted ids are longer than the originals: estimate from one copy, then correct once.
-    reply.replicas = static_cast<int>((TARGET_BYTES + oneCopy - 1) / oneCopy);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        reply.rows = 0;
-        reply.text = Scale(tables, reply.replicas, reply.rows);
-        if (attempt == 0) {
-            const double perCopy = static_cast<double>(reply.text.size()) / reply.replicas;
-            reply.replicas = std::max(1, static_cast<int>(static_cast<double>(TARGET_BYTES) / perCopy + 0.5));
-        }
-    }
-    return reply;
-}
-
-std::string Scale(const std::vector<std::pair<std::string, boost::json::array>>& tables, int replicas,
-                  size_t& rowCount) {
-    boost::json::object all;
-    for (const auto& [name, rows] : tables) {
-        boost::json::array scaled;
-        for (int r = 0; r < replicas; ++r) {
-            for (const auto& row : rows) {
-                boost::json::object copy = row.as_object();
-                for (auto& [key, value] : copy) {
-                    const bool idLike =
-                        EndsWith(key, "Id") || (name == "EquipmentReinforcementConstants" && key == "Rarity");
-                    if (idLike && value.is_int64()) {
-                        value = value.as_int64() + int64_t{r} * 100000;
-                    } else if ((key == "Key" || key == "Name") && value.is_string() && r > 0) {
-                        value = std::string(value.as_string()) + "_" + std::to_string(r);
-                    }
-                }
-                scaled.push_back(std::move(copy));
-                ++rowCount;
-            }
-        }
-        all[name] = std::move(scaled);
-    }
-    return boost::json::serialize(all);
-}
 
 // ---------------------------------------------------------------- nlohmann, same records
 
@@ -280,7 +213,7 @@ void BM_ColdLoad_Scaled(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ColdLoad_Scaled)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ColdLoad_Scaled)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_ColdLoad_Sample(benchmark::State& state) {
     auto& setup = TheSetup();
@@ -294,61 +227,146 @@ void BM_ColdLoad_Sample(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdLoad_Sample)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// Ours: parse the reply once (into a monotonic arena), then each table decodes its array and
-// merges it, as the master-data download does.
-// The parse arena is one block kept across replies, as JsonUtils keeps its own.
-std::vector<unsigned char>& Arena(size_t textSize) {
-    static std::vector<unsigned char> block;
-    if (block.size() < textSize * 3) block.resize(textSize * 3);
-    return block;
+// The client's path: the reply parsed by its parser, its table lists found, and each table
+// merging its rows (Apply without the cache file), as the master-data download does.
+bool ClientDecodeMerge(const std::string& envelope, Master& master) {
+    Api::MasterResponseParser parser;
+    if (!parser.SetResponse(envelope)) return false;
+    auto reply = parser.Reply();
+    reply->Import();
+    for (auto& table : master.List)
+        if (reply->List.count(table->GetTableName())) reply->Merge(*table);
+    return true;
 }
 
-void BM_DecodeMerge_Ours(benchmark::State& state) {
+// simdjson on-demand: the same text, each table's rows decoded into the same records and merged
+// by the same tables (the on-demand front end reads the reply forward, once).
+using TableReader = void (*)(simdjson::ondemand::value, Master&);
+template <class T> void ReadTable(simdjson::ondemand::value rows, Master& master) {
+    master.GetTable<T>()->Import(simdjson_rows::ReadRows<typename T::Data>(rows));
+}
+template <class... T> std::vector<std::pair<std::string, TableReader>> MakeReaders() {
+    std::vector<std::pair<std::string, TableReader>> readers;
+    Master probe(nullptr);
+    (readers.emplace_back(probe.GetTable<T>()->GetTableName(), &ReadTable<T>), ...);
+    return readers;
+}
+const std::vector<std::pair<std::string, TableReader>>& Readers() {
+    static const auto readers = MakeReaders<SERVER_TABLES>();
+    return readers;
+}
+
+bool SimdjsonDecodeMerge(const simdjson::padded_string& envelope, simdjson::ondemand::parser& parser, Master& master) {
+    simdjson::ondemand::document doc;
+    if (parser.iterate(envelope).get(doc)) return false;
+    simdjson::ondemand::object root;
+    if (doc.get_object().get(root)) return false;
+    for (auto field : root) {
+        std::string_view key;
+        if (field.unescaped_key().get(key)) return false;
+        if (key != "Data") continue;
+        simdjson::ondemand::object tables;
+        if (field.value().get_object().get(tables)) return false;
+        for (auto table : tables) {
+            std::string_view name;
+            if (table.unescaped_key().get(name)) return false;
+            for (const auto& [tableName, read] : Readers())
+                if (tableName == name) {
+                    read(table.value(), master);
+                    break;
+                }
+        }
+    }
+    return true;
+}
+
+// Every server table's rows, as the cache would hold them.
+template <class... T> std::string RowsOf(const Master& master) {
+    return ((master.GetTable<T>()->GetTableName() + "=" + master.GetTable<T>()->ToJsonArray() + "\n") + ...);
+}
+
+// Before any figure: both paths give the same rows, into empty tables and over full ones.
+void CheckSameRows() {
+    const auto& setup = TheSetup();
+    const simdjson::padded_string padded(setup.reply.envelope);
+    simdjson::ondemand::parser parser;
+    Master ours(nullptr), peer(nullptr);
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool a = ClientDecodeMerge(setup.reply.envelope, ours);
+        const bool b = SimdjsonDecodeMerge(padded, parser, peer);
+        const std::string oursRows = RowsOf<SERVER_TABLES>(ours), peerRows = RowsOf<SERVER_TABLES>(peer);
+        size_t rows = 0;
+        for (auto& table : ours.List) rows += RowCount(*table);
+        if (!a || !b || oursRows != peerRows || rows != setup.reply.rows) {
+            std::fprintf(stderr,
+                         "master_data: the client's path and simdjson give different rows (pass %d: %zu rows of "
+                         "%zu)\n",
+                         pass, rows, setup.reply.rows);
+            std::abort();
+        }
+    }
+}
+
+void BM_DecodeMerge_Client(benchmark::State& state) {
     auto& setup = TheSetup();
-    auto& arena = Arena(setup.reply.text.size());
     size_t rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto master = std::make_unique<Master>(nullptr);
         state.ResumeTiming();
-        boost::json::monotonic_resource memory(arena.data(), arena.size());
-        boost::json::value reply = boost::json::parse(setup.reply.text, &memory);
-        const auto& tables = reply.as_object();
-        for (auto& table : master->List) {
-            if (auto* list = tables.if_contains(table->GetTableName())) table->Import(*list);
-        }
+        if (!ClientDecodeMerge(setup.reply.envelope, *master)) state.SkipWithError("the reply does not parse");
         state.PauseTiming();
         rows = 0;
         for (auto& table : master->List) rows += RowCount(*table);
         master.reset();
         state.ResumeTiming();
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * setup.reply.text.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * setup.reply.envelope.size()));
     state.counters["rows"] = static_cast<double>(rows);
 }
-BENCHMARK(BM_DecodeMerge_Ours)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DecodeMerge_Client)->Unit(benchmark::kMillisecond)->MinTime(0.3)->Repetitions(9);
 
-// Ours again, into tables that already hold every row (a second download: all rows overwrite).
-void BM_DecodeMergeOverwrite_Ours(benchmark::State& state) {
+void BM_DecodeMerge_Simdjson(benchmark::State& state) {
+    auto& setup = TheSetup();
+    const simdjson::padded_string padded(setup.reply.envelope);
+    simdjson::ondemand::parser parser;
+    size_t rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto master = std::make_unique<Master>(nullptr);
+        state.ResumeTiming();
+        if (!SimdjsonDecodeMerge(padded, parser, *master)) state.SkipWithError("the reply does not parse");
+        state.PauseTiming();
+        rows = 0;
+        for (auto& table : master->List) rows += RowCount(*table);
+        master.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * setup.reply.envelope.size()));
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_DecodeMerge_Simdjson)->Unit(benchmark::kMillisecond)->MinTime(0.3)->Repetitions(9);
+
+// Into tables that already hold every row (a second download: all rows overwrite).
+void BM_DecodeMergeOverwrite_Client(benchmark::State& state) {
     auto& setup = TheSetup();
     Master master(nullptr);
-    {
-        auto reply = boost::json::parse(setup.reply.text);
-        for (auto& table : master.List)
-            if (auto* list = reply.as_object().if_contains(table->GetTableName())) table->Import(*list);
-    }
-    auto& arena = Arena(setup.reply.text.size());
-    for (auto _ : state) {
-        boost::json::monotonic_resource memory(arena.data(), arena.size());
-        boost::json::value reply = boost::json::parse(setup.reply.text, &memory);
-        const auto& tables = reply.as_object();
-        for (auto& table : master.List) {
-            if (auto* list = tables.if_contains(table->GetTableName())) table->Import(*list);
-        }
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * setup.reply.text.size()));
+    ClientDecodeMerge(setup.reply.envelope, master);
+    for (auto _ : state) benchmark::DoNotOptimize(ClientDecodeMerge(setup.reply.envelope, master));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * setup.reply.envelope.size()));
 }
-BENCHMARK(BM_DecodeMergeOverwrite_Ours)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DecodeMergeOverwrite_Client)->Unit(benchmark::kMillisecond)->MinTime(0.3)->Repetitions(9);
+
+void BM_DecodeMergeOverwrite_Simdjson(benchmark::State& state) {
+    auto& setup = TheSetup();
+    const simdjson::padded_string padded(setup.reply.envelope);
+    simdjson::ondemand::parser parser;
+    Master master(nullptr);
+    SimdjsonDecodeMerge(padded, parser, master);
+    for (auto _ : state) benchmark::DoNotOptimize(SimdjsonDecodeMerge(padded, parser, master));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * setup.reply.envelope.size()));
+}
+BENCHMARK(BM_DecodeMergeOverwrite_Simdjson)->Unit(benchmark::kMillisecond)->MinTime(0.3)->Repetitions(9);
 
 // nlohmann::json: parse the same text and decode every array into the same row records (no merge).
 void BM_Decode_Nlohmann(benchmark::State& state) {
@@ -359,69 +377,53 @@ void BM_Decode_Nlohmann(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * setup.reply.text.size()));
 }
-BENCHMARK(BM_Decode_Nlohmann)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// Keeps each benchmark's real time per iteration for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                const std::string name = run.benchmark_name();
-                m_ms[name.substr(0, name.find('/'))] =
-                    run.GetAdjustedRealTime() * TimeUnitMultiplier(run.time_unit) * 1e3;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Ms(const std::string& name) const {
-        auto it = m_ms.find(name);
-        return it == m_ms.end() ? 0.0 : it->second;
-    }
-
-private:
-    static double TimeUnitMultiplier(benchmark::TimeUnit unit) {
-        switch (unit) {
-        case benchmark::kNanosecond: return 1e-9;
-        case benchmark::kMicrosecond: return 1e-6;
-        case benchmark::kMillisecond: return 1e-3;
-        case benchmark::kSecond: return 1.0;
-        }
-        return 1.0;
-    }
-    std::map<std::string, double> m_ms;
-};
+BENCHMARK(BM_Decode_Nlohmann)->Unit(benchmark::kMillisecond)->MinTime(0.3)->Repetitions(9);
 
 } // namespace
 
 int main(int argc, char** argv) {
     engine::Log::SetEnabled(false);
-    benchmark::Initialize(&argc, argv);
     auto& setup = TheSetup();
-    std::printf("scaled reply: %.2f MB, %zu rows (%d copies of the sample's 39 server tables)\n",
-                static_cast<double>(setup.reply.text.size()) / 1e6, setup.reply.rows, setup.reply.replicas);
+    CheckSameRows();
+    // Rounds of the repeated benchmarks alternate, so that a busy machine slows both paths alike;
+    // the medians are compared.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    std::printf("scaled reply: %.2f MB, %zu rows (%d copies of the sample's 39 server tables); simdjson kernel: %s\n",
+                static_cast<double>(setup.reply.envelope.size()) / 1e6, setup.reply.rows, setup.reply.replicas,
+                std::string(simdjson_rows::ActiveKernel()).c_str());
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const double mb = static_cast<double>(setup.reply.text.size()) / 1e6;
-    const double ours = reporter.Ms("BM_DecodeMerge_Ours");
-    const double overwrite = reporter.Ms("BM_DecodeMergeOverwrite_Ours");
-    const double nlohmann = reporter.Ms("BM_Decode_Nlohmann");
-    const double coldScaled = reporter.Ms("BM_ColdLoad_Scaled");
-    const double coldSample = reporter.Ms("BM_ColdLoad_Sample");
-    if (ours > 0 && nlohmann > 0) {
+    const double mb = static_cast<double>(setup.reply.envelope.size()) / 1e6;
+    const std::string r = "/min_time:0.300/repeats:9";
+    const double ours = reporter.MedianUs("BM_DecodeMerge_Client" + r) / 1e3;
+    const double peer = reporter.MedianUs("BM_DecodeMerge_Simdjson" + r) / 1e3;
+    const double overwrite = reporter.MedianUs("BM_DecodeMergeOverwrite_Client" + r) / 1e3;
+    const double overwritePeer = reporter.MedianUs("BM_DecodeMergeOverwrite_Simdjson" + r) / 1e3;
+    const double nlohmann = reporter.MedianUs("BM_Decode_Nlohmann" + r) / 1e3;
+    const double coldScaled = reporter.Us("BM_ColdLoad_Scaled/min_time:1.000") / 1e3;
+    const double coldSample = reporter.Us("BM_ColdLoad_Sample/min_time:1.000") / 1e3;
+    if (ours > 0 && peer > 0)
         std::printf(
-            "decode+merge: %.1f MB/s (%.1f ms); into full tables: %.1f MB/s; nlohmann decode only: %.1f MB/s "
-            "(%.1f ms); ratio %.2fx (target >= 4x)\n",
-            mb / (ours / 1e3), ours, overwrite > 0 ? mb / (overwrite / 1e3) : 0.0, mb / (nlohmann / 1e3), nlohmann,
-            nlohmann / ours);
-    }
-    if (coldScaled > 0) {
+            "decode+merge, client path: %.1f MB/s (%.2f ms); simdjson on-demand (%s): %.1f MB/s (%.2f ms); "
+            "ratio %.3fx (target >= 1x)\n",
+            mb / (ours / 1e3), ours, std::string(simdjson_rows::ActiveKernel()).c_str(), mb / (peer / 1e3), peer,
+            peer / ours);
+    if (overwrite > 0 && overwritePeer > 0)
+        std::printf("into full tables: client %.1f MB/s, simdjson %.1f MB/s, ratio %.3fx\n", mb / (overwrite / 1e3),
+                    mb / (overwritePeer / 1e3), overwritePeer / overwrite);
+    if (ours > 0 && nlohmann > 0)
+        std::printf("nlohmann decode only: %.1f MB/s (%.1f ms); ratio %.2fx (target >= 4x)\n", mb / (nlohmann / 1e3),
+                    nlohmann, nlohmann / ours);
+    if (coldScaled > 0)
         std::printf(
-            "cold load of the 40 tables from the cache: %.1f ms for the %.1f MB set, %.2f ms for the sample "
+            "warm load of the 40 tables from the cache: %.1f ms for the %.1f MB set, %.2f ms for the sample "
             "set (target <= 50 ms)\n",
             coldScaled, mb, coldSample);
-    }
     return 0;
 }

@@ -1,13 +1,18 @@
 // The largest reply: "User" with 500 weapons, 500 armour pieces and 100 presents, parsed and
 // imported into the user tables as the connector does it. The tables already hold the same
-// account, as they do at every later "User", so held rows are overwritten in place.
+// account, as they do at every later "User", so held rows are overwritten in place. Beside it,
+// simdjson on-demand reads the same text into the same reply record, which the same import then
+// writes; rounds of the two alternate. Target: the client's path no slower than simdjson's.
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "SimdjsonRows.h"
+#include "SummaryReporter.h"
 #include "engine/Log.h"
 #include "foundation/json_and_resources/JsonUtils.h"
 #include "gamedata/UserData.h"
@@ -90,9 +95,64 @@ Account& TheAccount() {
     return account;
 }
 
+// simdjson: the same text into a new reply record, then the same import.
+std::shared_ptr<Api::UserApiResponse> SimdjsonParse(simdjson::ondemand::parser& parser,
+                                                    const simdjson::padded_string& text) {
+    simdjson::ondemand::document doc;
+    simdjson::ondemand::value root;
+    if (parser.iterate(text).get(doc) || doc.get_value().get(root)) return nullptr;
+    auto reply = std::make_shared<Api::UserApiResponse>();
+    return simdjson_rows::ReadValue(root, *reply) ? reply : nullptr;
+}
+
+const simdjson::padded_string& Padded() {
+    static const simdjson::padded_string padded(Text());
+    return padded;
+}
+
+bool SimdjsonParseAndImport(simdjson::ondemand::parser& parser) {
+    auto reply = SimdjsonParse(parser, Padded());
+    if (!reply) return false;
+    reply->Import();
+    return true;
+}
+
+// Before any figure: both read the same reply record, and leave the account the same.
+void CheckSameRecords() {
+    TheAccount();
+    Api::UserResponseParser ours;
+    simdjson::ondemand::parser parser;
+    auto peer = SimdjsonParse(parser, Padded());
+    if (!ours.SetResponse(Text()) || !peer ||
+        App::JsonUtils::Serialize(*ours.Reply()) != App::JsonUtils::Serialize(*peer)) {
+        std::fprintf(stderr, "user_reply: the client and simdjson read different records\n");
+        std::exit(1);
+    }
+    auto& user = *TheAccount().user;
+    auto snapshot = [&] {
+        return App::JsonUtils::SerializeList(user.UserWeapons->GetList()) +
+               App::JsonUtils::SerializeList(user.UserArmors->GetList()) +
+               App::JsonUtils::SerializeList(user.UserPresents->GetList());
+    };
+    Account::ParseAndImport();
+    const std::string afterOurs = snapshot();
+    SimdjsonParseAndImport(parser);
+    if (snapshot() != afterOurs || user.UserWeapons->GetList().size() != 500) {
+        std::fprintf(stderr, "user_reply: the two imports leave different accounts\n");
+        std::exit(1);
+    }
+}
+
 void BM_UserReplyParseAndImport(benchmark::State& state) {
     TheAccount();
     for (auto _ : state) benchmark::DoNotOptimize(Account::ParseAndImport());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Text().size()));
+}
+
+void BM_UserReplyParseAndImport_Simdjson(benchmark::State& state) {
+    TheAccount();
+    simdjson::ondemand::parser parser;
+    for (auto _ : state) benchmark::DoNotOptimize(SimdjsonParseAndImport(parser));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Text().size()));
 }
 
@@ -105,27 +165,45 @@ void BM_UserReplyParseOnly(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Text().size()));
 }
 
+void BM_UserReplyParseOnly_Simdjson(benchmark::State& state) {
+    TheAccount();
+    simdjson::ondemand::parser parser;
+    for (auto _ : state) benchmark::DoNotOptimize(SimdjsonParse(parser, Padded()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Text().size()));
+}
+
 } // namespace
 
-BENCHMARK(BM_UserReplyParseAndImport)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UserReplyParseOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UserReplyParseAndImport)->Unit(benchmark::kMillisecond)->MinTime(0.1)->Repetitions(15);
+BENCHMARK(BM_UserReplyParseAndImport_Simdjson)->Unit(benchmark::kMillisecond)->MinTime(0.1)->Repetitions(15);
+BENCHMARK(BM_UserReplyParseOnly)->Unit(benchmark::kMillisecond)->MinTime(0.1)->Repetitions(15);
+BENCHMARK(BM_UserReplyParseOnly_Simdjson)->Unit(benchmark::kMillisecond)->MinTime(0.1)->Repetitions(15);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    CheckSameRecords();
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
     Account& account = TheAccount();
-    double best = 1e9;
-    for (int i = 0; i < 30; ++i) {
-        auto t0 = std::chrono::steady_clock::now();
-        Account::ParseAndImport();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
+    const std::string r = "/min_time:0.100/repeats:15";
+    const double ours = reporter.MedianUs("BM_UserReplyParseAndImport" + r) / 1e3;
+    const double peer = reporter.MedianUs("BM_UserReplyParseAndImport_Simdjson" + r) / 1e3;
+    const double parseOurs = reporter.MedianUs("BM_UserReplyParseOnly" + r) / 1e3;
+    const double parsePeer = reporter.MedianUs("BM_UserReplyParseOnly_Simdjson" + r) / 1e3;
     const double mb = static_cast<double>(Text().size()) / 1e6;
     std::printf("user_reply: %.2f MB reply, %zu weapons, %zu armour pieces, %zu presents held\n", mb,
                 account.user->UserWeapons->GetList().size(), account.user->UserArmors->GetList().size(),
                 account.user->UserPresents->GetList().size());
-    std::printf("user_reply: parse and import %.3f ms per reply (target <= 2 ms), %.0f MB/s\n", best * 1e3, mb / best);
+    if (ours > 0 && peer > 0)
+        std::printf(
+            "user_reply: parse and import %.3f ms per reply; simdjson on-demand (%s) %.3f ms; ratio %.3fx "
+            "(target >= 1x); parse only %.3f ms against %.3f ms\n",
+            ours, std::string(simdjson_rows::ActiveKernel()).c_str(), peer, peer / ours, parseOurs, parsePeer);
     return 0;
 }

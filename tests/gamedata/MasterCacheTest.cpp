@@ -7,6 +7,7 @@
 #include "support/LogCapture.h"
 #include "app/storage/LocalFileSystem.h"
 #include "app/context/Binder.h"
+#include "gamedata/Master.h"
 #include "foundation/json_and_resources/JsonUtils.h"
 #include "gamedata/master/skills/ActiveSkill.h"
 #include "gamedata/master/equipment/Armor.h"
@@ -89,6 +90,20 @@ TEST_F(MasterCache, FileIsTheCompactArrayUnderTheDigestOfTheTableName) {
     EXPECT_EQ(ReadText(FileOf("ActiveSkills")),
               R"([{"Id":0,"ActiveSkillId":2,"Name":"斬撃波","Description":"","WeaponType":0,"Attribute":0,)"
               R"("CoolDown":8000,"Invulnerability":false,"ResourceName":""}])");
+}
+
+// The file names worked out ahead of time are the digests themselves, for every table the
+// registry keeps, the cache folder and the download's version list; other names are digested.
+TEST_F(MasterCache, EveryCacheFileNameIsTheDigestOfItsName) {
+    Master master(nullptr);
+    std::vector<std::string> names{"Master", "OldVersionList", "Some/Other name"};
+    for (const auto& table : master.List) names.push_back(table->GetTableName());
+    for (const auto& name : names) {
+        std::string digested;
+        for (char c : name) digested += c == '/' ? std::string("___") : std::string(1, c);
+        EXPECT_EQ(App::LocalFileSystem::FileNameOf(name), platform::Md5::Hex(digested)) << name;
+    }
+    EXPECT_EQ(m_files->GetLocalMasterDataDirectoryPath(), m_persistent.Path() / platform::Md5::Hex("Master"));
 }
 
 TEST_F(MasterCache, MissingFileKeepsRowsAndEmptyArrayEmpties) {

@@ -1,6 +1,7 @@
 #include "app/storage/Encrypt.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "engine/Log.h"
@@ -31,6 +32,30 @@ const platform::Rijndael* CipherFor(std::string_view key, std::string_view iv) {
         }
     }
     return &*s_cipher;
+}
+
+// Whole periods of key + iv laid out once per key, so that unscrambling XORs straight runs the
+// compiler widens (bundles of many megabytes are unscrambled whenever one is opened, always with
+// the same key). One per thread: the content tools scramble from their own threads.
+struct KeyPattern {
+    static constexpr size_t kMax = 4096;
+    std::string source; // key + iv
+    size_t length = 0;  // a whole number of periods
+    alignas(64) uint8_t bytes[kMax];
+};
+
+const KeyPattern* PatternFor(std::string_view key, std::string_view iv) {
+    const size_t n = key.size() + iv.size();
+    if (n > KeyPattern::kMax / 2) return nullptr;
+    thread_local KeyPattern pattern;
+    const std::string_view held(pattern.source);
+    if (pattern.length == 0 || held.size() != n || held.substr(0, key.size()) != key || held.substr(key.size()) != iv) {
+        pattern.source.assign(key);
+        pattern.source.append(iv);
+        pattern.length = KeyPattern::kMax / n * n;
+        for (size_t at = 0; at < pattern.length; at += n) std::memcpy(pattern.bytes + at, pattern.source.data(), n);
+    }
+    return &pattern;
 }
 
 } // namespace
@@ -90,27 +115,23 @@ std::string Encrypt::decryptData(std::string_view base64, std::string_view key, 
 std::span<uint8_t> Encrypt::ObfuscationData(std::span<uint8_t> data, std::string_view key, std::string_view iv) {
     const size_t n = key.size() + iv.size();
     if (n == 0) return data;
-    // Whole key periods laid out once, so the loop below XORs straight runs the compiler widens
-    // (bundles of many megabytes are unscrambled whenever one is opened).
-    constexpr size_t kPatternMax = 4096;
-    if (n <= kPatternMax / 2) {
-        uint8_t pattern[kPatternMax];
-        const size_t len = kPatternMax / n * n;
-        for (size_t k = 0; k < len; ++k) {
-            const size_t j = k % n;
-            pattern[k] = static_cast<uint8_t>(j < key.size() ? key[j] : iv[j - key.size()]);
-        }
+    if (const KeyPattern* pattern = PatternFor(key, iv)) {
+        // A local copy of the laid-out key (4 KiB at most, a small part of any bundle): the
+        // compiler then knows the data cannot overlap it and XORs in wide blocks.
+        alignas(64) uint8_t pat[KeyPattern::kMax];
+        const size_t len = pattern->length;
+        std::memcpy(pat, pattern->bytes, std::min(len, data.size()));
         uint8_t* p = data.data();
         size_t left = data.size();
         // Blocks of a fixed 64 bytes, which the compiler turns into wide XORs.
-        auto xorRun = [](uint8_t* out, const uint8_t* pat, size_t count) {
+        auto xorRun = [&pat](uint8_t* out, size_t count) {
             size_t k = 0;
             for (; k + 64 <= count; k += 64)
                 for (size_t j = 0; j < 64; ++j) out[k + j] ^= pat[k + j];
             for (; k < count; ++k) out[k] ^= pat[k];
         };
-        for (; left >= len; p += len, left -= len) xorRun(p, pattern, len);
-        xorRun(p, pattern, left);
+        for (; left >= len; p += len, left -= len) xorRun(p, len);
+        xorRun(p, left);
         return data;
     }
     for (size_t i = 0, j = 0; i < data.size(); ++i) {

@@ -1,17 +1,19 @@
 #include "platform/http/HttpForm.h"
 
-#include <curl/curl.h>
-
 #include <climits>
+
+#include "platform/http/CurlLibrary.h"
 
 namespace platform {
 
 std::string HttpForm::Escape(std::string_view text) {
     if (text.empty() || text.size() > static_cast<size_t>(INT_MAX)) return {};
-    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
+    const CurlLibrary* curl = CurlLibrary::Get();
+    if (!curl) return {};
+    char* escaped = curl->easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
     if (!escaped) return {};
     std::string out(escaped);
-    curl_free(escaped);
+    curl->free(escaped);
     return out;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/http/HttpTransfer.h"
 
-#include <curl/curl.h>
+#include "platform/http/CurlLibrary.h"
 
 #include <algorithm>
 #include <cctype>
@@ -50,21 +50,21 @@ struct UrlParts {
     std::string host;
 };
 
-std::optional<UrlParts> ParseUrl(std::string_view url) {
-    CURLU* u = curl_url();
+std::optional<UrlParts> ParseUrl(const CurlLibrary& curl, std::string_view url) {
+    CURLU* u = curl.url();
     if (!u) return std::nullopt;
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> guard(u, curl_url_cleanup);
+    std::unique_ptr<CURLU, decltype(curl.url_cleanup)> guard(u, curl.url_cleanup);
     std::string text(url);
-    if (curl_url_set(u, CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    if (curl.url_set(u, CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return std::nullopt;
     UrlParts parts;
     char* value = nullptr;
-    if (curl_url_get(u, CURLUPART_SCHEME, &value, 0) != CURLUE_OK) return std::nullopt;
+    if (curl.url_get(u, CURLUPART_SCHEME, &value, 0) != CURLUE_OK) return std::nullopt;
     parts.scheme = value;
-    curl_free(value);
+    curl.free(value);
     value = nullptr;
-    if (curl_url_get(u, CURLUPART_HOST, &value, 0) != CURLUE_OK) return std::nullopt;
+    if (curl.url_get(u, CURLUPART_HOST, &value, 0) != CURLUE_OK) return std::nullopt;
     parts.host = value;
-    curl_free(value);
+    curl.free(value);
     return parts;
 }
 } // namespace
@@ -78,18 +78,19 @@ public:
         return s_driver;
     }
 
-    HttpDriver() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        m_multi = curl_multi_init();
+    HttpDriver() : m_curl(CurlLibrary::Get()) {
+        if (m_curl) m_multi = m_curl->multi_init();
     }
     ~HttpDriver() {
-        for (CURL* easy : m_idle) curl_easy_cleanup(easy);
-        if (m_multi) curl_multi_cleanup(m_multi);
+        for (CURL* easy : m_idle) m_curl->easy_cleanup(easy);
+        if (m_multi) m_curl->multi_cleanup(m_multi);
     }
     HttpDriver(const HttpDriver&) = delete;
     HttpDriver& operator=(const HttpDriver&) = delete;
 
     CURLM* Multi() const { return m_multi; }
+    // Null when libcurl cannot be opened (then Multi() is null too).
+    const CurlLibrary* Curl() const { return m_curl; }
     size_t& Running() { return m_running; }
 
     // Moves every transfer along as far as it can go without waiting, then finishes those done.
@@ -97,22 +98,24 @@ public:
 
     // Easy handles are reused: making one clears a large block of memory.
     CURL* Acquire() {
-        if (m_idle.empty()) return curl_easy_init();
+        if (!m_curl) return nullptr;
+        if (m_idle.empty()) return m_curl->easy_init();
         CURL* easy = m_idle.back();
         m_idle.pop_back();
         return easy;
     }
     void Recycle(CURL* easy) {
         if (m_idle.size() >= kMaxIdleHandles) {
-            curl_easy_cleanup(easy);
+            m_curl->easy_cleanup(easy);
             return;
         }
-        curl_easy_reset(easy);
+        m_curl->easy_reset(easy);
         m_idle.push_back(easy);
     }
 
 private:
     static constexpr size_t kMaxIdleHandles = 8;
+    const CurlLibrary* m_curl = nullptr;
     CURLM* m_multi = nullptr;
     size_t m_running = 0;
     std::vector<CURL*> m_idle;
@@ -132,7 +135,7 @@ struct HttpTransfer::Handle {
     void Release() {
         if (easy) {
             if (inMulti) {
-                curl_multi_remove_handle(driver->Multi(), easy);
+                driver->Curl()->multi_remove_handle(driver->Multi(), easy);
                 inMulti = false;
                 --driver->Running();
             }
@@ -140,7 +143,7 @@ struct HttpTransfer::Handle {
             easy = nullptr;
         }
         if (headers) {
-            curl_slist_free_all(headers);
+            CurlLibrary::Get()->slist_free_all(headers);
             headers = nullptr;
         }
         body.clear();
@@ -166,22 +169,22 @@ void HttpDriver::Perform() {
     // Finishing the last transfer may drop the last other reference to this driver.
     std::shared_ptr<HttpDriver> self = shared_from_this();
     int still = 0;
-    curl_multi_perform(m_multi, &still);
+    m_curl->multi_perform(m_multi, &still);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(m_multi, &left)) {
+    while (CURLMsg* msg = m_curl->multi_info_read(m_multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         CURL* easy = msg->easy_handle;
         CURLcode result = msg->data.result;
         HttpTransfer::Handle* handle = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&handle));
+        m_curl->easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&handle));
         if (!handle || !handle->owner) continue;
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        m_curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         std::string error;
         if (handle->overflow) {
             error = "response body too large";
         } else if (result != CURLE_OK) {
-            error = curl_easy_strerror(result);
+            error = m_curl->easy_strerror(result);
         } else if (status >= 400) {
             error = "HTTP " + std::to_string(status);
         }
@@ -213,7 +216,12 @@ std::unique_ptr<HttpTransfer> HttpTransfer::Post(std::string_view url, const Htt
 }
 
 bool HttpTransfer::IsAllowedUrl(std::string_view url, std::string* why) {
-    auto parts = ParseUrl(url);
+    const CurlLibrary* curl = CurlLibrary::Get();
+    if (!curl) {
+        if (why) *why = "no HTTP library";
+        return false;
+    }
+    auto parts = ParseUrl(*curl, url);
     if (!parts) {
         if (why) *why = "malformed address";
         return false;
@@ -233,10 +241,16 @@ size_t HttpTransfer::InFlight() { return HttpDriver::Instance()->Running(); }
 void HttpTransfer::CloseIdleConnections() { HttpDriver::Instance() = std::make_shared<HttpDriver>(); }
 
 void HttpTransfer::Start(const HttpHeaders& headers, std::span<const uint8_t> body, std::string_view contentType) {
+    // A game sends most of its requests to a few addresses: the last one allowed is not parsed
+    // again.
+    thread_local std::string s_lastAllowed;
     std::string why;
-    if (!IsAllowedUrl(m_url, &why)) {
-        Finish("request refused: " + why, 0);
-        return;
+    if (m_url != s_lastAllowed) {
+        if (!IsAllowedUrl(m_url, &why)) {
+            Finish("request refused: " + why, 0);
+            return;
+        }
+        s_lastAllowed = m_url;
     }
     auto handle = std::make_unique<Handle>();
     handle->driver = HttpDriver::Instance();
@@ -246,6 +260,7 @@ void HttpTransfer::Start(const HttpHeaders& headers, std::span<const uint8_t> bo
         Finish("transfer could not be created", 0);
         return;
     }
+    const CurlLibrary& curl = *handle->driver->Curl();
     for (const auto& [name, value] : headers) {
         if (!IsHeaderName(name) || !IsHeaderValue(value)) {
             Finish("request refused: malformed header " + (IsHeaderName(name) ? name : std::string("name")), 0);
@@ -253,36 +268,36 @@ void HttpTransfer::Start(const HttpHeaders& headers, std::span<const uint8_t> bo
         }
         // "Name;" is curl's way to send a header with an empty value ("Name:" would drop it).
         std::string line = value.empty() ? name + ";" : name + ": " + value;
-        handle->headers = curl_slist_append(handle->headers, line.c_str());
+        handle->headers = curl.slist_append(handle->headers, line.c_str());
     }
     CURL* e = handle->easy;
-    curl_easy_setopt(e, CURLOPT_URL, m_url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 1L);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Handle::OnData);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, handle.get());
-    curl_easy_setopt(e, CURLOPT_PRIVATE, handle.get());
+    curl.easy_setopt(e, CURLOPT_URL, m_url.c_str());
+    curl.easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl.easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(e, CURLOPT_NOPROGRESS, 1L);
+    curl.easy_setopt(e, CURLOPT_WRITEFUNCTION, &Handle::OnData);
+    curl.easy_setopt(e, CURLOPT_WRITEDATA, handle.get());
+    curl.easy_setopt(e, CURLOPT_PRIVATE, handle.get());
     if (m_method == HttpMethod::Post) {
         handle->body.assign(body.begin(), body.end());
-        curl_easy_setopt(e, CURLOPT_POST, 1L);
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(handle->body.size()));
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS,
+        curl.easy_setopt(e, CURLOPT_POST, 1L);
+        curl.easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(handle->body.size()));
+        curl.easy_setopt(e, CURLOPT_POSTFIELDS,
                          handle->body.empty() ? "" : reinterpret_cast<const char*>(handle->body.data()));
         if (!contentType.empty()) {
             std::string line = "Content-Type: " + std::string(contentType);
-            if (IsHeaderValue(contentType)) handle->headers = curl_slist_append(handle->headers, line.c_str());
+            if (IsHeaderValue(contentType)) handle->headers = curl.slist_append(handle->headers, line.c_str());
         }
         // No "Expect: 100-continue" round trip before larger bodies.
-        handle->headers = curl_slist_append(handle->headers, "Expect:");
+        handle->headers = curl.slist_append(handle->headers, "Expect:");
     } else {
-        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        curl.easy_setopt(e, CURLOPT_HTTPGET, 1L);
     }
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, handle->headers);
-    if (curl_multi_add_handle(handle->driver->Multi(), e) != CURLM_OK) {
+    curl.easy_setopt(e, CURLOPT_HTTPHEADER, handle->headers);
+    if (curl.multi_add_handle(handle->driver->Multi(), e) != CURLM_OK) {
         Finish("transfer could not be started", 0);
         return;
     }

@@ -73,11 +73,15 @@ TEST(Encrypt, ObfuscationCyclesThroughKeyAndIv) {
     EXPECT_EQ(same, (std::vector<uint8_t>{1, 2, 3}));
 }
 
-// Buffers longer than the laid-out key pattern, with key lengths that do and do not divide it.
+// Buffers longer than the laid-out key pattern, with key lengths that do and do not divide it, and
+// keys that follow one another.
 TEST(Encrypt, ObfuscationOfLongBuffersFollowsTheBytewiseRule) {
     for (const auto& [key, iv] :
          {std::pair<std::string, std::string>{std::string(32, 'k'), "0123456789abcdef0123456789ABCDEF"},
           {"abc", "defg"},
+          // The same lengths with other characters: the pattern laid out for the last key must not serve.
+          {"abd", "defg"},
+          {"abd", "defh"},
           {std::string(3000, 'x'), "y"}}) {
         const std::string s = key + iv;
         for (size_t n : {size_t(0), size_t(63), size_t(4095), size_t(4096), size_t(10001)}) {

@@ -10,7 +10,7 @@ namespace {
 
 std::span<const uint8_t> Bytes(std::string_view s) { return {reinterpret_cast<const uint8_t*>(s.data()), s.size()}; }
 
-// The textbook bit-at-a-time CRC-32, to hold the table-driven one against.
+// The textbook bit-at-a-time CRC-32, to hold the library's against.
 uint32_t BitwiseCrc(std::span<const uint8_t> bytes) {
     uint32_t c = 0xFFFFFFFFu;
     for (uint8_t b : bytes) {
@@ -39,7 +39,7 @@ TEST(CRC32, HashObjectGivesTheBytesMostSignificantFirstAndStartsOverAfterFinal) 
     EXPECT_EQ(hash.HashFinal(), expected);
 }
 
-// Every length around the sixteen-byte stride and every split point of a buffer agree with the
+// Every length around the wide strides of the library and every split point of a buffer agree with the
 // bitwise definition.
 TEST(CRC32, AgreesWithTheBitwiseDefinitionAtEveryLengthAndSplit) {
     std::vector<uint8_t> data(301);

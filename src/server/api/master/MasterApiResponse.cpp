@@ -20,14 +20,19 @@ void MasterApiResponse::Import() {
     }
 }
 
-bool MasterApiResponse::Apply(GameLogic::IMasterTable& table) {
+bool MasterApiResponse::Merge(GameLogic::IMasterTable& table) const {
     const std::string& name = table.GetTableName();
     auto it = List.find(name);
     if (it == List.end()) {
         engine::Log::Warning(StringExtensions::Formats("レスポンス無かったよ [{0}]", name));
         return false;
     }
-    if (!table.Import(*it->second)) return false;
+    return table.Import(*it->second);
+}
+
+bool MasterApiResponse::Apply(GameLogic::IMasterTable& table) {
+    if (!Merge(table)) return false;
+    const std::string& name = table.GetTableName();
     if (!table.SaveLocalData())
         engine::Log::Error("master table " + name + ": merged but its cache file was not written");
     Applied.insert(name);

@@ -76,6 +76,9 @@ public:
     // lacks is logged and left as it was. True (and the name kept in Applied) when the table
     // was updated.
     bool Apply(GameLogic::IMasterTable& table);
+    // The merge of Apply without the cache file: false when the reply lacks the table (logged)
+    // or its rows are not a list.
+    bool Merge(GameLogic::IMasterTable& table) const;
     std::unordered_set<std::string> Applied;
 
     BOOST_DESCRIBE_CLASS(MasterApiResponse, (Api::Response), (), (), ())

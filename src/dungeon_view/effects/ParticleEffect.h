@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace PlayerView {
+
+// One sound an effect plays when it starts.
+struct ParticleEffectProperties {
+    bool Enable = true;
+    std::string SeName;
+    float Delay = 0;
+    bool IgnoreOverrideSelf = false;
+};
+
+// The sounds an effect template lists.
+class ParticleEffect final : public engine::Component {
+public:
+    std::vector<ParticleEffectProperties> list;
+};
+
+// An effect template's colour control (none ships with the view; a template may add one).
+class ParticleSystemColor : public engine::Component {
+public:
+    virtual void instantiateMaterials() = 0;
+    virtual void resetColor() = 0;
+    virtual void setColor(const void* parameters) = 0;
+};
+
+} // namespace PlayerView

@@ -4,6 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
+#include "engine/Transform.h"
+#include "engine/view/Camera.h"
 
 using namespace engine;
 
@@ -59,6 +61,9 @@ TEST(ParticleSystems, HidingAnEffectEndsItAndShowingItPlaysItAgain) {
     Engine engine;
     ParticleSystem* p = MakeEffect(3.0f, 2.0f, false);
     auto* art = p->gameObject()->AddComponent<Renderer>();
+    GameObject* eye = GameObject::Create("eye");
+    eye->transform()->SetPosition({0, 0, -10});
+    eye->AddComponent<Camera>();
     engine.StepFrames(5, 0.1);
     EXPECT_TRUE(art->isVisible());
     p->gameObject()->SetActive(false);

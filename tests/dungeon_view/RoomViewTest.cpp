@@ -101,3 +101,30 @@ TEST(RoomView, EventsNamingACharacterWithoutAViewAreLoggedAndSkipped) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace view_test;
+
+TEST(RoomView, AtAFloorStartTheHerosViewTurnsTowardTheCameraWhileItsBodyKeepsItsFacing) {
+    ViewWorld world;
+    auto hero = world.SpawnView({0, 0, 0}, kHeroKey, true);
+    const engine::Vector3 facing = hero->Facing();
+    world.StartFloor();
+    world.Frames(1);
+    PlayerView::CharacterView* view = world.ViewOf(hero.get());
+    ASSERT_TRUE(view->PresentingFacing());
+    EXPECT_EQ(hero->Facing().x, facing.x);
+    EXPECT_EQ(hero->Facing().z, facing.z);
+    engine::Vector3 toCamera = world.camera()->Transform()->position() - hero->BodyPosition();
+    toCamera.y = 0;
+    const float angle = engine::Vector3::Angle(view->Transform()->forward(), toCamera.Normalized());
+    EXPECT_LE(angle, 30.0f + 1e-2f);
+    // The body's first turn of its own ends it.
+    hero->PhysicsBody()->Transform()->SetRotation(engine::Quaternion::AngleAxis(120, engine::Vector3::Up()));
+    world.Frames(1);
+    EXPECT_FALSE(view->PresentingFacing());
+    EXPECT_NEAR(engine::Quaternion::Angle(view->Transform()->rotation(), hero->PhysicsBody()->Transform()->rotation()), 0, 1e-2f);
+}
+
+} // namespace

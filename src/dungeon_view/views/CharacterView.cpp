@@ -1,5 +1,7 @@
 #include "dungeon_view/views/CharacterView.h"
 
+#include <cmath>
+
 #include "app/config/ConfigGameplay.h"
 #include "app/context/Binder.h"
 #include "dungeon_view/ViewLookup.h"
@@ -102,8 +104,20 @@ void CharacterView::LateUpdate() {
     if (!m_character || !ViewLookup::CurrentRun()) return;
     applyFlashColor();
     if (m_character->IsDead()) return;
-    if (engine::Transform* body = ViewLookup::BodyTm(m_character))
-        transform()->SetPositionAndRotation(body->position(), body->rotation());
+    engine::Transform* body = ViewLookup::BodyTm(m_character);
+    if (!body) return;
+    const engine::Quaternion bodyRotation = body->rotation();
+    if (m_presentingFacing && std::fabs(engine::Quaternion::Dot(bodyRotation, m_bodyRotationAtPresent)) < 0.99999f)
+        m_presentingFacing = false;
+    transform()->SetPositionAndRotation(body->position(), m_presentingFacing ? m_presentedRotation : bodyRotation);
+}
+
+void CharacterView::presentFacing(engine::Vector3 direction) {
+    engine::Transform* body = ViewLookup::BodyTm(m_character);
+    if (!body || direction.SqrMagnitude() <= 0) return;
+    m_presentingFacing = true;
+    m_presentedRotation = engine::Quaternion::LookRotation(direction.Normalized());
+    m_bodyRotationAtPresent = body->rotation();
 }
 
 void CharacterView::applyFlashColor() {
@@ -304,6 +318,7 @@ void CharacterView::OnGameplayStateChanged(GameLogic::GameplayState, GameLogic::
 
 void CharacterView::cleanUpForReuse() {
     m_character = nullptr;
+    m_presentingFacing = false;
     if (AbstractCharacterAnimator* animator = m_animator.Get()) animator->SetEnabled(true);
     setSpurtTrailActive(false);
     setCharacterTrailActive(false);

@@ -58,6 +58,10 @@ public:
     bool DamageFlashRunning() const { return m_damageFlashRoutine.IsRunning(); }
 
     void initialize(GameLogic::ICharacterInstance* character);
+    // Faces the direction on screen while the body keeps its rotation (the hero's turn toward
+    // the camera at a floor start); the body's next turn ends it.
+    void presentFacing(engine::Vector3 direction);
+    bool PresentingFacing() const { return m_presentingFacing; }
     void setVisibility(bool visible);
     void scale(float targetScale, float duration);
     void setCharacterTrailActive(bool on);
@@ -125,6 +129,9 @@ private:
     engine::Ref<engine::Transform> m_projectileSpawnpoint;
     bool m_flashMaterialsEnabled = false;
     bool m_visible = true;
+    bool m_presentingFacing = false;
+    engine::Quaternion m_presentedRotation;
+    engine::Quaternion m_bodyRotationAtPresent;
     engine::Ref<CharacterFlashMaterial> m_flashMaterial;
     engine::RoutineHandle m_damageFlashRoutine;
     ManualTimer m_damageTimer{0.0f};

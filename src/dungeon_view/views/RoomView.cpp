@@ -17,7 +17,6 @@
 #include "gamedata/master/dungeon/Enemy.h"
 #include "gamedata/run/Character.h"
 #include "gamedata/stats/IParameter.h"
-#include "gameplay/commands/characters/CmdSetCharacterVelocityAndFacing.h"
 #include "gameplay/events/IEventBus.h"
 #include "simulation/boosts/DungeonBoost.h"
 
@@ -140,7 +139,9 @@ engine::Routine RoomView::gameplayStartRoutine(GameLogic::IActiveDungeon* run) {
         if (direction.SqrMagnitude() > 0) {
             const float turn = PresentationRandom::Range(-30.0f, 30.0f);
             direction = engine::Quaternion::AngleAxis(turn, engine::Vector3::Up()) * direction.Normalized();
-            GameLogic::CmdSetCharacterVelocityAndFacing::ExecuteStatic(hero, engine::Vector3::Zero(), direction);
+            // Shown on the hero's view only: the logic's facing is the simulation's, and a turn
+            // drawn by the view must not change how the floor plays.
+            if (CharacterView* view = getCharacterViewForCharacter(hero)) view->presentFacing(direction);
         }
     }
     co_await engine::NextFrame{};

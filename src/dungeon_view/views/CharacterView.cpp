@@ -8,7 +8,8 @@
 #include "dungeon_view/effects/PoolableParticleEffectSystem.h"
 #include "dungeon_view/views/AbstractCharacterAnimator.h"
 #include "dungeon_view/views/CharacterBuilder.h"
-#include "dungeon_view/views/ModelAccessory.h"
+#include "dungeon_view/views/ViewAccessories.h"
+#include "ui/accessories/Accessory.h"
 #include "dungeon_view/views/TobbleCharacterAnimator.h"
 #include "gamedata/EquipmentSlot.h"
 #include "gamedata/master/equipment/IEquipment.h"
@@ -70,7 +71,7 @@ void CharacterView::SetAnimator(AbstractCharacterAnimator* animator) { m_animato
 AbstractCharacterAnimator* CharacterView::Animator() const { return m_animator.Get(); }
 PoolableParticleEffectSystem* CharacterView::MoveParticle() const { return m_moveParticle.Get(); }
 CharacterFlashMaterial* CharacterView::FlashMaterial() const { return m_flashMaterial.Get(); }
-ModelAccessory* CharacterView::WeaponAccessory() const { return m_activeWeaponAccessory.Get(); }
+AppPlayerView::Accessory* CharacterView::WeaponAccessory() const { return m_activeWeaponAccessory.Get(); }
 
 int CharacterView::GetLayer() const { return gameObject()->layer(); }
 
@@ -330,15 +331,15 @@ void CharacterView::cleanUpForReuse() {
     m_flashMaterial.Reset();
 }
 
-std::vector<ModelAccessory*> CharacterView::ArmorAccessories() const {
-    std::vector<ModelAccessory*> out;
+std::vector<AppPlayerView::Accessory*> CharacterView::ArmorAccessories() const {
+    std::vector<AppPlayerView::Accessory*> out;
     for (const auto& ref : m_activeArmorAccessoryList) out.push_back(ref.Get());
     return out;
 }
 
 engine::WeaponTrail* CharacterView::WeaponTrail() const {
-    ModelAccessory* weapon = m_activeWeaponAccessory.Get();
-    return weapon ? weapon->Trail() : nullptr;
+    AppPlayerView::Accessory* weapon = m_activeWeaponAccessory.Get();
+    return weapon ? weapon->Trail.Get() : nullptr;
 }
 
 namespace {
@@ -382,7 +383,7 @@ void CharacterView::refreshModel(const std::string& weaponName, const std::strin
     collectRenderers();
     m_activeWeaponAccessory = builder.GetWeapon();
     m_activeArmorAccessoryList.clear();
-    for (ModelAccessory* armor : builder.GetArmorList()) m_activeArmorAccessoryList.emplace_back(armor);
+    for (AppPlayerView::Accessory* armor : builder.GetArmorList()) m_activeArmorAccessoryList.emplace_back(armor);
     SceneObjectExtensions::SetLayerRecursively(gameObject(), GetLayer());
     UpdateAnimator();
     if (CharacterFlashMaterial* flash = m_flashMaterial.Get()) flash->initializeFlashMaterials();
@@ -396,9 +397,9 @@ void CharacterView::UpdateAnimator() {
 }
 
 void CharacterView::releaseAccessories() {
-    ModelAccessory::GiveBack(m_activeWeaponAccessory.Get());
+    ViewAccessories::GiveBack(m_activeWeaponAccessory.Get());
     m_activeWeaponAccessory.Reset();
-    for (const auto& ref : m_activeArmorAccessoryList) ModelAccessory::GiveBack(ref.Get());
+    for (const auto& ref : m_activeArmorAccessoryList) ViewAccessories::GiveBack(ref.Get());
     m_activeArmorAccessoryList.clear();
 }
 

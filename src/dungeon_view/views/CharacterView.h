@@ -18,12 +18,14 @@
 namespace GameLogic {
 class IActiveDungeon;
 }
+namespace AppPlayerView {
+class Accessory;
+}
 
 namespace PlayerView {
 
 class AbstractCharacterAnimator;
 class CharacterFlashMaterial;
-class ModelAccessory;
 class PoolableParticleEffectSystem;
 
 // A character on screen: a pooled object made from the character's template that follows one
@@ -73,8 +75,8 @@ public:
     void cleanUpForReuse() override;
 
     // The equipment on the model after the last rebuild (the hero's views).
-    ModelAccessory* WeaponAccessory() const;
-    std::vector<ModelAccessory*> ArmorAccessories() const;
+    AppPlayerView::Accessory* WeaponAccessory() const;
+    std::vector<AppPlayerView::Accessory*> ArmorAccessories() const;
     engine::WeaponTrail* WeaponTrail() const;
     // Rebuilds the parts whose names are given (empty: left as they are).
     void refreshModel(const std::string& weaponName, const std::string& armorName, const std::string& helmetName);
@@ -136,8 +138,8 @@ private:
     engine::RoutineHandle m_damageFlashRoutine;
     ManualTimer m_damageTimer{0.0f};
     engine::Color m_flashColor{1, 0, 0, 0};
-    engine::Ref<ModelAccessory> m_activeWeaponAccessory;
-    std::vector<engine::Ref<ModelAccessory>> m_activeArmorAccessoryList;
+    engine::Ref<AppPlayerView::Accessory> m_activeWeaponAccessory;
+    std::vector<engine::Ref<AppPlayerView::Accessory>> m_activeArmorAccessoryList;
 };
 
 } // namespace PlayerView

@@ -4,7 +4,7 @@
 #include "dungeon_view/effects/PoolableParticleEffectSystem.h"
 #include "dungeon_view/views/CharacterHandAnimator.h"
 #include "dungeon_view/views/CharacterView.h"
-#include "dungeon_view/views/ModelAccessory.h"
+#include "ui/accessories/Accessory.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "foundation/reactive/Timers.h"
@@ -197,7 +197,7 @@ void HydropumpStateAnimator::Activate() {
     Prepare();
     CharacterView* view = m_owner.GetCharacterView();
     if (view)
-        if (ModelAccessory* weapon = view->WeaponAccessory()) weapon->setVisibility(false);
+        if (AppPlayerView::Accessory* weapon = view->WeaponAccessory()) weapon->setVisibility(false);
     if (engine::GameObject* hydrant = m_Hydrant.Get()) hydrant->SetActive(true);
     if (engine::Animator* water = m_Water.Get()) {
         if (engine::Animator* hero = m_owner.StateMachine()) water->SetSpeed(hero->speed());
@@ -209,7 +209,7 @@ void HydropumpStateAnimator::OnExecuted() {
     if (engine::GameObject* hydrant = m_Hydrant.Get()) hydrant->SetActive(false);
     CharacterView* view = m_owner.GetCharacterView();
     if (view)
-        if (ModelAccessory* weapon = view->WeaponAccessory()) weapon->setVisibility(true);
+        if (AppPlayerView::Accessory* weapon = view->WeaponAccessory()) weapon->setVisibility(true);
     if (engine::Animator* hero = m_owner.StateMachine()) hero->SetUpdateMode(engine::AnimatorUpdateMode::Normal);
 }
 

@@ -13,7 +13,8 @@
 #include "dungeon_view/effects/ParticleEffectSystem.h"
 #include "dungeon_view/effects/PoolableParticleEffectSystemProvider.h"
 #include "dungeon_view/views/RoomView.h"
-#include "dungeon_view/views/ViewProviders.h"
+#include "dungeon_view/views/CharacterViewProvider.h"
+#include "dungeon_view/views/DungeonBoostViewProvider.h"
 
 namespace PlayerView {
 

@@ -3,7 +3,12 @@
 #include <cmath>
 #include <map>
 
-#include "dungeon_view/camera/CameraModes.h"
+#include "dungeon_view/camera/BehindCameraMode.h"
+#include "dungeon_view/camera/FollowCameraMode.h"
+#include "dungeon_view/camera/PredictiveCameraMode.h"
+#include "dungeon_view/camera/TargetEnemyCameraMode.h"
+#include "dungeon_view/camera/Ultimate1CameraMode.h"
+#include "dungeon_view/camera/ZoomInOutCameraMode.h"
 #include "dungeon_view/camera/RoomCamera.h"
 #include "dungeon_view/ViewWorld.h"
 #include "engine/Resources.h"

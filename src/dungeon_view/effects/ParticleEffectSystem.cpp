@@ -8,6 +8,7 @@
 #include "dungeon_view/ViewLookup.h"
 #include "dungeon_view/ViewSounds.h"
 #include "dungeon_view/effects/ParticleEffect.h"
+#include "dungeon_view/effects/ParticleSystemColor.h"
 #include "dungeon_view/effects/PoolableParticleEffectSystemProvider.h"
 #include "dungeon_view/views/CharacterView.h"
 #include "dungeon_view/views/RoomView.h"

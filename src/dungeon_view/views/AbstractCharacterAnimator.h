@@ -82,7 +82,5 @@ private:
     std::vector<std::string> m_reportedMissing;
 };
 
-// The enemies' animator: the abstract one as it is.
-class EnemyCharacterAnimator final : public AbstractCharacterAnimator {};
 
 } // namespace PlayerView

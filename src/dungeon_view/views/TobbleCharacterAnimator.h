@@ -3,6 +3,7 @@
 
 #include "dungeon_view/views/AbstractCharacterAnimator.h"
 #include "dungeon_view/views/CharacterHandAnimator.h"
+#include "dungeon_view/views/HydropumpStateAnimator.h"
 #include "gamedata/master/equipment/Weapon.h"
 
 namespace PlayerView {
@@ -55,19 +56,5 @@ private:
     std::unique_ptr<HydropumpStateAnimator> m_HydropumpState;
 };
 
-// The HydroPump skill's hydrant prop on the hero, made on first use.
-class HydropumpStateAnimator {
-public:
-    explicit HydropumpStateAnimator(TobbleCharacterAnimator& animator) : m_owner(animator) {}
-    void Prepare();
-    void Activate();
-    void OnExecuted();
-    engine::GameObject* Hydrant() const { return m_Hydrant.Get(); }
-
-private:
-    TobbleCharacterAnimator& m_owner;
-    engine::Ref<engine::GameObject> m_Hydrant;
-    engine::Ref<engine::Animator> m_Water;
-};
 
 } // namespace PlayerView

@@ -1,4 +1,4 @@
-#include "dungeon_view/camera/CameraModes.h"
+#include "dungeon_view/camera/Ultimate1CameraMode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,127 +20,20 @@
 
 namespace PlayerView {
 
+
 using App::ConfigCamera;
 
 namespace {
 
-float Clamp01(float t) { return t < 0 ? 0.0f : (t > 1 ? 1.0f : t); }
-engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) { return engine::Vector3::Lerp(a, b, Clamp01(t)); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-engine::Vector3 NormalizedOrZero(engine::Vector3 v) {
+[[maybe_unused]] float Clamp01(float t) { return t < 0 ? 0.0f : (t > 1 ? 1.0f : t); }
+[[maybe_unused]] engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) { return engine::Vector3::Lerp(a, b, Clamp01(t)); }
+[[maybe_unused]] float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+[[maybe_unused]] engine::Vector3 NormalizedOrZero(engine::Vector3 v) {
     return v.SqrMagnitude() > 1e-10f ? v.Normalized() : engine::Vector3::Zero();
 }
 
 } // namespace
 
-void CameraModeBase::LateUpdate() {
-    if (AutomaticUpdate) update(engine::Time::deltaTime());
-}
-
-bool CameraModeBase::TargetBody(engine::Vector3& bodyPosition) const {
-    GameLogic::CharacterInstance* c = ViewLookup::AsCharacter(TargetCharacter);
-    GameLogic::PhysicsBody* body = c ? c->PhysicsBody() : nullptr;
-    if (!body || !body->Transform()) return false;
-    engine::CharacterController* capsule = body->CharacterController();
-    if (capsule && !capsule->enabled()) return false;
-    bodyPosition = body->Transform()->position();
-    return true;
-}
-
-engine::Vector3 CameraModeBase::Offset() const { return RoomCamera ? RoomCamera->Offset : engine::Vector3::Zero(); }
-
-void FollowCameraMode::setTarget(GameLogic::ICharacterInstance* target) {
-    CameraModeBase::setTarget(target);
-    m_relCameraPosMag = std::max(Offset().Magnitude() - 0.5f, 0.0f);
-}
-
-bool FollowCameraMode::viewingPosCheck(engine::Vector3 point, engine::Vector3 bodyPosition) {
-    const engine::Vector3 direction = NormalizedOrZero(bodyPosition - point);
-    auto hit = engine::Physics::Raycast(point, direction, m_relCameraPosMag);
-    if (hit && hit->gameObject() && hit->gameObject()->transform() != ViewLookup::BodyTm(TargetCharacter)) return false;
-    m_newPos = point;
-    return true;
-}
-
-void FollowCameraMode::update(float dt) {
-    engine::Vector3 body;
-    if (!TargetBody(body)) return;
-    const engine::Vector3 standard = body + Offset();
-    const engine::Vector3 high = body + engine::Vector3{0, m_relCameraPosMag, 0};
-    if (ViewingPointCheckEnabled) {
-        const float steps[] = {0, 0.25f, 0.5f, 0.75f, 1};
-        for (float s : steps)
-            if (viewingPosCheck(Lerp(standard, high, s), body)) break;
-    } else {
-        m_newPos = standard;
-    }
-    engine::Transform* tm = Tm();
-    tm->SetPosition(Lerp(tm->position(), m_newPos, FollowSpeed * dt));
-    if (LookAtEnabled) {
-        const engine::Vector3 look = body - tm->position();
-        if (look.SqrMagnitude() > 0)
-            tm->SetRotation(engine::Quaternion::Slerp(tm->rotation(), engine::Quaternion::LookRotation(look),
-                                                      Clamp01(FollowSpeed * dt)));
-    }
-}
-
-void ZoomInOutCameraMode::setTarget(GameLogic::ICharacterInstance* target) {
-    CameraModeBase::setTarget(target);
-    m_cumulativeMovement = 0;
-}
-
-void ZoomInOutCameraMode::update(float dt) {
-    engine::Vector3 body;
-    if (!TargetBody(body)) return;
-    engine::Transform* tm = Tm();
-    tm->SetPosition(Lerp(tm->position(), body + Offset(), ConfigCamera::CAMERA_FOLLOW_SPEED * dt));
-    m_velocityMovingAverage = TargetCharacter->Velocity() * 0.5f + m_velocityMovingAverage * 0.5f;
-    const float m = m_velocityMovingAverage.Magnitude();
-    if (m > 1)
-        m_cumulativeMovement = std::min(m_cumulativeMovement + m * ConfigCamera::CAMERA_ZOOM_OUT_SENSITIVITY * dt,
-                                        ConfigCamera::CAMERA_ZOOM_MAX_DIST);
-    else
-        m_cumulativeMovement *= 1 - ConfigCamera::CAMERA_ZOOM_IN_SENSITIVITY * dt;
-    m_cumulativeMovement = std::clamp(m_cumulativeMovement, 0.0f, ConfigCamera::CAMERA_ZOOM_MAX_DIST);
-    const float c = m_cumulativeMovement;
-    const engine::Vector3 p = tm->position();
-    tm->SetPosition(Lerp(p, p + engine::Vector3{0, c, -c}, 0.1f * dt));
-}
-
-void TargetEnemyCameraMode::update(float dt) {
-    engine::Vector3 body;
-    if (!TargetBody(body)) return;
-    engine::Vector3 goal = body + Offset();
-    if (GameLogic::ICharacterInstance* enemy = TargetCharacter->TargetCharacter()) goal = enemy->BodyPosition() + Offset();
-    Tm()->SetPosition(Lerp(Tm()->position(), goal, ConfigCamera::CAMERA_TARGET_ENEMY_FOLLOW_SPEED * dt));
-}
-
-void BehindCameraMode::update(float dt) {
-    engine::Vector3 body;
-    if (!TargetBody(body)) return;
-    const engine::Vector3 goal = body + engine::Vector3{0, ConfigCamera::CAMERA_BEHIND_OFFSET_Y, 0} -
-                                 NormalizedOrZero(m_facingMovingAverage) * ConfigCamera::CAMERA_BEHIND_OFFSET_Z;
-    engine::Transform* tm = Tm();
-    tm->SetPosition(Lerp(tm->position(), goal, ConfigCamera::CAMERA_BEHIND_FOLLOW_SPEED * dt));
-    const engine::Vector3 look = body - tm->position();
-    if (look.SqrMagnitude() > 0) {
-        // Straight down has no unique up: the forward axis of the world serves as the view's top.
-        const bool vertical = std::fabs(look.x) < 1e-6f && std::fabs(look.z) < 1e-6f;
-        tm->SetRotation(engine::Quaternion::LookRotation(look, vertical ? engine::Vector3::Forward() : engine::Vector3::Up()));
-    }
-}
-
-void PredictiveCameraMode::update(float dt) {
-    engine::Vector3 body;
-    if (!TargetBody(body)) return;
-    m_facingMovingAverage = TargetCharacter->Facing() * ConfigCamera::CAMERA_PREDICTIVE_SENSITIVITY +
-                            m_facingMovingAverage * (1 - ConfigCamera::CAMERA_PREDICTIVE_SENSITIVITY);
-    const engine::Vector3 goal =
-        body + Offset() + NormalizedOrZero(m_facingMovingAverage) * ConfigCamera::CAMERA_PREDICTIVE_DISTANCE_FACTOR;
-    const float smoothing = TargetCharacter->Velocity().Magnitude() > 2 ? ConfigCamera::CAMERA_PREDICTIVE_RUN_SMOOTHING
-                                                                         : ConfigCamera::CAMERA_PREDICTIVE_STATIONARY_SMOOTHING;
-    Tm()->SetPosition(Lerp(Tm()->position(), goal, smoothing * dt));
-}
 
 void Ultimate1CameraMode::initialize(PlayerView::RoomCamera* roomCamera) {
     CameraModeBase::initialize(roomCamera);

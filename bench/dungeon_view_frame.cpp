@@ -66,16 +66,17 @@ void BM_FrameWithViews(benchmark::State& state) {
             effects->playParticleEffectFollow(world.crowd[static_cast<size_t>(i)]->PhysicsBody()->Transform(),
                                               PlayerView::ParticleEffectType::skill_whirlwind);
         else
-            effects->playParticleStatic({static_cast<float>(i), 0, 0}, {}, PlayerView::ParticleEffectType::beam_projectile);
+            effects->playParticleStatic({static_cast<float>(i), 0, 0}, {},
+                                        PlayerView::ParticleEffectType::beam_projectile);
     }
     for (int i = 0; i < 30; ++i) world.engine.Step(1.0 / 30);
     int frame = 0;
     for (auto _ : state) {
         // A few hits each frame keep damage flashes running.
         for (int k = 1; k < 4; ++k)
-            world.bus->CharacterDealtDamage(world.crowd[0].get(),
-                                            world.crowd[static_cast<size_t>((frame * 3 + k) % (kCharacters - 1) + 1)].get(),
-                                            {}, 10);
+            world.bus->CharacterDealtDamage(
+                world.crowd[0].get(), world.crowd[static_cast<size_t>((frame * 3 + k) % (kCharacters - 1) + 1)].get(),
+                {}, 10);
         world.engine.Step(1.0 / 30);
         ++frame;
     }
@@ -87,9 +88,10 @@ BENCHMARK(BM_FrameWithViews)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 void BM_FloorStartPools(benchmark::State& state) {
     ViewWorld world;
     App::ConfigObjectPools::PER_CHARACTER_TEMPLATES = {
-        {"Enemy/model_enemy_goblin", 15},       {"Enemy/model_enemy_slime", 15}, {"Enemy/model_enemy_bat", 15},
-        {"Enemy/model_enemy_goblin_archer", 15}, {"Enemy/model_enemy_gold_slime", 15},
-        {"Boss/model_boss_goblin_chief", 2},     {"Boss/model_boss_king_slime", 2}};
+        {"Enemy/model_enemy_goblin", 15},     {"Enemy/model_enemy_slime", 15},
+        {"Enemy/model_enemy_bat", 15},        {"Enemy/model_enemy_goblin_archer", 15},
+        {"Enemy/model_enemy_gold_slime", 15}, {"Boss/model_boss_goblin_chief", 2},
+        {"Boss/model_boss_king_slime", 2}};
     for (auto _ : state) {
         world.bus->GameplayStarted(world.dungeon.get());
         state.PauseTiming();
@@ -131,16 +133,19 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const double alone = reporter.MedianUs("BM_FrameLogicAlone/repeats:5");
     const double withViews = reporter.MedianUs("BM_FrameWithViews/repeats:5");
-    std::printf("dungeon-view frame (40 characters, 30 live effects, Ultimate1 camera): %.1f us beyond the logic's "
-                "%.1f us frame, %.3f ms (target <= 0.3 ms)\n",
-                withViews - alone, alone, (withViews - alone) / 1000.0);
-    std::printf("non-seamless floor start making the floor's pools (5 enemy keys x 15, 2 boss keys x 2, 4 box types "
-                "x 8): %.2f ms (target <= 20 ms)\n",
-                reporter.MedianUs("BM_FloorStartPools/iterations:20/repeats:3") / 1000.0);
+    std::printf(
+        "dungeon-view frame (40 characters, 30 live effects, Ultimate1 camera): %.1f us beyond the logic's "
+        "%.1f us frame, %.3f ms (target <= 0.3 ms)\n",
+        withViews - alone, alone, (withViews - alone) / 1000.0);
+    std::printf(
+        "non-seamless floor start making the floor's pools (5 enemy keys x 15, 2 boss keys x 2, 4 box types "
+        "x 8): %.2f ms (target <= 20 ms)\n",
+        reporter.MedianUs("BM_FloorStartPools/iterations:20/repeats:3") / 1000.0);
     const double without = reporter.Us("BM_HeadlessRun/0/iterations:3/manual_time");
     const double with = reporter.Us("BM_HeadlessRun/1/iterations:3/manual_time");
-    std::printf("headless run (3 floors, seed 11, veteran), floors' wall time: %.1f ms without the views, %.1f ms "
-                "with them, ratio %.2f (no target; the views' budget is the frame above)\n",
-                without / 1000.0, with / 1000.0, without > 0 ? with / without : 0.0);
+    std::printf(
+        "headless run (3 floors, seed 11, veteran), floors' wall time: %.1f ms without the views, %.1f ms "
+        "with them, ratio %.2f (no target; the views' budget is the frame above)\n",
+        without / 1000.0, with / 1000.0, without > 0 ? with / without : 0.0);
     return 0;
 }

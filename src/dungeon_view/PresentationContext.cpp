@@ -38,12 +38,13 @@ engine::Routine PresentationContext::mapBindings(bool allocatePersistentObjectPo
     PlayerView::RoomView* room = PlayerView::RoomView::Instantiate(Tm());
     m_roomView = room;
     Binder::SetRoomView(room);
-        if (allocatePersistentObjectPools) {
+    if (allocatePersistentObjectPools) {
         CharacterViewPool::CapacityTable characters;
         for (const auto& [key, count] : App::ConfigObjectPools::PERSISTENT_CHARACTER_TEMPLATES)
             characters.emplace_back(key, count);
         auto characterPool = std::make_shared<CharacterViewPool>(
-            std::make_shared<CharacterViewProvider>(App::Layers::CHARACTER_VIEWS, App::Binder::PersistentObjectRootTm()),
+            std::make_shared<CharacterViewProvider>(App::Layers::CHARACTER_VIEWS,
+                                                    App::Binder::PersistentObjectRootTm()),
             1, std::move(characters), ObjectPoolExpansionMethod::DOUBLE, true);
         Binder::SetPersistentCharacterViewPool(characterPool);
         m_persistentObjectPools.push_back(characterPool);

@@ -85,7 +85,8 @@ engine::GameObject* MakeCharacter(const ViewTemplates::CharacterEntry& e, engine
         // The skeleton and the body come with the body armour.
         for (const char* hand : {"b_hand_01", "b_hand_02", "b_hand_03"})
             AddMesh(Child(go, hand, {0.3f, 0.8f, 0.2f}), "Hand", color, {0.08f, 0.08f, 0.08f});
-        for (const char* trail : {"Trail", "SpurtTrail"}) Child(go, trail, {0, 0.6f, 0})->AddComponent<engine::WeaponTrail>();
+        for (const char* trail : {"Trail", "SpurtTrail"})
+            Child(go, trail, {0, 0.6f, 0})->AddComponent<engine::WeaponTrail>();
         Child(go, "ProjectileSpawnpoint", {0, 0.9f, 0.6f});
         go->AddComponent<TobbleCharacterAnimator>();
         go->AddComponent<TobbleCharacterAudio>();
@@ -124,7 +125,8 @@ engine::GameObject* MakeAccessory(const ViewTemplates::AccessoryEntry& e, engine
         const float height = 1.4f;
         Skeleton s = AddSkeleton(go, height);
         shown = Child(go, "Mesh");
-        auto* skin = AddMesh<engine::SkinnedMeshRenderer>(shown, "Armor", {0.45f, 0.55f, 0.8f, 1}, {0.35f, 0.7f, 0.35f});
+        auto* skin =
+            AddMesh<engine::SkinnedMeshRenderer>(shown, "Armor", {0.45f, 0.55f, 0.8f, 1}, {0.35f, 0.7f, 0.35f});
         skin->SetRootBone(s.hips->transform());
         skin->SetBones({s.hips->transform(), s.spine->transform(), s.neck->transform()});
         bones = {"Mesh", "hips_01", {"hips_01", "spine_02", "neck_04"}};
@@ -211,18 +213,34 @@ void RegisterBoxes() {
         {"Theme001", "ResourceBox", "Cache", DungeonBoostTemplateType::Cache, {0.9f, 0.75f, 0.2f, 1}},
         {"Theme001", "EmptyBox", "Barrel", DungeonBoostTemplateType::Barrel, {0.6f, 0.4f, 0.2f, 1}},
         {"Halloween", "BuffBox", "HalloweenPumpkin", DungeonBoostTemplateType::HalloweenPumpkin, {1, 0.5f, 0.1f, 1}},
-        {"Halloween", "ExplosiveBox", "HalloweenPumpkin", DungeonBoostTemplateType::HalloweenPumpkin, {0.9f, 0.4f, 0.1f, 1}},
-        {"Halloween", "ResourceBox", "HalloweenPumpkin", DungeonBoostTemplateType::HalloweenPumpkin, {1, 0.6f, 0.2f, 1}},
+        {"Halloween",
+         "ExplosiveBox",
+         "HalloweenPumpkin",
+         DungeonBoostTemplateType::HalloweenPumpkin,
+         {0.9f, 0.4f, 0.1f, 1}},
+        {"Halloween",
+         "ResourceBox",
+         "HalloweenPumpkin",
+         DungeonBoostTemplateType::HalloweenPumpkin,
+         {1, 0.6f, 0.2f, 1}},
         {"Halloween", "EmptyBox", "HalloweenPumpkin", DungeonBoostTemplateType::HalloweenPumpkin, {1, 0.5f, 0.1f, 1}},
         {"Christmas", "BuffBox", "ChristmasPresent", DungeonBoostTemplateType::ChristmasPresent, {0.8f, 0.1f, 0.2f, 1}},
         {"Christmas", "ExplosiveBox", "ChristmasTree", DungeonBoostTemplateType::ChristmasTree, {0.1f, 0.6f, 0.2f, 1}},
-        {"Christmas", "ResourceBox", "ChristmasPresent", DungeonBoostTemplateType::ChristmasPresent, {0.2f, 0.3f, 0.9f, 1}},
-        {"Christmas", "EmptyBox", "ChristmasPresent", DungeonBoostTemplateType::ChristmasPresent, {0.8f, 0.1f, 0.2f, 1}},
+        {"Christmas",
+         "ResourceBox",
+         "ChristmasPresent",
+         DungeonBoostTemplateType::ChristmasPresent,
+         {0.2f, 0.3f, 0.9f, 1}},
+        {"Christmas",
+         "EmptyBox",
+         "ChristmasPresent",
+         DungeonBoostTemplateType::ChristmasPresent,
+         {0.8f, 0.1f, 0.2f, 1}},
     };
     for (const Look& l : looks)
-        engine::Templates::Register(std::string("Templates/Dungeon/DungeonBoosts/") + l.category + "/" + l.type + "/" +
-                                        l.name,
-                                    [l](engine::Transform* parent) { return MakeBox(l.look, l.color, parent); });
+        engine::Templates::Register(
+            std::string("Templates/Dungeon/DungeonBoosts/") + l.category + "/" + l.type + "/" + l.name,
+            [l](engine::Transform* parent) { return MakeBox(l.look, l.color, parent); });
 }
 
 } // namespace

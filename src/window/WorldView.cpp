@@ -155,8 +155,13 @@ void WorldView::CollectRenderers(const engine::GameObject& go, const ViewCamera&
         if (!Finite(b)) continue;
         if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(r)) {
             Color c = sprite->color();
-            m_items.push_back({Item::Kind::Blob, depthOf(b.center()) + 0.5f, Shape::Sphere(b.center(), b.extents().x),
-                               &go, c, 0, {}});
+            m_items.push_back({Item::Kind::Blob,
+                               depthOf(b.center()) + 0.5f,
+                               Shape::Sphere(b.center(), b.extents().x),
+                               &go,
+                               c,
+                               0,
+                               {}});
             continue;
         }
         // The first material's colour; a flash copy carries the flash colour by its strength.
@@ -169,8 +174,7 @@ void WorldView::CollectRenderers(const engine::GameObject& go, const ViewCamera&
             }
             c.a = 1;
         }
-        m_items.push_back(
-            {Item::Kind::Mesh, depthOf(b.center()), Shape::Box(b.center(), b.extents()), &go, c, 0, {}});
+        m_items.push_back({Item::Kind::Mesh, depthOf(b.center()), Shape::Box(b.center(), b.extents()), &go, c, 0, {}});
     }
     if (auto* trail = go.GetComponent<engine::WeaponTrail>(); trail && trail->active()) {
         const Vector3 at = go.transform()->position();
@@ -184,7 +188,8 @@ void WorldView::DrawBlob(Painter& painter, const ViewCamera& camera, const Item&
     std::array<SDL_FPoint, 16> blob;
     for (size_t i = 0; i < blob.size(); ++i) {
         const float a = static_cast<float>(i) * 2.0f * engine::kPi / static_cast<float>(blob.size());
-        const auto p = camera.ToScreen({s.center.x + std::cos(a) * s.radius, s.center.y, s.center.z + std::sin(a) * s.radius});
+        const auto p =
+            camera.ToScreen({s.center.x + std::cos(a) * s.radius, s.center.y, s.center.z + std::sin(a) * s.radius});
         if (!p) return;
         blob[i] = Point(*p);
     }

@@ -126,7 +126,8 @@ TEST(RoomView, AtAFloorStartTheHerosViewTurnsTowardTheCameraWhileItsBodyKeepsIts
     hero->PhysicsBody()->Transform()->SetRotation(engine::Quaternion::AngleAxis(120, engine::Vector3::Up()));
     world.Frames(1);
     EXPECT_FALSE(view->PresentingFacing());
-    EXPECT_NEAR(engine::Quaternion::Angle(view->Transform()->rotation(), hero->PhysicsBody()->Transform()->rotation()), 0, 1e-2f);
+    EXPECT_NEAR(engine::Quaternion::Angle(view->Transform()->rotation(), hero->PhysicsBody()->Transform()->rotation()),
+                0, 1e-2f);
 }
 
 } // namespace

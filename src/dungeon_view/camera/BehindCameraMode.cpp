@@ -20,20 +20,20 @@
 
 namespace PlayerView {
 
-
 using App::ConfigCamera;
 
 namespace {
 
 [[maybe_unused]] float Clamp01(float t) { return t < 0 ? 0.0f : (t > 1 ? 1.0f : t); }
-[[maybe_unused]] engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) { return engine::Vector3::Lerp(a, b, Clamp01(t)); }
+[[maybe_unused]] engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) {
+    return engine::Vector3::Lerp(a, b, Clamp01(t));
+}
 [[maybe_unused]] float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 [[maybe_unused]] engine::Vector3 NormalizedOrZero(engine::Vector3 v) {
     return v.SqrMagnitude() > 1e-10f ? v.Normalized() : engine::Vector3::Zero();
 }
 
 } // namespace
-
 
 void BehindCameraMode::update(float dt) {
     engine::Vector3 body;
@@ -46,7 +46,8 @@ void BehindCameraMode::update(float dt) {
     if (look.SqrMagnitude() > 0) {
         // Straight down has no unique up: the forward axis of the world serves as the view's top.
         const bool vertical = std::fabs(look.x) < 1e-6f && std::fabs(look.z) < 1e-6f;
-        tm->SetRotation(engine::Quaternion::LookRotation(look, vertical ? engine::Vector3::Forward() : engine::Vector3::Up()));
+        tm->SetRotation(
+            engine::Quaternion::LookRotation(look, vertical ? engine::Vector3::Forward() : engine::Vector3::Up()));
     }
 }
 

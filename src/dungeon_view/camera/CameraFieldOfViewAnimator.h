@@ -26,5 +26,4 @@ private:
     engine::RoutineHandle m_animationRoutine;
 };
 
-
 } // namespace PlayerView

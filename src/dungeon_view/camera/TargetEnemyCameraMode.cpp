@@ -20,13 +20,14 @@
 
 namespace PlayerView {
 
-
 using App::ConfigCamera;
 
 namespace {
 
 [[maybe_unused]] float Clamp01(float t) { return t < 0 ? 0.0f : (t > 1 ? 1.0f : t); }
-[[maybe_unused]] engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) { return engine::Vector3::Lerp(a, b, Clamp01(t)); }
+[[maybe_unused]] engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) {
+    return engine::Vector3::Lerp(a, b, Clamp01(t));
+}
 [[maybe_unused]] float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 [[maybe_unused]] engine::Vector3 NormalizedOrZero(engine::Vector3 v) {
     return v.SqrMagnitude() > 1e-10f ? v.Normalized() : engine::Vector3::Zero();
@@ -34,12 +35,12 @@ namespace {
 
 } // namespace
 
-
 void TargetEnemyCameraMode::update(float dt) {
     engine::Vector3 body;
     if (!TargetBody(body)) return;
     engine::Vector3 goal = body + Offset();
-    if (GameLogic::ICharacterInstance* enemy = TargetCharacter->TargetCharacter()) goal = enemy->BodyPosition() + Offset();
+    if (GameLogic::ICharacterInstance* enemy = TargetCharacter->TargetCharacter())
+        goal = enemy->BodyPosition() + Offset();
     Tm()->SetPosition(Lerp(Tm()->position(), goal, ConfigCamera::CAMERA_TARGET_ENEMY_FOLLOW_SPEED * dt));
 }
 

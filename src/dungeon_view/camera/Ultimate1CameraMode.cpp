@@ -20,20 +20,20 @@
 
 namespace PlayerView {
 
-
 using App::ConfigCamera;
 
 namespace {
 
 [[maybe_unused]] float Clamp01(float t) { return t < 0 ? 0.0f : (t > 1 ? 1.0f : t); }
-[[maybe_unused]] engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) { return engine::Vector3::Lerp(a, b, Clamp01(t)); }
+[[maybe_unused]] engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) {
+    return engine::Vector3::Lerp(a, b, Clamp01(t));
+}
 [[maybe_unused]] float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 [[maybe_unused]] engine::Vector3 NormalizedOrZero(engine::Vector3 v) {
     return v.SqrMagnitude() > 1e-10f ? v.Normalized() : engine::Vector3::Zero();
 }
 
 } // namespace
-
 
 void Ultimate1CameraMode::initialize(PlayerView::RoomCamera* roomCamera) {
     CameraModeBase::initialize(roomCamera);
@@ -65,7 +65,8 @@ void Ultimate1CameraMode::update(float dt) {
     CharacterView* view = m_targetCharacterView.Get();
     if (!view) {
         // A view made after the target was set (the hero's, at the run's first spawn).
-        if (RoomView* room = RoomView::Current()) m_targetCharacterView = room->getCharacterViewForCharacter(TargetCharacter);
+        if (RoomView* room = RoomView::Current())
+            m_targetCharacterView = room->getCharacterViewForCharacter(TargetCharacter);
         view = m_targetCharacterView.Get();
         if (!view) return;
     }

@@ -20,5 +20,4 @@ public:
     std::vector<ParticleEffectProperties> list;
 };
 
-
 } // namespace PlayerView

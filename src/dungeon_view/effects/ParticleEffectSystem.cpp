@@ -25,7 +25,6 @@
 
 namespace PlayerView {
 
-
 namespace {
 
 engine::Vector3 GroundPos(GameLogic::ICharacterInstance* character) {
@@ -93,17 +92,12 @@ void ParticleEffectSystem::startInstance(PoolableParticleEffectSystem& instance,
     instance.Play();
     instance.ManualDurationTimer = manualDuration;
     instance.Source = std::move(source);
-    m_allParticleSystems.push_back(
-        std::static_pointer_cast<PoolableParticleEffectSystem>(instance.shared_from_this()));
+    m_allParticleSystems.push_back(std::static_pointer_cast<PoolableParticleEffectSystem>(instance.shared_from_this()));
 }
 
-PoolableParticleEffectSystem* ParticleEffectSystem::playParticleStatic(engine::Vector3 worldPos,
-                                                                       engine::Vector3 direction,
-                                                                       ParticleEffectType type, float manualDuration,
-                                                                       bool unscaledSimulation,
-                                                                       float startSizeMultiplier,
-                                                                       const void* colorParameters,
-                                                                       std::any source) {
+PoolableParticleEffectSystem* ParticleEffectSystem::playParticleStatic(
+    engine::Vector3 worldPos, engine::Vector3 direction, ParticleEffectType type, float manualDuration,
+    bool unscaledSimulation, float startSizeMultiplier, const void* colorParameters, std::any source) {
     if (type == ParticleEffectType::NONE) return nullptr;
     std::shared_ptr<PoolableParticleEffectSystem> instance = getInstance(type);
     if (!instance || instance->IsDestroyed()) return nullptr;
@@ -117,12 +111,9 @@ PoolableParticleEffectSystem* ParticleEffectSystem::playParticleStatic(engine::V
     return instance.get();
 }
 
-PoolableParticleEffectSystem* ParticleEffectSystem::playParticleEffectFollow(engine::Transform* followTm,
-                                                                             ParticleEffectType type,
-                                                                             float manualDuration,
-                                                                             float startSizeMultiplier,
-                                                                             const void* colorParameters,
-                                                                             std::any source) {
+PoolableParticleEffectSystem* ParticleEffectSystem::playParticleEffectFollow(
+    engine::Transform* followTm, ParticleEffectType type, float manualDuration, float startSizeMultiplier,
+    const void* colorParameters, std::any source) {
     if (type == ParticleEffectType::NONE || !followTm) return nullptr;
     std::shared_ptr<PoolableParticleEffectSystem> instance = getInstance(type);
     if (!instance || instance->IsDestroyed()) return nullptr;
@@ -167,8 +158,8 @@ void ParticleEffectSystem::LateUpdate() {
     for (size_t i = m_allParticleSystems.size(); i-- > 0;) {
         PoolableParticleEffectSystem* e = m_allParticleSystems[i].get();
         if (e->IsDestroyed() || e->ManualDurationTimer <= 0) continue;
-        e->ManualDurationTimer = std::max(0.0f, e->ManualDurationTimer -
-                                                    (e->ManualSimulationWithUnscaledTime ? unscaledDt : dt));
+        e->ManualDurationTimer =
+            std::max(0.0f, e->ManualDurationTimer - (e->ManualSimulationWithUnscaledTime ? unscaledDt : dt));
         if (e->ManualDurationTimer <= 0) e->stopAndFadeOutParticles();
     }
     for (size_t i = m_allParticleSystems.size(); i-- > 0;) {
@@ -187,8 +178,7 @@ void ParticleEffectSystem::stopFollowing(engine::Transform* tm) {
             stopFollowParticle(m_followParticleSystems[i].get());
 }
 
-void ParticleEffectSystem::OnCharacterKilled(GameLogic::ICharacterInstance* target,
-                                             GameLogic::ICharacterInstance*) {
+void ParticleEffectSystem::OnCharacterKilled(GameLogic::ICharacterInstance* target, GameLogic::ICharacterInstance*) {
     if (!target) return;
     if (!target->IsPlayerCharacter())
         playParticleStatic(GroundPos(target), target->GetForward(), ParticleEffectType::goblin_death);
@@ -302,9 +292,10 @@ void ParticleEffectSystem::destroyFloorPool() {
     m_dynamicParticleParticlePool.reset();
 }
 
-#define PV_EFFECT_EVENTS(X)                                                                                          \
-    X(CharacterKilled) X(CharacterMeleeAttackContact) X(CharacterSkillActivated) X(CharacterSkillBuildupCompleted)   \
-        X(CharacterSkillExecutionMidpoint) X(ProjectileSpawned) X(ProjectileCollided) X(DungeonBoostActivated)       \
+#define PV_EFFECT_EVENTS(X) \
+    X(CharacterKilled) \
+    X(CharacterMeleeAttackContact) X(CharacterSkillActivated) X(CharacterSkillBuildupCompleted) \
+        X(CharacterSkillExecutionMidpoint) X(ProjectileSpawned) X(ProjectileCollided) X(DungeonBoostActivated) \
             X(GameplayStarted) X(GameplayEnded)
 
 void ParticleEffectSystem::OnEnable() {

@@ -31,5 +31,4 @@ private:
     engine::Ref<CharacterView> m_characterView;
 };
 
-
 } // namespace PlayerView

@@ -29,7 +29,6 @@
 
 namespace PlayerView {
 
-
 void CharacterView::Awake() {
     engine::GameObject* go = gameObject();
     m_transformAnimation = go->GetComponent<App::TransformAnimation>();
@@ -192,8 +191,8 @@ void CharacterView::scale(float targetScale, float duration) {
     if (current.x == target.x && current.y == target.y && current.z == target.z) return;
     App::TransformAnimation* queue = m_transformAnimation.Get();
     if (duration > 0 && queue) {
-        auto task = std::make_shared<App::TransformAnimationTask>(transform(), duration, 0.0f,
-                                                                  App::TransformAnimationTask::DeltaTimeType::UNSCALED_DELTA_TIME);
+        auto task = std::make_shared<App::TransformAnimationTask>(
+            transform(), duration, 0.0f, App::TransformAnimationTask::DeltaTimeType::UNSCALED_DELTA_TIME);
         task->scale(target, true, Easing::Function::OUT_BACK);
         queue->addTask(task);
     } else {
@@ -277,7 +276,8 @@ void CharacterView::OnCharacterTeleported(GameLogic::ICharacterInstance* charact
 }
 
 void CharacterView::OnCharacterSkillBuildupCompleted(GameLogic::ICharacterInstance* character,
-                                                     GameLogic::SkillType skill, GameLogic::SkillExecutionStats* stats) {
+                                                     GameLogic::SkillType skill,
+                                                     GameLogic::SkillExecutionStats* stats) {
     if (!IsMine(character)) return;
     if (skill == GameLogic::SkillType::Huge) {
         auto instance = character->FindSkillInstance(GameLogic::SkillType::Huge);
@@ -365,8 +365,12 @@ void CharacterView::OnEquipped(GameLogic::ICharacterInstance* character, GameLog
                                GameLogic::IUserEquipment*) {
     if (!IsMine(character) || !equipment || !equipment->GetMaster()) return;
     switch (equipment->GetMaster()->GetEquipmentCategory()) {
-    case GameLogic::EquipmentCategory::Body: refreshModel("", PathOf(character, GameLogic::EquipmentSlot::Body), ""); break;
-    case GameLogic::EquipmentCategory::Head: refreshModel("", "", PathOf(character, GameLogic::EquipmentSlot::Head)); break;
+    case GameLogic::EquipmentCategory::Body:
+        refreshModel("", PathOf(character, GameLogic::EquipmentSlot::Body), "");
+        break;
+    case GameLogic::EquipmentCategory::Head:
+        refreshModel("", "", PathOf(character, GameLogic::EquipmentSlot::Head));
+        break;
     case GameLogic::EquipmentCategory::Weapon:
         refreshModel(PathOf(character, GameLogic::EquipmentSlot::Weapon), "", "");
         break;
@@ -403,12 +407,12 @@ void CharacterView::releaseAccessories() {
     m_activeArmorAccessoryList.clear();
 }
 
-#define PV_VIEW_EVENTS(X)                                                                                            \
-    X(CharacterDealtDamage) X(GameplayStarted) X(GameplayEnded) X(GameplayStateChanged)                              \
-        X(CharacterMeleeAttackStarted) X(CharacterMeleeAttackEnded) X(CharacterInterrupted)                         \
-            X(CharacterAttackStopped) X(CharacterPreTeleport) X(CharacterTeleported) X(Equipped)                    \
-                X(PlayerCharacterSpawned) X(CharacterSkillBuildupCompleted) X(CharacterSkillExecuted)               \
-                    X(CharacterSkillStopped)
+#define PV_VIEW_EVENTS(X) \
+    X(CharacterDealtDamage) \
+    X(GameplayStarted) X(GameplayEnded) X(GameplayStateChanged) X(CharacterMeleeAttackStarted) \
+        X(CharacterMeleeAttackEnded) X(CharacterInterrupted) X(CharacterAttackStopped) X(CharacterPreTeleport) \
+            X(CharacterTeleported) X(Equipped) X(PlayerCharacterSpawned) X(CharacterSkillBuildupCompleted) \
+                X(CharacterSkillExecuted) X(CharacterSkillStopped)
 
 void CharacterView::OnEnable() {
     GameLogic::IEventBus* bus = GameLogic::Binder::EventBus();

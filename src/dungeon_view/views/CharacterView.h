@@ -93,9 +93,7 @@ protected:
 private:
     engine::Routine damageFlashRoutine();
     void tweenScale(float target, bool bounceIn);
-    bool IsMine(const GameLogic::ICharacterInstance* character) const {
-        return character && character == m_character;
-    }
+    bool IsMine(const GameLogic::ICharacterInstance* character) const { return character && character == m_character; }
 
     void OnCharacterDealtDamage(GameLogic::ICharacterInstance* source, GameLogic::ICharacterInstance* target,
                                 engine::Vector3 worldPos, double amount);

@@ -14,7 +14,9 @@ template <class T> engine::GameObject* ObjectOf(T* component) {
 
 std::shared_ptr<CharacterView> CharacterViewProvider::instantiate(const std::string& key) {
     auto& gop = m_gops[key];
-    if (!gop) gop = std::make_unique<App::SceneObjectProvider>("Templates/Character/" + key, m_objectPoolParentTm.Get(), m_layer);
+    if (!gop)
+        gop = std::make_unique<App::SceneObjectProvider>("Templates/Character/" + key, m_objectPoolParentTm.Get(),
+                                                         m_layer);
     std::shared_ptr<engine::GameObject> object = gop->instantiate();
     if (!object) return nullptr;
     if (!object->transform()->parent()) engine::GameObject::DontDestroyOnLoad(object.get());

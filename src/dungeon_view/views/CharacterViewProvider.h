@@ -29,5 +29,4 @@ private:
     std::map<std::string, std::unique_ptr<App::SceneObjectProvider>> m_gops;
 };
 
-
 } // namespace PlayerView

@@ -23,7 +23,6 @@
 
 namespace PlayerView {
 
-
 PlayerView::RoomCamera* RoomView::RoomCamera() const { return m_roomCamera.Get(); }
 
 RoomView* RoomView::Current() { return dynamic_cast<RoomView*>(Binder::RoomView()); }
@@ -251,7 +250,8 @@ void RoomView::OnCharacterPreDestroyed(GameLogic::ICharacterInstance* character)
     std::erase(m_characterViews, view);
     std::erase_if(m_sceneObjectToCharacterViewMapping, [&](const auto& e) { return e.second == view; });
     if (view->IsDestroyed()) return;
-    if (const std::shared_ptr<CharacterViewPool>& pool = poolFor(view->GetKey())) pool->returnObject(view.get(), view->GetKey());
+    if (const std::shared_ptr<CharacterViewPool>& pool = poolFor(view->GetKey()))
+        pool->returnObject(view.get(), view->GetKey());
 }
 
 void RoomView::OnDungeonBoostSpawned(GameLogic::IDungeonBoost* boost) {
@@ -289,13 +289,14 @@ void RoomView::OnDungeonBoostPreDestroy(GameLogic::IDungeonBoost* boost) {
     }
     std::shared_ptr<DungeonBoostView> view = it->second;
     m_dungeonBoostToDungeonBoostViewMapping.erase(it);
-    if (m_dynamicDungeonBoostViewPool && !view->IsDestroyed()) m_dynamicDungeonBoostViewPool->returnObject(view.get(), view->Type);
+    if (m_dynamicDungeonBoostViewPool && !view->IsDestroyed())
+        m_dynamicDungeonBoostViewPool->returnObject(view.get(), view->Type);
 }
 
-#define PV_ROOM_EVENTS(X)                                                                                            \
-    X(GameplayLoadingStarted) X(GameplayStarted) X(GameplayEnded) X(CharacterSpawned) X(CharacterKilled)            \
-        X(CharacterRevived) X(CharacterPreDestroyed) X(DungeonBoostActivated) X(DungeonBoostSpawned)                \
-            X(DungeonBoostPreDestroy)
+#define PV_ROOM_EVENTS(X) \
+    X(GameplayLoadingStarted) \
+    X(GameplayStarted) X(GameplayEnded) X(CharacterSpawned) X(CharacterKilled) X(CharacterRevived) \
+        X(CharacterPreDestroyed) X(DungeonBoostActivated) X(DungeonBoostSpawned) X(DungeonBoostPreDestroy)
 
 void RoomView::OnEnable() {
     GameLogic::IEventBus* bus = GameLogic::Binder::EventBus();

@@ -29,7 +29,7 @@ void TobbleCharacterAnimator::ChangeWeaponType(GameLogic::WeaponDefs::Type type)
     UpdateAnimatorLayers();
     if (CharacterHandAnimator* hands = m_handAnimator.Get())
         hands->ChangeState(type == GameLogic::WeaponDefs::Type::Knuckles ? CharacterHandAnimator::State::NONE
-                                                                        : CharacterHandAnimator::State::HAND_01);
+                                                                         : CharacterHandAnimator::State::HAND_01);
 }
 
 void TobbleCharacterAnimator::UpdateAnimatorLayers() {
@@ -149,9 +149,10 @@ void TobbleCharacterAnimator::OnGameplayStateChanged(GameLogic::GameplayState, G
         AbstractCharacterAnimator::ChangeState("Idle", 0, false, DEFAULT_TRANSITION);
 }
 
-#define PV_HERO_EVENTS(X)                                                                                            \
-    X(CharacterSkillActivated) X(CharacterSkillExecuted) X(CharacterSkillStopped) X(CharacterSkillExecutionMidpoint)  \
-        X(CharacterRevived) X(GameplayStateChanged)
+#define PV_HERO_EVENTS(X) \
+    X(CharacterSkillActivated) \
+    X(CharacterSkillExecuted) X(CharacterSkillStopped) X(CharacterSkillExecutionMidpoint) X(CharacterRevived) \
+        X(GameplayStateChanged)
 
 void TobbleCharacterAnimator::OnEnable() {
     AbstractCharacterAnimator::OnEnable();

@@ -21,7 +21,9 @@ public:
     void ChangeWeaponType(GameLogic::WeaponDefs::Type type);
     void UpdateAnimatorLayers();
     using AbstractCharacterAnimator::ChangeState;
-    void ChangeState(const std::string& stateName) { AbstractCharacterAnimator::ChangeState(stateName, 0, false, 0.1f); }
+    void ChangeState(const std::string& stateName) {
+        AbstractCharacterAnimator::ChangeState(stateName, 0, false, 0.1f);
+    }
     void ChangeState(const std::string& stateName, float duration, bool overrideSelf,
                      float fixedTransitionDuration) override;
     void AttackMotion();
@@ -55,6 +57,5 @@ private:
     engine::Ref<CharacterHandAnimator> m_handAnimator;
     std::unique_ptr<HydropumpStateAnimator> m_HydropumpState;
 };
-
 
 } // namespace PlayerView

@@ -45,18 +45,20 @@ void TobbleCharacterAudio::OnEnable() {
     GameLogic::IEventBus* bus = GameLogic::Binder::EventBus();
     if (!bus) return;
     bus->SubscribeCharacterMeleeAttackContact(
-        GameLogic::Events::CharacterMeleeAttackContact::Bind<&TobbleCharacterAudio::OnCharacterMeleeAttackContact>(this));
-    bus->SubscribeCharacterSkillExecutionMidpoint(
-        GameLogic::Events::CharacterSkillExecutionMidpoint::Bind<&TobbleCharacterAudio::OnCharacterSkillExecutionMidpoint>(this));
+        GameLogic::Events::CharacterMeleeAttackContact::Bind<&TobbleCharacterAudio::OnCharacterMeleeAttackContact>(
+            this));
+    bus->SubscribeCharacterSkillExecutionMidpoint(GameLogic::Events::CharacterSkillExecutionMidpoint::Bind<
+                                                  &TobbleCharacterAudio::OnCharacterSkillExecutionMidpoint>(this));
 }
 
 void TobbleCharacterAudio::OnDisable() {
     GameLogic::IEventBus* bus = GameLogic::Binder::EventBus();
     if (!bus) return;
     bus->UnsubscribeCharacterMeleeAttackContact(
-        GameLogic::Events::CharacterMeleeAttackContact::Bind<&TobbleCharacterAudio::OnCharacterMeleeAttackContact>(this));
-    bus->UnsubscribeCharacterSkillExecutionMidpoint(
-        GameLogic::Events::CharacterSkillExecutionMidpoint::Bind<&TobbleCharacterAudio::OnCharacterSkillExecutionMidpoint>(this));
+        GameLogic::Events::CharacterMeleeAttackContact::Bind<&TobbleCharacterAudio::OnCharacterMeleeAttackContact>(
+            this));
+    bus->UnsubscribeCharacterSkillExecutionMidpoint(GameLogic::Events::CharacterSkillExecutionMidpoint::Bind<
+                                                    &TobbleCharacterAudio::OnCharacterSkillExecutionMidpoint>(this));
 }
 
 } // namespace PlayerView

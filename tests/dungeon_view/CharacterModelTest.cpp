@@ -111,6 +111,18 @@ TEST(CharacterModel, TheHeroWearsItsEquipmentAndEachEquipRebuildsOnlyThatPart) {
     EXPECT_EQ(world.Part("Root"), "Armor/model_armor_2201_brown");
 }
 
+TEST(CharacterModel, APartWhoseAccessoryCannotBeMadeIsLoggedAndTheRestOfTheModelStays) {
+    HeroWorld world;
+    LogCapture log;
+    world.view->refreshModel("Weapon/model_weapon_missing", "Armor/model_armor_2202_grey", "");
+    world.Frames(1);
+    EXPECT_TRUE(log.Contains("resource load error : Weapon/model_weapon_missing"));
+    // The armour still changed, and the weapon is rebuilt on it as it was.
+    EXPECT_EQ(world.Part("WeaponRoot"), "Weapon/model_weapon_1001");
+    EXPECT_EQ(world.Part("Root"), "Armor/model_armor_2202_grey");
+    EXPECT_EQ(world.Count("WeaponRoot"), 1);
+}
+
 TEST(CharacterModel, KnucklesHideTheHandsAndSwordsShowTheFirstHandOnly) {
     HeroWorld world;
     auto* animator = dynamic_cast<PlayerView::TobbleCharacterAnimator*>(world.view->Animator());

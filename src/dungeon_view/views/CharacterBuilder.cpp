@@ -4,7 +4,10 @@
 #include "dungeon_view/views/TobbleCharacterAnimator.h"
 #include "engine/GameObject.h"
 #include "foundation/scene/ExtensionMethodUtil.h"
+#include "engine/Log.h"
 #include "ui/accessories/Accessory.h"
+#include "ui/accessories/AccessoryStorage.h"
+#include "ui/accessories/SceneObjectManager.h"
 
 namespace PlayerView {
 
@@ -39,6 +42,14 @@ AppPlayerView::Accessory* CharacterBuilder::getAccessory(std::string_view object
 }
 
 void CharacterBuilder::build() {
+    // A part whose accessory cannot be made is left as it is, and nothing is taken down for it:
+    // a body rebuild then carries the present weapon and helmet over by their recorded names.
+    for (std::string* name : {&m_armorTemplateName, &m_helmetTemplateName, &m_weaponTemplateName})
+        if (!name->empty() && !AppPlayerView::SceneObjectManager::LoadSceneObject(
+                                  std::string(AppPlayerView::AccessoryStorage::ACCESSORY_PATH_ROOT) + *name)) {
+            engine::Log::Error("resource load error : " + *name);
+            name->clear();
+        }
     refreshBody();
     refreshHelmet();
     refreshWeapon();

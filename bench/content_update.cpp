@@ -39,9 +39,10 @@ constexpr size_t kBundleBytes = 64 * 1024;
 // Presses OK on the size dialog.
 class PressOk final : public AppPlayerView::IMenuSystem {
 public:
-    void TransitionToMenu(std::type_index, std::any parameter) override {
+    AppPlayerView::Menu* TransitionToMenu(std::type_index, std::any parameter) override {
         if (auto* f = std::any_cast<AppPlayerView::ICommonButtonMessageMenu::CommonButtonMessageMenuFormat>(&parameter))
             if (f->okAction) f->okAction();
+        return nullptr;
     }
 };
 

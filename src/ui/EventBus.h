@@ -12,6 +12,12 @@ public:
     void MenuChangeStarted(Menu* source, Menu* target) override { m_OnMenuChangeStarted.Invoke(source, target); }
     Events::MenuChangedEvent& OnMenuChanged() override { return m_OnMenuChanged; }
     void MenuChanged(Menu* source, Menu* target) override { m_OnMenuChanged.Invoke(source, target); }
+    Events::MenuHideCompletedEvent& OnMenuHideCompleted() override { return m_OnMenuHideCompleted; }
+    void MenuHideCompleted(Menu* source) override { m_OnMenuHideCompleted.Invoke(source); }
+    Events::MenuShowStartedEvent& OnMenuShowStarted() override { return m_OnMenuShowStarted; }
+    void MenuShowStarted(Menu* source) override { m_OnMenuShowStarted.Invoke(source); }
+    Events::MenuShowCompletedEvent& OnMenuShowCompleted() override { return m_OnMenuShowCompleted; }
+    void MenuShowCompleted(Menu* source) override { m_OnMenuShowCompleted.Invoke(source); }
     Events::NavigateBackEvent& OnNavigateBack() override { return m_OnNavigateBack; }
     void NavigateBack() override { m_OnNavigateBack.Invoke(); }
     Events::GestureSwipeRecognizedEvent& OnGestureSwipeRecognized() override { return m_OnGestureSwipeRecognized; }
@@ -27,6 +33,9 @@ private:
     Events::UpdateBadgeEvent m_OnUpdateBadge;
     Events::MenuChangeStartedEvent m_OnMenuChangeStarted;
     Events::MenuChangedEvent m_OnMenuChanged;
+    Events::MenuHideCompletedEvent m_OnMenuHideCompleted;
+    Events::MenuShowStartedEvent m_OnMenuShowStarted;
+    Events::MenuShowCompletedEvent m_OnMenuShowCompleted;
     Events::NavigateBackEvent m_OnNavigateBack;
     Events::GestureSwipeRecognizedEvent m_OnGestureSwipeRecognized;
     Events::GesturePanRecognizedEvent m_OnGesturePanRecognized;

@@ -17,6 +17,9 @@ struct Events {
     using UpdateBadgeEvent = App::MulticastEvent<const GameLogic::UserBadge::Data&>;
     using MenuChangeStartedEvent = App::MulticastEvent<Menu*, Menu*>; // source, target
     using MenuChangedEvent = App::MulticastEvent<Menu*, Menu*>;       // source, target
+    using MenuHideCompletedEvent = App::MulticastEvent<Menu*>;
+    using MenuShowStartedEvent = App::MulticastEvent<Menu*>;
+    using MenuShowCompletedEvent = App::MulticastEvent<Menu*>;
     using NavigateBackEvent = App::MulticastEvent<>;
     using GestureSwipeRecognizedEvent = App::MulticastEvent<engine::SwipeRecognizer&>;
     using GesturePanRecognizedEvent = App::MulticastEvent<engine::PanRecognizer&>;

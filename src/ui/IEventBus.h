@@ -21,6 +21,15 @@ public:
     virtual Events::MenuChangedEvent& OnMenuChanged() = 0;
     virtual void MenuChanged(Menu* sourceMenu, Menu* targetMenu) = 0;
 
+    // The menu stack or the modal layer finished hiding a screen, or is about to show one, or
+    // finished showing it. The screen is null when it was destroyed meanwhile.
+    virtual Events::MenuHideCompletedEvent& OnMenuHideCompleted() = 0;
+    virtual void MenuHideCompleted(Menu* sourceMenuType) = 0;
+    virtual Events::MenuShowStartedEvent& OnMenuShowStarted() = 0;
+    virtual void MenuShowStarted(Menu* sourceMenu) = 0;
+    virtual Events::MenuShowCompletedEvent& OnMenuShowCompleted() = 0;
+    virtual void MenuShowCompleted(Menu* sourceMenu) = 0;
+
     // The back key was released with no back-navigation action to take it.
     virtual Events::NavigateBackEvent& OnNavigateBack() = 0;
     virtual void NavigateBack() = 0;

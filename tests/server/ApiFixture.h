@@ -162,8 +162,9 @@ public:
         std::type_index menu;
         std::any parameter;
     };
-    void TransitionToMenu(std::type_index menuClass, std::any parameter) override {
+    AppPlayerView::Menu* TransitionToMenu(std::type_index menuClass, std::any parameter) override {
         opened.push_back({menuClass, std::move(parameter)});
+        return nullptr;
     }
     const AppPlayerView::ICommonButtonMessageMenu::CommonButtonMessageMenuFormat* LastButtonDialog() const {
         if (opened.empty() || opened.back().menu != typeid(AppPlayerView::ICommonButtonMessageMenu)) return nullptr;

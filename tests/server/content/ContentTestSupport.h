@@ -47,7 +47,13 @@ class FakeMenus final : public AppPlayerView::IMenuSystem {
 public:
     std::vector<Dialog> dialogs;
     bool pressOk = true;
-    void TransitionToMenu(std::type_index menu, std::any parameter) override {
+    AppPlayerView::Menu* TransitionToMenu(std::type_index menu, std::any parameter) override {
+        Record(menu, parameter);
+        return nullptr;
+    }
+
+private:
+    void Record(std::type_index menu, std::any& parameter) {
         auto* f = std::any_cast<AppPlayerView::ICommonButtonMessageMenu::CommonButtonMessageMenuFormat>(&parameter);
         ASSERT_NE(f, nullptr) << "an unexpected dialog parameter";
         dialogs.push_back({menu, f->menuSize, f->title, f->message, f->msgTextAnchor, f->okAction});

@@ -43,7 +43,7 @@ LocatorTimePause s_menuPause([] {
     return menus && menus->IsPause();
 });
 LocatorTimePause s_modalMenuPause([] {
-    const AppPlayerView::IMenuSystem* menus = AppPlayerView::Binder::ModalMenuSystem();
+    const AppPlayerView::IModalMenuSystem* menus = AppPlayerView::Binder::ModalMenuSystem();
     return menus && menus->IsPause();
 });
 LocatorTimePause s_connectingPause([] {

@@ -24,7 +24,6 @@
 
 namespace PlayerView {
 
-using GameLogic::Events;
 
 namespace {
 
@@ -73,7 +72,7 @@ void ParticleEffectSystem::startInstance(PoolableParticleEffectSystem& instance,
         for (const ParticleEffectProperties& entry : sounds->list) {
             if (entry.SeName.find_first_not_of(" \t") == std::string::npos) continue;
             const std::string name = entry.SeName;
-            Timers::After(entry.Delay, this, [name] { ViewSounds::PlaySe(name); });
+            Reactive::Timers::After(entry.Delay, this, [name] { ViewSounds::PlaySe(name); });
         }
     }
     if (startSizeMultiplier != 1) instance.ScaleStartSize(startSizeMultiplier);
@@ -310,7 +309,7 @@ void ParticleEffectSystem::destroyFloorPool() {
 void ParticleEffectSystem::OnEnable() {
     GameLogic::IEventBus* bus = GameLogic::Binder::EventBus();
     if (!bus) return;
-#define PV_SUB(Name) bus->Subscribe##Name(Events::Name::Bind<&ParticleEffectSystem::On##Name>(this));
+#define PV_SUB(Name) bus->Subscribe##Name(GameLogic::Events::Name::Bind<&ParticleEffectSystem::On##Name>(this));
     PV_EFFECT_EVENTS(PV_SUB)
 #undef PV_SUB
 }
@@ -318,7 +317,7 @@ void ParticleEffectSystem::OnEnable() {
 void ParticleEffectSystem::OnDisable() {
     GameLogic::IEventBus* bus = GameLogic::Binder::EventBus();
     if (!bus) return;
-#define PV_UNSUB(Name) bus->Unsubscribe##Name(Events::Name::Bind<&ParticleEffectSystem::On##Name>(this));
+#define PV_UNSUB(Name) bus->Unsubscribe##Name(GameLogic::Events::Name::Bind<&ParticleEffectSystem::On##Name>(this));
     PV_EFFECT_EVENTS(PV_UNSUB)
 #undef PV_UNSUB
 }

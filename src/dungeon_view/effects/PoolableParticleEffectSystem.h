@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "dungeon_view/effects/ParticleEffectType.h"
+#include "dungeon_view/effects/ParticleEffect.h"
 #include "engine/Component.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Ref.h"
@@ -10,8 +11,6 @@
 #include "foundation/pools/IPoolable.h"
 
 namespace PlayerView {
-
-class ParticleSystemColor;
 
 // A pooled particle effect: its particle systems, the template values restored on reuse, and
 // how it is playing (following a transform, a timed stop, its own clock).

@@ -1,0 +1,51 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "gameplay/events/Events.h"
+#include "ui/ISoundResource.h"
+
+namespace PlayerView {
+
+class CharacterView;
+class TobbleCharacterAnimator;
+
+// The sounds of a character view.
+class AbstractCharacterAudio : public engine::Component {
+public:
+    CharacterView* GetCharacterView() const;
+    void SetCharacterView(CharacterView* view);
+    engine::Transform* Tm() const { return transform(); }
+    void Initialize(CharacterView* view) {
+        SetCharacterView(view);
+        OnInitialize();
+        SetEnabled(true);
+    }
+    virtual void OnInitialize() {}
+    virtual void OnUpdate(float) {}
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    engine::Ref<CharacterView> m_characterView;
+};
+
+// The hero's hit sound per weapon type and clip, and a skill's midpoint sound.
+class TobbleCharacterAudio final : public AbstractCharacterAudio {
+public:
+    void OnInitialize() override;
+    static AppPlayerView::ISoundResource::SE HitSound(int weaponType, int clipIndex);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnCharacterMeleeAttackContact(GameLogic::ICharacterInstance* character, engine::Vector3 contactPoint);
+    void OnCharacterSkillExecutionMidpoint(GameLogic::ICharacterInstance* character, GameLogic::SkillType skill,
+                                           GameLogic::SkillExecutionStats* stats);
+    engine::Ref<TobbleCharacterAnimator> m_animator;
+};
+
+} // namespace PlayerView

@@ -49,7 +49,7 @@ void ResourceGainVisualizer::ReturnImage(ResourceGainImage* image) const {
 ResourceGainVisualizer::ResourceAnimation*
 ResourceGainVisualizer::Animate(const Sprites& sprites, engine::Vector2 sourceScreenPos, engine::Vector2 targetScreenPos,
                                 double resourceAmount, int numSprites, float minDuration, float maxDuration,
-                                float maxOffsetDistance, EndCallback endCallback, float scaleRate, int siblingIndex) {
+                                float maxOffsetDistance, EndAction endCallback, float scaleRate, int siblingIndex) {
     if (!m_resourceAnimationPool) return nullptr;
     const int n = std::clamp(numSprites, 0, MAX_SPRITES_PER_ANIMATION_OBJECT);
     std::shared_ptr<ResourceAnimation> record = m_resourceAnimationPool->getObject();
@@ -61,7 +61,7 @@ ResourceGainVisualizer::Animate(const Sprites& sprites, engine::Vector2 sourceSc
             HudPools::ResourceGainImagePool ? HudPools::ResourceGainImagePool->getObject() : nullptr;
         engine::Transform* tm = image ? image->transform() : nullptr;
         if (tm) {
-            tm->SetParent(m_rootTm ? m_rootTm.Get() : transform(), false);
+            tm->SetParent(m_rootTm ? m_rootTm->transform() : transform(), false);
             if (siblingIndex == -1)
                 tm->SetAsLastSibling();
             else

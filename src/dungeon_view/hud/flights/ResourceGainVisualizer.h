@@ -29,7 +29,7 @@ public:
     static constexpr float REFERENCE_SCREEN_WIDTH_PIXELS = 1242.0f;
 
     // (sprites landed this frame, sprite count, amount landed this frame)
-    using EndCallback = std::function<void(int, int, double)>;
+    using EndAction = std::function<void(int, int, double)>;
     using Sprites = std::vector<std::shared_ptr<engine::Sprite>>;
 
     // One flight: a fixed-size record reused through the visualizer's pool.
@@ -47,7 +47,7 @@ public:
         std::array<float, MAX_SPRITES_PER_ANIMATION_OBJECT> Lifetime{};
         std::array<float, MAX_SPRITES_PER_ANIMATION_OBJECT> ElapsedTime{};
         Easing::Function TranslationEasingFunction = Easing::Function::IN_CUBIC;
-        EndCallback EndCallback;
+        EndAction EndCallback;
 
         ResourceAnimation() { ResourceChunks.reserve(MAX_SPRITES_PER_ANIMATION_OBJECT); }
         void cleanUpForReuse() override;
@@ -60,7 +60,7 @@ public:
     void Initialize(engine::Camera* canvasCamera);
     ResourceAnimation* Animate(const Sprites& sprites, engine::Vector2 sourceScreenPos, engine::Vector2 targetScreenPos,
                                double resourceAmount, int numSprites, float minDuration, float maxDuration,
-                               float maxOffsetDistance, EndCallback endCallback, float scaleRate, int siblingIndex);
+                               float maxOffsetDistance, EndAction endCallback, float scaleRate, int siblingIndex);
     // Sprites still in the air land and call back, but credit nothing.
     void EmptyAllActiveAnimationResourceChunks();
 

@@ -11,6 +11,7 @@
 #include "gameplay/GameState.h"
 #include "gameplay/commands/ICommandProcessor.h"
 #include "gameplay/commands/rewards/CmdGainItems.h"
+#include "gameplay/events/Events.h"
 #include "gameplay/events/IEventBus.h"
 #include "gameplay/systems/IPlayer.h"
 #include "gameplay/systems/IRecoveryMedicineSystem.h"
@@ -20,7 +21,7 @@ namespace PlayerView {
 namespace {
 constexpr int kMedicineItemId = static_cast<int>(GameLogic::ConsumableItemUtility::ItemId::RecoveryMedicine);
 using GameLogic::Binder;
-namespace Events = GameLogic::Events;
+using Events = GameLogic::Events;
 } // namespace
 
 float RecoveryMedicineUI::CoolTimeOf(float maxCoolTime, float sliderValue) {

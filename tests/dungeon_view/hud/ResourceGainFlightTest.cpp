@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <numeric>
 #include <vector>
@@ -124,15 +125,21 @@ TEST_F(ResourceGainFlightTest, CountIsCutTo48AndFlightsRunWhilePaused) {
     EXPECT_FALSE(visualizer->HasActiveAnimations());
 }
 
-TEST_F(ResourceGainFlightTest, SpritesEndAtTheTargetPoint) {
-    // A flight that has not landed yet sits on its path; just before landing it is near the target.
+TEST_F(ResourceGainFlightTest, SpritesStartSlowlyAndCloseInOnTheTarget) {
+    // Cubic ease-in: a third of the way through the time the sprite has covered little of the
+    // path; near the end it is close to the target.
     auto* flight = Fly(10, 1, 1.0f, 1.0f);
     engine::Transform* tm = flight->ImageTm[0].Get();
     ASSERT_NE(tm, nullptr);
-    ui.Frame(29);
-    const engine::Vector3 p = tm->position();
-    EXPECT_NEAR(p.x, 600, 40);
-    EXPECT_NEAR(p.y, 1200, 80);
+    auto distanceToTarget = [tm] {
+        const engine::Vector3 p = tm->position();
+        return std::hypot(p.x - 600.0f, p.y - 1200.0f);
+    };
+    const float path = std::hypot(500.0f, 1100.0f);
+    ui.Frame(10);
+    EXPECT_GT(distanceToTarget(), 0.8f * path);
+    ui.Frame(19);
+    EXPECT_LT(distanceToTarget(), 0.2f * path);
 }
 
 } // namespace

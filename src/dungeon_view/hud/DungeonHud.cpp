@@ -67,7 +67,7 @@
 namespace PlayerView {
 
 namespace {
-using Events = GameLogic::Events;
+using LogicEvents = GameLogic::Events;
 using GameLogic::GameplayState;
 using AppPlayerView::ButtonUtility;
 using SE = AppPlayerView::SoundResource::SE;
@@ -668,9 +668,9 @@ void DungeonHud::Subscribe(bool on) {
     if (auto* bus = GameLogic::Binder::EventBus()) {
 #define HUD_EVENT(Name, Method)                                                                                        \
     if (on)                                                                                                            \
-        bus->Subscribe##Name(Events::Name::Bind<&DungeonHud::Method>(this));                                            \
+        bus->Subscribe##Name(LogicEvents::Name::Bind<&DungeonHud::Method>(this));                                            \
     else                                                                                                               \
-        bus->Unsubscribe##Name(Events::Name::Bind<&DungeonHud::Method>(this));
+        bus->Unsubscribe##Name(LogicEvents::Name::Bind<&DungeonHud::Method>(this));
         HUD_EVENT(PlayerCharacterSpawned, OnPlayerCharacterSpawned)
         HUD_EVENT(GameStateInitialized, OnGameStateInitialized)
         HUD_EVENT(GameplayStarted, OnGameplayStarted)
@@ -687,7 +687,12 @@ void DungeonHud::Subscribe(bool on) {
         HUD_EVENT(CharacterPreDestroyed, OnCharacterPreDestroyed)
         HUD_EVENT(CharacterTargetUpdated, OnCharacterTargetUpdated)
         HUD_EVENT(CharacterExpGained, OnCharacterExpGained)
-        HUD_EVENT(CharacterLeveledUpCharacter, OnCharacterLeveledUp)
+        if (on)
+            bus->SubscribeCharacterLeveledUpCharacter(
+                LogicEvents::CharacterLeveledUp::Bind<&DungeonHud::OnCharacterLeveledUp>(this));
+        else
+            bus->UnsubscribeCharacterLeveledUpCharacter(
+                LogicEvents::CharacterLeveledUp::Bind<&DungeonHud::OnCharacterLeveledUp>(this));
         HUD_EVENT(BuffStarted, OnBuffStarted)
         HUD_EVENT(BuffPreEnd, OnBuffPreEnd)
         HUD_EVENT(BuffEnded, OnBuffEnded)

@@ -75,7 +75,7 @@ void MenuBase::Initialize() {
 }
 
 void MenuBase::ShowPanel(bool shown) {
-    if (engine::CanvasGroup* group = gameObject()->GetComponent<engine::CanvasGroup>()) {
+    if (engine::CanvasGroup* group = PanelGroup.Get()) {
         group->SetAlpha(shown ? 1.0f : 0.0f);
         group->SetBlocksRaycasts(shown);
     }

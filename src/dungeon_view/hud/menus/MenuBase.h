@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/core/CanvasGroup.h"
 
 namespace PlayerView {
 
@@ -26,6 +27,9 @@ public:
     // Kept until replaced; called on every later enter or exit.
     std::function<void(MenuState)> OnStateEnterAction;
     std::function<void(MenuState)> OnStateExitAction;
+    // Set in the template: the group that shows what the state stands for (none: nothing is
+    // faded).
+    engine::Ref<engine::CanvasGroup> PanelGroup;
 
     MenuState State() const { return m_state; }
     engine::Animator* AnimatorOf() const { return m_animator.Get(); }

@@ -23,7 +23,7 @@
 namespace PlayerView {
 
 namespace {
-using Events = GameLogic::Events;
+using LogicEvents = GameLogic::Events;
 using GameLogic::GameplayState;
 
 GameLogic::Player* CurrentPlayer() {
@@ -54,21 +54,21 @@ void FloorProgressionRibbon::Awake() {
 
 void FloorProgressionRibbon::OnEnable() {
     if (auto* bus = GameLogic::Binder::EventBus()) {
-        bus->SubscribeGameplayStarted(Events::GameplayStarted::Bind<&FloorProgressionRibbon::OnGameplayStarted>(this));
+        bus->SubscribeGameplayStarted(LogicEvents::GameplayStarted::Bind<&FloorProgressionRibbon::OnGameplayStarted>(this));
         bus->SubscribeGameplayStateChanged(
-            Events::GameplayStateChanged::Bind<&FloorProgressionRibbon::OnGameplayStateChanged>(this));
-        bus->SubscribeCharacterKilled(Events::CharacterKilled::Bind<&FloorProgressionRibbon::OnCharacterKilled>(this));
+            LogicEvents::GameplayStateChanged::Bind<&FloorProgressionRibbon::OnGameplayStateChanged>(this));
+        bus->SubscribeCharacterKilled(LogicEvents::CharacterKilled::Bind<&FloorProgressionRibbon::OnCharacterKilled>(this));
     }
 }
 
 void FloorProgressionRibbon::OnDisable() {
     if (auto* bus = GameLogic::Binder::EventBus()) {
         bus->UnsubscribeGameplayStarted(
-            Events::GameplayStarted::Bind<&FloorProgressionRibbon::OnGameplayStarted>(this));
+            LogicEvents::GameplayStarted::Bind<&FloorProgressionRibbon::OnGameplayStarted>(this));
         bus->UnsubscribeGameplayStateChanged(
-            Events::GameplayStateChanged::Bind<&FloorProgressionRibbon::OnGameplayStateChanged>(this));
+            LogicEvents::GameplayStateChanged::Bind<&FloorProgressionRibbon::OnGameplayStateChanged>(this));
         bus->UnsubscribeCharacterKilled(
-            Events::CharacterKilled::Bind<&FloorProgressionRibbon::OnCharacterKilled>(this));
+            LogicEvents::CharacterKilled::Bind<&FloorProgressionRibbon::OnCharacterKilled>(this));
     }
 }
 

@@ -21,7 +21,7 @@ namespace PlayerView {
 namespace {
 constexpr int kMedicineItemId = static_cast<int>(GameLogic::ConsumableItemUtility::ItemId::RecoveryMedicine);
 using GameLogic::Binder;
-using Events = GameLogic::Events;
+using LogicEvents = GameLogic::Events;
 } // namespace
 
 float RecoveryMedicineUI::CoolTimeOf(float maxCoolTime, float sliderValue) {
@@ -39,12 +39,12 @@ void RecoveryMedicineUI::OnEnable() {
     if (CoolTimeSlider)
         m_sliderListener = CoolTimeSlider->onValueChanged().AddListener([this](float v) { OnChangeSlider(v); });
     if (auto* bus = Binder::EventBus()) {
-        bus->SubscribeGameplayStarted(Events::GameplayStarted::Bind<&RecoveryMedicineUI::OnGameplayStarted>(this));
-        bus->SubscribeItemsGained(Events::ItemsGained::Bind<&RecoveryMedicineUI::OnItemsGained>(this));
+        bus->SubscribeGameplayStarted(LogicEvents::GameplayStarted::Bind<&RecoveryMedicineUI::OnGameplayStarted>(this));
+        bus->SubscribeItemsGained(LogicEvents::ItemsGained::Bind<&RecoveryMedicineUI::OnItemsGained>(this));
         bus->SubscribeRecoveryMedicineStarted(
-            Events::RecoveryMedicineStarted::Bind<&RecoveryMedicineUI::OnRecoveryMedicineStarted>(this));
+            LogicEvents::RecoveryMedicineStarted::Bind<&RecoveryMedicineUI::OnRecoveryMedicineStarted>(this));
         bus->SubscribeRecoveryMedicineCooldownEnded(
-            Events::RecoveryMedicineCooldownEnded::Bind<&RecoveryMedicineUI::OnRecoveryMedicineCooldownEnded>(this));
+            LogicEvents::RecoveryMedicineCooldownEnded::Bind<&RecoveryMedicineUI::OnRecoveryMedicineCooldownEnded>(this));
     }
 }
 
@@ -52,12 +52,12 @@ void RecoveryMedicineUI::OnDisable() {
     if (CoolTimeSlider && m_sliderListener >= 0) CoolTimeSlider->onValueChanged().RemoveListener(m_sliderListener);
     m_sliderListener = -1;
     if (auto* bus = Binder::EventBus()) {
-        bus->UnsubscribeGameplayStarted(Events::GameplayStarted::Bind<&RecoveryMedicineUI::OnGameplayStarted>(this));
-        bus->UnsubscribeItemsGained(Events::ItemsGained::Bind<&RecoveryMedicineUI::OnItemsGained>(this));
+        bus->UnsubscribeGameplayStarted(LogicEvents::GameplayStarted::Bind<&RecoveryMedicineUI::OnGameplayStarted>(this));
+        bus->UnsubscribeItemsGained(LogicEvents::ItemsGained::Bind<&RecoveryMedicineUI::OnItemsGained>(this));
         bus->UnsubscribeRecoveryMedicineStarted(
-            Events::RecoveryMedicineStarted::Bind<&RecoveryMedicineUI::OnRecoveryMedicineStarted>(this));
+            LogicEvents::RecoveryMedicineStarted::Bind<&RecoveryMedicineUI::OnRecoveryMedicineStarted>(this));
         bus->UnsubscribeRecoveryMedicineCooldownEnded(
-            Events::RecoveryMedicineCooldownEnded::Bind<&RecoveryMedicineUI::OnRecoveryMedicineCooldownEnded>(this));
+            LogicEvents::RecoveryMedicineCooldownEnded::Bind<&RecoveryMedicineUI::OnRecoveryMedicineCooldownEnded>(this));
     }
 }
 

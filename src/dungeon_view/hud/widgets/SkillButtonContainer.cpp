@@ -19,7 +19,7 @@
 namespace PlayerView {
 
 namespace {
-using Events = GameLogic::Events;
+using LogicEvents = GameLogic::Events;
 using GameLogic::GameplayState;
 } // namespace
 
@@ -30,18 +30,18 @@ void SkillButtonContainer::Awake() {
 void SkillButtonContainer::OnEnable() {
     if (auto* bus = GameLogic::Binder::EventBus()) {
         bus->SubscribeCharacterSkillsChanged(
-            Events::CharacterSkillsChanged::Bind<&SkillButtonContainer::OnCharacterSkillsChanged>(this));
+            LogicEvents::CharacterSkillsChanged::Bind<&SkillButtonContainer::OnCharacterSkillsChanged>(this));
         bus->SubscribeCharacterSkillUnAssign(
-            Events::CharacterSkillUnAssign::Bind<&SkillButtonContainer::OnCharacterSkillUnAssign>(this));
+            LogicEvents::CharacterSkillUnAssign::Bind<&SkillButtonContainer::OnCharacterSkillUnAssign>(this));
     }
 }
 
 void SkillButtonContainer::OnDisable() {
     if (auto* bus = GameLogic::Binder::EventBus()) {
         bus->UnsubscribeCharacterSkillsChanged(
-            Events::CharacterSkillsChanged::Bind<&SkillButtonContainer::OnCharacterSkillsChanged>(this));
+            LogicEvents::CharacterSkillsChanged::Bind<&SkillButtonContainer::OnCharacterSkillsChanged>(this));
         bus->UnsubscribeCharacterSkillUnAssign(
-            Events::CharacterSkillUnAssign::Bind<&SkillButtonContainer::OnCharacterSkillUnAssign>(this));
+            LogicEvents::CharacterSkillUnAssign::Bind<&SkillButtonContainer::OnCharacterSkillUnAssign>(this));
     }
 }
 

@@ -13,7 +13,7 @@ public:
     using ByName = std::function<void(const std::string& fileName)>;
     static void PlaySe(AppPlayerView::ISoundResource::SE se);
     static void PlaySe(const std::string& fileName);
-    // The sound system's player by file name; until one is set, names go only to the listener.
+    // Plays names elsewhere than through the sound system's effect player (tools, tests).
     static void SetByName(ByName byName) { s_byName = std::move(byName); }
     // Hears every name played (the window's and the tests' trace).
     static void SetListener(ByName listener) { s_listener = std::move(listener); }

@@ -7,9 +7,12 @@
 #include "dungeon_view/effects/ParticleEffectType.h"
 #include "dungeon_view/effects/PoolableParticleEffectSystem.h"
 #include "dungeon_view/views/AbstractCharacterAnimator.h"
-#include "dungeon_view/views/CharacterAudio.h"
+#include "dungeon_view/views/EnemyCharacterAnimator.h"
+#include "dungeon_view/views/AbstractCharacterAudio.h"
+#include "dungeon_view/views/TobbleCharacterAudio.h"
 #include "dungeon_view/views/DungeonBoostView.h"
-#include "dungeon_view/views/ModelAccessory.h"
+#include "ui/accessories/Accessory.h"
+#include "ui/accessories/AccessoryStorage.h"
 #include "dungeon_view/views/TobbleCharacterAnimator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -82,7 +85,8 @@ engine::GameObject* MakeCharacter(const ViewTemplates::CharacterEntry& e, engine
         // The skeleton and the body come with the body armour.
         for (const char* hand : {"b_hand_01", "b_hand_02", "b_hand_03"})
             AddMesh(Child(go, hand, {0.3f, 0.8f, 0.2f}), "Hand", color, {0.08f, 0.08f, 0.08f});
-        for (const char* trail : {"Trail", "SpurtTrail"}) Child(go, trail, {0, 0.6f, 0})->AddComponent<engine::WeaponTrail>();
+        for (const char* trail : {"Trail", "SpurtTrail"})
+            Child(go, trail, {0, 0.6f, 0})->AddComponent<engine::WeaponTrail>();
         Child(go, "ProjectileSpawnpoint", {0, 0.9f, 0.6f});
         go->AddComponent<TobbleCharacterAnimator>();
         go->AddComponent<TobbleCharacterAudio>();
@@ -98,31 +102,44 @@ engine::GameObject* MakeCharacter(const ViewTemplates::CharacterEntry& e, engine
 
 engine::GameObject* MakeAccessory(const ViewTemplates::AccessoryEntry& e, engine::Transform* parent) {
     engine::GameObject* go = engine::GameObject::Create(e.Name.substr(e.Name.rfind('/') + 1), parent);
+    engine::GameObject* shown = nullptr;
+    engine::WeaponTrail* trail = nullptr;
+    AppPlayerView::Accessory::BoneInfo bones;
     if (e.Part == "Weapon") {
         const engine::Color steel{0.75f, 0.78f, 0.85f, 1};
         if (e.WeaponType == 3) { // knuckles: one in each hand
             AddMesh(Child(go, "L_weapon_10"), "Knuckle", steel, {0.1f, 0.1f, 0.1f});
-            AddMesh(Child(go, "R_weapon_15"), "Knuckle", steel, {0.1f, 0.1f, 0.1f});
+            shown = Child(go, "R_weapon_15");
+            AddMesh(shown, "Knuckle", steel, {0.1f, 0.1f, 0.1f});
         } else if (e.WeaponType == 2) { // a great sword is held by its base
-            AddMesh(Child(go, "w_base"), "Blade", steel, {0.08f, 0.7f, 0.04f});
+            shown = Child(go, "w_base");
+            AddMesh(shown, "Blade", steel, {0.08f, 0.7f, 0.04f});
         } else {
-            AddMesh(Child(go, "R_weapon_15"), "Blade", steel, {0.05f, 0.45f, 0.03f});
+            shown = Child(go, "R_weapon_15");
+            AddMesh(shown, "Blade", steel, {0.05f, 0.45f, 0.03f});
         }
-        engine::GameObject* trail = Child(go, "Trail");
-        trail->AddComponent<engine::WeaponTrail>();
-        trail->SetActive(false);
+        engine::GameObject* trailObject = Child(go, "Trail");
+        trail = trailObject->AddComponent<engine::WeaponTrail>();
+        trailObject->SetActive(false);
     } else if (e.Part == "Body") {
         const float height = 1.4f;
         Skeleton s = AddSkeleton(go, height);
-        engine::GameObject* mesh = Child(go, "Mesh");
-        auto* skin = AddMesh<engine::SkinnedMeshRenderer>(mesh, "Armor", {0.45f, 0.55f, 0.8f, 1}, {0.35f, 0.7f, 0.35f});
+        shown = Child(go, "Mesh");
+        auto* skin =
+            AddMesh<engine::SkinnedMeshRenderer>(shown, "Armor", {0.45f, 0.55f, 0.8f, 1}, {0.35f, 0.7f, 0.35f});
         skin->SetRootBone(s.hips->transform());
         skin->SetBones({s.hips->transform(), s.spine->transform(), s.neck->transform()});
+        bones = {"Mesh", "hips_01", {"hips_01", "spine_02", "neck_04"}};
     } else {
-        engine::GameObject* mesh = Child(go, "Mesh");
-        AddMesh<engine::SkinnedMeshRenderer>(mesh, "Armor", {0.6f, 0.45f, 0.3f, 1}, {0.22f, 0.18f, 0.22f});
+        shown = Child(go, "Mesh");
+        AddMesh<engine::SkinnedMeshRenderer>(shown, "Armor", {0.6f, 0.45f, 0.3f, 1}, {0.22f, 0.18f, 0.22f});
+        bones = {"Mesh", "neck_04", {"neck_04"}};
     }
-    go->AddComponent<ModelAccessory>()->SetTemplateName(e.Name);
+    auto* accessory = go->AddComponent<AppPlayerView::Accessory>();
+    accessory->TemplateName = e.Name;
+    accessory->RendererObject = shown;
+    accessory->Trail = trail;
+    if (!bones.MeshName.empty()) accessory->BoneInfoList.push_back(bones);
     return go;
 }
 
@@ -196,18 +213,34 @@ void RegisterBoxes() {
         {"Theme001", "ResourceBox", "Cache", DungeonBoostTemplateType::Cache, {0.9f, 0.75f, 0.2f, 1}},
         {"Theme001", "EmptyBox", "Barrel", DungeonBoostTemplateType::Barrel, {0.6f, 0.4f, 0.2f, 1}},
         {"Halloween", "BuffBox", "HalloweenPumpkin", DungeonBoostTemplateType::HalloweenPumpkin, {1, 0.5f, 0.1f, 1}},
-        {"Halloween", "ExplosiveBox", "HalloweenPumpkin", DungeonBoostTemplateType::HalloweenPumpkin, {0.9f, 0.4f, 0.1f, 1}},
-        {"Halloween", "ResourceBox", "HalloweenPumpkin", DungeonBoostTemplateType::HalloweenPumpkin, {1, 0.6f, 0.2f, 1}},
+        {"Halloween",
+         "ExplosiveBox",
+         "HalloweenPumpkin",
+         DungeonBoostTemplateType::HalloweenPumpkin,
+         {0.9f, 0.4f, 0.1f, 1}},
+        {"Halloween",
+         "ResourceBox",
+         "HalloweenPumpkin",
+         DungeonBoostTemplateType::HalloweenPumpkin,
+         {1, 0.6f, 0.2f, 1}},
         {"Halloween", "EmptyBox", "HalloweenPumpkin", DungeonBoostTemplateType::HalloweenPumpkin, {1, 0.5f, 0.1f, 1}},
         {"Christmas", "BuffBox", "ChristmasPresent", DungeonBoostTemplateType::ChristmasPresent, {0.8f, 0.1f, 0.2f, 1}},
         {"Christmas", "ExplosiveBox", "ChristmasTree", DungeonBoostTemplateType::ChristmasTree, {0.1f, 0.6f, 0.2f, 1}},
-        {"Christmas", "ResourceBox", "ChristmasPresent", DungeonBoostTemplateType::ChristmasPresent, {0.2f, 0.3f, 0.9f, 1}},
-        {"Christmas", "EmptyBox", "ChristmasPresent", DungeonBoostTemplateType::ChristmasPresent, {0.8f, 0.1f, 0.2f, 1}},
+        {"Christmas",
+         "ResourceBox",
+         "ChristmasPresent",
+         DungeonBoostTemplateType::ChristmasPresent,
+         {0.2f, 0.3f, 0.9f, 1}},
+        {"Christmas",
+         "EmptyBox",
+         "ChristmasPresent",
+         DungeonBoostTemplateType::ChristmasPresent,
+         {0.8f, 0.1f, 0.2f, 1}},
     };
     for (const Look& l : looks)
-        engine::Templates::Register(std::string("Templates/Dungeon/DungeonBoosts/") + l.category + "/" + l.type + "/" +
-                                        l.name,
-                                    [l](engine::Transform* parent) { return MakeBox(l.look, l.color, parent); });
+        engine::Templates::Register(
+            std::string("Templates/Dungeon/DungeonBoosts/") + l.category + "/" + l.type + "/" + l.name,
+            [l](engine::Transform* parent) { return MakeBox(l.look, l.color, parent); });
 }
 
 } // namespace
@@ -257,7 +290,7 @@ bool ViewTemplates::RegisterAll() {
         engine::Templates::Register("Templates/Character/" + e.Key,
                                     [e](engine::Transform* parent) { return MakeCharacter(e, parent); });
     for (const AccessoryEntry& e : CatalogueStore().Accessories)
-        engine::Templates::Register(std::string(ModelAccessory::TEMPLATE_FOLDER) + e.Name,
+        engine::Templates::Register(std::string(AppPlayerView::AccessoryStorage::ACCESSORY_PATH_ROOT) + e.Name,
                                     [e](engine::Transform* parent) { return MakeAccessory(e, parent); });
     return true;
 }

@@ -4,7 +4,7 @@
 namespace AppPlayerView {
 
 // The sound table's entries as the layers below the menus name them; the sound resource itself
-// belongs to the sound system.
+// (paths and clip loading) belongs to the sound system.
 class ISoundResource {
 public:
     // The sound effects, by table entry.
@@ -51,6 +51,28 @@ public:
         No_42_Skill_3 = 39,
         No_43_Skill_4 = 40,
         No_44_Skill_5 = 41,
+    };
+
+    // The music tracks.
+    enum class BGM : int32_t {
+        Title = 0,
+        Home = 1,
+        QuestSelect = 2,
+        // A format filled with a dungeon floor band's music id.
+        Battle = 3,
+    };
+
+    // The situations a voice is picked for (the Condition column of the voice-condition master).
+    enum class VoiceCondition : int32_t {
+        TitleStart = 1,
+        HomeCharacterTap = 2,
+        GachaNormal = 3,
+        GachaRare = 4,
+        QuestStart = 5,
+        Attack = 6,
+        Skill = 7,
+        Dead = 8,
+        Revive = 9,
     };
 
 protected:

@@ -33,6 +33,13 @@ struct WorldStyle {
     std::string boostTag;
     // A character's health as a fraction, for the bar above it; nothing draws no bar.
     std::function<std::optional<float>(const engine::GameObject&)> healthOf;
+    // Draw the character controllers' capsules; off when the game's models (their renderers)
+    // show the characters, whose controllers then only carry the health bars.
+    bool drawControllers = true;
+    // Draw the mesh renderers as boxes in their materials' colour, sprite renderers as flat
+    // blobs and active weapon trails as fading strokes.
+    bool drawRenderers = false;
+    engine::Color trail{1.0f, 1.0f, 1.0f, 0.8f};
     // A character's colour when the game decides it (the material colour); else by tag.
     std::function<std::optional<engine::Color>(const engine::GameObject&)> colourOf;
 };

@@ -7,6 +7,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Renderer.h"
+#include "engine/view/SpriteRenderer.h"
+#include "engine/view/WeaponTrail.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/GroundCollider.h"
@@ -129,6 +132,7 @@ void WorldView::Collect(const engine::Engine& engine, const ViewCamera& camera, 
                 break;
             }
         }
+        if (m_style.drawRenderers) CollectRenderers(*go, camera);
         if (auto* effect = go->GetComponent<engine::ParticleSystem>();
             effect && effect->IsActiveAndEnabled() && effect->IsAlive()) {
             const float duration = std::max(effect->duration(), 0.01f);
@@ -141,6 +145,67 @@ void WorldView::Collect(const engine::Engine& engine, const ViewCamera& camera, 
     }
     // Far first; equal depths keep the objects' order, so a frame is the same every time.
     std::stable_sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+}
+
+void WorldView::CollectRenderers(const engine::GameObject& go, const ViewCamera& camera) {
+    auto depthOf = [&](Vector3 p) { return camera.ToView(p).z; };
+    for (auto* r : go.GetComponents<engine::Renderer>()) {
+        if (!r->IsActiveAndEnabled()) continue;
+        const engine::Bounds b = r->bounds();
+        if (!Finite(b)) continue;
+        if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(r)) {
+            Color c = sprite->color();
+            m_items.push_back({Item::Kind::Blob,
+                               depthOf(b.center()) + 0.5f,
+                               Shape::Sphere(b.center(), b.extents().x),
+                               &go,
+                               c,
+                               0,
+                               {}});
+            continue;
+        }
+        // The first material's colour; a flash copy carries the flash colour by its strength.
+        Color c = m_style.character;
+        if (auto m = r->sharedMaterial()) {
+            c = m->GetColor("_BaseColor");
+            if (m->name().ends_with("-INSTANCE")) {
+                const float a = std::clamp(c.a, 0.0f, 1.0f);
+                c = Color::Lerp(Color{0.8f, 0.8f, 0.8f, 1}, Color{c.r, c.g, c.b, 1}, 0.4f + 0.6f * a);
+            }
+            c.a = 1;
+        }
+        m_items.push_back({Item::Kind::Mesh, depthOf(b.center()), Shape::Box(b.center(), b.extents()), &go, c, 0, {}});
+    }
+    if (auto* trail = go.GetComponent<engine::WeaponTrail>(); trail && trail->active()) {
+        const Vector3 at = go.transform()->position();
+        m_items.push_back({Item::Kind::Trail, depthOf(at), Shape::Sphere(at, 0.6f), &go, m_style.trail, trail->alpha(),
+                           go.transform()->forward()});
+    }
+}
+
+void WorldView::DrawBlob(Painter& painter, const ViewCamera& camera, const Item& item) {
+    const Shape& s = item.shape;
+    std::array<SDL_FPoint, 16> blob;
+    for (size_t i = 0; i < blob.size(); ++i) {
+        const float a = static_cast<float>(i) * 2.0f * engine::kPi / static_cast<float>(blob.size());
+        const auto p =
+            camera.ToScreen({s.center.x + std::cos(a) * s.radius, s.center.y, s.center.z + std::sin(a) * s.radius});
+        if (!p) return;
+        blob[i] = Point(*p);
+    }
+    painter.FillConvex(blob, item.colour);
+}
+
+void WorldView::DrawTrail(Painter& painter, const ViewCamera& camera, const Item& item) {
+    const Vector3 at = item.shape.center;
+    Vector3 side = Vector3::Cross(Vector3::Up(), item.forward);
+    if (side.SqrMagnitude() < 1e-6f) side = Vector3::Right();
+    side = side.Normalized() * item.shape.radius;
+    const auto a = camera.ToScreen(at - side), b = camera.ToScreen(at + side);
+    if (!a || !b) return;
+    Color c = item.colour;
+    c.a *= std::clamp(item.phase, 0.0f, 1.0f);
+    painter.Line(Point(*a), Point(*b), 4, c);
 }
 
 void WorldView::Draw(Painter& painter, const ViewCamera& camera, const engine::Engine& engine) {
@@ -161,7 +226,12 @@ void WorldView::Draw(Painter& painter, const ViewCamera& camera, const engine::E
         switch (item.kind) {
         case Item::Kind::Box:
         case Item::Kind::Boost: DrawBox(painter, camera, item); break;
-        case Item::Kind::Character: DrawCharacter(painter, camera, item); break;
+        case Item::Kind::Character:
+            if (m_style.drawControllers) DrawCharacter(painter, camera, item);
+            break;
+        case Item::Kind::Mesh: DrawBox(painter, camera, item); break;
+        case Item::Kind::Blob: DrawBlob(painter, camera, item); break;
+        case Item::Kind::Trail: DrawTrail(painter, camera, item); break;
         case Item::Kind::Projectile: DrawProjectile(painter, camera, item); break;
         case Item::Kind::Ring: DrawRing(painter, camera, item); break;
         }

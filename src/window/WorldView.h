@@ -20,7 +20,8 @@ class Painter;
 // Draws the room from the engine's own objects: grounds as a checked floor, box colliders as
 // flat-shaded boxes, character controllers as capsules with a shadow, a facing tick and an
 // optional health bar, sphere triggers as projectiles or boost cubes, live particle systems as
-// fading rings; everything but the floor back to front.
+// fading rings, and (when asked) the renderers of the game's models and their weapon trails;
+// everything but the floor back to front.
 class WorldView {
 public:
     explicit WorldView(WorldStyle style = {}) : m_style(std::move(style)) {}
@@ -34,7 +35,7 @@ public:
 
 private:
     struct Item {
-        enum class Kind { Box, Character, Projectile, Boost, Ring } kind;
+        enum class Kind { Box, Character, Projectile, Boost, Ring, Mesh, Blob, Trail } kind;
         float depth;
         engine::Shape shape;
         const engine::GameObject* object;
@@ -48,6 +49,9 @@ private:
     void DrawCharacter(Painter& painter, const ViewCamera& camera, const Item& item);
     void DrawRing(Painter& painter, const ViewCamera& camera, const Item& item);
     void DrawProjectile(Painter& painter, const ViewCamera& camera, const Item& item);
+    void DrawBlob(Painter& painter, const ViewCamera& camera, const Item& item);
+    void DrawTrail(Painter& painter, const ViewCamera& camera, const Item& item);
+    void CollectRenderers(const engine::GameObject& go, const ViewCamera& camera);
 
     WorldStyle m_style;
     std::vector<Item> m_items;

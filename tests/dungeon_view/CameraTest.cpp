@@ -3,7 +3,12 @@
 #include <cmath>
 #include <map>
 
-#include "dungeon_view/camera/CameraModes.h"
+#include "dungeon_view/camera/BehindCameraMode.h"
+#include "dungeon_view/camera/FollowCameraMode.h"
+#include "dungeon_view/camera/PredictiveCameraMode.h"
+#include "dungeon_view/camera/TargetEnemyCameraMode.h"
+#include "dungeon_view/camera/Ultimate1CameraMode.h"
+#include "dungeon_view/camera/ZoomInOutCameraMode.h"
 #include "dungeon_view/camera/RoomCamera.h"
 #include "dungeon_view/ViewWorld.h"
 #include "engine/Resources.h"
@@ -44,8 +49,7 @@ TEST(RoomCamera, AFloorStartTurnsTheCameraByAQuarterTurnPickedUniformly) {
         // The camera keeps its template placement about the hero, turned by that angle.
         const engine::Vector3 offset = camera->Offset;
         const engine::Vector3 template_{0, 11, -10};
-        const engine::Vector3 expected =
-            engine::Quaternion::AngleAxis(turn, engine::Vector3::Up()) * template_;
+        const engine::Vector3 expected = engine::Quaternion::AngleAxis(turn, engine::Vector3::Up()) * template_;
         EXPECT_NEAR(offset.x, expected.x, 1e-3f);
         EXPECT_NEAR(offset.y, expected.y, 1e-3f);
         EXPECT_NEAR(offset.z, expected.z, 1e-3f);

@@ -3,11 +3,12 @@
 #include "app/config/ConfigGameplay.h"
 #include "dungeon_view/ViewWorld.h"
 #include "dungeon_view/views/AbstractCharacterAnimator.h"
-#include "dungeon_view/views/CharacterAudio.h"
+#include "dungeon_view/views/AbstractCharacterAudio.h"
+#include "dungeon_view/views/TobbleCharacterAudio.h"
 #include "dungeon_view/views/CharacterBuilder.h"
 #include "dungeon_view/views/CharacterFlashMaterial.h"
 #include "dungeon_view/views/CharacterHandAnimator.h"
-#include "dungeon_view/views/ModelAccessory.h"
+#include "ui/accessories/Accessory.h"
 #include "dungeon_view/views/TobbleCharacterAnimator.h"
 #include "dungeon_view/ViewSounds.h"
 #include "foundation/scene/ExtensionMethodUtil.h"
@@ -55,7 +56,7 @@ struct HeroWorld : ViewWorld {
     std::string Part(std::string_view objectName) const {
         PlayerView::CharacterBuilder builder(view->Transform());
         auto* accessory = builder.getAccessory(objectName);
-        return accessory ? accessory->TemplateName() : std::string();
+        return accessory ? accessory->TemplateName : std::string();
     }
     int Count(std::string_view name) const {
         int n = 0;

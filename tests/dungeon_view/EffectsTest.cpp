@@ -56,7 +56,8 @@ TEST(ParticleEffects, ATimedStopHoldsWhileTimeStandsStillAndAFollowingEffectStop
     // The whirlwind follows its enemy and stops with its death, as does nothing of the hero's.
     auto hero = world.SpawnView({0, 0, 0}, kHeroKey, true);
     auto enemy = world.SpawnView({2, 0, 0}, kEnemyKey);
-    auto* whirl = effects->playParticleEffectFollow(enemy->PhysicsBody()->Transform(), ParticleEffectType::skill_whirlwind);
+    auto* whirl =
+        effects->playParticleEffectFollow(enemy->PhysicsBody()->Transform(), ParticleEffectType::skill_whirlwind);
     ASSERT_NE(whirl, nullptr);
     enemy->PhysicsBody()->Transform()->SetPosition({4, 0, 1});
     world.Frames(1);

@@ -101,3 +101,33 @@ TEST(RoomView, EventsNamingACharacterWithoutAViewAreLoggedAndSkipped) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace view_test;
+
+TEST(RoomView, AtAFloorStartTheHerosViewTurnsTowardTheCameraWhileItsBodyKeepsItsFacing) {
+    ViewWorld world;
+    auto hero = world.SpawnView({0, 0, 0}, kHeroKey, true);
+    const engine::Vector3 facing = hero->Facing();
+    // The turn reads where the camera is when the floor starts, before the ceremony places it.
+    const engine::Vector3 cameraAtStart = world.camera()->Transform()->position();
+    world.StartFloor();
+    world.Frames(1);
+    PlayerView::CharacterView* view = world.ViewOf(hero.get());
+    ASSERT_TRUE(view->PresentingFacing());
+    EXPECT_EQ(hero->Facing().x, facing.x);
+    EXPECT_EQ(hero->Facing().z, facing.z);
+    engine::Vector3 toCamera = cameraAtStart - hero->BodyPosition();
+    toCamera.y = 0;
+    const float angle = engine::Vector3::Angle(view->Transform()->forward(), toCamera.Normalized());
+    EXPECT_LE(angle, 30.0f + 1e-2f);
+    // The body's first turn of its own ends it.
+    hero->PhysicsBody()->Transform()->SetRotation(engine::Quaternion::AngleAxis(120, engine::Vector3::Up()));
+    world.Frames(1);
+    EXPECT_FALSE(view->PresentingFacing());
+    EXPECT_NEAR(engine::Quaternion::Angle(view->Transform()->rotation(), hero->PhysicsBody()->Transform()->rotation()),
+                0, 1e-2f);
+}
+
+} // namespace

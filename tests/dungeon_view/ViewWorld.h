@@ -58,7 +58,8 @@ public:
         bus->GameplayLoadingStarted(dungeon.get());
         bus->GameplayStarted(dungeon.get());
         dungeon->SetCurrentGameplayState(GameLogic::GameplayState::START_CEREMONY_STEP1);
-        bus->GameplayStateChanged(GameLogic::GameplayState::UNDETERMINED, GameLogic::GameplayState::START_CEREMONY_STEP1);
+        bus->GameplayStateChanged(GameLogic::GameplayState::UNDETERMINED,
+                                  GameLogic::GameplayState::START_CEREMONY_STEP1);
     }
     void EnterAction() {
         dungeon->SetCurrentGameplayState(GameLogic::GameplayState::ACTION);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <set>
 
 #include "app/storage/Encrypt.h"
@@ -92,6 +93,39 @@ std::optional<std::vector<BundleSource>> ContentBuilder::ReadSources(const fs::p
             bundle.assets.emplace_back(file.filename().string(), std::move(*bytes));
         }
         bundles.push_back(std::move(bundle));
+    }
+    return bundles;
+}
+
+std::optional<std::vector<BundleSource>> ContentBuilder::ReadAtlasSources(const fs::path& art, std::string* error) {
+    const fs::path root = art / "sprites" / "02_assetbundle";
+    std::vector<BundleSource> bundles;
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) return bundles;
+    std::vector<fs::path> indexes;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->is_regular_file(ec) && it->path().extension() == ".json") indexes.push_back(it->path());
+    if (ec) {
+        Fail(error, "cannot list " + root.string() + ": " + ec.message());
+        return std::nullopt;
+    }
+    std::sort(indexes.begin(), indexes.end());
+    for (const auto& index : indexes) {
+        fs::path picture = index;
+        picture.replace_extension(".png");
+        std::string why;
+        auto json = platform::Files::ReadAll(index, &why);
+        auto png = json ? platform::Files::ReadAll(picture, &why) : std::nullopt;
+        if (!json || !png) {
+            Fail(error, "atlas " + index.string() + ": " + (json ? "no picture " + picture.string() : why));
+            return std::nullopt;
+        }
+        fs::path name = fs::relative(index, art);
+        name.replace_extension();
+        const std::string stem = index.stem().string();
+        bundles.push_back(
+            {Lower(name.generic_string()), {{stem + ".json", std::move(*json)}, {stem + ".png", std::move(*png)}}});
     }
     return bundles;
 }
@@ -196,10 +230,16 @@ bool ContentBuilder::Build(const std::vector<BundleSource>& bundles, const fs::p
         if (bundle.name.find(',') != std::string::npos || bundle.name.find('"') != std::string::npos)
             return Fail(error, "bundle \"" + bundle.name + "\": the list cannot carry a comma or a quote");
         if (!names.insert(bundle.name).second) return Fail(error, "bundle \"" + bundle.name + "\" appears twice");
-        std::set<std::string> stems;
-        for (const auto& [asset, bytes] : bundle.assets)
-            if (!stems.insert(Stem(asset)).second)
+        // A sprite atlas is one asset in two files: its index and its picture share a name.
+        std::map<std::string, std::set<std::string>> stems;
+        for (const auto& [asset, bytes] : bundle.assets) {
+            const std::string lower = Lower(asset);
+            auto& extensions = stems[Stem(asset)];
+            const bool fresh = extensions.insert(lower.substr(Stem(asset).size())).second;
+            const bool atlas = extensions == std::set<std::string>{".json", ".png"};
+            if (!fresh || (extensions.size() > 1 && !atlas))
                 return Fail(error, "bundle \"" + bundle.name + "\" has two assets named " + Stem(asset));
+        }
 
         auto archive = MakeArchive(bundle.assets, error);
         if (!archive) return false;

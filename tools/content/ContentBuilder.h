@@ -30,6 +30,12 @@ public:
     // bundle named by its path from there, in lower case; its files are its assets.
     static std::optional<std::vector<BundleSource>> ReadSources(const std::filesystem::path& dir, std::string* error);
 
+    // Sprite atlas bundles from an art folder: every "<path>.json" index with its "<path>.png"
+    // below <art>/sprites/02_assetbundle is a bundle named by <path> in lower case, holding the
+    // two files. An index without its picture is refused.
+    static std::optional<std::vector<BundleSource>> ReadAtlasSources(const std::filesystem::path& art,
+                                                                     std::string* error);
+
     // Writes the content of one version; false with the reason when a source is unusable (a
     // name the client would refuse, two assets of one name, the manifest's own name) or a file
     // cannot be written.

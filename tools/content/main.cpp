@@ -1,5 +1,5 @@
 // The content tool: builds a content folder from sources, or serves one on a loopback port.
-//   content build [--source DIR] --out DIR [--version N]
+//   content build [--source DIR] [--art DIR] --out DIR [--version N]
 //   content serve --root DIR [--port P]
 #include <charconv>
 #include <csignal>
@@ -20,7 +20,7 @@ volatile std::sig_atomic_t g_stop = 0;
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: content build [--source DIR] --out DIR [--version N]\n"
+                 "usage: content build [--source DIR] [--art DIR] --out DIR [--version N]\n"
                  "       content serve --root DIR [--port P]\n"
                  "The bundle key is the setting bundle.scramble_key (DUNGEON_BUNDLE_SCRAMBLE_KEY).\n");
     return 2;
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string command = argv[1];
     std::string source = std::string(SOURCE_DIR) + "/data/content";
-    std::string out, root;
+    std::string out, root, art;
     int version = 1, port = 0;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
         const std::string value = argv[++i];
         if (arg == "--source")
             source = value;
+        else if (arg == "--art")
+            art = value;
         else if (arg == "--out")
             out = value;
         else if (arg == "--root")
@@ -72,6 +74,14 @@ int main(int argc, char** argv) {
         if (out.empty()) return Usage();
         std::string error;
         auto bundles = content::ContentBuilder::ReadSources(source, &error);
+        if (bundles && !art.empty()) {
+            // The placeholder atlases (tools/atlas_gen) go in as bundles of their own.
+            auto atlases = content::ContentBuilder::ReadAtlasSources(art, &error);
+            if (atlases)
+                bundles->insert(bundles->end(), atlases->begin(), atlases->end());
+            else
+                bundles.reset();
+        }
         if (!bundles ||
             !content::ContentBuilder::Build(*bundles, out, version, App::BuildSettings::BundleScrambleKey(), &error)) {
             std::fprintf(stderr, "content: %s\n", error.c_str());

@@ -6,6 +6,8 @@ namespace App {
 // The application's scenes, as the start-up names them.
 enum class Scene { Title = 0, Home = 1, Battle = 2 };
 
+class IScene;
+
 // The scene switcher (App::Binder::SceneSystem).
 class ISceneSystem {
 public:
@@ -13,6 +15,8 @@ public:
     // Begins the switch to the scene with the parameter (may be empty); a request made while a
     // switch runs is logged and dropped.
     virtual void LoadScene(Scene scene, std::any parameter) = 0;
+    // The scene in front; null before the first switch.
+    virtual IScene* CurrentScene() const { return nullptr; }
 };
 
 } // namespace App

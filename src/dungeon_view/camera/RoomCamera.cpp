@@ -6,7 +6,12 @@
 #include "app/config/ConfigDungeons.h"
 #include "dungeon_view/PresentationRandom.h"
 #include "dungeon_view/ViewLookup.h"
-#include "dungeon_view/camera/CameraModes.h"
+#include "dungeon_view/camera/BehindCameraMode.h"
+#include "dungeon_view/camera/FollowCameraMode.h"
+#include "dungeon_view/camera/PredictiveCameraMode.h"
+#include "dungeon_view/camera/TargetEnemyCameraMode.h"
+#include "dungeon_view/camera/Ultimate1CameraMode.h"
+#include "dungeon_view/camera/ZoomInOutCameraMode.h"
 #include "dungeon_view/views/CharacterView.h"
 #include "dungeon_view/views/RoomView.h"
 #include "engine/GameObject.h"
@@ -19,7 +24,6 @@
 #include "simulation/room/RoomLayout.h"
 
 namespace PlayerView {
-
 
 void RoomCamera::Awake() {
     engine::GameObject* go = gameObject();
@@ -68,9 +72,7 @@ void RoomCamera::setActiveCameraMode(CameraMode mode) {
         case CameraMode::Behind: component = go->AddComponent<BehindCameraMode>(); break;
         case CameraMode::Predictive: component = go->AddComponent<PredictiveCameraMode>(); break;
         case CameraMode::Ultimate1: component = go->AddComponent<Ultimate1CameraMode>(); break;
-        default:
-            engine::Log::Warning("Invalid camera mode " + std::to_string(static_cast<int>(mode)));
-            return;
+        default: engine::Log::Warning("Invalid camera mode " + std::to_string(static_cast<int>(mode))); return;
         }
         component->AutomaticUpdate = false;
         m_cameraModes[mode] = component;
@@ -177,7 +179,8 @@ engine::Routine RoomCamera::teleportFollowRoutine(GameLogic::ICharacterInstance*
     App::TransformAnimation* queue = m_transformAnimation.Get();
     if (queue) {
         auto task = std::make_shared<App::TransformAnimationTask>(
-            transform(), TELEPORT_FOLLOW_DURATION, 0.0f, App::TransformAnimationTask::DeltaTimeType::UNSCALED_DELTA_TIME);
+            transform(), TELEPORT_FOLLOW_DURATION, 0.0f,
+            App::TransformAnimationTask::DeltaTimeType::UNSCALED_DELTA_TIME);
         task->translate(character->BodyPosition() + Offset, false, Easing::Function::IN_CUBIC);
         queue->stopAll();
         queue->addTask(task);
@@ -227,7 +230,7 @@ void RoomCamera::OnCharacterTeleported(GameLogic::ICharacterInstance* character)
     m_teleportFollowRoutine = StartRoutine(teleportFollowRoutine(character));
 }
 
-#define PV_CAMERA_EVENTS(X)                                                                                          \
+#define PV_CAMERA_EVENTS(X) \
     X(GameplayStarted) X(GameplayEnded) X(GameplayStateChanged) X(CharacterPreTeleport) X(CharacterTeleported)
 
 void RoomCamera::OnEnable() {

@@ -5,6 +5,7 @@
 
 #include "app/config/ConfigCamera.h"
 #include "dungeon_view/camera/CameraFieldOfViewAnimator.h"
+#include "dungeon_view/camera/CameraShake.h"
 #include "dungeon_view/camera/CameraMode.h"
 #include "dungeon_view/camera/ICameraMode.h"
 #include "engine/Component.h"

@@ -8,6 +8,7 @@
 #include "dungeon_view/ViewLookup.h"
 #include "dungeon_view/ViewSounds.h"
 #include "dungeon_view/effects/ParticleEffect.h"
+#include "dungeon_view/effects/ParticleSystemColor.h"
 #include "dungeon_view/effects/PoolableParticleEffectSystemProvider.h"
 #include "dungeon_view/views/CharacterView.h"
 #include "dungeon_view/views/RoomView.h"
@@ -23,7 +24,6 @@
 #include "simulation/skills/ConfigSkill_Whirlwind.h"
 
 namespace PlayerView {
-
 
 namespace {
 
@@ -92,17 +92,12 @@ void ParticleEffectSystem::startInstance(PoolableParticleEffectSystem& instance,
     instance.Play();
     instance.ManualDurationTimer = manualDuration;
     instance.Source = std::move(source);
-    m_allParticleSystems.push_back(
-        std::static_pointer_cast<PoolableParticleEffectSystem>(instance.shared_from_this()));
+    m_allParticleSystems.push_back(std::static_pointer_cast<PoolableParticleEffectSystem>(instance.shared_from_this()));
 }
 
-PoolableParticleEffectSystem* ParticleEffectSystem::playParticleStatic(engine::Vector3 worldPos,
-                                                                       engine::Vector3 direction,
-                                                                       ParticleEffectType type, float manualDuration,
-                                                                       bool unscaledSimulation,
-                                                                       float startSizeMultiplier,
-                                                                       const void* colorParameters,
-                                                                       std::any source) {
+PoolableParticleEffectSystem* ParticleEffectSystem::playParticleStatic(
+    engine::Vector3 worldPos, engine::Vector3 direction, ParticleEffectType type, float manualDuration,
+    bool unscaledSimulation, float startSizeMultiplier, const void* colorParameters, std::any source) {
     if (type == ParticleEffectType::NONE) return nullptr;
     std::shared_ptr<PoolableParticleEffectSystem> instance = getInstance(type);
     if (!instance || instance->IsDestroyed()) return nullptr;
@@ -116,12 +111,9 @@ PoolableParticleEffectSystem* ParticleEffectSystem::playParticleStatic(engine::V
     return instance.get();
 }
 
-PoolableParticleEffectSystem* ParticleEffectSystem::playParticleEffectFollow(engine::Transform* followTm,
-                                                                             ParticleEffectType type,
-                                                                             float manualDuration,
-                                                                             float startSizeMultiplier,
-                                                                             const void* colorParameters,
-                                                                             std::any source) {
+PoolableParticleEffectSystem* ParticleEffectSystem::playParticleEffectFollow(
+    engine::Transform* followTm, ParticleEffectType type, float manualDuration, float startSizeMultiplier,
+    const void* colorParameters, std::any source) {
     if (type == ParticleEffectType::NONE || !followTm) return nullptr;
     std::shared_ptr<PoolableParticleEffectSystem> instance = getInstance(type);
     if (!instance || instance->IsDestroyed()) return nullptr;
@@ -166,8 +158,8 @@ void ParticleEffectSystem::LateUpdate() {
     for (size_t i = m_allParticleSystems.size(); i-- > 0;) {
         PoolableParticleEffectSystem* e = m_allParticleSystems[i].get();
         if (e->IsDestroyed() || e->ManualDurationTimer <= 0) continue;
-        e->ManualDurationTimer = std::max(0.0f, e->ManualDurationTimer -
-                                                    (e->ManualSimulationWithUnscaledTime ? unscaledDt : dt));
+        e->ManualDurationTimer =
+            std::max(0.0f, e->ManualDurationTimer - (e->ManualSimulationWithUnscaledTime ? unscaledDt : dt));
         if (e->ManualDurationTimer <= 0) e->stopAndFadeOutParticles();
     }
     for (size_t i = m_allParticleSystems.size(); i-- > 0;) {
@@ -186,8 +178,7 @@ void ParticleEffectSystem::stopFollowing(engine::Transform* tm) {
             stopFollowParticle(m_followParticleSystems[i].get());
 }
 
-void ParticleEffectSystem::OnCharacterKilled(GameLogic::ICharacterInstance* target,
-                                             GameLogic::ICharacterInstance*) {
+void ParticleEffectSystem::OnCharacterKilled(GameLogic::ICharacterInstance* target, GameLogic::ICharacterInstance*) {
     if (!target) return;
     if (!target->IsPlayerCharacter())
         playParticleStatic(GroundPos(target), target->GetForward(), ParticleEffectType::goblin_death);
@@ -301,9 +292,10 @@ void ParticleEffectSystem::destroyFloorPool() {
     m_dynamicParticleParticlePool.reset();
 }
 
-#define PV_EFFECT_EVENTS(X)                                                                                          \
-    X(CharacterKilled) X(CharacterMeleeAttackContact) X(CharacterSkillActivated) X(CharacterSkillBuildupCompleted)   \
-        X(CharacterSkillExecutionMidpoint) X(ProjectileSpawned) X(ProjectileCollided) X(DungeonBoostActivated)       \
+#define PV_EFFECT_EVENTS(X) \
+    X(CharacterKilled) \
+    X(CharacterMeleeAttackContact) X(CharacterSkillActivated) X(CharacterSkillBuildupCompleted) \
+        X(CharacterSkillExecutionMidpoint) X(ProjectileSpawned) X(ProjectileCollided) X(DungeonBoostActivated) \
             X(GameplayStarted) X(GameplayEnded)
 
 void ParticleEffectSystem::OnEnable() {

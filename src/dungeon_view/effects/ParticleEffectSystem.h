@@ -28,8 +28,7 @@ public:
                                                      const void* colorParameters = nullptr, std::any source = {});
     PoolableParticleEffectSystem* playParticleEffectFollow(engine::Transform* followTm, ParticleEffectType type,
                                                            float manualDuration = -1, float startSizeMultiplier = 1,
-                                                           const void* colorParameters = nullptr,
-                                                           std::any source = {});
+                                                           const void* colorParameters = nullptr, std::any source = {});
     void stopFollowParticle(PoolableParticleEffectSystem* instance);
 
     // The effects playing, in start order, and those following (read by the renderer and tests).

@@ -25,11 +25,22 @@ enum class ParticleEffectType : int32_t {
     teleport = 15,
 };
 
-inline constexpr std::array<std::string_view, 16> PARTICLE_EFFECT_TYPE_NAMES{
-    "NONE",         "beam_charge",       "beam_hit_smoke",      "beam_projectile",
-    "enemy_attack_hit", "fire_hit",      "fire_projectile",     "goblin_death",
-    "move_particle", "omnislash_hit",    "player_attack_hit",   "skill_slashshot_hit",
-    "skill_slashshot_projectile", "skill_whetstone_star", "skill_whirlwind", "teleport"};
+inline constexpr std::array<std::string_view, 16> PARTICLE_EFFECT_TYPE_NAMES{"NONE",
+                                                                             "beam_charge",
+                                                                             "beam_hit_smoke",
+                                                                             "beam_projectile",
+                                                                             "enemy_attack_hit",
+                                                                             "fire_hit",
+                                                                             "fire_projectile",
+                                                                             "goblin_death",
+                                                                             "move_particle",
+                                                                             "omnislash_hit",
+                                                                             "player_attack_hit",
+                                                                             "skill_slashshot_hit",
+                                                                             "skill_slashshot_projectile",
+                                                                             "skill_whetstone_star",
+                                                                             "skill_whirlwind",
+                                                                             "teleport"};
 
 inline std::string_view NameOf(ParticleEffectType type) {
     const auto i = static_cast<size_t>(type);

@@ -4,6 +4,7 @@
 
 #include "dungeon_view/effects/ParticleEffectType.h"
 #include "dungeon_view/effects/ParticleEffect.h"
+#include "dungeon_view/effects/ParticleSystemColor.h"
 #include "engine/Component.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Ref.h"

@@ -16,8 +16,8 @@ engine::GameObject* ObjectOf(PoolableParticleEffectSystem* instance) {
 PoolableParticleEffectSystemProvider::PoolableParticleEffectSystemProvider(engine::Transform* objectPoolParentTm)
     : m_objectPoolParentTm(objectPoolParentTm) {}
 
-std::shared_ptr<PoolableParticleEffectSystem>
-PoolableParticleEffectSystemProvider::instantiate(const ParticleEffectType& type) {
+std::shared_ptr<PoolableParticleEffectSystem> PoolableParticleEffectSystemProvider::instantiate(
+    const ParticleEffectType& type) {
     auto& gop = m_ParticleEffectTypeGops[type];
     if (!gop)
         gop = std::make_unique<App::SceneObjectProvider>("Templates/ParticleEffects/" + std::string(NameOf(type)),

@@ -12,7 +12,6 @@
 
 namespace PlayerView {
 
-
 void AbstractCharacterAnimator::Awake() {
     engine::Animator* animator = gameObject()->GetComponentInChildren<engine::Animator>(true);
     m_Animator = animator;
@@ -135,7 +134,7 @@ void AbstractCharacterAnimator::onCharacterStatusAilmentChanged(GameLogic::IChar
     if (IsMine(character)) SetAnimatorSpeed(m_CurrentStateName, 0, DEFAULT_TRANSITION);
 }
 
-#define PV_ANIMATOR_EVENTS(X)                                                                                        \
+#define PV_ANIMATOR_EVENTS(X) \
     X(CharacterMeleeAttackStarted) X(CharacterRangedAttackStarted) X(CharacterKilled) X(CharacterStatusAilmentChanged)
 
 void AbstractCharacterAnimator::OnEnable() {
@@ -149,7 +148,8 @@ void AbstractCharacterAnimator::OnEnable() {
 void AbstractCharacterAnimator::OnDisable() {
     GameLogic::IEventBus* bus = GameLogic::Binder::EventBus();
     if (!bus) return;
-#define PV_UNSUB(Name) bus->Unsubscribe##Name(GameLogic::Events::Name::Bind<&AbstractCharacterAnimator::On##Name>(this));
+#define PV_UNSUB(Name) \
+    bus->Unsubscribe##Name(GameLogic::Events::Name::Bind<&AbstractCharacterAnimator::On##Name>(this));
     PV_ANIMATOR_EVENTS(PV_UNSUB)
 #undef PV_UNSUB
 }

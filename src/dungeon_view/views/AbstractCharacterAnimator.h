@@ -58,9 +58,7 @@ protected:
     virtual void onCharacterStatusAilmentChanged(GameLogic::ICharacterInstance* character,
                                                  GameLogic::StatusAilmentType ailment);
     GameLogic::ICharacterInstance* Character() const;
-    bool IsMine(const GameLogic::ICharacterInstance* character) const {
-        return character && character == Character();
-    }
+    bool IsMine(const GameLogic::ICharacterInstance* character) const { return character && character == Character(); }
 
 private:
     void OnCharacterMeleeAttackStarted(GameLogic::ICharacterInstance* c, GameLogic::ICharacterInstance* t) {
@@ -81,8 +79,5 @@ private:
     ManualTimer m_idleTimer{IDLE_DURATION};
     std::vector<std::string> m_reportedMissing;
 };
-
-// The enemies' animator: the abstract one as it is.
-class EnemyCharacterAnimator final : public AbstractCharacterAnimator {};
 
 } // namespace PlayerView

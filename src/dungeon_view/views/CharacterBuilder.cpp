@@ -1,9 +1,10 @@
 #include "dungeon_view/views/CharacterBuilder.h"
 
-#include "dungeon_view/views/ModelAccessory.h"
+#include "dungeon_view/views/ViewAccessories.h"
 #include "dungeon_view/views/TobbleCharacterAnimator.h"
 #include "engine/GameObject.h"
 #include "foundation/scene/ExtensionMethodUtil.h"
+#include "ui/accessories/Accessory.h"
 
 namespace PlayerView {
 
@@ -32,9 +33,9 @@ void Mount(engine::Transform* piece, engine::Transform* bone) {
 
 } // namespace
 
-ModelAccessory* CharacterBuilder::getAccessory(std::string_view objectName) const {
+AppPlayerView::Accessory* CharacterBuilder::getAccessory(std::string_view objectName) const {
     engine::Transform* tm = FindUnder(m_rootTransform, objectName);
-    return tm ? tm->gameObject()->GetComponent<ModelAccessory>() : nullptr;
+    return tm ? tm->gameObject()->GetComponent<AppPlayerView::Accessory>() : nullptr;
 }
 
 void CharacterBuilder::build() {
@@ -48,9 +49,9 @@ void CharacterBuilder::build() {
 
 void CharacterBuilder::refreshBody() {
     if (m_armorTemplateName.empty() || !m_rootTransform) return;
-    ModelAccessory* existing = getAccessory(ARMOR_NAME);
-    if (existing && existing->TemplateName() == m_armorTemplateName) return;
-    ModelAccessory* fresh = ModelAccessory::Take(m_armorTemplateName);
+    AppPlayerView::Accessory* existing = getAccessory(ARMOR_NAME);
+    if (existing && existing->TemplateName == m_armorTemplateName) return;
+    AppPlayerView::Accessory* fresh = ViewAccessories::Take(m_armorTemplateName);
     if (!fresh) return; // nothing is destroyed or moved for a part that could not be made
     if (!existing) {
         fresh->gameObject()->SetName(std::string(ARMOR_NAME));
@@ -60,35 +61,35 @@ void CharacterBuilder::refreshBody() {
     }
     // The armour object stays: the helmet and the weapon's pieces sit in its skeleton and the
     // animator is bound to it. They are rebuilt below from their recorded names.
-    ModelAccessory* weapon = getAccessory(WEAPON_NAME);
-    if (m_weaponTemplateName.empty() && weapon) m_weaponTemplateName = weapon->TemplateName();
+    AppPlayerView::Accessory* weapon = getAccessory(WEAPON_NAME);
+    if (m_weaponTemplateName.empty() && weapon) m_weaponTemplateName = weapon->TemplateName;
     if (m_helmetTemplateName.empty())
-        if (ModelAccessory* helmet = getAccessory(HELMET_NAME)) m_helmetTemplateName = helmet->TemplateName();
+        if (AppPlayerView::Accessory* helmet = getAccessory(HELMET_NAME)) m_helmetTemplateName = helmet->TemplateName;
     DestroyChildren(existing->Tm());
-    if (weapon) ModelAccessory::GiveBack(weapon);
+    if (weapon) ViewAccessories::GiveBack(weapon);
     engine::Transform* freshTm = fresh->Tm();
     while (freshTm->childCount() > 0) freshTm->GetChild(freshTm->childCount() - 1)->SetParent(existing->Tm(), false);
-    existing->SetRendererObject(fresh->RendererObject());
+    existing->RendererObject = fresh->RendererObject;
     // The rebuilt object records the armour it now shows, or wearing the first armour again
     // would be taken for no change.
-    existing->SetTemplateName(m_armorTemplateName);
+    existing->TemplateName = m_armorTemplateName;
     freshTm->SetParent(nullptr, false);
     engine::GameObject::Destroy(fresh->gameObject());
 }
 
 void CharacterBuilder::refreshHelmet() {
     if (m_helmetTemplateName.empty() || !m_rootTransform) return;
-    ModelAccessory* existing = getAccessory(HELMET_NAME);
+    AppPlayerView::Accessory* existing = getAccessory(HELMET_NAME);
     engine::Transform* parent = nullptr;
     if (existing) {
-        if (existing->TemplateName() == m_helmetTemplateName) return;
+        if (existing->TemplateName == m_helmetTemplateName) return;
         parent = existing->Tm()->parent();
     } else {
         parent = FindUnder(m_rootTransform, HELMET_ROOT_NAME);
     }
-    ModelAccessory* fresh = ModelAccessory::Take(m_helmetTemplateName);
+    AppPlayerView::Accessory* fresh = ViewAccessories::Take(m_helmetTemplateName);
     if (!fresh) return;
-    if (existing) ModelAccessory::GiveBack(existing);
+    if (existing) ViewAccessories::GiveBack(existing);
     fresh->gameObject()->SetName(std::string(HELMET_NAME));
     fresh->Tm()->SetParent(parent ? parent : m_rootTransform, false);
     fresh->Tm()->SetLocalEulerAngles(engine::Vector3::Zero());
@@ -97,15 +98,15 @@ void CharacterBuilder::refreshHelmet() {
 
 void CharacterBuilder::refreshWeapon() {
     if (m_weaponTemplateName.empty() || !m_rootTransform) return;
-    ModelAccessory* existing = getAccessory(WEAPON_NAME);
-    if (existing && existing->TemplateName() == m_weaponTemplateName) return;
-    ModelAccessory* fresh = ModelAccessory::Take(m_weaponTemplateName);
+    AppPlayerView::Accessory* existing = getAccessory(WEAPON_NAME);
+    if (existing && existing->TemplateName == m_weaponTemplateName) return;
+    AppPlayerView::Accessory* fresh = ViewAccessories::Take(m_weaponTemplateName);
     if (!fresh) return;
-    if (existing) ModelAccessory::GiveBack(existing);
+    if (existing) ViewAccessories::GiveBack(existing);
     fresh->gameObject()->SetName(std::string(WEAPON_NAME));
     fresh->Tm()->SetParent(m_rootTransform, false);
     fresh->Tm()->SetLocalEulerAngles(engine::Vector3::Zero());
-    if (engine::WeaponTrail* trail = fresh->Trail()) trail->gameObject()->SetActive(false);
+    if (engine::WeaponTrail* trail = fresh->Trail.Get()) trail->gameObject()->SetActive(false);
     // The skeleton's bones come before the new weapon among the root's children.
     engine::Transform* leftBone = FindUnder(m_rootTransform, WEAPON_LEFT_ROOT_NAME);
     if (leftBone && leftBone->IsChildOf(fresh->Tm())) leftBone = nullptr;

@@ -5,9 +5,11 @@
 
 #include "engine/Transform.h"
 
-namespace PlayerView {
+namespace AppPlayerView {
+class Accessory;
+}
 
-class ModelAccessory;
+namespace PlayerView {
 
 // Puts the visible equipment (body armour, helmet, weapon) on a character model; made for one
 // build and dropped. A part whose name is empty is left as it is.
@@ -39,10 +41,10 @@ public:
     }
     void build();
 
-    ModelAccessory* getAccessory(std::string_view objectName) const;
-    ModelAccessory* GetWeapon() const { return getAccessory(WEAPON_NAME); }
+    AppPlayerView::Accessory* getAccessory(std::string_view objectName) const;
+    AppPlayerView::Accessory* GetWeapon() const { return getAccessory(WEAPON_NAME); }
     // The helmet, then the body armour; either may be null.
-    std::vector<ModelAccessory*> GetArmorList() const {
+    std::vector<AppPlayerView::Accessory*> GetArmorList() const {
         return {getAccessory(HELMET_NAME), getAccessory(ARMOR_NAME)};
     }
 

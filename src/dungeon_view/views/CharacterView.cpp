@@ -1,12 +1,15 @@
 #include "dungeon_view/views/CharacterView.h"
 
+#include <cmath>
+
 #include "app/config/ConfigGameplay.h"
 #include "app/context/Binder.h"
 #include "dungeon_view/ViewLookup.h"
 #include "dungeon_view/effects/PoolableParticleEffectSystem.h"
 #include "dungeon_view/views/AbstractCharacterAnimator.h"
 #include "dungeon_view/views/CharacterBuilder.h"
-#include "dungeon_view/views/ModelAccessory.h"
+#include "dungeon_view/views/ViewAccessories.h"
+#include "ui/accessories/Accessory.h"
 #include "dungeon_view/views/TobbleCharacterAnimator.h"
 #include "gamedata/EquipmentSlot.h"
 #include "gamedata/master/equipment/IEquipment.h"
@@ -25,7 +28,6 @@
 #include "simulation/skills/SkillInstance.h"
 
 namespace PlayerView {
-
 
 void CharacterView::Awake() {
     engine::GameObject* go = gameObject();
@@ -68,7 +70,7 @@ void CharacterView::SetAnimator(AbstractCharacterAnimator* animator) { m_animato
 AbstractCharacterAnimator* CharacterView::Animator() const { return m_animator.Get(); }
 PoolableParticleEffectSystem* CharacterView::MoveParticle() const { return m_moveParticle.Get(); }
 CharacterFlashMaterial* CharacterView::FlashMaterial() const { return m_flashMaterial.Get(); }
-ModelAccessory* CharacterView::WeaponAccessory() const { return m_activeWeaponAccessory.Get(); }
+AppPlayerView::Accessory* CharacterView::WeaponAccessory() const { return m_activeWeaponAccessory.Get(); }
 
 int CharacterView::GetLayer() const { return gameObject()->layer(); }
 
@@ -102,8 +104,20 @@ void CharacterView::LateUpdate() {
     if (!m_character || !ViewLookup::CurrentRun()) return;
     applyFlashColor();
     if (m_character->IsDead()) return;
-    if (engine::Transform* body = ViewLookup::BodyTm(m_character))
-        transform()->SetPositionAndRotation(body->position(), body->rotation());
+    engine::Transform* body = ViewLookup::BodyTm(m_character);
+    if (!body) return;
+    const engine::Quaternion bodyRotation = body->rotation();
+    if (m_presentingFacing && std::fabs(engine::Quaternion::Dot(bodyRotation, m_bodyRotationAtPresent)) < 0.99999f)
+        m_presentingFacing = false;
+    transform()->SetPositionAndRotation(body->position(), m_presentingFacing ? m_presentedRotation : bodyRotation);
+}
+
+void CharacterView::presentFacing(engine::Vector3 direction) {
+    engine::Transform* body = ViewLookup::BodyTm(m_character);
+    if (!body || direction.SqrMagnitude() <= 0) return;
+    m_presentingFacing = true;
+    m_presentedRotation = engine::Quaternion::LookRotation(direction.Normalized());
+    m_bodyRotationAtPresent = body->rotation();
 }
 
 void CharacterView::applyFlashColor() {
@@ -177,8 +191,8 @@ void CharacterView::scale(float targetScale, float duration) {
     if (current.x == target.x && current.y == target.y && current.z == target.z) return;
     App::TransformAnimation* queue = m_transformAnimation.Get();
     if (duration > 0 && queue) {
-        auto task = std::make_shared<App::TransformAnimationTask>(transform(), duration, 0.0f,
-                                                                  App::TransformAnimationTask::DeltaTimeType::UNSCALED_DELTA_TIME);
+        auto task = std::make_shared<App::TransformAnimationTask>(
+            transform(), duration, 0.0f, App::TransformAnimationTask::DeltaTimeType::UNSCALED_DELTA_TIME);
         task->scale(target, true, Easing::Function::OUT_BACK);
         queue->addTask(task);
     } else {
@@ -262,7 +276,8 @@ void CharacterView::OnCharacterTeleported(GameLogic::ICharacterInstance* charact
 }
 
 void CharacterView::OnCharacterSkillBuildupCompleted(GameLogic::ICharacterInstance* character,
-                                                     GameLogic::SkillType skill, GameLogic::SkillExecutionStats* stats) {
+                                                     GameLogic::SkillType skill,
+                                                     GameLogic::SkillExecutionStats* stats) {
     if (!IsMine(character)) return;
     if (skill == GameLogic::SkillType::Huge) {
         auto instance = character->FindSkillInstance(GameLogic::SkillType::Huge);
@@ -304,6 +319,7 @@ void CharacterView::OnGameplayStateChanged(GameLogic::GameplayState, GameLogic::
 
 void CharacterView::cleanUpForReuse() {
     m_character = nullptr;
+    m_presentingFacing = false;
     if (AbstractCharacterAnimator* animator = m_animator.Get()) animator->SetEnabled(true);
     setSpurtTrailActive(false);
     setCharacterTrailActive(false);
@@ -315,15 +331,15 @@ void CharacterView::cleanUpForReuse() {
     m_flashMaterial.Reset();
 }
 
-std::vector<ModelAccessory*> CharacterView::ArmorAccessories() const {
-    std::vector<ModelAccessory*> out;
+std::vector<AppPlayerView::Accessory*> CharacterView::ArmorAccessories() const {
+    std::vector<AppPlayerView::Accessory*> out;
     for (const auto& ref : m_activeArmorAccessoryList) out.push_back(ref.Get());
     return out;
 }
 
 engine::WeaponTrail* CharacterView::WeaponTrail() const {
-    ModelAccessory* weapon = m_activeWeaponAccessory.Get();
-    return weapon ? weapon->Trail() : nullptr;
+    AppPlayerView::Accessory* weapon = m_activeWeaponAccessory.Get();
+    return weapon ? weapon->Trail.Get() : nullptr;
 }
 
 namespace {
@@ -349,8 +365,12 @@ void CharacterView::OnEquipped(GameLogic::ICharacterInstance* character, GameLog
                                GameLogic::IUserEquipment*) {
     if (!IsMine(character) || !equipment || !equipment->GetMaster()) return;
     switch (equipment->GetMaster()->GetEquipmentCategory()) {
-    case GameLogic::EquipmentCategory::Body: refreshModel("", PathOf(character, GameLogic::EquipmentSlot::Body), ""); break;
-    case GameLogic::EquipmentCategory::Head: refreshModel("", "", PathOf(character, GameLogic::EquipmentSlot::Head)); break;
+    case GameLogic::EquipmentCategory::Body:
+        refreshModel("", PathOf(character, GameLogic::EquipmentSlot::Body), "");
+        break;
+    case GameLogic::EquipmentCategory::Head:
+        refreshModel("", "", PathOf(character, GameLogic::EquipmentSlot::Head));
+        break;
     case GameLogic::EquipmentCategory::Weapon:
         refreshModel(PathOf(character, GameLogic::EquipmentSlot::Weapon), "", "");
         break;
@@ -367,7 +387,7 @@ void CharacterView::refreshModel(const std::string& weaponName, const std::strin
     collectRenderers();
     m_activeWeaponAccessory = builder.GetWeapon();
     m_activeArmorAccessoryList.clear();
-    for (ModelAccessory* armor : builder.GetArmorList()) m_activeArmorAccessoryList.emplace_back(armor);
+    for (AppPlayerView::Accessory* armor : builder.GetArmorList()) m_activeArmorAccessoryList.emplace_back(armor);
     SceneObjectExtensions::SetLayerRecursively(gameObject(), GetLayer());
     UpdateAnimator();
     if (CharacterFlashMaterial* flash = m_flashMaterial.Get()) flash->initializeFlashMaterials();
@@ -381,18 +401,18 @@ void CharacterView::UpdateAnimator() {
 }
 
 void CharacterView::releaseAccessories() {
-    ModelAccessory::GiveBack(m_activeWeaponAccessory.Get());
+    ViewAccessories::GiveBack(m_activeWeaponAccessory.Get());
     m_activeWeaponAccessory.Reset();
-    for (const auto& ref : m_activeArmorAccessoryList) ModelAccessory::GiveBack(ref.Get());
+    for (const auto& ref : m_activeArmorAccessoryList) ViewAccessories::GiveBack(ref.Get());
     m_activeArmorAccessoryList.clear();
 }
 
-#define PV_VIEW_EVENTS(X)                                                                                            \
-    X(CharacterDealtDamage) X(GameplayStarted) X(GameplayEnded) X(GameplayStateChanged)                              \
-        X(CharacterMeleeAttackStarted) X(CharacterMeleeAttackEnded) X(CharacterInterrupted)                         \
-            X(CharacterAttackStopped) X(CharacterPreTeleport) X(CharacterTeleported) X(Equipped)                    \
-                X(PlayerCharacterSpawned) X(CharacterSkillBuildupCompleted) X(CharacterSkillExecuted)               \
-                    X(CharacterSkillStopped)
+#define PV_VIEW_EVENTS(X) \
+    X(CharacterDealtDamage) \
+    X(GameplayStarted) X(GameplayEnded) X(GameplayStateChanged) X(CharacterMeleeAttackStarted) \
+        X(CharacterMeleeAttackEnded) X(CharacterInterrupted) X(CharacterAttackStopped) X(CharacterPreTeleport) \
+            X(CharacterTeleported) X(Equipped) X(PlayerCharacterSpawned) X(CharacterSkillBuildupCompleted) \
+                X(CharacterSkillExecuted) X(CharacterSkillStopped)
 
 void CharacterView::OnEnable() {
     GameLogic::IEventBus* bus = GameLogic::Binder::EventBus();

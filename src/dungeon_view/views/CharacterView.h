@@ -18,12 +18,14 @@
 namespace GameLogic {
 class IActiveDungeon;
 }
+namespace AppPlayerView {
+class Accessory;
+}
 
 namespace PlayerView {
 
 class AbstractCharacterAnimator;
 class CharacterFlashMaterial;
-class ModelAccessory;
 class PoolableParticleEffectSystem;
 
 // A character on screen: a pooled object made from the character's template that follows one
@@ -58,6 +60,10 @@ public:
     bool DamageFlashRunning() const { return m_damageFlashRoutine.IsRunning(); }
 
     void initialize(GameLogic::ICharacterInstance* character);
+    // Faces the direction on screen while the body keeps its rotation (the hero's turn toward
+    // the camera at a floor start); the body's next turn ends it.
+    void presentFacing(engine::Vector3 direction);
+    bool PresentingFacing() const { return m_presentingFacing; }
     void setVisibility(bool visible);
     void scale(float targetScale, float duration);
     void setCharacterTrailActive(bool on);
@@ -69,8 +75,8 @@ public:
     void cleanUpForReuse() override;
 
     // The equipment on the model after the last rebuild (the hero's views).
-    ModelAccessory* WeaponAccessory() const;
-    std::vector<ModelAccessory*> ArmorAccessories() const;
+    AppPlayerView::Accessory* WeaponAccessory() const;
+    std::vector<AppPlayerView::Accessory*> ArmorAccessories() const;
     engine::WeaponTrail* WeaponTrail() const;
     // Rebuilds the parts whose names are given (empty: left as they are).
     void refreshModel(const std::string& weaponName, const std::string& armorName, const std::string& helmetName);
@@ -87,9 +93,7 @@ protected:
 private:
     engine::Routine damageFlashRoutine();
     void tweenScale(float target, bool bounceIn);
-    bool IsMine(const GameLogic::ICharacterInstance* character) const {
-        return character && character == m_character;
-    }
+    bool IsMine(const GameLogic::ICharacterInstance* character) const { return character && character == m_character; }
 
     void OnCharacterDealtDamage(GameLogic::ICharacterInstance* source, GameLogic::ICharacterInstance* target,
                                 engine::Vector3 worldPos, double amount);
@@ -125,12 +129,15 @@ private:
     engine::Ref<engine::Transform> m_projectileSpawnpoint;
     bool m_flashMaterialsEnabled = false;
     bool m_visible = true;
+    bool m_presentingFacing = false;
+    engine::Quaternion m_presentedRotation;
+    engine::Quaternion m_bodyRotationAtPresent;
     engine::Ref<CharacterFlashMaterial> m_flashMaterial;
     engine::RoutineHandle m_damageFlashRoutine;
     ManualTimer m_damageTimer{0.0f};
     engine::Color m_flashColor{1, 0, 0, 0};
-    engine::Ref<ModelAccessory> m_activeWeaponAccessory;
-    std::vector<engine::Ref<ModelAccessory>> m_activeArmorAccessoryList;
+    engine::Ref<AppPlayerView::Accessory> m_activeWeaponAccessory;
+    std::vector<engine::Ref<AppPlayerView::Accessory>> m_activeArmorAccessoryList;
 };
 
 } // namespace PlayerView

@@ -19,7 +19,7 @@ const char* BoostTypeName(GameLogic::DungeonBoostType type) {
     }
 }
 const char* TemplateTypeName(DungeonBoostTemplateType type) {
-    static const char* names[] = {"None", "Barrel", "Cache", "Urn", "HalloweenPumpkin", "ChristmasPresent",
+    static const char* names[] = {"None",         "Barrel", "Cache", "Urn", "HalloweenPumpkin", "ChristmasPresent",
                                   "ChristmasTree"};
     const int i = static_cast<int>(type);
     return i >= 0 && i < 7 ? names[i] : "None";
@@ -31,7 +31,8 @@ void DungeonBoostView::Awake() {
     if (engine::GameObject* i = InactiveRoot.Get()) i->SetActive(true);
     m_transformAnimation = gameObject()->GetComponent<App::TransformAnimation>();
     if (!m_transformAnimation) m_transformAnimation = gameObject()->AddComponent<App::TransformAnimation>();
-    for (engine::Renderer* r : gameObject()->GetComponentsInChildren<engine::Renderer>(false)) m_renderers.emplace_back(r);
+    for (engine::Renderer* r : gameObject()->GetComponentsInChildren<engine::Renderer>(false))
+        m_renderers.emplace_back(r);
     m_originalLocalRotation = transform()->localRotation();
 }
 
@@ -39,7 +40,8 @@ void DungeonBoostView::initialize(GameLogic::DungeonBoost& boost) {
     gameObject()->SetName(std::string("DungeonBoost_") + BoostTypeName(Type) + "_" + TemplateTypeName(TemplateType));
     transform()->SetPosition(boost.Transform()->position());
     const float angle = PresentationRandom::Range(0.0f, 360.0f);
-    transform()->SetLocalRotation(engine::Quaternion::AngleAxis(angle, engine::Vector3::Up()) * m_originalLocalRotation);
+    transform()->SetLocalRotation(engine::Quaternion::AngleAxis(angle, engine::Vector3::Up()) *
+                                  m_originalLocalRotation);
     setActive(false);
 }
 

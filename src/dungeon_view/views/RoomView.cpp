@@ -8,7 +8,8 @@
 #include "dungeon_view/PresentationRandom.h"
 #include "dungeon_view/ViewLookup.h"
 #include "dungeon_view/camera/RoomCamera.h"
-#include "dungeon_view/views/ViewProviders.h"
+#include "dungeon_view/views/CharacterViewProvider.h"
+#include "dungeon_view/views/DungeonBoostViewProvider.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
@@ -17,12 +18,10 @@
 #include "gamedata/master/dungeon/Enemy.h"
 #include "gamedata/run/Character.h"
 #include "gamedata/stats/IParameter.h"
-#include "gameplay/commands/characters/CmdSetCharacterVelocityAndFacing.h"
 #include "gameplay/events/IEventBus.h"
 #include "simulation/boosts/DungeonBoost.h"
 
 namespace PlayerView {
-
 
 PlayerView::RoomCamera* RoomView::RoomCamera() const { return m_roomCamera.Get(); }
 
@@ -140,7 +139,9 @@ engine::Routine RoomView::gameplayStartRoutine(GameLogic::IActiveDungeon* run) {
         if (direction.SqrMagnitude() > 0) {
             const float turn = PresentationRandom::Range(-30.0f, 30.0f);
             direction = engine::Quaternion::AngleAxis(turn, engine::Vector3::Up()) * direction.Normalized();
-            GameLogic::CmdSetCharacterVelocityAndFacing::ExecuteStatic(hero, engine::Vector3::Zero(), direction);
+            // Shown on the hero's view only: the logic's facing is the simulation's, and a turn
+            // drawn by the view must not change how the floor plays.
+            if (CharacterView* view = getCharacterViewForCharacter(hero)) view->presentFacing(direction);
         }
     }
     co_await engine::NextFrame{};
@@ -249,7 +250,8 @@ void RoomView::OnCharacterPreDestroyed(GameLogic::ICharacterInstance* character)
     std::erase(m_characterViews, view);
     std::erase_if(m_sceneObjectToCharacterViewMapping, [&](const auto& e) { return e.second == view; });
     if (view->IsDestroyed()) return;
-    if (const std::shared_ptr<CharacterViewPool>& pool = poolFor(view->GetKey())) pool->returnObject(view.get(), view->GetKey());
+    if (const std::shared_ptr<CharacterViewPool>& pool = poolFor(view->GetKey()))
+        pool->returnObject(view.get(), view->GetKey());
 }
 
 void RoomView::OnDungeonBoostSpawned(GameLogic::IDungeonBoost* boost) {
@@ -287,13 +289,14 @@ void RoomView::OnDungeonBoostPreDestroy(GameLogic::IDungeonBoost* boost) {
     }
     std::shared_ptr<DungeonBoostView> view = it->second;
     m_dungeonBoostToDungeonBoostViewMapping.erase(it);
-    if (m_dynamicDungeonBoostViewPool && !view->IsDestroyed()) m_dynamicDungeonBoostViewPool->returnObject(view.get(), view->Type);
+    if (m_dynamicDungeonBoostViewPool && !view->IsDestroyed())
+        m_dynamicDungeonBoostViewPool->returnObject(view.get(), view->Type);
 }
 
-#define PV_ROOM_EVENTS(X)                                                                                            \
-    X(GameplayLoadingStarted) X(GameplayStarted) X(GameplayEnded) X(CharacterSpawned) X(CharacterKilled)            \
-        X(CharacterRevived) X(CharacterPreDestroyed) X(DungeonBoostActivated) X(DungeonBoostSpawned)                \
-            X(DungeonBoostPreDestroy)
+#define PV_ROOM_EVENTS(X) \
+    X(GameplayLoadingStarted) \
+    X(GameplayStarted) X(GameplayEnded) X(CharacterSpawned) X(CharacterKilled) X(CharacterRevived) \
+        X(CharacterPreDestroyed) X(DungeonBoostActivated) X(DungeonBoostSpawned) X(DungeonBoostPreDestroy)
 
 void RoomView::OnEnable() {
     GameLogic::IEventBus* bus = GameLogic::Binder::EventBus();

@@ -4,7 +4,7 @@
 #include "dungeon_view/effects/PoolableParticleEffectSystem.h"
 #include "dungeon_view/views/CharacterHandAnimator.h"
 #include "dungeon_view/views/CharacterView.h"
-#include "dungeon_view/views/ModelAccessory.h"
+#include "ui/accessories/Accessory.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "foundation/reactive/Timers.h"
@@ -29,7 +29,7 @@ void TobbleCharacterAnimator::ChangeWeaponType(GameLogic::WeaponDefs::Type type)
     UpdateAnimatorLayers();
     if (CharacterHandAnimator* hands = m_handAnimator.Get())
         hands->ChangeState(type == GameLogic::WeaponDefs::Type::Knuckles ? CharacterHandAnimator::State::NONE
-                                                                        : CharacterHandAnimator::State::HAND_01);
+                                                                         : CharacterHandAnimator::State::HAND_01);
 }
 
 void TobbleCharacterAnimator::UpdateAnimatorLayers() {
@@ -149,9 +149,10 @@ void TobbleCharacterAnimator::OnGameplayStateChanged(GameLogic::GameplayState, G
         AbstractCharacterAnimator::ChangeState("Idle", 0, false, DEFAULT_TRANSITION);
 }
 
-#define PV_HERO_EVENTS(X)                                                                                            \
-    X(CharacterSkillActivated) X(CharacterSkillExecuted) X(CharacterSkillStopped) X(CharacterSkillExecutionMidpoint)  \
-        X(CharacterRevived) X(GameplayStateChanged)
+#define PV_HERO_EVENTS(X) \
+    X(CharacterSkillActivated) \
+    X(CharacterSkillExecuted) X(CharacterSkillStopped) X(CharacterSkillExecutionMidpoint) X(CharacterRevived) \
+        X(GameplayStateChanged)
 
 void TobbleCharacterAnimator::OnEnable() {
     AbstractCharacterAnimator::OnEnable();
@@ -175,42 +176,6 @@ void TobbleCharacterAnimator::OnDisable() {
 #define PV_UNSUB(Name) bus->Unsubscribe##Name(GameLogic::Events::Name::Bind<&TobbleCharacterAnimator::On##Name>(this));
     PV_HERO_EVENTS(PV_UNSUB)
 #undef PV_UNSUB
-}
-
-void HydropumpStateAnimator::Prepare() {
-    if (m_Hydrant) return;
-    engine::Animator* heroAnimator = m_owner.StateMachine();
-    engine::GameObject* hydrant = engine::Templates::Instantiate("Templates/Character/Skill/Hydrant", nullptr);
-    if (!hydrant) return;
-    engine::Transform* parent = heroAnimator ? heroAnimator->transform() : m_owner.transform();
-    hydrant->transform()->SetParent(parent, true);
-    hydrant->transform()->SetLocalPosition(engine::Vector3::Zero());
-    hydrant->transform()->SetLocalRotation(engine::Quaternion::Identity());
-    hydrant->SetName("Hydrant");
-    m_owner.Rebind();
-    m_Hydrant = hydrant;
-    SceneObjectExtensions::SetLayerRecursively(hydrant, parent->gameObject()->layer());
-    m_Water = hydrant->GetComponentInChildren<engine::Animator>(true);
-}
-
-void HydropumpStateAnimator::Activate() {
-    Prepare();
-    CharacterView* view = m_owner.GetCharacterView();
-    if (view)
-        if (ModelAccessory* weapon = view->WeaponAccessory()) weapon->setVisibility(false);
-    if (engine::GameObject* hydrant = m_Hydrant.Get()) hydrant->SetActive(true);
-    if (engine::Animator* water = m_Water.Get()) {
-        if (engine::Animator* hero = m_owner.StateMachine()) water->SetSpeed(hero->speed());
-        water->Play(water->GetCurrentAnimatorStateInfo(0).fullPathHash, 0, 0.0f);
-    }
-}
-
-void HydropumpStateAnimator::OnExecuted() {
-    if (engine::GameObject* hydrant = m_Hydrant.Get()) hydrant->SetActive(false);
-    CharacterView* view = m_owner.GetCharacterView();
-    if (view)
-        if (ModelAccessory* weapon = view->WeaponAccessory()) weapon->setVisibility(true);
-    if (engine::Animator* hero = m_owner.StateMachine()) hero->SetUpdateMode(engine::AnimatorUpdateMode::Normal);
 }
 
 } // namespace PlayerView

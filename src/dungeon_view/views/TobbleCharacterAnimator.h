@@ -3,6 +3,7 @@
 
 #include "dungeon_view/views/AbstractCharacterAnimator.h"
 #include "dungeon_view/views/CharacterHandAnimator.h"
+#include "dungeon_view/views/HydropumpStateAnimator.h"
 #include "gamedata/master/equipment/Weapon.h"
 
 namespace PlayerView {
@@ -20,7 +21,9 @@ public:
     void ChangeWeaponType(GameLogic::WeaponDefs::Type type);
     void UpdateAnimatorLayers();
     using AbstractCharacterAnimator::ChangeState;
-    void ChangeState(const std::string& stateName) { AbstractCharacterAnimator::ChangeState(stateName, 0, false, 0.1f); }
+    void ChangeState(const std::string& stateName) {
+        AbstractCharacterAnimator::ChangeState(stateName, 0, false, 0.1f);
+    }
     void ChangeState(const std::string& stateName, float duration, bool overrideSelf,
                      float fixedTransitionDuration) override;
     void AttackMotion();
@@ -53,21 +56,6 @@ private:
     GameLogic::WeaponDefs::Type m_currentWeaponType = GameLogic::WeaponDefs::Type::Sword;
     engine::Ref<CharacterHandAnimator> m_handAnimator;
     std::unique_ptr<HydropumpStateAnimator> m_HydropumpState;
-};
-
-// The HydroPump skill's hydrant prop on the hero, made on first use.
-class HydropumpStateAnimator {
-public:
-    explicit HydropumpStateAnimator(TobbleCharacterAnimator& animator) : m_owner(animator) {}
-    void Prepare();
-    void Activate();
-    void OnExecuted();
-    engine::GameObject* Hydrant() const { return m_Hydrant.Get(); }
-
-private:
-    TobbleCharacterAnimator& m_owner;
-    engine::Ref<engine::GameObject> m_Hydrant;
-    engine::Ref<engine::Animator> m_Water;
 };
 
 } // namespace PlayerView

@@ -35,12 +35,14 @@ void Animator::ResetLayers() {
         layer.current = {data.defaultState, 0};
         layer.behaviours.resize(data.states.size());
         for (size_t s = 0; s < data.states.size(); ++s)
-            for (const auto& type : data.states[s].behaviours) {
-                if (auto b = StateMachineBehaviour::Create(type))
+            for (const auto& behaviour : data.states[s].behaviours) {
+                if (auto b = StateMachineBehaviour::Create(behaviour.type)) {
+                    b->Configure(behaviour.fields);
                     layer.behaviours[s].push_back(std::move(b));
-                else
-                    Log::Warning("Animator: no state behaviour type \"" + type + "\" for \"" + data.states[s].fullPath +
-                                 "\"");
+                } else {
+                    Log::Warning("Animator: no state behaviour type \"" + behaviour.type + "\" for \"" +
+                                 data.states[s].fullPath + "\"");
+                }
             }
     }
     for (const auto& p : m_controller->parameters) m_parameters.push_back(p.defaultValue);

@@ -130,9 +130,27 @@ bool ReadState(Reader& r, const json::value& v, const std::string& layerName, An
                          [](const auto& a, const auto& b) { return a.normalizedTime < b.normalizedTime; });
     }
     if (const auto* behaviours = r.Array(o, "Behaviours", where)) {
+        // A type name, or {"Type": name, field: value, ...} for a behaviour with settings.
         for (const auto& b : *behaviours) {
-            if (!b.is_string()) return r.Fail(where + ": a behaviour is not a type name");
-            s.behaviours.emplace_back(b.as_string());
+            AnimatorBehaviourData data;
+            if (b.is_string()) {
+                data.type = std::string(b.as_string());
+            } else if (b.is_object()) {
+                for (const auto& [key, value] : b.as_object()) {
+                    if (key == "Type") {
+                        if (!value.is_string()) return r.Fail(where + ": a behaviour's \"Type\" is not a text");
+                        data.type = std::string(value.as_string());
+                    } else if (value.is_string()) {
+                        data.fields.emplace(std::string(key), std::string(value.as_string()));
+                    } else if (value.is_number() || value.is_bool()) {
+                        data.fields.emplace(std::string(key), json::serialize(value));
+                    } else {
+                        return r.Fail(where + ": behaviour setting \"" + std::string(key) + "\" is not a plain value");
+                    }
+                }
+            }
+            if (data.type.empty()) return r.Fail(where + ": a behaviour without a type name");
+            s.behaviours.push_back(std::move(data));
         }
     }
     if (const auto* transitions = r.Array(o, "Transitions", where)) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,12 @@ struct AnimatorTransitionData {
     std::vector<AnimatorConditionData> conditions;
 };
 
+// A state behaviour by type name, with the settings the data gives it (field name to text).
+struct AnimatorBehaviourData {
+    std::string type;
+    std::map<std::string, std::string, std::less<>> fields;
+};
+
 struct AnimatorStateData {
     std::string name;
     std::string fullPath; // "<layer name>.<state name>"
@@ -53,7 +60,7 @@ struct AnimatorStateData {
     float speed = 1;
     bool loop = false;
     std::vector<AnimationEventData> events; // sorted by normalised time
-    std::vector<std::string> behaviours;    // state behaviour type names
+    std::vector<AnimatorBehaviourData> behaviours;
     std::vector<AnimatorTransitionData> transitions;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ public:
     using Factory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
 
     virtual ~StateMachineBehaviour() = default;
+    // The settings the controller data gives this behaviour (field name to text), once, when
+    // the animator takes the controller.
+    virtual void Configure(const std::map<std::string, std::string, std::less<>>& /*fields*/) {}
     virtual void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layerIndex*/) {}
     virtual void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layerIndex*/) {}
 

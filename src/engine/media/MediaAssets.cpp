@@ -27,6 +27,19 @@ std::filesystem::path& ArtRootRef() {
 void MediaAssets::SetArtRoot(std::filesystem::path root) { ArtRootRef() = std::move(root); }
 const std::filesystem::path& MediaAssets::ArtRoot() { return ArtRootRef(); }
 
+bool MediaAssets::Exists(std::string_view path) {
+    if (Resources::Exists(path)) return true;
+    auto base = JoinConfined(ArtRoot(), path);
+    if (!base) return false;
+    std::error_code ec;
+    for (const char* ext : {".json", ""}) {
+        auto file = *base;
+        file += ext;
+        if (std::filesystem::is_regular_file(file, ec)) return true;
+    }
+    return false;
+}
+
 std::optional<std::string> MediaAssets::LoadText(std::string_view path) {
     if (Resources::Exists(path)) return Resources::LoadText(path);
     auto base = JoinConfined(ArtRoot(), path);

@@ -16,6 +16,8 @@ public:
     static void SetArtRoot(std::filesystem::path root);
     static const std::filesystem::path& ArtRoot();
 
+    // Whether an asset (its ".json" file) is at the path, without logging a miss.
+    static bool Exists(std::string_view path);
     // The atlas whose index is at the path; null (and a log line) when missing or unreadable.
     static std::shared_ptr<SpriteAtlas> LoadSpriteAtlas(std::string_view path);
     // A fresh copy of the controller at the path; null (and a log line) when missing or unreadable.

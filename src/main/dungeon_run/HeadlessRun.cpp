@@ -390,10 +390,12 @@ bool HeadlessRun::Challenge() {
     engine::GameObject* contextObject = engine::GameObject::Create("DungeonContext");
     engine::GameObject::DontDestroyOnLoad(contextObject);
     s.dungeonContext = contextObject->AddComponent<App::DungeonContext>();
-    // No dungeon view: the logic context, then the AI's.
-    s.dungeonContext->Configure({App::DungeonContext::ContextFactory<GameLogic::GameLogicContext>(),
-                                 App::DungeonContext::ContextFactory<AiView::AiViewContext>()},
-                                std::make_shared<RunSteps>());
+    // The logic context, the dungeon view's when one is attached, then the AI's.
+    std::vector<App::DungeonContext::RunContextFactory> contexts{
+        App::DungeonContext::ContextFactory<GameLogic::GameLogicContext>()};
+    if (m_viewContext) contexts.push_back(m_viewContext);
+    contexts.push_back(App::DungeonContext::ContextFactory<AiView::AiViewContext>());
+    s.dungeonContext->Configure(std::move(contexts), std::make_shared<RunSteps>());
     engine::RoutineHandle start = s.app->StartRoutine(s.dungeonContext->StartGame());
     if (!StepUntil([&] { return !start.IsRunning(); }, 60) || !GameLogic::Binder::GameState() ||
         !GameLogic::Binder::GameState()->Player || !GameLogic::Binder::GameState()->Player->ActiveCharacter()) {

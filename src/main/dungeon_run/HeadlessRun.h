@@ -15,6 +15,9 @@ namespace engine {
 class Engine;
 }
 
+namespace App {
+class Context;
+}
 namespace game_server {
 class GameServer;
 struct GameAccount;
@@ -81,6 +84,9 @@ public:
     void AfterEachFloorFrame(std::function<void()> hook) { m_afterFloorFrame = std::move(hook); }
     // How long (real time) a reply is waited for before the run stops (tests).
     void SetReplyWaitLimit(double seconds) { m_replyWaitLimitSeconds = seconds; }
+    // The dungeon view's context of the run, made between the logic and AI contexts as the run
+    // context orders them; none by default (the driver plays the view's part).
+    void AttachViewContext(std::function<App::Context*()> factory) { m_viewContext = std::move(factory); }
     // Called once the run's engine is set up, before its first frame (a window attaches here).
     void OnEngineReady(std::function<void(engine::Engine&)> hook) { m_engineReady = std::move(hook); }
     // Asked before every frame; false stops the run where it is, as a closed window asks.
@@ -115,6 +121,7 @@ private:
     std::function<void()> m_afterFloorFrame;
     double m_replyWaitLimitSeconds = 60.0;
     std::function<void(engine::Engine&)> m_engineReady;
+    std::function<App::Context*()> m_viewContext;
     std::function<bool()> m_keepGoing;
     bool m_stopped = false;
     std::chrono::steady_clock::time_point m_wallStart;

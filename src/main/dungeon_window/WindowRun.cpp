@@ -7,6 +7,10 @@
 #include <thread>
 
 #include "app/config/Tags.h"
+#include "dungeon_view/PresentationContext.h"
+#include "dungeon_view/camera/RoomCamera.h"
+#include "dungeon_view/views/RoomView.h"
+#include "engine/view/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -46,6 +50,22 @@ GameLogic::IRoom* Room() {
 
 } // namespace
 
+std::optional<window::ViewCamera> WindowRun::RoomCameraView() {
+    PlayerView::RoomView* room = PlayerView::RoomView::Current();
+    PlayerView::RoomCamera* camera = room ? room->RoomCamera() : nullptr;
+    engine::Camera* lens = camera ? camera->Camera() : nullptr;
+    // Between floors the room camera is off: the window's own camera keeps the fight in view.
+    if (!lens || !lens->enabled()) return std::nullopt;
+    window::ViewCamera view;
+    view.position = camera->Transform()->position();
+    // The shake turns the rotation component by component; the picture needs a unit one.
+    view.rotation = camera->Transform()->rotation().Normalized();
+    view.fieldOfView = lens->fieldOfView();
+    view.nearClip = lens->nearClipPlane();
+    view.farClip = lens->farClipPlane();
+    return view;
+}
+
 WindowRun::WindowRun(WindowOptions options, std::ostream& out) : m_options(std::move(options)), m_out(out) {}
 
 WindowRun::~WindowRun() = default;
@@ -53,6 +73,8 @@ WindowRun::~WindowRun() = default;
 int WindowRun::Execute() {
     Headless::HeadlessRun run(m_options.run, m_out);
     run.OnEngineReady([this](engine::Engine& engine) { Attach(engine); });
+    // The dungeon view draws the run: the characters' models, the room camera, the effects.
+    run.AttachViewContext(PlayerView::PresentationContext::Factory(m_options.run.seed));
     run.KeepGoing([this] { return m_window && !m_window->closeRequested(); });
     const bool wentHome = run.Execute();
     if (!m_window) {
@@ -91,6 +113,9 @@ void WindowRun::Attach(engine::Engine& engine) {
         default: return kEnemy;
         }
     };
+    style.drawControllers = false;
+    style.drawRenderers = true;
+    m_window->SetCamera(RoomCameraView);
     m_window->SetOverlay([this](window::Painter& painter) { DrawStatus(painter); });
     // The window is the engine's input source and screen; the run paces its drawing.
     m_window->Attach(engine);

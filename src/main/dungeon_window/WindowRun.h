@@ -1,9 +1,11 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <unordered_map>
 
 #include "main/dungeon_window/WindowOptions.h"
+#include "window/ViewCamera.h"
 
 namespace engine {
 class Engine;
@@ -17,15 +19,18 @@ class Painter;
 
 namespace Windowed {
 
-// The headless run shown in a desktop window at real time (or faster): the room as the
-// simulation's colliders place it, the characters coloured by side and rank with their
-// health, and a status band. Closing the window stops the run before its next frame.
+// The headless run shown in a desktop window at real time (or faster), with the dungeon view
+// attached: the room as the simulation's colliders place it, the characters' models as the
+// view builds them with their health, the effects, seen through the room camera in its mode,
+// and a status band. Closing the window stops the run before its next frame.
 class WindowRun {
 public:
     WindowRun(WindowOptions options, std::ostream& out);
     ~WindowRun();
     // Runs to the end or until the window closes; the process's exit code.
     int Execute();
+    // The room camera as the window draws through it; nothing while it is off (between floors).
+    static std::optional<window::ViewCamera> RoomCameraView();
 
 private:
     struct Seen {

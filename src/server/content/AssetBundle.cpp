@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/ui/core/SpriteAtlas.h"
 #include "platform/Files.h"
 
 namespace App {
@@ -150,6 +151,20 @@ std::optional<std::vector<uint8_t>> AssetBundle::LoadAssetBytes(std::string_view
         return std::nullopt;
     }
     return out;
+}
+
+std::vector<std::shared_ptr<engine::Sprite>> AssetBundle::LoadAtlasSprites(std::string_view atlasName) const {
+    const std::string index = Lower(atlasName) + ".json";
+    auto bytes = m_byPath.count(index) ? LoadAssetBytes(index) : LoadAssetBytes(atlasName);
+    if (!bytes) return {};
+    std::string error;
+    auto atlas = engine::SpriteAtlas::FromIndexJson(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), std::string(atlasName), &error);
+    if (!atlas) {
+        LogBad(m_name, "the atlas \"" + std::string(atlasName) + "\" is unusable: " + error);
+        return {};
+    }
+    return atlas->sprites();
 }
 
 void AssetBundle::Unload(bool /*unloadAllLoadedObjects*/) { m_archive.reset(); }

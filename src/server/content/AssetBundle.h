@@ -6,7 +6,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <type_traits>
 #include <vector>
+
+#include "engine/ui/core/Sprite.h"
 
 namespace App {
 
@@ -44,11 +47,20 @@ public:
         return T::FromBundleAsset(std::string(assetName), std::move(*bytes));
     }
     // The asset and its sub-assets, the asset first (text assets have none); empty when absent.
+    // Sprites are the sub-assets of a sprite atlas: its sprites in index order.
     template <class T> std::vector<std::shared_ptr<T>> LoadAssetWithSubAssets(std::string_view assetName) const {
-        std::vector<std::shared_ptr<T>> out;
-        if (auto main = LoadAsset<T>(assetName)) out.push_back(std::move(main));
-        return out;
+        if constexpr (std::is_same_v<T, engine::Sprite>) {
+            return LoadAtlasSprites(assetName);
+        } else {
+            std::vector<std::shared_ptr<T>> out;
+            if (auto main = LoadAsset<T>(assetName)) out.push_back(std::move(main));
+            return out;
+        }
     }
+
+    // The sprites of the atlas asset: its JSON index ("<name>.json") beside its picture
+    // ("<name>.png"); empty (and a log line) when it is missing or unusable.
+    std::vector<std::shared_ptr<engine::Sprite>> LoadAtlasSprites(std::string_view atlasName) const;
 
     // Closes the archive; assets already loaded stay usable (they own their bytes), so the flag
     // only records what the caller asked for.

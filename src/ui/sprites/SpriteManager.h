@@ -32,8 +32,8 @@ public:
 
     // The general request. The image and the callback may each be absent.
     static void GetSpriteAsync(Atlas atlas, const std::string& spriteName, engine::Image* image = nullptr,
-                               const std::string& atlasSuffix = {},
-                               SpriteEvents::OnFinishLoadSprite onFinish = nullptr, bool setIsSetNativeSize = false);
+                               const std::string& atlasSuffix = {}, SpriteEvents::OnFinishLoadSprite onFinish = nullptr,
+                               bool setIsSetNativeSize = false);
     // "icon_skill_{0}" from InAppSkill.
     static void GetSkillIconSpriteAsync(int32_t skillId, engine::Image* image);
     // "banner_shop_{0}" from AssetBundleBannerShop, at native size.

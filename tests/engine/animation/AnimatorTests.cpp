@@ -26,7 +26,7 @@ constexpr const char* kController = R"({
        "Events": [{"Time": 0.25, "Function": "Step", "Parameter": "hit-quarter"},
                   {"Time": 0.75, "Function": "Missing", "Parameter": "x"}],
        "Transitions": [{"To": "Idle", "ExitTime": 1, "Duration": 0.1}]},
-      {"Name": "Jump", "Length": 0.5, "Behaviours": ["Recorder"]}
+      {"Name": "Jump", "Length": 0.5, "Behaviours": [{"Type": "Recorder", "label": "up", "height": 2}]}
     ]},
     {"Name": "Arms", "DefaultWeight": 0.25, "States": [{"Name": "Hold", "Length": 1, "Loop": true}]}
   ]})";
@@ -38,6 +38,10 @@ std::vector<std::string>& Calls() {
 
 class Recorder : public StateMachineBehaviour {
 public:
+    std::string settings;
+    void Configure(const std::map<std::string, std::string, std::less<>>& fields) override {
+        for (const auto& [k, v] : fields) settings += k + "=" + v + ";";
+    }
     void OnStateEnter(Animator&, const AnimatorStateInfo& s, int layer) override {
         Calls().push_back("enter " + std::string(s.name) + " " + std::to_string(layer));
     }
@@ -172,7 +176,10 @@ TEST_F(AnimatorFixture, RebindAndANewControllerStartOverWithoutTellingLeaves) {
 
     animator->SetLayerWeight(1, 7);
     EXPECT_EQ(animator->GetLayerWeight(1), 1.0f) << "weights stay within 0 to 1";
-    EXPECT_EQ(animator->GetBehaviours<Recorder>().size(), 2u);
+    const auto recorders = animator->GetBehaviours<Recorder>();
+    ASSERT_EQ(recorders.size(), 2u);
+    EXPECT_EQ(recorders[0]->settings, "");
+    EXPECT_EQ(recorders[1]->settings, "height=2;label=up;") << "the settings the data gives it";
 
     LogCapture log;
     EXPECT_FALSE(animator->Play("Nowhere"));
@@ -225,6 +232,9 @@ TEST(AnimatorController, RefusesUnusableDataWithItsReason) {
         {R"({"Layers":[{"Name":"L","States":[{"Name":"A","Transitions":[{"To":"A","Conditions":[{"Parameter":"P"}]}]}]}]})",
          "no parameter \"P\""},
         {R"({"Layers":[{"Name":"L","States":[{"Name":"A","Length":"long"}]}]})", "is not a number"},
+        {R"({"Layers":[{"Name":"L","States":[{"Name":"A","Behaviours":[{"x":"1"}]}]}]})", "without a type name"},
+        {R"({"Layers":[{"Name":"L","States":[{"Name":"A","Behaviours":[{"Type":"T","x":[1]}]}]}]})",
+         "not a plain value"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -32,10 +32,10 @@ TEST(RendererVisibility, NeedsAnEnabledCameraWhoseMaskHoldsTheLayerAndSeesTheBox
         Vector3 where;
         bool seen;
     } places[] = {
-        {{0, 0, 0}, true},    {{0, 0, -20}, false}, // behind the camera
+        {{0, 0, 0}, true},     {{0, 0, -20}, false}, // behind the camera
         {{0, 0, 70}, false},                         // beyond the far plane
         {{40, 0, 0}, false},                         // far to the right
-        {{3.5f, 0, 0}, true}, // across the right edge (3.25 at this distance)
+        {{3.5f, 0, 0}, true},                        // across the right edge (3.25 at this distance)
         {{0, 0, -9.9f}, true},                       // around the camera itself
     };
     for (const auto& c : places) {
@@ -137,7 +137,10 @@ TEST(SpriteAtlases, TheIndexRoundTripsAndBadIndexesAreRefused) {
     EXPECT_EQ(s->pixelsPerUnit, 100.0f);
 
     const char* bad[] = {
-        "", "[]", R"({"Sprites": 3})", R"({"Sprites": [{"X": 0}]})",
+        "",
+        "[]",
+        R"({"Sprites": 3})",
+        R"({"Sprites": [{"X": 0}]})",
         R"({"Sprites": [{"Name": "a", "X": -1, "Y": 0, "W": 1, "H": 1}]})",
         R"({"Width": 8, "Height": 8, "Sprites": [{"Name": "a", "X": 4, "Y": 0, "W": 8, "H": 1}]})",
         R"({"Sprites": [{"Name": "a", "X": 0, "Y": 0, "W": 1, "H": 1}, {"Name": "a", "X": 0, "Y": 0, "W": 1, "H": 1}]})",

@@ -72,6 +72,8 @@ TEST(ContentBuilder, RefusesSourcesTheClientCouldNotStore) {
         {{"a,b", {{"a.txt", Bytes("1")}}}},
         {{"a", {{"a.txt", Bytes("1")}}}, {"a", {{"b.txt", Bytes("1")}}}},
         {{"a", {{"x.txt", Bytes("1")}, {"X.json", Bytes("2")}}}},
+        {{"a", {{"x.json", Bytes("1")}, {"x.png", Bytes("2")}, {"x.txt", Bytes("3")}}}},
+        {{"a", {{"x.json", Bytes("1")}, {"x.json", Bytes("2")}}}},
     };
     for (const auto& sources : cases) {
         TempDir out;
@@ -90,4 +92,36 @@ TEST(ContentBuilder, ReadsTheProjectsContentSources) {
     EXPECT_EQ(names, (std::vector<std::string>{"samples/greeting", "scenes", "sprites/02_assetbundle_icons"}));
     TempDir out;
     EXPECT_TRUE(ContentBuilder::Build(*sources, out.Path(), 1, kKey, &error)) << error;
+}
+
+// A sprite atlas is one asset of two files; the bundle returns its sprites.
+TEST(ContentBuilder, PacksSpriteAtlasesFromAnArtFolder) {
+    TempDir art, out;
+    const auto folder = art.Path() / "sprites/02_assetbundle/01_icon_weapon";
+    ASSERT_TRUE(platform::Files::CreateDirectories(folder));
+    const std::string index =
+        R"({"Atlas":"1","Texture":"1.png","Width":64,"Height":32,"Sprites":[{"Name":"icon_weapon_7","X":32,"Y":0,"W":32,"H":32}]})";
+    ASSERT_TRUE(platform::Files::WriteAtomic(folder / "1.json", std::string_view(index)));
+    ASSERT_TRUE(platform::Files::WriteAtomic(folder / "1.png", std::string_view("png")));
+    std::string error;
+    auto bundles = ContentBuilder::ReadAtlasSources(art.Path(), &error);
+    ASSERT_TRUE(bundles) << error;
+    ASSERT_EQ(bundles->size(), 1u);
+    EXPECT_EQ((*bundles)[0].name, "sprites/02_assetbundle/01_icon_weapon/1");
+    ASSERT_TRUE(ContentBuilder::Build(*bundles, out.Path(), 3, kKey, &error)) << error;
+
+    auto stored = Read(ContentBuilder::VersionFolder(out.Path(), 3) / "sprites/02_assetbundle/01_icon_weapon/1");
+    Qv::Encrypt::ObfuscationData(stored, std::string_view(kKey).substr(0, 32), std::string_view(kKey).substr(32));
+    auto bundle = App::AssetBundle::LoadFromMemory(std::move(stored), "icons");
+    ASSERT_TRUE(bundle);
+    auto sprites = bundle->LoadAssetWithSubAssets<engine::Sprite>("1");
+    ASSERT_EQ(sprites.size(), 1u);
+    EXPECT_EQ(sprites[0]->name, "icon_weapon_7");
+    EXPECT_EQ(sprites[0]->rect, engine::Rect(32, 0, 32, 32));
+    EXPECT_TRUE(bundle->LoadAssetWithSubAssets<engine::Sprite>("missing").empty());
+
+    // An index without its picture is refused.
+    ASSERT_TRUE(platform::Files::Remove(folder / "1.png"));
+    EXPECT_FALSE(ContentBuilder::ReadAtlasSources(art.Path(), &error));
+    EXPECT_NE(error.find("no picture"), std::string::npos) << error;
 }

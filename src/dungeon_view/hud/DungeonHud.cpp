@@ -68,8 +68,8 @@ namespace PlayerView {
 
 namespace {
 using LogicEvents = GameLogic::Events;
-using GameLogic::GameplayState;
 using AppPlayerView::ButtonUtility;
+using GameLogic::GameplayState;
 using SE = AppPlayerView::SoundResource::SE;
 
 constexpr float kHudHeight = 2208;
@@ -109,9 +109,10 @@ void DungeonHud::Awake() {
     if (FloaterText)
         if (auto* group = FloaterText->gameObject()->GetComponent<engine::CanvasGroup>()) group->SetAlpha(0);
     SetupSafeArea();
-    ButtonUtility::ApplyPositiveButton(RetireButton.Get(), [this] { OnClickBackHome(); }, this);
-    ButtonUtility::ApplyAttributeButton(BossChallengeButton.Get(), [this] { OnChallengeButtonClicked(); }, this,
-                                        SE::No_5_Encounter);
+    ButtonUtility::ApplyPositiveButton(
+        RetireButton.Get(), [this] { OnClickBackHome(); }, this);
+    ButtonUtility::ApplyAttributeButton(
+        BossChallengeButton.Get(), [this] { OnChallengeButtonClicked(); }, this, SE::No_5_Encounter);
 }
 
 void DungeonHud::OnEnable() { Subscribe(true); }
@@ -162,14 +163,18 @@ void DungeonHud::Initialize(engine::Camera* camera) {
     if (_footerMenu)
         ButtonUtility::ApplyAttributeButton(
             _footerMenu->SwitchButton.Get(),
-            [this] { ChangeState(m_fsm && m_fsm->Current() == DungeonHudState::MAIN ? DungeonHudState::TOOLS
-                                                                                     : DungeonHudState::MAIN); },
+            [this] {
+                ChangeState(m_fsm && m_fsm->Current() == DungeonHudState::MAIN ? DungeonHudState::TOOLS
+                                                                               : DungeonHudState::MAIN);
+            },
             this, SE::No_16_OpenMenu);
     if (_othersMenu) {
         ButtonUtility::ApplyAttributeButton(
             _othersMenu->SwitchButton.Get(),
-            [this] { ChangeState(m_fsm && m_fsm->Current() == DungeonHudState::MAIN ? DungeonHudState::OTHERS
-                                                                                     : DungeonHudState::MAIN); },
+            [this] {
+                ChangeState(m_fsm && m_fsm->Current() == DungeonHudState::MAIN ? DungeonHudState::OTHERS
+                                                                               : DungeonHudState::MAIN);
+            },
             this, SE::No_16_OpenMenu);
         _othersMenu->UpdateBadgeFromUser();
     }
@@ -458,7 +463,8 @@ void DungeonHud::SpawnCombatText(engine::Vector3 position, const std::string& te
 }
 
 void DungeonHud::CleanUpCombatText(CombatTextIngame* text) {
-    std::erase_if(m_activeIngameCombatTexts, [text](const engine::Ref<CombatTextIngame>& t) { return t.Get() == text; });
+    std::erase_if(m_activeIngameCombatTexts,
+                  [text](const engine::Ref<CombatTextIngame>& t) { return t.Get() == text; });
     if (text && HudPools::CombatTextPoolIngame) HudPools::CombatTextPoolIngame->returnObject(text);
 }
 
@@ -666,10 +672,10 @@ void DungeonHud::Subscribe(bool on) {
     if (on == m_subscribed) return;
     m_subscribed = on;
     if (auto* bus = GameLogic::Binder::EventBus()) {
-#define HUD_EVENT(Name, Method)                                                                                        \
-    if (on)                                                                                                            \
-        bus->Subscribe##Name(LogicEvents::Name::Bind<&DungeonHud::Method>(this));                                            \
-    else                                                                                                               \
+#define HUD_EVENT(Name, Method) \
+    if (on) \
+        bus->Subscribe##Name(LogicEvents::Name::Bind<&DungeonHud::Method>(this)); \
+    else \
         bus->Unsubscribe##Name(LogicEvents::Name::Bind<&DungeonHud::Method>(this));
         HUD_EVENT(PlayerCharacterSpawned, OnPlayerCharacterSpawned)
         HUD_EVENT(GameStateInitialized, OnGameStateInitialized)

@@ -109,7 +109,7 @@ TEST(RecoveryMedicineCoolTime, TenthsAreCutInSinglePrecision) {
     };
     const std::vector<Case> cases = {
         {0.37f, 3.7f, "クールタイム3.7秒"}, {0.999f, 9.9f, "クールタイム9.9秒"}, {0.7f, 7.0f, "クールタイム7秒"},
-        {0.9f, 9.0f, "クールタイム9秒"},    {0.5f, 5.0f, "クールタイム5秒"},   {0.0f, 0.0f, "クールタイム0秒"},
+        {0.9f, 9.0f, "クールタイム9秒"},    {0.5f, 5.0f, "クールタイム5秒"},     {0.0f, 0.0f, "クールタイム0秒"},
         {1.0f, 10.0f, "クールタイム10秒"},
     };
     for (const Case& c : cases) {

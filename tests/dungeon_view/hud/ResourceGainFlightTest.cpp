@@ -43,8 +43,10 @@ protected:
     ResourceGainVisualizer::ResourceAnimation* Fly(double amount, int count, float minD = 0.5f, float maxD = 0.5f) {
         return visualizer->Animate(
             sprites, {100, 100}, {600, 1200}, amount, count, minD, maxD, 300,
-            [this](int landed, int total, double credited) { landings.push_back({landed, total, credited}); }, 1.0f,
-            -1);
+            [this](int landed, int total, double credited) {
+                landings.push_back({landed, total, credited});
+            },
+            1.0f, -1);
     }
     void RunOut() {
         for (int i = 0; i < 120 && visualizer->HasActiveAnimations(); ++i) ui.Frame();

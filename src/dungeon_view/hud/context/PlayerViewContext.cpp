@@ -24,7 +24,7 @@
 #include "dungeon_view/hud/pools/SkillHudButtonProvider.h"
 #include "dungeon_view/hud/context/SkitSystemStandIn.h"
 #include "dungeon_view/views/RoomView.h"
-#include "dungeon_view/views/ViewProviders.h"
+#include "dungeon_view/views/CharacterViewProvider.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
@@ -39,12 +39,19 @@ std::function<const ITransitionState*()> s_transitionStandIn;
 engine::Ref<PlayerViewContext> s_current;
 
 template <class T, class P> std::shared_ptr<ObjectPool<T>> MakePool(const char* path, int layer, int capacity) {
-    return std::make_shared<ObjectPool<T>>(std::make_shared<P>(path, layer), capacity, ObjectPoolExpansionMethod::DOUBLE,
-                                           true);
+    return std::make_shared<ObjectPool<T>>(std::make_shared<P>(path, layer), capacity,
+                                           ObjectPoolExpansionMethod::DOUBLE, true);
 }
 } // namespace
 
 PlayerViewContext* PlayerViewContext::Current() { return s_current.Get(); }
+PlayerView::RoomView* PlayerViewContext::RoomView() const { return m_roomView.Get(); }
+PlayerView::DungeonHud* PlayerViewContext::DungeonHud() const { return m_dungeonHud.Get(); }
+PlayerView::ParticleEffectSystem* PlayerViewContext::ParticleEffectSystem() const {
+    return m_particleEffectSystem.Get();
+}
+PlayerView::MarketingBuildController* PlayerViewContext::MarketingBuildController() const { return m_marketing.Get(); }
+SkitSystemStandIn* PlayerViewContext::SkitSystem() const { return m_skitSystem.Get(); }
 void PlayerViewContext::SetTransitionStandIn(std::function<const ITransitionState*()> source) {
     s_transitionStandIn = std::move(source);
 }
@@ -96,7 +103,8 @@ engine::Routine PlayerViewContext::mapBindings(bool allocatePersistentObjectPool
             characters.emplace_back(key, count);
         std::sort(characters.begin(), characters.end());
         auto characterPool = std::make_shared<CharacterViewPool>(
-            std::make_shared<CharacterViewProvider>(App::Layers::CHARACTER_VIEWS, App::Binder::PersistentObjectRootTm()),
+            std::make_shared<CharacterViewProvider>(App::Layers::CHARACTER_VIEWS,
+                                                    App::Binder::PersistentObjectRootTm()),
             1, std::move(characters), ObjectPoolExpansionMethod::DOUBLE, true);
         Binder::SetPersistentCharacterViewPool(characterPool);
         m_persistentObjectPools.push_back(characterPool);

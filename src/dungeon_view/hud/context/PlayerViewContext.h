@@ -25,11 +25,11 @@ public:
     // The context of the run in progress, null between runs.
     static PlayerViewContext* Current();
 
-    PlayerView::RoomView* RoomView() const { return m_roomView.Get(); }
-    PlayerView::DungeonHud* DungeonHud() const { return m_dungeonHud.Get(); }
-    PlayerView::ParticleEffectSystem* ParticleEffectSystem() const { return m_particleEffectSystem.Get(); }
-    PlayerView::MarketingBuildController* MarketingBuildController() const { return m_marketing.Get(); }
-    SkitSystemStandIn* SkitSystem() const { return m_skitSystem.Get(); }
+    PlayerView::RoomView* RoomView() const;
+    PlayerView::DungeonHud* DungeonHud() const;
+    PlayerView::ParticleEffectSystem* ParticleEffectSystem() const;
+    PlayerView::MarketingBuildController* MarketingBuildController() const;
+    SkitSystemStandIn* SkitSystem() const;
     // The frames the bring-up took (12 with pools).
     int StepsRun() const { return m_steps; }
 

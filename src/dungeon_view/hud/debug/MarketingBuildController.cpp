@@ -29,7 +29,8 @@ void Toggle(const char* name, std::any parameter) {
 void MarketingBuildController::DamageToPlayer() {
     GameLogic::GameState* state = GameLogic::Binder::GameState();
     GameLogic::ICharacterInstance* hero = state && state->Player ? state->Player->ActiveCharacter() : nullptr;
-    if (hero) GameLogic::CmdDealDamageToCharacter::ExecuteStatic(hero, hero, 100, GameLogic::DamageType::Melee, nullptr);
+    if (hero)
+        GameLogic::CmdDealDamageToCharacter::ExecuteStatic(hero, hero, 100, GameLogic::DamageType::Melee, nullptr);
 }
 
 void MarketingBuildController::Update() {

@@ -38,7 +38,7 @@ void ResourceGainVisualizer::Initialize(engine::Camera* canvasCamera) {
 void ResourceGainVisualizer::Place(engine::Transform* tm, engine::Vector2 screen) const {
     engine::Vector3 world;
     if (tm && engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(m_rootTm.Get(), screen,
-                                                                                m_canvasCam.Get(), world))
+                                                                               m_canvasCam.Get(), world))
         tm->SetPosition(world);
 }
 
@@ -46,10 +46,10 @@ void ResourceGainVisualizer::ReturnImage(ResourceGainImage* image) const {
     if (image && HudPools::ResourceGainImagePool) HudPools::ResourceGainImagePool->returnObject(image);
 }
 
-ResourceGainVisualizer::ResourceAnimation*
-ResourceGainVisualizer::Animate(const Sprites& sprites, engine::Vector2 sourceScreenPos, engine::Vector2 targetScreenPos,
-                                double resourceAmount, int numSprites, float minDuration, float maxDuration,
-                                float maxOffsetDistance, EndAction endCallback, float scaleRate, int siblingIndex) {
+ResourceGainVisualizer::ResourceAnimation* ResourceGainVisualizer::Animate(
+    const Sprites& sprites, engine::Vector2 sourceScreenPos, engine::Vector2 targetScreenPos, double resourceAmount,
+    int numSprites, float minDuration, float maxDuration, float maxOffsetDistance, EndAction endCallback,
+    float scaleRate, int siblingIndex) {
     if (!m_resourceAnimationPool) return nullptr;
     const int n = std::clamp(numSprites, 0, MAX_SPRITES_PER_ANIMATION_OBJECT);
     std::shared_ptr<ResourceAnimation> record = m_resourceAnimationPool->getObject();
@@ -68,8 +68,8 @@ ResourceGainVisualizer::Animate(const Sprites& sprites, engine::Vector2 sourceSc
                 tm->SetSiblingIndex(siblingIndex);
             if (image->Image) {
                 if (!sprites.empty())
-                    image->Image->SetSprite(sprites[static_cast<size_t>(
-                        random.Range(0, static_cast<int>(sprites.size())))]);
+                    image->Image->SetSprite(
+                        sprites[static_cast<size_t>(random.Range(0, static_cast<int>(sprites.size())))]);
                 image->Image->SetNativeSize();
             }
             image->gameObject()->SetActive(true);
@@ -104,7 +104,8 @@ ResourceGainVisualizer::Animate(const Sprites& sprites, engine::Vector2 sourceSc
 }
 
 void ResourceGainVisualizer::EmptyAllActiveAnimationResourceChunks() {
-    for (auto& flight : m_activeResourceAnimations) std::fill(flight->ResourceChunks.begin(), flight->ResourceChunks.end(), 0.0);
+    for (auto& flight : m_activeResourceAnimations)
+        std::fill(flight->ResourceChunks.begin(), flight->ResourceChunks.end(), 0.0);
 }
 
 void ResourceGainVisualizer::Update() {
@@ -121,8 +122,8 @@ void ResourceGainVisualizer::Update() {
             const float t = life > 0 ? std::clamp(flight->ElapsedTime[i] / life, 0.0f, 1.0f) : 1.0f;
             const float e = Easing::Apply(t, flight->TranslationEasingFunction);
             const engine::Vector2 from = flight->SourceScreenPos[i], to = flight->TargetScreenPos[i];
-            const engine::Vector2 p = from + (to - from) * e +
-                                      flight->OffsetScreen[i] * std::sin(t * std::numbers::pi_v<float>);
+            const engine::Vector2 p =
+                from + (to - from) * e + flight->OffsetScreen[i] * std::sin(t * std::numbers::pi_v<float>);
             Place(flight->ImageTm[i].Get(), p);
             if (flight->ElapsedTime[i] > life) {
                 flight->CleanupFlag[i] = true;

@@ -15,7 +15,6 @@
 #include "foundation/pools/ObjectPool.h"
 #include "foundation/tweens_and_curves/Easing.h"
 
-
 namespace PlayerView {
 
 class ResourceGainImage;

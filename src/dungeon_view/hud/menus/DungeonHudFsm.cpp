@@ -53,7 +53,8 @@ void ToolsState::OnEnter() {
     if (!menu) return;
     menu->ChangeState(MenuState::SHOW);
     using AppPlayerView::ButtonUtility;
-    ButtonUtility::ApplyPositiveButton(menu->BagButton.Get(), [] { HudScreenDirectory::Open("ItemMenu"); }, menu);
+    ButtonUtility::ApplyPositiveButton(
+        menu->BagButton.Get(), [] { HudScreenDirectory::Open("ItemMenu"); }, menu);
     ButtonUtility::ApplyPositiveButton(
         menu->ReinforcementButton.Get(), [] { HudScreenDirectory::Open("ReinforcementTop", true); }, menu);
     ButtonUtility::ApplyPositiveButton(

@@ -6,7 +6,9 @@ namespace PlayerView {
 
 void DeadMenu::Initialize(int unitGroup) {
     const std::string name = "dead_img_" + std::to_string(unitGroup);
-    if (_deadImage) AppPlayerView::SpriteManager::GetSpriteAsync(AppPlayerView::Atlas::InAppDungeonDead, name, _deadImage.Get(), name);
+    if (_deadImage)
+        AppPlayerView::SpriteManager::GetSpriteAsync(AppPlayerView::Atlas::InAppDungeonDead, name, _deadImage.Get(),
+                                                     name);
 }
 
 } // namespace PlayerView

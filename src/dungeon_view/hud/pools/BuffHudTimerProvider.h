@@ -9,7 +9,8 @@ namespace PlayerView {
 // The buff row's timers.
 class BuffHudTimerProvider final : public HudWidgetProvider<BuffHudTimer> {
 public:
-    BuffHudTimerProvider(std::string resourcePath, int layer) : HudWidgetProvider<BuffHudTimer>(std::move(resourcePath), layer) {}
+    BuffHudTimerProvider(std::string resourcePath, int layer)
+        : HudWidgetProvider<BuffHudTimer>(std::move(resourcePath), layer) {}
 };
 
 } // namespace PlayerView

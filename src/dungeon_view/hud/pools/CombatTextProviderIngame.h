@@ -9,7 +9,8 @@ namespace PlayerView {
 // The world-space combat texts.
 class CombatTextProviderIngame final : public HudWidgetProvider<CombatTextIngame> {
 public:
-    CombatTextProviderIngame(std::string resourcePath, int layer) : HudWidgetProvider<CombatTextIngame>(std::move(resourcePath), layer) {}
+    CombatTextProviderIngame(std::string resourcePath, int layer)
+        : HudWidgetProvider<CombatTextIngame>(std::move(resourcePath), layer) {}
 };
 
 } // namespace PlayerView

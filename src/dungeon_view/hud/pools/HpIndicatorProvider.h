@@ -9,7 +9,8 @@ namespace PlayerView {
 // The HP bars over the characters.
 class HpIndicatorProvider final : public HudWidgetProvider<HpIndicator> {
 public:
-    HpIndicatorProvider(std::string resourcePath, int layer) : HudWidgetProvider<HpIndicator>(std::move(resourcePath), layer) {}
+    HpIndicatorProvider(std::string resourcePath, int layer)
+        : HudWidgetProvider<HpIndicator>(std::move(resourcePath), layer) {}
 };
 
 } // namespace PlayerView

@@ -204,8 +204,8 @@ GameObject* BuildDungeonHud(engine::Transform* parent) {
     ribbon->FloorCompletionText = Txt("Text", completion, {0.5f, 0.5f}, {0, 25}, {700, 40}, "", 30);
     ribbon->FloorCompletionProgressBar =
         AnimatedBar("Bar", completion, {0.5f, 0.5f}, {0, -15}, {600, 20}, {0.3f, 0.9f, 0.4f, 1});
-    hud->BossChallengeButton = Btn("BossChallengeButton", ribbonGo, {1, 0.5f}, {-120, 30}, {200, 110}, "ボス",
-                                   {0.65f, 0.2f, 0.7f, 1});
+    hud->BossChallengeButton =
+        Btn("BossChallengeButton", ribbonGo, {1, 0.5f}, {-120, 30}, {200, 110}, "ボス", {0.65f, 0.2f, 0.7f, 1});
     ribbon->BossChallengeButtonObject = hud->BossChallengeButton->gameObject();
     ribbon->BossChallengeDifficultyText =
         Txt("Difficulty", hud->BossChallengeButton->gameObject(), {0.5f, 0}, {0, -20}, {200, 40}, "", 28);
@@ -217,8 +217,8 @@ GameObject* BuildDungeonHud(engine::Transform* parent) {
     frenzyRibbon->FloorIcons = {FloorIcon("F0", frenzyTop, {-270, 40}), FloorIcon("F1", frenzyTop, {-90, 40}),
                                 FloorIcon("F2", frenzyTop, {90, 40}), FloorIcon("F3", frenzyTop, {270, 40})};
     hud->SuperFrenzyFloorProgressionRibbonWidget = frenzyRibbon;
-    hud->SuperFrenzyBarWidget = AnimatedBar("SuperFrenzyBar", frenzyTop, {0.5f, 0}, {0, 40}, {900, 30},
-                                            {1, 0.4f, 0.1f, 1});
+    hud->SuperFrenzyBarWidget =
+        AnimatedBar("SuperFrenzyBar", frenzyTop, {0.5f, 0}, {0, 40}, {900, 30}, {1, 0.4f, 0.1f, 1});
     hud->SuperFrenzyTopPanel = frenzyTop;
     hud->SuperFrenzyHideUIObjects = {engine::Ref<GameObject>(upper)};
 
@@ -316,7 +316,8 @@ GameObject* BuildDungeonHud(engine::Transform* parent) {
     floater->AddComponent<engine::CanvasGroup>();
     auto* floaterText = floater->AddComponent<FloaterText>();
     floaterText->CanvasGroup = floater->GetComponent<engine::CanvasGroup>();
-    floaterText->KillCountText = Txt("KillCount", floater, {0.5f, 0.5f}, {0, 60}, {800, 90}, "", 56, {1, 0.9f, 0.3f, 1});
+    floaterText->KillCountText =
+        Txt("KillCount", floater, {0.5f, 0.5f}, {0, 60}, {800, 90}, "", 56, {1, 0.9f, 0.3f, 1});
     floaterText->ResourceAmount = Txt("Coins", floater, {0.5f, 0.5f}, {0, -40}, {300, 70}, "", 44);
     for (int i = 0; i < 5; ++i) {
         GameObject* grade = Node("Grade" + std::to_string(i), floater, {0.5f, 0.5f}, {-300, 0}, {140, 140});

@@ -9,7 +9,8 @@ namespace PlayerView {
 // The skill row's buttons.
 class SkillHudButtonProvider final : public HudWidgetProvider<SkillHudButton> {
 public:
-    SkillHudButtonProvider(std::string resourcePath, int layer) : HudWidgetProvider<SkillHudButton>(std::move(resourcePath), layer) {}
+    SkillHudButtonProvider(std::string resourcePath, int layer)
+        : HudWidgetProvider<SkillHudButton>(std::move(resourcePath), layer) {}
 };
 
 } // namespace PlayerView

@@ -54,10 +54,12 @@ void FloorProgressionRibbon::Awake() {
 
 void FloorProgressionRibbon::OnEnable() {
     if (auto* bus = GameLogic::Binder::EventBus()) {
-        bus->SubscribeGameplayStarted(LogicEvents::GameplayStarted::Bind<&FloorProgressionRibbon::OnGameplayStarted>(this));
+        bus->SubscribeGameplayStarted(
+            LogicEvents::GameplayStarted::Bind<&FloorProgressionRibbon::OnGameplayStarted>(this));
         bus->SubscribeGameplayStateChanged(
             LogicEvents::GameplayStateChanged::Bind<&FloorProgressionRibbon::OnGameplayStateChanged>(this));
-        bus->SubscribeCharacterKilled(LogicEvents::CharacterKilled::Bind<&FloorProgressionRibbon::OnCharacterKilled>(this));
+        bus->SubscribeCharacterKilled(
+            LogicEvents::CharacterKilled::Bind<&FloorProgressionRibbon::OnCharacterKilled>(this));
     }
 }
 
@@ -153,17 +155,15 @@ void FloorProgressionRibbon::RefreshDifficulty() {
     const GameLogic::CharacterInstance* hero = ViewLookup::AsCharacter(run->PrimaryPlayerCharacter());
     if (!boss || !boss->Parameter || !hero) {
         // The shown text stays; this runs every frame, so the warning is written once.
-        if (!m_warnedMissingBoss)
-            engine::Log::Warning("Boss difficulty: no boss character for '" + bossId + "'.");
+        if (!m_warnedMissingBoss) engine::Log::Warning("Boss difficulty: no boss character for '" + bossId + "'.");
         m_warnedMissingBoss = true;
         return;
     }
     boss->Parameter->SetLevel(run->Floor());
     const App::ConfigGameplay::DifficultyStats heroStats{hero->GetAttack(), hero->GetAttacksPerSecond(),
                                                          hero->CurrentHpMax()};
-    const App::ConfigGameplay::DifficultyStats bossStats{boss->Parameter->GetAttack(),
-                                                         boss->Parameter->GetAttackSpeed(),
-                                                         boss->Parameter->GetMaxLife()};
+    const App::ConfigGameplay::DifficultyStats bossStats{
+        boss->Parameter->GetAttack(), boss->Parameter->GetAttackSpeed(), boss->Parameter->GetMaxLife()};
     const int difficulty = App::ConfigGameplay::CalculateBossDifficulty(true, heroStats, bossStats);
     if (difficulty == m_prevDifficulty) return;
     if (BossChallengeDifficultyText) BossChallengeDifficultyText->SetText(DifficultyText(difficulty));

@@ -8,10 +8,10 @@
 // class, so the menu stack caches and opens it as it will the real screen.
 namespace PlayerView::HudPlaceholders {
 
-#define HUD_PLACEHOLDER_SCREEN(Name)                                                                                   \
-    class Name final : public PlaceholderScreen {                                                                      \
-    public:                                                                                                            \
-        static constexpr std::string_view TemplateName() { return #Name; }                                             \
+#define HUD_PLACEHOLDER_SCREEN(Name) \
+    class Name final : public PlaceholderScreen { \
+    public: \
+        static constexpr std::string_view TemplateName() { return #Name; } \
     };
 
 HUD_PLACEHOLDER_SCREEN(ItemMenu)

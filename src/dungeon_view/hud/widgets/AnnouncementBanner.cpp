@@ -18,8 +18,8 @@ void AnnouncementBanner::show(const std::string& line1, const std::string& line2
                               float durationMultiplier, std::optional<engine::Color> bgColor) {
     StopRoutine(m_activeRoutine);
     m_activeRoutine = {};
-    m_activeRoutine =
-        StartRoutine(BannerRoutine(line1, line2, isShake, delay, durationMultiplier, bgColor.value_or(engine::Color::White())));
+    m_activeRoutine = StartRoutine(
+        BannerRoutine(line1, line2, isShake, delay, durationMultiplier, bgColor.value_or(engine::Color::White())));
 }
 
 void AnnouncementBanner::Animate(const engine::Ref<App::TransformAnimation>& ta, engine::Transform* tm,
@@ -27,8 +27,8 @@ void AnnouncementBanner::Animate(const engine::Ref<App::TransformAnimation>& ta,
     if (!ta || !tm) return;
     ta->SetUseFixedStep(true);
     ta->stopAll();
-    auto task = std::make_shared<App::TransformAnimationTask>(tm, duration, 0.0f,
-                                                              TimeUtil::DeltaTimeType::FIXED_DELTA_TIME);
+    auto task =
+        std::make_shared<App::TransformAnimationTask>(tm, duration, 0.0f, TimeUtil::DeltaTimeType::FIXED_DELTA_TIME);
     task->scale(target, true, easing);
     ta->addTask(task);
 }
@@ -84,9 +84,8 @@ engine::Routine AnnouncementBanner::BannerRoutine(std::string line1, std::string
         Shake(0.2f, 0.01f);
         Shake(0.05f, 0.001f);
         co_await Slam(Text2, TextTa2, TextGroup2, m);
-        co_await engine::WaitUntil{[this] {
-            return !(TextTa1 && TextTa1->HasTasks()) && !(TextTa2 && TextTa2->HasTasks());
-        }};
+        co_await engine::WaitUntil{
+            [this] { return !(TextTa1 && TextTa1->HasTasks()) && !(TextTa2 && TextTa2->HasTasks()); }};
         RoomView* roomView = RoomView::Current();
         if (roomView && roomView->RoomCamera()) {
             Shake(0.03f, 0.001f);

@@ -28,8 +28,8 @@ public:
     bool Running() const { return m_activeRoutine.IsRunning(); }
 
     // Restarts the banner from its first step when one is already showing.
-    void show(const std::string& line1, const std::string& line2, bool isShake, float delay,
-              float durationMultiplier, std::optional<engine::Color> bgColor = std::nullopt);
+    void show(const std::string& line1, const std::string& line2, bool isShake, float delay, float durationMultiplier,
+              std::optional<engine::Color> bgColor = std::nullopt);
 
 protected:
     void Awake() override;

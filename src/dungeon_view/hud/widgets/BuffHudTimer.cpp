@@ -11,7 +11,9 @@ void BuffHudTimer::Awake() { m_rectTm = gameObject()->GetComponent<engine::RectT
 void BuffHudTimer::initialize(const GameLogic::Buff* buff) {
     m_buff = buff;
     if (buff) {
-        if (Icon) AppPlayerView::SpriteManager::GetSpriteAsync(AppPlayerView::Atlas::InAppDungeon, buff->HudSprite(), Icon.Get());
+        if (Icon)
+            AppPlayerView::SpriteManager::GetSpriteAsync(AppPlayerView::Atlas::InAppDungeon, buff->HudSprite(),
+                                                         Icon.Get());
         if (TimerOverlay)
             AppPlayerView::SpriteManager::GetSpriteAsync(AppPlayerView::Atlas::InAppDungeon, buff->HudSprite(),
                                                          TimerOverlay.Get());

@@ -74,8 +74,8 @@ void FloaterText::ShowOrRefreshMultikill(int killCount, double coinAmount) {
     m_visibleKillCount = killCount;
     SetAllMultikillObjectsActive(false);
     const auto& thresholds = App::ConfigUi::MULTIKILL_THRESHOLD_LIST;
-    const int n = static_cast<int>(std::count_if(thresholds.begin(), thresholds.end(),
-                                                 [killCount](int t) { return killCount >= t; }));
+    const int n = static_cast<int>(
+        std::count_if(thresholds.begin(), thresholds.end(), [killCount](int t) { return killCount >= t; }));
     if (n == 0) {
         engine::Log::Warning("Trying to show float text with fewer than " + std::to_string(thresholds.front()) +
                              " simulatenous kills.");

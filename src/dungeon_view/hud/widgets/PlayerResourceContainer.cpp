@@ -40,7 +40,8 @@ void PlayerResourceContainer::Refresh() {
 void PlayerResourceContainer::Initialize() {
     Refresh();
     if (AnimatedTextCounter* counter = _CoinAmount.Get())
-        counter->OnChanged.Subscribe([] { AppPlayerView::ButtonUtility::PlaySe(AppPlayerView::SoundResource::SE::No_24_CoinGet); });
+        counter->OnChanged.Subscribe(
+            [] { AppPlayerView::ButtonUtility::PlaySe(AppPlayerView::SoundResource::SE::No_24_CoinGet); });
 }
 
 void PlayerResourceContainer::InitializeAnimatedCount(AnimatedTextCounter* counter, double amount) {

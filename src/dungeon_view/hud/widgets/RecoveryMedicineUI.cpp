@@ -44,7 +44,8 @@ void RecoveryMedicineUI::OnEnable() {
         bus->SubscribeRecoveryMedicineStarted(
             LogicEvents::RecoveryMedicineStarted::Bind<&RecoveryMedicineUI::OnRecoveryMedicineStarted>(this));
         bus->SubscribeRecoveryMedicineCooldownEnded(
-            LogicEvents::RecoveryMedicineCooldownEnded::Bind<&RecoveryMedicineUI::OnRecoveryMedicineCooldownEnded>(this));
+            LogicEvents::RecoveryMedicineCooldownEnded::Bind<&RecoveryMedicineUI::OnRecoveryMedicineCooldownEnded>(
+                this));
     }
 }
 
@@ -52,12 +53,14 @@ void RecoveryMedicineUI::OnDisable() {
     if (CoolTimeSlider && m_sliderListener >= 0) CoolTimeSlider->onValueChanged().RemoveListener(m_sliderListener);
     m_sliderListener = -1;
     if (auto* bus = Binder::EventBus()) {
-        bus->UnsubscribeGameplayStarted(LogicEvents::GameplayStarted::Bind<&RecoveryMedicineUI::OnGameplayStarted>(this));
+        bus->UnsubscribeGameplayStarted(
+            LogicEvents::GameplayStarted::Bind<&RecoveryMedicineUI::OnGameplayStarted>(this));
         bus->UnsubscribeItemsGained(LogicEvents::ItemsGained::Bind<&RecoveryMedicineUI::OnItemsGained>(this));
         bus->UnsubscribeRecoveryMedicineStarted(
             LogicEvents::RecoveryMedicineStarted::Bind<&RecoveryMedicineUI::OnRecoveryMedicineStarted>(this));
         bus->UnsubscribeRecoveryMedicineCooldownEnded(
-            LogicEvents::RecoveryMedicineCooldownEnded::Bind<&RecoveryMedicineUI::OnRecoveryMedicineCooldownEnded>(this));
+            LogicEvents::RecoveryMedicineCooldownEnded::Bind<&RecoveryMedicineUI::OnRecoveryMedicineCooldownEnded>(
+                this));
     }
 }
 

@@ -23,9 +23,7 @@ using LogicEvents = GameLogic::Events;
 using GameLogic::GameplayState;
 } // namespace
 
-void SkillButtonContainer::Awake() {
-    m_transform = _layoutGroup ? _layoutGroup->transform() : transform();
-}
+void SkillButtonContainer::Awake() { m_transform = _layoutGroup ? _layoutGroup->transform() : transform(); }
 
 void SkillButtonContainer::OnEnable() {
     if (auto* bus = GameLogic::Binder::EventBus()) {

@@ -24,7 +24,8 @@ void UIBox::RestartAnimation() {
 bool UIBox::CanClicked() const { return Hud && Hud->CanClicked(); }
 
 void UIAdBox::OnAwake() {
-    AppPlayerView::ButtonUtility::ApplyPositiveButton(_Button.Get(), [this] { OnButtonClicked(); }, this);
+    AppPlayerView::ButtonUtility::ApplyPositiveButton(
+        _Button.Get(), [this] { OnButtonClicked(); }, this);
 }
 
 void UIAdBox::OnButtonClicked() {
@@ -52,7 +53,8 @@ void UIChestBox::Refresh() {
 }
 
 void UIRecoverPotion::Awake() {
-    AppPlayerView::ButtonUtility::ApplyPositiveButton(_Button.Get(), [] { HudScreenDirectory::Open("PotionDetailMenu"); }, this);
+    AppPlayerView::ButtonUtility::ApplyPositiveButton(
+        _Button.Get(), [] { HudScreenDirectory::Open("PotionDetailMenu"); }, this);
 }
 
 void UIRecoverPotion::Refresh() {

@@ -12,7 +12,7 @@
 
 #include "SummaryReporter.h"
 #include "dungeon_view/ViewWorld.h"
-#include "dungeon_view/hud/HudWorld.h"
+#include "dungeon_hud/HudWorld.h"
 #include "dungeon_view/hud/flights/ResourceGainVisualizer.h"
 #include "dungeon_view/hud/widgets/AnnouncementBanner.h"
 #include "dungeon_view/hud/widgets/PlayerResourceContainer.h"

@@ -15,7 +15,7 @@
 #include "dungeon_view/hud/widgets/PlayerResourceContainer.h"
 #include "dungeon_view/views/RoomView.h"
 #include "gamedata/ResourceType.h"
-#include "dungeon_view/hud/HudWorld.h"
+#include "dungeon_hud/HudWorld.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "app/context/EventBus.h"
 #include "app/storage/LocalFileSystem.h"
-#include "game_server/MasterEndpoints.h"
+#include "game_server/endpoints/master/MasterEndpoints.h"
 #include "gamedata/Master.h"
 #include "gamedata/TableServices.h"
 #include "server/ApiFixture.h"

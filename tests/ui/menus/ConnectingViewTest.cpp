@@ -90,6 +90,8 @@ TEST_F(ConnectingView, TheDelayRunsWhileTheGameIsPaused) {
     engine::Time::SetTimeScale(0);
     Frame(31);
     EXPECT_TRUE(View()->Darkened());
+    ASSERT_NE(View()->ContentAnimator(), nullptr);
+    EXPECT_EQ(View()->ContentAnimator()->updateMode(), engine::AnimatorUpdateMode::UnscaledTime);
     engine::Time::SetTimeScale(1);
     server->ReleaseHeld();
     ASSERT_TRUE(StepUntil([&] { return connecting->ConnectingCount() == 0; }));

@@ -6,9 +6,11 @@
 
 namespace AppPlayerView {
 
-void ConnectingUI::SetParts(engine::Image* overlay, engine::GameObject* content) {
+void ConnectingUI::SetParts(engine::Image* overlay, engine::GameObject* content, engine::Animator* animator) {
     _overlay = overlay;
     _content = content;
+    _animator = animator;
+    if (animator) animator->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
 }
 
 void ConnectingUI::Activate(bool iIsShow, bool iIsForceShow) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/animation/Animator.h"
 #include "engine/Ref.h"
 #include "foundation/state_and_time/ManualTimer.h"
 #include "engine/GameObject.h"
@@ -19,8 +20,10 @@ public:
 
     engine::Image* Overlay() const { return _overlay.Get(); }
     engine::GameObject* Content() const { return _content.Get(); }
+    engine::Animator* ContentAnimator() const { return _animator.Get(); }
     bool Darkened() const;
-    void SetParts(engine::Image* overlay, engine::GameObject* content);
+    // The content's animator keeps playing on real time while the game is paused.
+    void SetParts(engine::Image* overlay, engine::GameObject* content, engine::Animator* animator);
 
 protected:
     void Update() override;
@@ -28,6 +31,7 @@ protected:
 private:
     engine::Ref<engine::Image> _overlay;
     engine::Ref<engine::GameObject> _content;
+    engine::Ref<engine::Animator> _animator;
     ManualTimer m_overlayTimer{OVERLAY_DELAY, false};
 };
 

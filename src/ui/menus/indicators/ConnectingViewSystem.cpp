@@ -7,6 +7,7 @@
 #include "server/Binder.h"
 #include "server/IEventBus.h"
 #include "ui/menus/MenuTemplateKit.h"
+#include "engine/animation/Animator.h"
 #include "ui/menus/indicators/ConnectingUI.h"
 
 namespace AppPlayerView {
@@ -22,7 +23,7 @@ void ConnectingViewSystem::RegisterTemplate() {
         engine::RectTransform* content = MenuTemplateKit::Placed("Content", viewRoot, {0.5f, 0.5f}, {0, 0}, {160, 160});
         MenuTemplateKit::Fill(content, {1, 1, 1, 0.9f});
         auto* view = viewRoot->AddComponent<ConnectingUI>();
-        view->SetParts(overlay, content->gameObject());
+        view->SetParts(overlay, content->gameObject(), content->gameObject()->AddComponent<engine::Animator>());
         viewRoot->SetActive(true);
         root->AddComponent<ConnectingViewSystem>()->SetView(view);
         root->SetActive(true);

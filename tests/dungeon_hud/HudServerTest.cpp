@@ -189,4 +189,40 @@ TEST_F(HudServer, TheRetireQuestionWarnsOfUnopenedChestsAndNoKeepsTheRun) {
     EXPECT_EQ(hud->Fsm()->Current(), DungeonHudState::MAIN);
 }
 
+// The floor ribbon shows the boss button once a boss floor's kill goal is met; pressing it
+// summons the boss and enters the boss start, and the button goes away.
+TEST_F(HudServer, TheBossButtonOfAMetGoalStartsTheBossFight) {
+    ASSERT_NE(hud, nullptr);
+    auto resources = [] {
+        LogCapture quiet; // a catalogue built without a run says so
+        return std::make_shared<GameLogic::CharacterResources>();
+    }();
+    GameLogic::Binder::SetCharacterResources(resources);
+    world.dungeon->SetFloor(3);
+    world.dungeon->RefreshLoop(); // the floor band names the boss
+    const std::string bossId = world.dungeon->GetBossId();
+    ASSERT_FALSE(bossId.empty());
+    resources->addResource(bossId, std::make_shared<GameLogic::Character>());
+    world.player->setMinionsKilledSinceLastRoomCompletion(1000);
+    Play(3);
+    engine::GameObject* button = hud->BossChallengeButton->gameObject();
+    ASSERT_TRUE(button->activeInHierarchy());
+
+    world.Click(hud->BossChallengeButton.Get());
+    world.Frames(2);
+    EXPECT_TRUE(world.room->MainBossSummoned());
+    EXPECT_EQ(world.dungeon->CurrentGameplayState(), GameLogic::GameplayState::BOSS_START);
+    EXPECT_FALSE(button->activeSelf());
+    EXPECT_NE(std::find(sound->played.begin(), sound->played.end(), AppPlayerView::ISoundResource::SE::No_5_Encounter),
+              sound->played.end());
+
+    // With the boss summoned, retiring is refused without a dialog or a request.
+    ASSERT_EQ(hud->Fsm()->Current(), DungeonHudState::MAIN);
+    world.Click(hud->RetireButton.Get());
+    SettleMenus();
+    EXPECT_FALSE(menus->IsActive<AppPlayerView::ConfirmMenu>());
+    EXPECT_TRUE(server->Requests().empty());
+    GameLogic::Binder::SetCharacterResources(nullptr);
+}
+
 } // namespace

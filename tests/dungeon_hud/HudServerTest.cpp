@@ -14,9 +14,11 @@
 #include "app/storage/GlobalData.h"
 #include "dungeon_hud/HudWorld.h"
 #include "dungeon_view/hud/menus/FooterMenu.h"
+#include "dungeon_view/hud/widgets/UIBoxes.h"
 #include "gamedata/run/CharacterResources.h"
 #include "game_server/LocalGameServer.h"
 #include "gameplay/Binder.h"
+#include "gameplay/records/DungeonDropType.h"
 #include "gameplay/records/VisualBossRewardData.h"
 #include "simulation/rewards/VisualBossRewards.h"
 #include "gameplay/systems/IDungeonInterruptSystem.h"
@@ -25,6 +27,7 @@
 #include "server/api/connector/APIConnector.h"
 #include "support/LogCapture.h"
 #include "ui/Binder.h"
+#include "ui/IReceiveEquipmentMenu.h"
 #include "ui/EventBus.h"
 #include "ui/RecordingSound.h"
 #include "ui/menus/MenuSystem.h"
@@ -223,6 +226,38 @@ TEST_F(HudServer, TheBossButtonOfAMetGoalStartsTheBossFight) {
     EXPECT_FALSE(menus->IsActive<AppPlayerView::ConfirmMenu>());
     EXPECT_TRUE(server->Requests().empty());
     GameLogic::Binder::SetCharacterResources(nullptr);
+}
+
+// The receive screen as the chest box meets it: it records the queues it is opened on.
+class RecordingReceiveScreen final : public AppPlayerView::IReceiveEquipmentMenu {
+public:
+    void Transition(AppPlayerView::IEquipmentRewards& rewards) override { openedWith.push_back(rewards.Count()); }
+    std::vector<int> openedWith;
+};
+
+// A stocked chest shows on the chest box; a click on the box opens the receive screen on the
+// run's queue, but not while a HUD menu is open.
+TEST_F(HudServer, TheChestBoxOpensTheReceiveScreenOnTheStockedChests) {
+    ASSERT_NE(hud, nullptr);
+    auto screen = std::make_shared<RecordingReceiveScreen>();
+    AppPlayerView::Binder::SetReceiveEquipmentMenu(screen);
+    Play(2);
+    auto reward = std::make_shared<GameLogic::VisualBossRewardData>();
+    reward->EquipmentActionData.DropType = GameLogic::DungeonDropType::BackgroundReward; // refreshed at once
+    world.dungeon->VisualBossReward().AddReward(reward);
+    ASSERT_TRUE(hud->ChestBox->_SceneObject->activeSelf());
+    EXPECT_EQ(hud->ChestBox->_AmountText->text(), "1");
+
+    world.Click(hud->_footerMenu->SwitchButton.Get());
+    ASSERT_EQ(hud->Fsm()->Current(), DungeonHudState::TOOLS);
+    world.Click(hud->ChestBox->Button());
+    EXPECT_TRUE(screen->openedWith.empty());
+    // The overlay behind the menu may have taken the press and closed the menu already.
+    if (hud->Fsm()->Current() == DungeonHudState::TOOLS) world.Click(hud->_footerMenu->SwitchButton.Get());
+    ASSERT_EQ(hud->Fsm()->Current(), DungeonHudState::MAIN);
+
+    world.Click(hud->ChestBox->Button());
+    EXPECT_EQ(screen->openedWith, (std::vector<int>{1}));
 }
 
 } // namespace

@@ -250,6 +250,9 @@ GameObject* BuildDungeonHud(engine::Transform* parent) {
     hud->UIBoxGroup = group;
     hud->ChestBox = chest;
     hud->AdBox = ad;
+    // The boxes ask the HUD whether a click counts; without it they ignore every click.
+    chest->Hud = hud;
+    ad->Hud = hud;
     hud->RecoverPotion = potion;
 
     GameObject* skills = Node("SkillButtonContainer", safe, {0.5f, 0}, {0, 330}, {900, 200});

@@ -2,7 +2,8 @@
 // new player and for a veteran as the sample data plays them (a horde of ten at a time, so about
 // ten characters in the room), for a veteran in a crowded room (the benchmark sends extra hordes
 // so that about thirty characters fight), each with the start-up and for the floors alone, and
-// the peak memory of a veteran's 10-floor run.
+// the peak memory of a veteran's 10-floor run; and the golden run (a veteran's five floors,
+// seed 7) with the dungeon view, its HUD and the transition system carrying the floors.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -117,6 +118,30 @@ void BM_HeadlessRun(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessRun)->Arg(0)->Arg(1)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+struct GoldenFigures {
+    double wallSeconds = 0;
+    double floorsWallSeconds = 0;
+    double simulated = 0;
+    int floorsCleared = 0;
+} g_golden;
+
+void BM_GoldenRun(benchmark::State& state) {
+    double wall = 0, floorsWall = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        const Headless::RunSummary summary = Play(5, 7, Kind::Veteran);
+        wall += summary.wallSeconds;
+        floorsWall += summary.floorsWallSeconds;
+        g_golden.simulated = summary.simulatedSeconds;
+        g_golden.floorsCleared = summary.floorsCleared;
+        ++runs;
+    }
+    g_golden.wallSeconds = runs > 0 ? wall / runs : 0;
+    g_golden.floorsWallSeconds = runs > 0 ? floorsWall / runs : 0;
+    state.counters["wall_s"] = g_golden.wallSeconds;
+}
+BENCHMARK(BM_GoldenRun)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -138,6 +163,13 @@ int main(int argc, char** argv) {
             "characters fighting); characters in the room %.1f on average, %d at most; %d floors cleared\n",
             KindText(kind), f.ratio, f.startUpMs, f.simulated, f.floorsRatio, f.characters, f.peakCharacters,
             f.floorsCleared);
+    // The flow of a run is the dungeon view's own now: no run without the view is left to set
+    // beside it, so the figure stands against the simulated time it played.
+    std::printf(
+        "golden run (5 floors, seed 7) with the dungeon view, HUD and transition system: %.3f s wall "
+        "(floors alone %.3f s) for %.1f simulated s, %.0fx; %d floors cleared; no peer (no target)\n",
+        g_golden.wallSeconds, g_golden.floorsWallSeconds, g_golden.simulated,
+        g_golden.wallSeconds > 0 ? g_golden.simulated / g_golden.wallSeconds : 0, g_golden.floorsCleared);
     std::printf("peak memory of a 10-floor run: %.1f MB (target <= 64 MB); it cleared %d floors in %.0f simulated s\n",
                 peakMb, ten.floorsCleared, ten.simulatedSeconds);
     return 0;

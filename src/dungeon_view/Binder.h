@@ -7,6 +7,7 @@
 #include "dungeon_view/IDungeonHud.h"
 #include "dungeon_view/IEventBus.h"
 #include "dungeon_view/IRoomView.h"
+#include "dungeon_view/ITransitionSystem.h"
 
 template <class T, class V> class TypedObjectPool;
 
@@ -38,6 +39,9 @@ public:
     static PlayerView::ParticleEffectSystem* ParticleEffectSystem() { return s_particleEffectSystem.Get(); }
     template <class T> static void SetParticleEffectSystem(T&& v) { s_particleEffectSystem.Set(std::forward<T>(v)); }
 
+    static ITransitionSystem* TransitionSystem() { return s_transitionSystem.Get(); }
+    template <class T> static void SetTransitionSystem(T&& v) { s_transitionSystem.Set(std::forward<T>(v)); }
+
     static const std::shared_ptr<CharacterViewPool>& PersistentCharacterViewPool() {
         return s_persistentCharacterViewPool;
     }
@@ -57,6 +61,7 @@ public:
         s_dungeonHud.Clear();
         s_roomView.Clear();
         s_particleEffectSystem.Clear();
+        s_transitionSystem.Clear();
         s_persistentCharacterViewPool.reset();
         s_persistentParticleEffectPool.reset();
     }
@@ -70,6 +75,7 @@ private:
     static inline App::ServiceSlot<IRoomView> s_roomView;
     static inline App::ServiceSlot<IEventBus> s_eventBus;
     static inline App::ServiceSlot<PlayerView::ParticleEffectSystem> s_particleEffectSystem;
+    static inline App::ServiceSlot<ITransitionSystem> s_transitionSystem;
     static inline std::shared_ptr<CharacterViewPool> s_persistentCharacterViewPool;
     static inline std::shared_ptr<ParticleEffectPool> s_persistentParticleEffectPool;
 };

@@ -127,8 +127,14 @@ void SuperFrenzySystem::OnCharacterKilled(ICharacterInstance*, ICharacterInstanc
     if (FrenzyActive() && killer && killer->IsPlayerCharacter()) Progress(KILL_PROGRESS);
 }
 
-void SuperFrenzySystem::OnCharacterHordeSpawned(const IRoom::Spawnpoint*, bool, bool) {
-    // The jump to a new horde is the dungeon view's floor transition; nothing here moves the hero.
+void SuperFrenzySystem::OnCharacterHordeSpawned(const IRoom::Spawnpoint* spawnpoint, bool isBoss, bool isRareEnemy) {
+    // The hero hops to each new minion horde; the dungeon view's transition moves it.
+    const ActiveDungeon* dungeon = RunLookup::Dungeon();
+    if (!spawnpoint || isBoss || isRareEnemy || !FrenzyActive() || !dungeon ||
+        dungeon->CurrentGameplayState() != GameplayState::ACTION)
+        return;
+    if (PlayerView::ITransitionSystem* transitions = PlayerView::Binder::TransitionSystem())
+        transitions->enqueueSuperFrenzyFloorTransition(spawnpoint->WorldPt);
 }
 
 void SuperFrenzySystem::OnEnable() {

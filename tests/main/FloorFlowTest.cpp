@@ -7,7 +7,8 @@
 #include "main/dungeon_run/HeadlessRun.h"
 
 // Cleared floors lead to the next one, the third floor's boss is summoned with the boss button
-// and beaten, and the run goes home after the floors asked for.
+// and beaten, and the run goes home after the floors asked for: from the floor after the last
+// one cleared, the first moment the HUD's back-home button can be pressed.
 TEST(FloorFlow, FloorsAreClearedTheBossIsFoughtAndTheRunGoesHome) {
     headless_test::RunServer server;
     server.WithAccount(Headless::StarterAccount::MakeVeteran);
@@ -22,8 +23,10 @@ TEST(FloorFlow, FloorsAreClearedTheBossIsFoughtAndTheRunGoesHome) {
     if (s.total.kills == 0) GTEST_SKIP() << "no monster was killed (the simulation cannot kill yet)\n" << out.str();
     ASSERT_TRUE(wentHome) << out.str();
     EXPECT_EQ(s.floorsCleared, 4) << out.str();
-    EXPECT_EQ(s.lastFloor, 4) << "home from the last floor cleared";
-    ASSERT_EQ(s.floors.size(), 4u) << out.str();
+    EXPECT_EQ(s.lastFloor, 5) << "home from the floor after the last one cleared";
+    ASSERT_EQ(s.floors.size(), 5u) << out.str();
+    EXPECT_EQ(s.floors[4].floor, 5);
+    EXPECT_FALSE(s.floors[4].cleared);
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(s.floors[i].floor, i + 1);

@@ -93,9 +93,28 @@ void ExpectTheAccountHoldsTheRun(const Played& played) {
     EXPECT_EQ(played.account.syncedKills, s.total.kills);
 }
 
+// What the seeded veteran's five floors won before the dungeon view's transition system carried
+// them: per floor the kills, rare enemies, boss, coins, experience, drops and deaths. The flow's
+// routines wait where the old headless driver did not (the overlays, the start ceremonies), so
+// the fights start at another phase of the frame and physics-step clocks and their times and
+// the hero's HP move; what the floors win must not.
+struct FloorWinnings {
+    int floor, kills, rare;
+    Headless::BossResult boss;
+    double coins, exp;
+    int drops, deaths;
+};
+const std::vector<FloorWinnings> kWinningsBeforeTheTransitions{
+    {1, 20, 0, Headless::BossResult::None, 40, 3, 0, 0},      {2, 20, 0, Headless::BossResult::None, 80, 0, 0, 0},
+    {3, 21, 0, Headless::BossResult::Defeated, 247, 0, 1, 0}, {4, 20, 0, Headless::BossResult::None, 160, 0, 0, 0},
+    {5, 20, 0, Headless::BossResult::None, 220, 0, 0, 0},
+};
+
 // Five floors of a veteran with a fixed seed give the lines kept in the golden file, twice over,
-// and the server's account holds what the run reports. When the simulation changes what a run
-// does, run the test with DUNGEON_RUN_UPDATE_GOLDEN=1 to rewrite the file, and read its diff.
+// win on each floor what they won before the transition system carried them, and the server's
+// account holds what the run reports. The run goes home from the sixth floor: the HUD's
+// back-home button can first be pressed there. When the simulation changes what a run does,
+// run the test with DUNGEON_RUN_UPDATE_GOLDEN=1 to rewrite the file, and read its diff.
 TEST(HeadlessRun, FiveFloorsWithAFixedSeedMatchTheGoldenMasterAndTheAccount) {
     const Played first = Play(5, 7, true);
     ASSERT_TRUE(first.ok) << first.output;
@@ -105,6 +124,22 @@ TEST(HeadlessRun, FiveFloorsWithAFixedSeedMatchTheGoldenMasterAndTheAccount) {
     EXPECT_EQ(first.summary.total.deaths, 0) << first.output;
     const Played second = Play(5, 7, true);
     EXPECT_EQ(GoldenLines(first), GoldenLines(second)) << "the same seed gave another run";
+
+    ASSERT_GE(first.summary.floors.size(), kWinningsBeforeTheTransitions.size()) << first.output;
+    for (size_t i = 0; i < kWinningsBeforeTheTransitions.size(); ++i) {
+        const FloorWinnings& before = kWinningsBeforeTheTransitions[i];
+        const Headless::FloorTally& now = first.summary.floors[i];
+        SCOPED_TRACE(before.floor);
+        EXPECT_EQ(now.floor, before.floor);
+        EXPECT_TRUE(now.cleared);
+        EXPECT_EQ(now.kills, before.kills);
+        EXPECT_EQ(now.rareEnemies, before.rare);
+        EXPECT_EQ(now.boss, before.boss);
+        EXPECT_DOUBLE_EQ(now.coins, before.coins);
+        EXPECT_DOUBLE_EQ(now.exp, before.exp);
+        EXPECT_EQ(now.drops, before.drops);
+        EXPECT_EQ(now.deaths, before.deaths);
+    }
 
     const std::vector<std::string> lines = GoldenLines(first);
     if (std::getenv("DUNGEON_RUN_UPDATE_GOLDEN")) {

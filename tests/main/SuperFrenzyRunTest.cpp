@@ -1,7 +1,5 @@
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -12,7 +10,13 @@
 #include "game_server/accounts/GameAccount.h"
 #include "main/dungeon_run/HeadlessRun.h"
 #include "main/dungeon_run/StarterAccount.h"
-#include "support/RecordingDungeonHud.h"
+#include "dungeon_view/hud/DungeonHud.h"
+#include "dungeon_view/hud/context/PlayerViewContext.h"
+#include "engine/GameObject.h"
+#include "gameplay/Binder.h"
+#include "gameplay/GameState.h"
+#include "gameplay/systems/ICharacterInstance.h"
+#include "gameplay/systems/IPlayer.h"
 
 namespace {
 
@@ -29,40 +33,40 @@ void LastFloorThirty(game_server::GameAccount& account) {
             boost::json::object{{"Id", 1}, {"DungeonId", 1}, {"UnitId", unitId}, {"LastFloor", 30}, {"MaxFloor", 30}});
 }
 
-size_t IndexOf(const std::vector<std::string>& calls, const std::string& call) {
-    return static_cast<size_t>(std::find(calls.begin(), calls.end(), call) - calls.begin());
-}
-
 } // namespace
 
-// A run that opens with a super frenzy tells the HUD what the frenzy does: the frenzy ribbon
-// starts over at floor 1 before the panel is shown, the ribbons follow the floor while it is
-// shown, the bar runs down to nothing (here the clock ends it), and the panel is hidden once the
-// frenzy has ended. The HUD's entry goes with the run.
-TEST(SuperFrenzyRun, TheHudFollowsTheFrenzyOfAVeteransRun) {
-    auto hud = std::make_shared<test_support::RecordingDungeonHud>();
-    PlayerView::Binder::SetDungeonHud(hud);
+// A run that opens with a super frenzy shows it on the HUD: the frenzy panel comes up once the
+// frenzy has started and goes away once it has ended; meanwhile the hero hops from horde to
+// horde (it is under the transition's control for the spins), and the run goes on from the
+// floor the frenzy reached. The HUD goes with the run.
+TEST(SuperFrenzyRun, TheHudShowsTheFrenzyAndTheHeroHopsToTheHordes) {
     Headless::RunOptions options;
     options.floors = 1;
     options.seed = 3;
     std::ostringstream out;
     Headless::HeadlessRun run(options, out);
     run.PrepareAccount(LastFloorThirty);
+    int shownFrames = 0, hopFrames = 0;
+    bool hiddenAfterShown = false;
+    run.AfterEachFloorFrame([&] {
+        PlayerView::PlayerViewContext* context = PlayerView::PlayerViewContext::Current();
+        PlayerView::DungeonHud* hud = context ? context->DungeonHud() : nullptr;
+        if (!hud || !hud->SuperFrenzyTopPanel) return;
+        const bool shown = hud->SuperFrenzyTopPanel->activeSelf();
+        if (shown) {
+            ++shownFrames;
+            GameLogic::GameState* state = GameLogic::Binder::GameState();
+            GameLogic::ICharacterInstance* hero = state && state->Player ? state->Player->ActiveCharacter() : nullptr;
+            if (hero && hero->ExternallyControlled()) ++hopFrames;
+        } else if (shownFrames > 0) {
+            hiddenAfterShown = true;
+        }
+    });
     ASSERT_TRUE(run.Execute()) << out.str();
     EXPECT_EQ(PlayerView::Binder::DungeonHud(), nullptr);
-    const std::vector<std::string> calls = hud->WithoutBar();
-    const size_t restart = IndexOf(calls, "frenzy ribbon 1 instant");
-    const size_t shown = IndexOf(calls, "show frenzy");
-    const size_t hidden = IndexOf(calls, "hide frenzy");
-    ASSERT_LT(hidden, calls.size());
-    EXPECT_LT(restart, shown);
-    EXPECT_LT(shown, hidden);
-    EXPECT_EQ(calls.size(), hidden + 1) << "nothing after the frenzy";
-    // The floor the frenzy reached, where the run goes on.
-    const std::string reached = calls[hidden - 1];
-    ASSERT_EQ(reached.rfind("frenzy ribbon ", 0), 0u);
-    EXPECT_EQ(calls[hidden - 2], reached.substr(std::string("frenzy ").size()));
-    EXPECT_NE(reached, "frenzy ribbon 1") << out.str();
-    ASSERT_FALSE(hud->bar.empty());
-    EXPECT_FLOAT_EQ(hud->bar.back().target, 0.0f);
+    EXPECT_GT(shownFrames, 0) << out.str();
+    EXPECT_TRUE(hiddenAfterShown) << out.str();
+    EXPECT_GT(hopFrames, 0) << "no hop to a horde";
+    // The frenzy carried the run on from floor 1.
+    EXPECT_GT(run.Summary().lastFloor, 1) << out.str();
 }

@@ -40,7 +40,11 @@
 #include "gameplay/commands/run/CmdChallengeDungeon.h"
 #include "gameplay/commands/CommandProcessor.h"
 #include "gameplay/events/EventBus.h"
-#include "main/dungeon_run/RunDriver.h"
+#include "dungeon_view/hud/context/PlayerViewContext.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/ui/core/UiSystem.h"
+#include "engine/ui/events/EventSystem.h"
+#include "main/dungeon_run/PlayerBot.h"
 #include "main/dungeon_run/RunSteps.h"
 #include "main/dungeon_run/RunTally.h"
 #include "main/dungeon_run/StarterAccount.h"
@@ -58,6 +62,12 @@
 #include "simulation/ai/AiViewContext.h"
 #include "ui/Binder.h"
 #include "ui/IDungeonTransitionController.h"
+#include "ui/IReceiveEquipmentMenu.h"
+#include "ui/EventBus.h"
+#include "ui/menus/MenuSystem.h"
+#include "ui/menus/ModalMenuSystem.h"
+#include "ui/menus/dialogs/DialogTemplates.h"
+#include "ui/standins/StandIns.h"
 
 namespace Headless {
 
@@ -79,6 +89,16 @@ public:
     void StartTransition(bool) override {}
     void FinishTransition() override {}
     bool IsFinishTransitionComplete() const override { return true; }
+};
+
+// The screen that hands out stocked chests, until the commerce screens bring it: opening it
+// takes every piece the bag has room for, as its receive-all button does.
+class ReceiveAllScreen final : public AppPlayerView::IReceiveEquipmentMenu {
+public:
+    void Transition(AppPlayerView::IEquipmentRewards& rewards) override {
+        for (int receivable = rewards.ReceivableCount(); receivable > 0; --receivable)
+            if (!rewards.DequeueReward()) break;
+    }
 };
 
 std::string UtcText(int64_t seconds) {
@@ -157,7 +177,12 @@ struct HeadlessRun::Services {
     GameLogic::EventBus* bus = nullptr;
     App::MasterDownloadSystem* masterDownload = nullptr;
     App::DungeonContext* dungeonContext = nullptr;
-    RunDriver* driver = nullptr;
+    PlayerBot* bot = nullptr;
+    std::shared_ptr<engine::ScriptedInputSource> input = std::make_shared<engine::ScriptedInputSource>();
+    std::shared_ptr<App::SceneSystem> scenes;
+    std::shared_ptr<ReceiveAllScreen> receiveScreen = std::make_shared<ReceiveAllScreen>();
+    engine::Ref<AppPlayerView::MenuSystem> menus;
+    engine::Ref<AppPlayerView::ModalMenuSystem> modal;
     std::unique_ptr<RunTally> tally;
     std::vector<uint64_t> apiSubscriptions;
     int64_t lastEnvelopeSecond = -1;
@@ -233,11 +258,10 @@ bool HeadlessRun::Execute() {
         m_summary.floors = s.tally->Floors();
         m_summary.total = s.tally->Total();
     }
-    if (s.driver) {
-        m_summary.wentHome = s.driver->WentHome();
-        m_summary.floorsCleared = s.driver->FloorsCleared();
-        if (m_summary.failure.empty()) m_summary.failure = s.driver->Failure();
-    }
+    m_summary.wentHome = WentHome();
+    m_summary.floorsCleared = 0;
+    for (const FloorTally& floor : m_summary.floors)
+        if (floor.cleared) ++m_summary.floorsCleared;
     if (m_stopped) m_summary.failure = "stopped before the end";
     if (!ok && m_summary.failure.empty())
         m_summary.failure = s.lastError.empty() ? "the run could not go on" : s.lastError;
@@ -297,6 +321,7 @@ bool HeadlessRun::SetUp() {
     s.masterDownload = s.composed.masterDownload.Get();
     // The menu layer is not built yet: the scene-entry overlay is a stand-in that is always done.
     AppPlayerView::Binder::SetDungeonTransitionController(s.transition);
+    SetUpScreens();
     engine::RoutineHandle up = s.composed.contextsUp;
     if (!StepUntil([&] { return !up.IsRunning(); }, 10)) return fail("the server layer could not be brought up");
 
@@ -333,6 +358,42 @@ bool HeadlessRun::SetUp() {
     return true;
 }
 
+// What the player sees and presses: the menu stack and its dialogs, the event system fed by
+// the bot's clicks, the scene switcher that going home asks, the chest screen.
+void HeadlessRun::SetUpScreens() {
+    Services& s = *m_services;
+    AppPlayerView::MenuSystem::RegisterTemplates();
+    AppPlayerView::DialogTemplates::RegisterAll();
+    AppPlayerView::RegisterStandInTemplates();
+    if (!AppPlayerView::Binder::EventBus())
+        AppPlayerView::Binder::SetEventBus(std::make_shared<AppPlayerView::EventBus>());
+    // The scenes are not built yet: going home is a recorded request for the home scene.
+    if (!App::Binder::SceneSystem()) {
+        s.scenes = std::make_shared<App::SceneSystem>();
+        App::Binder::SetSceneSystem(s.scenes);
+    }
+    engine::GameObject* menuObject = engine::GameObject::Create("MenuSystem");
+    engine::GameObject::DontDestroyOnLoad(menuObject);
+    s.menus = menuObject->AddComponent<AppPlayerView::MenuSystem>();
+    engine::GameObject* modalObject = engine::GameObject::Create("ModalMenuSystem");
+    engine::GameObject::DontDestroyOnLoad(modalObject);
+    s.modal = modalObject->AddComponent<AppPlayerView::ModalMenuSystem>();
+    AppPlayerView::Binder::SetMenuSystem(s.menus.Get());
+    AppPlayerView::Binder::SetModalMenuSystem(s.modal.Get());
+    AppPlayerView::Binder::SetReceiveEquipmentMenu(s.receiveScreen);
+    s.engine.Ui().input().SetSource(s.input);
+    engine::GameObject* events = engine::GameObject::Create("EventSystem");
+    engine::GameObject::DontDestroyOnLoad(events);
+    events->AddComponent<engine::EventSystem>();
+}
+
+bool HeadlessRun::WentHome() const {
+    const Services* s = m_services.get();
+    if (!s || !s->scenes) return false;
+    return std::find(s->scenes->requests.begin(), s->scenes->requests.end(), App::Scene::Home) !=
+           s->scenes->requests.end();
+}
+
 bool HeadlessRun::FetchMasterAndSnapshot() {
     Services& s = *m_services;
     Step();
@@ -361,12 +422,12 @@ bool HeadlessRun::FetchMasterAndSnapshot() {
 
 bool HeadlessRun::Challenge() {
     Services& s = *m_services;
-    s.tally = std::make_unique<RunTally>(*s.bus);
-    engine::GameObject* driverObject = engine::GameObject::Create("RunDriver");
-    engine::GameObject::DontDestroyOnLoad(driverObject);
-    s.driver = driverObject->AddComponent<RunDriver>();
-    s.driver->Configure(RunDriver::Settings{m_options.floors, 3, FLOOR_LIMIT_SECONDS}, s.tally.get(),
-                        [this](const FloorTally& floor) { m_out << FloorLine(floor) << std::endl; });
+    s.tally =
+        std::make_unique<RunTally>(*s.bus, [this](const FloorTally& floor) { m_out << FloorLine(floor) << std::endl; });
+    engine::GameObject* botObject = engine::GameObject::Create("PlayerBot");
+    engine::GameObject::DontDestroyOnLoad(botObject);
+    s.bot = botObject->AddComponent<PlayerBot>();
+    s.bot->Configure(PlayerBot::Settings{m_options.floors, 3, FLOOR_LIMIT_SECONDS}, s.input);
 
     WatchSyncs();
     std::optional<int> code;
@@ -390,11 +451,11 @@ bool HeadlessRun::Challenge() {
     engine::GameObject* contextObject = engine::GameObject::Create("DungeonContext");
     engine::GameObject::DontDestroyOnLoad(contextObject);
     s.dungeonContext = contextObject->AddComponent<App::DungeonContext>();
-    // The logic context, the dungeon view's when one is attached, then the AI's.
+    // The logic context, the dungeon view's with the HUD and the transition system, then the AI's.
     std::vector<App::DungeonContext::RunContextFactory> contexts{
-        App::DungeonContext::ContextFactory<GameLogic::GameLogicContext>()};
-    if (m_viewContext) contexts.push_back(m_viewContext);
-    contexts.push_back(App::DungeonContext::ContextFactory<AiView::AiViewContext>());
+        App::DungeonContext::ContextFactory<GameLogic::GameLogicContext>(),
+        PlayerView::PlayerViewContext::Factory(m_options.seed),
+        App::DungeonContext::ContextFactory<AiView::AiViewContext>()};
     s.dungeonContext->Configure(std::move(contexts), std::make_shared<RunSteps>());
     engine::RoutineHandle start = s.app->StartRoutine(s.dungeonContext->StartGame());
     if (!StepUntil([&] { return !start.IsRunning(); }, 60) || !GameLogic::Binder::GameState() ||
@@ -419,24 +480,38 @@ bool HeadlessRun::PlayFloors() {
             summary.floorsSimulatedSeconds = engine::Time::time() - simulatedStart;
         }
     } measure{m_summary, wallStart, simulatedStart};
-    // The driver goes home from a floor that takes too long; this only stops a run whose way
-    // home is stuck as well.
+    // The bot goes home from a floor that takes too long; this only stops a run whose way home
+    // is stuck as well.
     const double limit = 2 * FLOOR_LIMIT_SECONDS * (m_options.floors + 1);
-    const bool home = StepUntil(
+    std::string failure;
+    bool backHomeQueued = false;
+    const bool over = StepUntil(
         [&] {
             if (m_afterFloorFrame) m_afterFloorFrame();
-            return s.driver->WentHome() || !s.driver->Failure().empty();
+            if (WentHome()) return true;
+            // "Dungeon/BackHome" was queued after the yes to going home, and the queue has
+            // emptied without the home scene: the way home failed with the queue.
+            Api::APIConnector* connector = Connector();
+            if (!connector) return false;
+            for (const auto& request : connector->ConnectList())
+                if (request && request->Url.find("Dungeon/BackHome") != std::string::npos) backHomeQueued = true;
+            if (s.bot->AskedToGoHome() && backHomeQueued && connector->ConnectList().empty()) {
+                failure = "\"Dungeon/BackHome\" failed";
+                return true;
+            }
+            return false;
         },
         limit);
-    if (!home) {
-        if (GameLogic::GameState* state = GameLogic::Binder::GameState(); state && state->ActiveDungeon)
-            m_summary.lastFloor = state->ActiveDungeon->Floor();
-        if (s.driver->Failure().empty() && m_summary.failure.empty()) m_summary.failure = "the run did not go home";
+    GameLogic::GameState* state = GameLogic::Binder::GameState();
+    if (state && state->ActiveDungeon) m_summary.lastFloor = state->ActiveDungeon->Floor();
+    if (s.tally) {
+        GameLogic::ICharacterInstance* hero = state && state->Player ? state->Player->ActiveCharacter() : nullptr;
+        s.tally->LeaveFloor(engine::Time::time(), hero);
+    }
+    if (!over || !failure.empty()) {
+        if (m_summary.failure.empty()) m_summary.failure = failure.empty() ? "the run did not go home" : failure;
         return false;
     }
-    if (GameLogic::GameState* state = GameLogic::Binder::GameState(); state && state->ActiveDungeon)
-        m_summary.lastFloor = state->ActiveDungeon->Floor();
-    if (!s.driver->WentHome()) return false;
     // Leaving the battle scene ends the run and takes its contexts down.
     engine::RoutineHandle finish = s.app->StartRoutine(s.dungeonContext->FinishGame());
     return StepUntil([&] { return !finish.IsRunning(); }, 60);
@@ -459,6 +534,8 @@ void HeadlessRun::TearDown() {
     }
     UnwatchSyncs();
     s.tally.reset();
+    AppPlayerView::Binder::SetReceiveEquipmentMenu(nullptr);
+    if (s.scenes && App::Binder::SceneSystem() == s.scenes.get()) App::Binder::SetSceneSystem(nullptr);
     App::AppComposition::Decompose(s.composed);
     s.localServer.reset();
     const bool scratch = s.scratch;

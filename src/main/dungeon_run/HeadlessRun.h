@@ -60,8 +60,8 @@ struct RunSummary {
 
 // One headless dungeon run: the game's application services on our engine, the game API
 // server (started in this process unless an address is given), the account's snapshot, the
-// challenge, the floors under the simulation with the driver playing the dungeon view's and the
-// HUD's parts, and the way home. One per process at a time: it fills the process-wide locators.
+// challenge, the floors under the simulation with the dungeon view, its HUD and transition
+// system, a player bot clicking the HUD's and the dialogs' buttons, and the way home. One per process at a time: it fills the process-wide locators.
 class HeadlessRun {
 public:
     // The run's report goes to out; the front end's messages (settings, start-up) to err.
@@ -84,9 +84,10 @@ public:
     void AfterEachFloorFrame(std::function<void()> hook) { m_afterFloorFrame = std::move(hook); }
     // How long (real time) a reply is waited for before the run stops (tests).
     void SetReplyWaitLimit(double seconds) { m_replyWaitLimitSeconds = seconds; }
-    // The dungeon view's context of the run, made between the logic and AI contexts as the run
-    // context orders them; none by default (the driver plays the view's part).
-    void AttachViewContext(std::function<App::Context*()> factory) { m_viewContext = std::move(factory); }
+    // The run's view context is always the dungeon view's own (with the HUD and the transition
+    // system, which carry the run); a factory given here is not used. Kept for the callers that
+    // still name one.
+    void AttachViewContext(std::function<App::Context*()>) {}
     // Called once the run's engine is set up, before its first frame (a window attaches here).
     void OnEngineReady(std::function<void(engine::Engine&)> hook) { m_engineReady = std::move(hook); }
     // Asked before every frame; false stops the run where it is, as a closed window asks.
@@ -98,6 +99,8 @@ public:
 private:
     struct Services;
     bool SetUp();
+    void SetUpScreens();
+    bool WentHome() const;
     bool FetchMasterAndSnapshot();
     bool Challenge();
     bool PlayFloors();
@@ -121,7 +124,6 @@ private:
     std::function<void()> m_afterFloorFrame;
     double m_replyWaitLimitSeconds = 60.0;
     std::function<void(engine::Engine&)> m_engineReady;
-    std::function<App::Context*()> m_viewContext;
     std::function<bool()> m_keepGoing;
     bool m_stopped = false;
     std::chrono::steady_clock::time_point m_wallStart;

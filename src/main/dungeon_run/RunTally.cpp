@@ -1,16 +1,26 @@
 #include "main/dungeon_run/RunTally.h"
 
+#include "engine/Time.h"
 #include "gamedata/ResourceType.h"
+#include "gameplay/systems/IActiveDungeon.h"
+#include "gameplay/systems/IRoom.h"
+#include "simulation/ActiveDungeon.h"
+#include "simulation/RunLookup.h"
 #include "gameplay/systems/ICharacterInstance.h"
 #include "gameplay/events/IEventBus.h"
 
 namespace Headless {
 
 namespace {
-const char kKilled = 0, kResources = 0, kExp = 0, kStocked = 0;
+const char kKilled = 0, kResources = 0, kExp = 0, kStocked = 0, kStarted = 0, kCompleted = 0;
+
+const GameLogic::ICharacterInstance* Hero() {
+    const GameLogic::ActiveDungeon* dungeon = GameLogic::RunLookup::Dungeon();
+    return dungeon ? dungeon->PrimaryPlayerCharacter() : nullptr;
+}
 } // namespace
 
-RunTally::RunTally(GameLogic::IEventBus& bus) : m_bus(bus) {
+RunTally::RunTally(GameLogic::IEventBus& bus, FloorReport onFloor) : m_bus(bus), m_onFloor(std::move(onFloor)) {
     using namespace GameLogic;
     bus.SubscribeCharacterKilled(Events::CharacterKilled::Keyed(
         this, &kKilled, [this](ICharacterInstance* target, ICharacterInstance* killer) { OnKilled(target, killer); }));
@@ -23,6 +33,10 @@ RunTally::RunTally(GameLogic::IEventBus& bus) : m_bus(bus) {
         Events::CharacterExpGained::Keyed(this, &kExp, [this](ICharacterInstance* character, double amount, bool) {
             if (m_current && character && character->IsPlayerCharacter()) m_current->exp += amount;
         }));
+    bus.SubscribeGameplayStarted(Events::GameplayStarted::Keyed(
+        this, &kStarted, [this](IActiveDungeon* dungeon) { OnGameplayStarted(dungeon); }));
+    bus.SubscribeRoomCompleted(
+        Events::RoomCompleted::Keyed(this, &kCompleted, [this](IRoom* room) { OnRoomCompleted(room); }));
     bus.SubscribeDropEquipmentStocked(
         Events::DropEquipmentStocked::Keyed(this, &kStocked, [this](VisualBossRewardData*, bool) {
             if (m_current) ++m_current->drops;
@@ -35,6 +49,33 @@ RunTally::~RunTally() {
     m_bus.UnsubscribeResourcesGained(Events::ResourcesGained::Keyed(this, &kResources, nullptr));
     m_bus.UnsubscribeCharacterExpGained(Events::CharacterExpGained::Keyed(this, &kExp, nullptr));
     m_bus.UnsubscribeDropEquipmentStocked(Events::DropEquipmentStocked::Keyed(this, &kStocked, nullptr));
+    m_bus.UnsubscribeGameplayStarted(Events::GameplayStarted::Keyed(this, &kStarted, nullptr));
+    m_bus.UnsubscribeRoomCompleted(Events::RoomCompleted::Keyed(this, &kCompleted, nullptr));
+}
+
+void RunTally::OnGameplayStarted(GameLogic::IActiveDungeon* dungeon) {
+    if (dungeon) OpenFloor(dungeon->Floor(), engine::Time::time());
+}
+
+void RunTally::OnRoomCompleted(GameLogic::IRoom* room) {
+    if (!room || !m_current) return;
+    const GameLogic::ActiveDungeon* dungeon = GameLogic::RunLookup::Dungeon();
+    const bool bossFloor = dungeon && dungeon->IsBossFloor();
+    if (room->EndCondition() == GameLogic::RoomEndCondition::FAIL) {
+        // The hero fell: the floor goes on after the death menu.
+        if (bossFloor && room->MainBossSummoned()) m_current->boss = BossResult::Failed;
+        return;
+    }
+    if (bossFloor) m_current->boss = BossResult::Defeated;
+    CloseFloor(true, engine::Time::time(), Hero());
+}
+
+std::optional<FloorTally> RunTally::LeaveFloor(double gameTime, const GameLogic::ICharacterInstance* hero) {
+    if (!m_current) return std::nullopt;
+    const GameLogic::ActiveDungeon* dungeon = GameLogic::RunLookup::Dungeon();
+    if (dungeon && dungeon->IsBossFloor() && m_current->boss != BossResult::Failed)
+        m_current->boss = BossResult::NotSummoned;
+    return CloseFloor(false, gameTime, hero);
 }
 
 void RunTally::OnKilled(GameLogic::ICharacterInstance* target, GameLogic::ICharacterInstance* killer) {
@@ -68,6 +109,7 @@ FloorTally RunTally::CloseFloor(bool cleared, double gameTime, const GameLogic::
     }
     m_current.reset();
     m_floors.push_back(tally);
+    if (m_onFloor) m_onFloor(tally);
     return tally;
 }
 

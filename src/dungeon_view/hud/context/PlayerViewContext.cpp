@@ -10,6 +10,8 @@
 #include "app/context/Binder.h"
 #include "dungeon_view/Binder.h"
 #include "dungeon_view/EventBus.h"
+#include "dungeon_view/PresentationRandom.h"
+#include "foundation/scene/EngineUtils.h"
 #include "dungeon_view/ViewTemplates.h"
 #include "dungeon_view/effects/ParticleEffectSystem.h"
 #include "dungeon_view/effects/PoolableParticleEffectSystemProvider.h"
@@ -23,6 +25,8 @@
 #include "dungeon_view/hud/pools/ResourceGainImageProvider.h"
 #include "dungeon_view/hud/pools/SkillHudButtonProvider.h"
 #include "dungeon_view/hud/context/SkitSystemStandIn.h"
+#include "dungeon_view/hud/screens/DungeonDeadMenus.h"
+#include "dungeon_view/transition/TransitionSystem.h"
 #include "dungeon_view/views/RoomView.h"
 #include "dungeon_view/views/CharacterViewProvider.h"
 #include "engine/GameObject.h"
@@ -35,7 +39,6 @@ namespace PlayerView {
 
 namespace {
 std::optional<bool> s_productionOverride;
-std::function<const ITransitionState*()> s_transitionStandIn;
 engine::Ref<PlayerViewContext> s_current;
 
 template <class T, class P> std::shared_ptr<ObjectPool<T>> MakePool(const char* path, int layer, int capacity) {
@@ -43,6 +46,13 @@ template <class T, class P> std::shared_ptr<ObjectPool<T>> MakePool(const char* 
                                            ObjectPoolExpansionMethod::DOUBLE, true);
 }
 } // namespace
+
+std::function<App::Context*()> PlayerViewContext::Factory(std::uint64_t runSeed) {
+    return [runSeed]() -> App::Context* {
+        PresentationRandom::Seed(runSeed);
+        return EngineUtils::InstantiateSceneObjectWithComponent<PlayerViewContext>();
+    };
+}
 
 PlayerViewContext* PlayerViewContext::Current() { return s_current.Get(); }
 PlayerView::RoomView* PlayerViewContext::RoomView() const { return m_roomView.Get(); }
@@ -52,15 +62,14 @@ PlayerView::ParticleEffectSystem* PlayerViewContext::ParticleEffectSystem() cons
 }
 PlayerView::MarketingBuildController* PlayerViewContext::MarketingBuildController() const { return m_marketing.Get(); }
 SkitSystemStandIn* PlayerViewContext::SkitSystem() const { return m_skitSystem.Get(); }
-void PlayerViewContext::SetTransitionStandIn(std::function<const ITransitionState*()> source) {
-    s_transitionStandIn = std::move(source);
-}
+PlayerView::TransitionSystem* PlayerViewContext::TransitionSystem() const { return m_transitionSystem.Get(); }
 void PlayerViewContext::SetProductionBuildForTests(bool production) { s_productionOverride = production; }
 
 engine::Routine PlayerViewContext::mapBindings(bool allocatePersistentObjectPools) {
     s_current = this;
     ViewTemplates::RegisterAll();
     HudTemplates::Register();
+    AppPlayerView::DungeonDeadMenus::RegisterAll();
 
     // 0: the view's bus, the marketing controller outside production, the room view.
     ++m_steps;
@@ -157,9 +166,13 @@ engine::Routine PlayerViewContext::mapBindings(bool allocatePersistentObjectPool
     Binder::SetParticleEffectSystem(effects);
     co_await engine::NextFrame{};
 
-    // 11: the transition system; until it exists, its stand-in.
+    // 11: the transition system, listening before the run's first event.
     ++m_steps;
-    DungeonHud::SetTransitionState(s_transitionStandIn);
+    PlayerView::TransitionSystem* transitions = createPersistentSceneObject<PlayerView::TransitionSystem>(Tm());
+    m_transitionSystem = transitions;
+    Binder::SetTransitionSystem(transitions);
+    engine::Ref<PlayerView::TransitionSystem> held = transitions;
+    DungeonHud::SetTransitionState([held]() -> const ITransitionState* { return held.Get(); });
     co_await engine::NextFrame{};
 }
 
@@ -167,6 +180,7 @@ void PlayerViewContext::onCleanup() {
     Binder::SetRoomView(nullptr);
     Binder::SetDungeonHud(nullptr);
     Binder::SetParticleEffectSystem(nullptr);
+    Binder::SetTransitionSystem(nullptr);
     DungeonHud::SetTransitionState(nullptr);
     if (s_current.Get() == this) s_current = nullptr;
 }

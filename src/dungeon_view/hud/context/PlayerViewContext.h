@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 #include "app/context/Context.h"
@@ -12,16 +13,20 @@ class MarketingBuildController;
 class ParticleEffectSystem;
 class RoomView;
 class SkitSystemStandIn;
+class TransitionSystem;
 
 // The dungeon view's layer context: one step per frame it fills the view's locator (event
-// bus, room view, HUD, skits, the view and HUD pools, particle effects, transitions). Made by
-// the run context between the logic and AI contexts.
+// bus, room view, HUD, skits, the view and HUD pools, particle effects, the transition system).
+// Made by the run context between the logic and AI contexts.
 class PlayerViewContext final : public App::Context {
 public:
     engine::Routine mapBindings(bool allocatePersistentObjectPools) override;
     void onInitialize() override {}
     void onCleanup() override;
 
+    // The run context's factory of this context; the presentation's generator is seeded from
+    // the run's seed when the context is made.
+    static std::function<App::Context*()> Factory(std::uint64_t runSeed);
     // The context of the run in progress, null between runs.
     static PlayerViewContext* Current();
 
@@ -30,12 +35,10 @@ public:
     PlayerView::ParticleEffectSystem* ParticleEffectSystem() const;
     PlayerView::MarketingBuildController* MarketingBuildController() const;
     SkitSystemStandIn* SkitSystem() const;
+    PlayerView::TransitionSystem* TransitionSystem() const;
     // The frames the bring-up took (12 with pools).
     int StepsRun() const { return m_steps; }
 
-    // Until the transition system exists, its stand-in (the headless driver's transition
-    // queue) is registered in the last step through this source.
-    static void SetTransitionStandIn(std::function<const ITransitionState*()> source);
     // Tests of non-production builds; the build setting otherwise.
     static void SetProductionBuildForTests(bool production);
 
@@ -45,6 +48,7 @@ private:
     engine::Ref<PlayerView::ParticleEffectSystem> m_particleEffectSystem;
     engine::Ref<PlayerView::MarketingBuildController> m_marketing;
     engine::Ref<SkitSystemStandIn> m_skitSystem;
+    engine::Ref<PlayerView::TransitionSystem> m_transitionSystem;
     int m_steps = 0;
 };
 

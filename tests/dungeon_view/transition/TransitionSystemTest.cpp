@@ -7,6 +7,8 @@
 
 #include "dungeon_hud/HudWorld.h"
 #include "dungeon_view/Binder.h"
+#include "app/config/ConfigGameplay.h"
+#include "dungeon_view/hud/widgets/AnnouncementBanner.h"
 #include "dungeon_view/transition/TransitionSystem.h"
 #include "gameplay/state/GameplayState.h"
 #include "gameplay/systems/IRoom.h"
@@ -219,6 +221,28 @@ TEST(TransitionSystem, ABossFloorsCompletionCountsTheBossAndAnyOtherOnlyRestores
         EXPECT_FALSE(t.transitions->InCriticalTransition());
         EXPECT_EQ(t.transitions->QueuedCount(), 1u) << "the floor change follows";
         EXPECT_EQ(t.world.dungeon->BossCount(), bosses + (floor == 3 ? 1 : 0));
+    }
+}
+
+// The boss entrance announces an elite boss on an elite floor and a boss on any other, heals
+// the hero to full and hands the fight over once the room has its characters.
+TEST(TransitionSystem, TheBossEntranceNamesAnEliteBossOnAnEliteFloor) {
+    for (int floor : {3, App::ConfigGameplay::ELITE_BOSS_FLOOR_INTERVAL}) {
+        SCOPED_TRACE(floor);
+        TransitionWorld t;
+        ASSERT_NE(t.transitions, nullptr);
+        t.world.dungeon->SetFloor(floor);
+        hud_test::HudWorld::Spawned hero = t.world.SpawnWithView({0, 0, 0}, hud_test::kHeroKey, true);
+        hero->SetCurrentHp(1);
+        t.world.EnterAction();
+        t.world.dungeon->SetCurrentGameplayState(GameplayState::BOSS_START);
+        t.world.bus->GameplayStateChanged(GameplayState::ACTION, GameplayState::BOSS_START);
+        PlayerView::AnnouncementBanner* banner = t.world.hud()->AnnouncementBanner.Get();
+        ASSERT_NE(banner, nullptr);
+        for (int i = 0; i < 400 && t.world.dungeon->CurrentGameplayState() != GameplayState::ACTION; ++i) t.Frames(1);
+        EXPECT_EQ(t.world.dungeon->CurrentGameplayState(), GameplayState::ACTION) << "through the boss fight";
+        EXPECT_EQ(banner->Text1->text(), floor == 3 ? "ボス" : "エリートボス");
+        EXPECT_DOUBLE_EQ(hero->CurrentHp(), hero->CurrentHpMax());
     }
 }
 

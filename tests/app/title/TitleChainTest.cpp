@@ -65,6 +65,18 @@ TEST_F(TitleChain, RunsItsTasksInOrderToTheHomeScreen) {
     EXPECT_TRUE(Shows(logo->_imgTouchScreen.Get()));
     EXPECT_TRUE(Shows(logo->_menuButton.Get()));
     EXPECT_EQ(logo->_infoText->text(), "Ver.0.0.1\u3000ID:") << "no account yet on a first start";
+    // The prompt blinks: down to 0.1 over a second, back up, and again.
+    ASSERT_TRUE(logo->BlinkTween().IsActive());
+    std::vector<float> alphas;
+    for (int i = 0; i < 70; ++i) {
+        Frame();
+        alphas.push_back(logo->_imgTouchScreen->color().a);
+    }
+    const auto lowest = std::min_element(alphas.begin(), alphas.end());
+    EXPECT_NEAR(*lowest, App::TitleLogoTask::BLINK_ALPHA, 0.01f);
+    ASSERT_LT(lowest + 1, alphas.end());
+    EXPECT_LT(*(lowest + 1), 0.3f) << "back the way it came, not from the start again";
+    EXPECT_GT(*std::max_element(lowest, alphas.end()), 0.97f);
     EXPECT_TRUE(logo->BlinkTween().IsActive());
     EXPECT_EQ(sound->music.size(), 2u) << "the title music is asked for again (it keeps playing)";
     ASSERT_EQ(sound->conditions.size(), 1u);

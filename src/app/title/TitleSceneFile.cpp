@@ -87,17 +87,23 @@ TitleLogoTask* LogoTask(engine::GameObject* canvas) {
 TitleTaskManager* TitleSceneFile::Build() {
     AppPlayerView::RegisterTitleMenuTemplates();
 
-    // Built inactive and woken whole, so that no part starts before the fields are set.
-    engine::GameObject* canvas = engine::GameObject::Create(CANVAS_NAME);
-    canvas->SetActive(false);
-    auto* rect = canvas->AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    auto* c = canvas->AddComponent<engine::Canvas>();
-    c->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
-    if (AppPlayerView::IMenuSystem* menus = AppPlayerView::Binder::MenuSystem()) c->SetWorldCamera(menus->MenuCamera());
-    canvas->AddComponent<engine::CanvasScaler>();
-    canvas->AddComponent<engine::GraphicRaycaster>();
+    // The scene's canvas when the scene file has made it already; otherwise one of its own,
+    // built inactive and woken whole, so that no part starts before the fields are set.
+    engine::GameObject* canvas = engine::GameObject::Find(CANVAS_NAME);
+    const bool ownCanvas =
+        !canvas || canvas->persistent() || canvas->transform()->parent() || !canvas->GetComponent<engine::Canvas>();
+    if (ownCanvas) {
+        canvas = engine::GameObject::Create(CANVAS_NAME);
+        canvas->SetActive(false);
+        auto* rect = canvas->AddComponent<engine::RectTransform>();
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({1, 1});
+        canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+        canvas->AddComponent<engine::CanvasScaler>();
+        canvas->AddComponent<engine::GraphicRaycaster>();
+    }
+    if (AppPlayerView::IMenuSystem* menus = AppPlayerView::Binder::MenuSystem())
+        canvas->GetComponent<engine::Canvas>()->SetWorldCamera(menus->MenuCamera());
 
     // Drawn in this order: the title screen under the pictures that come before it.
     TitleLogoTask* logo = LogoTask(canvas);
@@ -112,7 +118,7 @@ TitleTaskManager* TitleSceneFile::Build() {
     manager->_titleNoticeTask = notice;
     manager->_titleLogoTask = logo;
 
-    canvas->SetActive(true);
+    if (ownCanvas) canvas->SetActive(true);
     return manager;
 }
 

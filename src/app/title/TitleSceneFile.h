@@ -14,8 +14,9 @@ public:
     static constexpr const char* CANVAS_NAME = "Canvas";
     static constexpr int BACKGROUND_COUNT = 9;
 
-    // Builds the objects in the current scene (the scene builder "Title" calls it) and answers
-    // the manager, which starts the chain in the next frame. Also registers the title's screens.
+    // Builds the objects in the current scene (the scene builder "Title" calls it), under the
+    // scene's "Canvas" when it has one (else under a canvas of its own), and answers the
+    // manager, which starts the chain in the next frame. Also registers the title's screens.
     static TitleTaskManager* Build();
 };
 

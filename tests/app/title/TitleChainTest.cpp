@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "app/title/TitleTransitionCheckTask.h"
+#include "engine/Transform.h"
+#include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/CanvasScaler.h"
+#include "engine/ui/events/GraphicRaycaster.h"
 #include "gamedata/UserData.h"
 #include "gameplay/Binder.h"
 #include "gameplay/events/IEventBus.h"
@@ -288,6 +292,32 @@ TEST_F(TitleChain, TheOptionsButtonOpensTheTitleOptions) {
     Click(options->CloseButton());
     ASSERT_TRUE(FramesUntil([&] { return !menus->IsShowMenu(); }));
     EXPECT_TRUE(server->Requests().empty());
+}
+
+} // namespace
+
+namespace {
+
+// A scene file that brings its own "Canvas": the chain's objects join it.
+TEST_F(TitleChain, TheChainJoinsTheScenesOwnCanvas) {
+    engine::Scenes::Register(App::TitleSceneFile::SCENE_NAME, [] {
+        engine::GameObject* canvas = engine::GameObject::Create(App::TitleSceneFile::CANVAS_NAME);
+        canvas->AddComponent<engine::RectTransform>();
+        canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+        canvas->AddComponent<engine::CanvasScaler>();
+        canvas->AddComponent<engine::GraphicRaycaster>();
+        App::TitleSceneFile::Build();
+    });
+    App::TitleTaskManager* manager = LoadTitle();
+    ASSERT_NE(manager, nullptr);
+    engine::GameObject* canvas = manager->gameObject()->transform()->parent()->gameObject();
+    EXPECT_EQ(canvas, engine::GameObject::Find(App::TitleSceneFile::CANVAS_NAME));
+    EXPECT_EQ(canvas->GetComponent<engine::Canvas>()->worldCamera(), menus->MenuCamera());
+    Frame();
+    engine::Image* splash = ShownPicture(manager->_titleSplashLogoTask1);
+    ASSERT_NE(splash, nullptr);
+    Click(splash);
+    EXPECT_NE(ShownPicture(manager->_titleSplashLogoTask2), nullptr);
 }
 
 } // namespace

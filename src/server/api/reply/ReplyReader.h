@@ -249,10 +249,7 @@ private:
     // Sets the frame's current field to the key's; false for a key named twice.
     static bool Find(Frame& f, std::string_view key) {
         auto matches = [&](const Field& field) {
-            if (field.length != key.size()) return false;
-            for (std::size_t k = 0; k < field.length; ++k)
-                if (field.name[k] != key[k]) return false;
-            return true;
+            return field.length == key.size() && std::memcmp(field.name, key.data(), key.size()) == 0;
         };
         f.current = nullptr;
         if (f.next < f.count && matches(f.fields[f.next])) {

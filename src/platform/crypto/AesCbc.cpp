@@ -1,6 +1,6 @@
 #include "platform/crypto/AesCbc.h"
 
-#include <openssl/evp.h>
+#include "platform/crypto/CryptoLibrary.h"
 
 #include <climits>
 
@@ -8,25 +8,29 @@ namespace platform {
 namespace {
 
 struct CtxDeleter {
-    void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+    // Only contexts made through the library exist, so it is open here.
+    void operator()(EVP_CIPHER_CTX* c) const { CryptoLibrary::Get()->cipher_ctx_free(c); }
 };
 using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter>;
 
 CtxPtr MakeCtx(const uint8_t* key, const uint8_t* iv, int encrypt) {
-    CtxPtr ctx(EVP_CIPHER_CTX_new());
+    const CryptoLibrary* c = CryptoLibrary::Get();
+    if (!c) return nullptr;
+    CtxPtr ctx(c->cipher_ctx_new());
     if (!ctx) return nullptr;
-    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, key, iv, encrypt) != 1) return nullptr;
+    if (c->cipher_init(ctx.get(), c->aes_128_cbc(), nullptr, key, iv, encrypt) != 1) return nullptr;
     return ctx;
 }
 
 std::optional<std::vector<uint8_t>> Run(EVP_CIPHER_CTX* ctx, const uint8_t* iv, std::span<const uint8_t> in) {
     if (in.size() > static_cast<size_t>(INT_MAX) - 32) return std::nullopt;
     // Restart the chain from the IV while keeping the prepared key schedule.
-    if (EVP_CipherInit_ex(ctx, nullptr, nullptr, nullptr, iv, -1) != 1) return std::nullopt;
+    const CryptoLibrary* c = CryptoLibrary::Get(); // open: the context was made through it
+    if (c->cipher_init(ctx, nullptr, nullptr, nullptr, iv, -1) != 1) return std::nullopt;
     std::vector<uint8_t> out(in.size() + 16);
     int n1 = 0, n2 = 0;
-    if (EVP_CipherUpdate(ctx, out.data(), &n1, in.data(), static_cast<int>(in.size())) != 1) return std::nullopt;
-    if (EVP_CipherFinal_ex(ctx, out.data() + n1, &n2) != 1) return std::nullopt;
+    if (c->cipher_update(ctx, out.data(), &n1, in.data(), static_cast<int>(in.size())) != 1) return std::nullopt;
+    if (c->cipher_final(ctx, out.data() + n1, &n2) != 1) return std::nullopt;
     out.resize(static_cast<size_t>(n1) + static_cast<size_t>(n2));
     return out;
 }

@@ -1,6 +1,6 @@
 #include "platform/crypto/Base64.h"
 
-#include <openssl/evp.h>
+#include "platform/crypto/CryptoLibrary.h"
 
 #include <climits>
 
@@ -16,8 +16,10 @@ bool InAlphabet(char c) {
 std::string Base64::Encode(std::span<const uint8_t> data) {
     if (data.empty()) return {};
     if (data.size() > static_cast<size_t>(INT_MAX / 4 * 3)) return {};
+    const CryptoLibrary* c = CryptoLibrary::Get();
+    if (!c) return {};
     std::string out(4 * ((data.size() + 2) / 3) + 1, '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data.data(), static_cast<int>(data.size()));
+    int n = c->encode_block(reinterpret_cast<unsigned char*>(out.data()), data.data(), static_cast<int>(data.size()));
     out.resize(n < 0 ? 0 : static_cast<size_t>(n));
     return out;
 }
@@ -33,9 +35,11 @@ std::optional<std::vector<uint8_t>> Base64::Decode(std::string_view text) {
     if (text.back() == '=') pad = text[text.size() - 2] == '=' ? 2 : 1;
     for (size_t i = 0; i < text.size() - pad; ++i)
         if (!InAlphabet(text[i])) return std::nullopt;
+    const CryptoLibrary* c = CryptoLibrary::Get();
+    if (!c) return std::nullopt;
     std::vector<uint8_t> out(text.size() / 4 * 3);
     int n =
-        EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+        c->decode_block(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     if (n < 0 || static_cast<size_t>(n) != out.size()) return std::nullopt;
     out.resize(out.size() - pad);
     return out;

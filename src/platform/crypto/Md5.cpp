@@ -1,17 +1,19 @@
 #include "platform/crypto/Md5.h"
 
-#include <openssl/evp.h>
+#include "platform/crypto/CryptoLibrary.h"
 
 #include "platform/Hex.h"
 
 namespace platform {
 
 Md5::Digest Md5::Compute(std::span<const uint8_t> data) {
-    // Fetched once: an implicit fetch on every digest costs more than hashing a short text.
-    static EVP_MD* const s_md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
     Digest d{};
+    const CryptoLibrary* c = CryptoLibrary::Get();
+    if (!c) return d;
+    // Fetched once: an implicit fetch on every digest costs more than hashing a short text.
+    static EVP_MD* const s_md5 = c->md_fetch(nullptr, "MD5", nullptr);
     unsigned int len = 0;
-    EVP_Digest(data.data(), data.size(), d.data(), &len, s_md5 ? s_md5 : EVP_md5(), nullptr);
+    c->digest(data.data(), data.size(), d.data(), &len, s_md5 ? s_md5 : c->md5(), nullptr);
     return d;
 }
 

@@ -1,18 +1,18 @@
 #include "platform/crypto/SecureRandom.h"
 
-#include <openssl/rand.h>
-
 #include <array>
 #include <climits>
 #include <random>
 
 #include "platform/Hex.h"
+#include "platform/crypto/CryptoLibrary.h"
 
 namespace platform {
 
 bool SecureRandom::Fill(std::span<uint8_t> out) {
     if (out.size() > static_cast<size_t>(INT_MAX)) return false;
-    return RAND_bytes(out.data(), static_cast<int>(out.size())) == 1;
+    const CryptoLibrary* c = CryptoLibrary::Get();
+    return c && c->rand_bytes(out.data(), static_cast<int>(out.size())) == 1;
 }
 
 std::string SecureRandom::NewUuid() {

@@ -9,18 +9,16 @@
 
 #include "server/api/reply/Response.h"
 
-namespace boost::json {
-class value;
-}
-
 namespace GameLogic {
 class IMasterTable;
-}
+class IMasterRowBatch;
+} // namespace GameLogic
 
 namespace Api {
 
-// The reply of "Masterdata": under "Data" one row list per master table, by table name. Rows
-// stay as parsed until a table merges them (each table reads its own row class).
+// The reply of "Masterdata": under "Data" one row list per master table, by table name. The
+// parser reads each list straight into its table's row records, which wait here until the
+// table merges them.
 class MasterApiResponse final : public Response {
 public:
     // The tables a reply may carry, in the order Import reads them.
@@ -64,21 +62,23 @@ public:
                                                                      "VoiceConditions",
                                                                      "Weapons"};
 
-    // The parsed reply document ("Data" is read from it); set by the parser.
-    std::shared_ptr<const boost::json::value> Document;
-    // Table name to its row list (a JSON array inside Document), filled by Import.
-    std::unordered_map<std::string, const boost::json::value*> List;
+    MasterApiResponse();
+    ~MasterApiResponse() override;
 
-    // Fills List with every table of TABLE_NAMES whose row list "Data" carries.
-    void Import() override;
+    // Table name to the rows of every table of TABLE_NAMES whose row list "Data" carries, filled
+    // by the parser.
+    std::unordered_map<std::string, std::shared_ptr<GameLogic::IMasterRowBatch>> List;
+
+    // Nothing: the parser has read the rows, and the tables merge them when they are applied.
+    void Import() override {}
 
     // Merges the reply's rows into the table and rewrites its cache file; a table the reply
     // lacks is logged and left as it was. True (and the name kept in Applied) when the table
     // was updated.
     bool Apply(GameLogic::IMasterTable& table);
-    // The merge of Apply without the cache file: false when the reply lacks the table (logged)
-    // or its rows are not a list.
-    bool Merge(GameLogic::IMasterTable& table) const;
+    // The merge of Apply without the cache file: false when the reply lacks the table (its rows
+    // are absent or not a list) or they were merged already (logged). A reply's rows merge once.
+    bool Merge(GameLogic::IMasterTable& table);
     std::unordered_set<std::string> Applied;
 
     BOOST_DESCRIBE_CLASS(MasterApiResponse, (Api::Response), (), (), ())

@@ -7,6 +7,7 @@
 #include "dungeon_view/IDungeonHud.h"
 #include "dungeon_view/IEventBus.h"
 #include "dungeon_view/IRoomView.h"
+#include "dungeon_view/camera/IMarketingBuildController.h"
 
 template <class T, class V> class TypedObjectPool;
 
@@ -31,6 +32,13 @@ public:
 
     static IRoomView* RoomView() { return s_roomView.Get(); }
     template <class T> static void SetRoomView(T&& v) { s_roomView.Set(std::forward<T>(v)); }
+
+    // Only in builds that are not production builds; like the bus, it stays until the next run
+    // replaces it (reading as gone once its object is destroyed with the run).
+    static IMarketingBuildController* MarketingBuildController() { return s_marketingBuildController.Get(); }
+    template <class T> static void SetMarketingBuildController(T&& v) {
+        s_marketingBuildController.Set(std::forward<T>(v));
+    }
 
     static IEventBus* EventBus() { return s_eventBus.Get(); }
     template <class T> static void SetEventBus(T&& v) { s_eventBus.Set(std::forward<T>(v)); }
@@ -63,12 +71,14 @@ public:
     static void ClearAll() {
         ClearRun();
         s_eventBus.Clear();
+        s_marketingBuildController.Clear();
     }
 
 private:
     static inline App::ServiceSlot<IDungeonHud> s_dungeonHud;
     static inline App::ServiceSlot<IRoomView> s_roomView;
     static inline App::ServiceSlot<IEventBus> s_eventBus;
+    static inline App::ServiceSlot<IMarketingBuildController> s_marketingBuildController;
     static inline App::ServiceSlot<PlayerView::ParticleEffectSystem> s_particleEffectSystem;
     static inline std::shared_ptr<CharacterViewPool> s_persistentCharacterViewPool;
     static inline std::shared_ptr<ParticleEffectPool> s_persistentParticleEffectPool;

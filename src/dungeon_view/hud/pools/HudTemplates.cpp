@@ -147,7 +147,11 @@ GameObject* BuildDungeonHud(engine::Transform* parent) {
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
     canvas->SetSortingOrder(50);
-    root->AddComponent<engine::CanvasScaler>();
+    // The HUD is laid out 2208 units high, whatever the screen.
+    auto* scaler = root->AddComponent<engine::CanvasScaler>();
+    scaler->SetReferenceResolution({1242, 2208});
+    scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
+    scaler->SetMatchWidthOrHeight(1);
     root->AddComponent<engine::GraphicRaycaster>();
     Animated(root);
     root->AddComponent<DungeonHudAnimator>();
@@ -259,6 +263,9 @@ GameObject* BuildDungeonHud(engine::Transform* parent) {
     auto* row = skills->AddComponent<engine::HorizontalLayoutGroup>();
     row->SetSpacing(20);
     row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    // The buttons keep their template size: they have no preferred size of their own.
+    row->SetChildControlWidth(false);
+    row->SetChildControlHeight(false);
     row->SetChildForceExpandWidth(false);
     row->SetChildForceExpandHeight(false);
     auto* skillRow = skills->AddComponent<SkillButtonContainer>();
@@ -433,6 +440,7 @@ GameObject* BuildCombatText(engine::Transform* parent) {
     auto* shadow = shadowGo->AddComponent<engine::TextMesh>();
     shadow->SetColor({0, 0, 0, 0.8f});
     auto* widget = go->AddComponent<CombatTextIngame>();
+    widget->Billboard = go->AddComponent<Billboard>();
     widget->MainText = main;
     widget->ShadowText = shadow;
     go->SetActive(true);

@@ -32,7 +32,7 @@ constexpr float kFloorCell = 2.0f;
 // An infinite ground is drawn this far beyond the room on every side.
 constexpr float kFloorMargin = 4.0f;
 // A text mesh's line is this many world units high per point of font size and unit of scale.
-constexpr float kTextUnitsPerPoint = 0.1f;
+constexpr float kTextUnitsPerPoint = 0.09f;
 // The font size of a text mesh that names none.
 constexpr int kTextDefaultFontSize = 13;
 // World texts drawn smaller than this are not readable; larger ones are capped. The size goes

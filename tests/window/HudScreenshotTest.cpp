@@ -54,7 +54,8 @@ int CountNear(const window::Snapshot& shot, PixelRect r, Rgba colour, int tolera
 }
 
 // A fight of the seeded run drawn offscreen as the window draws it, with the dungeon view's
-// context and its HUD: the hero's HP bar over its head, the skill row, the coin counter. Then a
+// context and its HUD: the hero's HP bar over its head, the skill row, the coin counter; a press
+// of a skill through the window's mouse uses it and its cooldown is drawn. Then a
 // click of the window's mouse on the tools switch opens the tools menu, through the event
 // system as a person's would.
 TEST(HudScreenshot, TheHudIsDrawnOverTheFight) {
@@ -69,7 +70,10 @@ TEST(HudScreenshot, TheHudIsDrawnOverTheFight) {
     options.seed = 7;
     std::ostringstream out;
     Headless::HeadlessRun run(options, out);
-    run.PrepareAccount(Headless::StarterAccount::MakeVeteran);
+    run.PrepareAccount([](game_server::GameAccount& account) {
+        Headless::StarterAccount::MakeVeteran(account);
+        Windowed::WindowRun::LearnSkills(account);
+    });
     run.AttachViewContext(Windowed::WindowRun::ViewContext(options.seed));
     engine::Engine* engine = nullptr;
     std::unique_ptr<Windowed::WindowMenuLayer> menus;
@@ -80,24 +84,41 @@ TEST(HudScreenshot, TheHudIsDrawnOverTheFight) {
         e.SetDrawHook(nullptr);
         menus = std::make_unique<Windowed::WindowMenuLayer>(e);
     });
-    bool shot = false, clicked = false, done = false;
-    int fightFrames = 0;
+    // The phases: the fight is drawn and probed, a skill is pressed, its cooldown is drawn,
+    // the tools switch is pressed, the tools menu is open.
+    enum class Phase { Fight, SkillPressed, ToolsPressed, Done } phase = Phase::Fight;
+    int fightFrames = 0, waited = 0;
+    auto press = [&](const engine::Component* widget) {
+        const PixelRect box = Box(widget->gameObject()->GetComponent<engine::RectTransform>(), 1334);
+        window->input().Handle(Mouse(SDL_MOUSEBUTTONDOWN, box.x + box.w / 2, box.y + box.h / 2));
+        window->input().Handle(Mouse(SDL_MOUSEBUTTONUP, box.x + box.w / 2, box.y + box.h / 2));
+    };
     run.AfterEachFloorFrame([&] {
-        if (done) return;
+        if (phase == Phase::Done) return;
         auto* hud = dynamic_cast<PlayerView::DungeonHud*>(PlayerView::Binder::DungeonHud());
         GameLogic::GameState* state = GameLogic::Binder::GameState();
         if (!hud) return;
-        if (clicked) {
+        if (phase == Phase::ToolsPressed) {
             EXPECT_EQ(hud->Fsm()->Current(), PlayerView::DungeonHudState::TOOLS);
-            done = true;
+            phase = Phase::Done;
             return;
         }
-        if (shot) {
-            const PixelRect box =
-                Box(hud->_footerMenu->SwitchButton->gameObject()->GetComponent<engine::RectTransform>(), 1334);
-            window->input().Handle(Mouse(SDL_MOUSEBUTTONDOWN, box.x + box.w / 2, box.y + box.h / 2));
-            window->input().Handle(Mouse(SDL_MOUSEBUTTONUP, box.x + box.w / 2, box.y + box.h / 2));
-            clicked = true;
+        if (phase == Phase::SkillPressed) {
+            PlayerView::SkillHudButton* skill = hud->_skillButtonContainer->ButtonOfSlot(1);
+            const bool cooling = skill && skill->CooldownText->gameObject()->activeInHierarchy();
+            if (!cooling && ++waited < 90) return;
+            EXPECT_TRUE(cooling) << "the pressed skill shows no cooldown";
+            if (cooling) {
+                engine->Ui().RunPass();
+                window->DrawFrame(*engine);
+                const window::Snapshot picture = window->Read();
+                window_test::Keep(picture, "hud_skill_cooldown");
+                // The seconds are drawn in white over the darkened icon.
+                const PixelRect box = Box(skill->CooldownText->rectTransform(), window->height());
+                EXPECT_GT(CountNear(picture, box, Rgb(1, 1, 1), 40), 15) << "no cooldown figures drawn";
+            }
+            press(hud->_footerMenu->SwitchButton.Get());
+            phase = Phase::ToolsPressed;
             return;
         }
         if (!hud || !state || !state->ActiveDungeon ||
@@ -105,7 +126,6 @@ TEST(HudScreenshot, TheHudIsDrawnOverTheFight) {
             hud->Fsm()->Current() != PlayerView::DungeonHudState::MAIN)
             return;
         if (++fightFrames < 90) return;
-        shot = true;
         engine->Ui().RunPass();
         window->DrawFrame(*engine);
         const window::Snapshot picture = window->Read();
@@ -148,10 +168,15 @@ TEST(HudScreenshot, TheHudIsDrawnOverTheFight) {
         EXPECT_FALSE(coins->text().empty());
         const PixelRect coinBox = Box(coins->rectTransform(), height);
         EXPECT_GT(CountNear(picture, coinBox, Rgb(1, 0.9f, 0.4f), 60), 20) << "no coin figures drawn";
+
+        PlayerView::SkillHudButton* first = skills->ButtonOfSlot(1);
+        ASSERT_TRUE(first->SkillInstance().has_value()) << "the hero has no skill in its first slot";
+        press(first->Button.Get());
+        phase = Phase::SkillPressed;
     });
-    run.KeepGoing([&] { return !done; });
+    run.KeepGoing([&] { return phase != Phase::Done; });
     run.Execute();
-    EXPECT_TRUE(done) << out.str();
+    EXPECT_EQ(phase, Phase::Done) << out.str();
     menus.reset();
 }
 

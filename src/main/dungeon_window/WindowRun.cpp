@@ -23,6 +23,8 @@
 #include "gameplay/systems/ICharacterInstance.h"
 #include "gameplay/systems/IPlayer.h"
 #include "gameplay/systems/IRoom.h"
+#include "game_server/accounts/AccountJson.h"
+#include "game_server/accounts/GameAccount.h"
 #include "main/dungeon_run/HeadlessRun.h"
 #include "main/dungeon_window/WindowMenuLayer.h"
 #include "window/FramePacer.h"
@@ -77,6 +79,19 @@ std::function<App::Context*()> WindowRun::ViewContext(std::uint64_t seed) {
     };
 }
 
+void WindowRun::LearnSkills(game_server::GameAccount& account) {
+    // Whirlwind, Slash shot, Whetstone and Omnislash, at level 1.
+    constexpr int64_t kSkills[] = {1, 2, 3, 6};
+    boost::json::array known;
+    for (int64_t skill : kSkills) known.push_back(boost::json::object{{"SkillId", skill}, {"Level", 1}});
+    for (auto& unit : game_server::AccountJson::ListOf(account, "Units"))
+        if (auto* row = unit.if_object()) (*row)["ActiveSkills"] = known;
+    for (auto& myset : game_server::AccountJson::ListOf(account, "Mysets"))
+        if (auto* row = myset.if_object())
+            for (size_t slot = 0; slot < std::size(kSkills); ++slot)
+                (*row)["ActiveSkillId" + std::to_string(slot + 1)] = kSkills[slot];
+}
+
 WindowRun::WindowRun(WindowOptions options, std::ostream& out) : m_options(std::move(options)), m_out(out) {}
 
 WindowRun::~WindowRun() = default;
@@ -87,6 +102,7 @@ int WindowRun::Execute() {
     // The dungeon view with its HUD draws the run: the characters' models, the room camera, the
     // effects, and the HUD over them.
     run.AttachViewContext(ViewContext(m_options.run.seed));
+    if (m_options.run.serverUrl.empty()) run.PrepareAccount(LearnSkills);
     run.KeepGoing([this] { return m_window && !m_window->closeRequested() && !(m_menus && m_menus->HomeRequested()); });
     const bool wentHome = run.Execute();
     if (!m_window) {

@@ -12,6 +12,9 @@
 namespace App {
 class Context;
 }
+namespace game_server {
+struct GameAccount;
+}
 namespace engine {
 class Engine;
 class GameObject;
@@ -42,6 +45,9 @@ public:
     // The dungeon view's context with its HUD, seeded from the run's seed, as the run context
     // makes it (until the headless run makes it itself).
     static std::function<App::Context*()> ViewContext(std::uint64_t seed);
+    // Every unit of the local account knows the first skills and every Myset carries them in
+    // its slots, so that the HUD's skill row has skills to press.
+    static void LearnSkills(game_server::GameAccount& account);
 
 private:
     struct Seen {

@@ -29,7 +29,8 @@
 #include "simulation/skills/SkillSystem.h"
 
 // Every allocation of the program is counted, so that a stretch of frames can be checked for
-// none.
+// none. The replaced operators pair malloc with free, which GCC cannot see through inlining.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
 std::atomic<long long> g_allocations{0};
 }

@@ -6,6 +6,9 @@
 
 #include "dungeon_hud/HudWorld.h"
 #include "dungeon_view/hud/menus/FooterMenu.h"
+#include "dungeon_view/hud/menus/OthersMenu.h"
+#include "dungeon_view/hud/screens/HudPlaceholderScreens.h"
+#include "dungeon_view/hud/screens/WebViewMenuFormat.h"
 #include "dungeon_view/hud/ribbons/AreaProgressContent.h"
 #include "dungeon_view/hud/ribbons/FloorProgressionRibbon.h"
 #include "dungeon_view/hud/widgets/AnnouncementBanner.h"
@@ -366,6 +369,36 @@ TEST_F(HudWidgets, TheAdBoxAppearsWhenItsFlightLandsAndOpensTheAdControllerOnce)
     EXPECT_EQ(ads->openings, 1);
     EXPECT_FALSE(box->gameObject()->activeSelf());
     App::Binder::SetAdsSystem(nullptr);
+}
+
+// ---- the others menu ----
+
+TEST_F(HudWidgets, TheOthersMenuOpensTheHelpPageWithItsFormat) {
+    ASSERT_NE(hud, nullptr);
+    Play(1);
+    world.Click(hud->_othersMenu->SwitchButton.Get());
+    ASSERT_EQ(hud->Fsm()->Current(), DungeonHudState::OTHERS);
+    world.Click(hud->_othersMenu->helpButton.Get());
+    SettleMenus();
+    auto* help = menus->GetMenu<PlayerView::HudPlaceholders::TitleHelpMenu>();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->IsActive());
+    const auto* format = std::any_cast<PlayerView::WebViewMenuFormat>(&help->Parameter());
+    ASSERT_NE(format, nullptr);
+    EXPECT_EQ(format->title, "ヘルプ");
+    EXPECT_EQ(format->url, "Webview/Help");
+    EXPECT_EQ(format->marginBottom, 100);
+    EXPECT_EQ(format->marginTop, 0);
+}
+
+TEST_F(HudWidgets, TheOthersMenuOpensTheNoticePage) {
+    ASSERT_NE(hud, nullptr);
+    Play(1);
+    world.Click(hud->_othersMenu->SwitchButton.Get());
+    ASSERT_EQ(hud->Fsm()->Current(), DungeonHudState::OTHERS);
+    world.Click(hud->_othersMenu->noticeButton.Get());
+    SettleMenus();
+    EXPECT_TRUE(PlayerView::HudScreenDirectory::IsActive("NoticeWebViewMenu"));
 }
 
 // ---- the news ticker ----

@@ -4,10 +4,13 @@
 // coin gains with world points over 300 frames; and the view context's bring-up.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "SummaryReporter.h"
@@ -19,7 +22,28 @@
 #include "dungeon_view/hud/widgets/SkillButtonContainer.h"
 #include "engine/Log.h"
 #include "gamedata/ResourceType.h"
+#include "gamedata/UserData.h"
+#include "gamedata/user/equipment/UserDungeonEquipment.h"
+#include "gameplay/commands/skills/CmdAssignActiveSkill.h"
 #include "simulation/characters/Buff.h"
+#include "simulation/skills/SkillSystem.h"
+
+// Every allocation of the program is counted, so that a stretch of frames can be checked for
+// none. The replaced operators pair malloc with free, which GCC cannot see through inlining.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<long long> g_allocations{0};
+}
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -64,9 +88,21 @@ void BM_FrameWithoutHud(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithoutHud)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
+// The hero's four skills in the run's skill slots, so the row has four live buttons.
+void FourSkills(hud_test::HudWorld& world, hud_test::HudWorld::Spawned& hero) {
+    GameLogic::Binder::SetSkillSystem(
+        engine::GameObject::Create("SkillSystem")->AddComponent<GameLogic::SkillSystem>());
+    auto row = std::make_shared<GameLogic::UserDungeonEquipmentDefs::Data>();
+    row->ActiveSkillId1 = 1, row->ActiveSkillId2 = 2, row->ActiveSkillId3 = 3, row->ActiveSkillId4 = 6;
+    if (world.user->UserDungeonEquipments) world.user->UserDungeonEquipments->AddData(row);
+    hero.parameter->activeSkills = {{1, 1}, {2, 1}, {3, 1}, {6, 1}};
+    for (int type : {1, 2, 3, 6}) GameLogic::CmdAssignActiveSkill::ExecuteStatic(hero.get(), type);
+}
+
 void BM_FrameWithHud(benchmark::State& state) {
     hud_test::HudWorld world;
     auto crowd = Crowd(world, true);
+    FourSkills(world, crowd[0]);
     world.StartFloor();
     world.EnterAction();
     std::vector<std::unique_ptr<GameLogic::Buff>> buffs;
@@ -84,12 +120,15 @@ void BM_FrameWithHud(benchmark::State& state) {
         BusyFrame(world, crowd, frame++);
     }
     state.counters["texts"] = static_cast<double>(hud->NumActiveCombatTexts());
+    state.counters["skills"] = hud->_skillButtonContainer ? hud->_skillButtonContainer->NumButtons() : 0;
     state.counters["flights"] = static_cast<double>(hud->GameplayResourceGainVisualizer()->NumActiveAnimations());
     for (auto& buff : buffs) world.bus->BuffPreEnd(crowd[0].get(), buff.get());
 }
 BENCHMARK(BM_FrameWithHud)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 double g_coinCounter = 0, g_coinSum = 0;
+// Allocations in the last 100 of the 300 frames, once the pools have grown to the load.
+long long g_steadyAllocations = -1;
 
 void BM_CoinGains(benchmark::State& state) {
     for (auto _ : state) {
@@ -101,7 +140,9 @@ void BM_CoinGains(benchmark::State& state) {
         const double start = counter->CurrentValue();
         double sum = 0;
         const auto t0 = std::chrono::steady_clock::now();
+        long long before = 0;
         for (int frame = 0; frame < 300; ++frame) {
+            if (frame == 200) before = g_allocations.load();
             const int gains = 10000 / 300 + (frame < 10000 % 300 ? 1 : 0);
             for (int g = 0; g < gains; ++g) {
                 const double amount = 1 + (frame * 7 + g) % 13;
@@ -112,6 +153,7 @@ void BM_CoinGains(benchmark::State& state) {
             world.engine.Step(1.0 / 30);
         }
         const auto t1 = std::chrono::steady_clock::now();
+        g_steadyAllocations = g_allocations.load() - before;
         for (int i = 0; i < 200 && world.hud()->GameplayResourceGainVisualizer()->HasActiveAnimations(); ++i)
             world.engine.Step(1.0 / 30);
         for (int i = 0; i < 200 && counter->IsAnimating(); ++i) world.engine.Step(1.0 / 30);
@@ -146,9 +188,11 @@ int main(int argc, char** argv) {
         "HUD frame (40 HP bars, ~24 combat texts, coin flights, 4 skill buttons, 8 buff timers, banner): "
         "%.1f us beyond the view's %.1f us frame, %.3f ms (target <= 0.5 ms)\n",
         with - without, without, (with - without) / 1000.0);
-    std::printf("10,000 coin gains with world points over 300 frames: %.1f ms; counter %.0f, sum %.0f (%s)\n",
-                reporter.Us("BM_CoinGains/iterations:3/manual_time") / 1000.0, g_coinCounter, g_coinSum,
-                g_coinCounter == g_coinSum ? "equal" : "DIFFERENT");
+    std::printf(
+        "10,000 coin gains with world points over 300 frames: %.1f ms; counter %.0f, sum %.0f (%s); "
+        "%lld allocations in the last 100 frames (target 0)\n",
+        reporter.Us("BM_CoinGains/iterations:3/manual_time") / 1000.0, g_coinCounter, g_coinSum,
+        g_coinCounter == g_coinSum ? "equal" : "DIFFERENT", g_steadyAllocations);
     std::printf(
         "view context bring-up with the HUD's pools (the test world's set-up included): %.2f ms "
         "(target <= 30 ms)\n",

@@ -8,6 +8,7 @@
 #include "dungeon_view/IEventBus.h"
 #include "dungeon_view/IRoomView.h"
 #include "dungeon_view/ITransitionSystem.h"
+#include "dungeon_view/camera/IMarketingBuildController.h"
 
 template <class T, class V> class TypedObjectPool;
 
@@ -32,6 +33,13 @@ public:
 
     static IRoomView* RoomView() { return s_roomView.Get(); }
     template <class T> static void SetRoomView(T&& v) { s_roomView.Set(std::forward<T>(v)); }
+
+    // Only in builds that are not production builds; like the bus, it stays until the next run
+    // replaces it (reading as gone once its object is destroyed with the run).
+    static IMarketingBuildController* MarketingBuildController() { return s_marketingBuildController.Get(); }
+    template <class T> static void SetMarketingBuildController(T&& v) {
+        s_marketingBuildController.Set(std::forward<T>(v));
+    }
 
     static IEventBus* EventBus() { return s_eventBus.Get(); }
     template <class T> static void SetEventBus(T&& v) { s_eventBus.Set(std::forward<T>(v)); }
@@ -68,12 +76,14 @@ public:
     static void ClearAll() {
         ClearRun();
         s_eventBus.Clear();
+        s_marketingBuildController.Clear();
     }
 
 private:
     static inline App::ServiceSlot<IDungeonHud> s_dungeonHud;
     static inline App::ServiceSlot<IRoomView> s_roomView;
     static inline App::ServiceSlot<IEventBus> s_eventBus;
+    static inline App::ServiceSlot<IMarketingBuildController> s_marketingBuildController;
     static inline App::ServiceSlot<PlayerView::ParticleEffectSystem> s_particleEffectSystem;
     static inline App::ServiceSlot<ITransitionSystem> s_transitionSystem;
     static inline std::shared_ptr<CharacterViewPool> s_persistentCharacterViewPool;

@@ -22,6 +22,11 @@ public:
             if (handler) handler(sourceScreenPos);
     }
 
+    // The subscription list, in subscription order.
+    const std::vector<std::pair<int, Events::FlyToHudStarted>>& OnFlyToHudStarted() const {
+        return m_onFlyToHudStarted;
+    }
+
 private:
     std::vector<std::pair<int, Events::FlyToHudStarted>> m_onFlyToHudStarted;
     int m_lastId = 0;

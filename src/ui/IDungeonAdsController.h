@@ -11,6 +11,8 @@ public:
     virtual void EnableAdsDrop() = 0;
     // Stops the ad box timer and zeroes it.
     virtual void DisableAdsDrop() = 0;
+    // The HUD's ad box was tapped while the HUD takes taps (the box then hides itself).
+    virtual void OnAdBoxOpen() {}
     // The kills credited by the dungeon's advertisement reward (10 from the start).
     virtual int KillCountForNotWatchingReward() const { return 10; }
     bool IsPause() const override { return false; }

@@ -91,6 +91,8 @@ void CanvasView::Draw(Painter& painter, engine::UiSystem& ui, int screenHeight) 
 
 void CanvasView::DrawImage(Painter& painter, const engine::Image& image, SDL_FRect box, float) {
     const Color colour = Times(image.color(), image.tint());
+    // A clear image (a tap catcher) shows nothing, not even its sprite's name.
+    if (colour.a <= 0) return;
     if (image.type() == engine::Image::Type::Filled) {
         // A faint track under the fill, so that a bar reads as part of a whole without art.
         Color track = colour;

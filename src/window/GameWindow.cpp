@@ -16,6 +16,8 @@ namespace {
 constexpr float kFocusEase = 0.15f;
 // The least of the room the view shows around the fight, in world units.
 constexpr float kFocusMinSize = 14;
+// Combat texts bring new strings all the time: past this many labels the cache starts again.
+constexpr size_t kMaxCachedLabels = 3000;
 
 } // namespace
 
@@ -113,6 +115,7 @@ void GameWindow::DrawFrame(engine::Engine& engine) {
     camera->width = width();
     camera->height = height();
     m_lastCamera = *camera;
+    if (m_texts->size() > kMaxCachedLabels) m_texts->Clear();
     m_painter.SetAlpha(1);
     m_painter.SetClip(std::nullopt);
     m_world.Draw(m_painter, *camera, engine);

@@ -9,6 +9,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
 #include "engine/view/SpriteRenderer.h"
+#include "engine/view/TextMesh.h"
 #include "engine/view/WeaponTrail.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -30,6 +31,17 @@ const Vector3 kLight = Vector3{-0.35f, 0.85f, -0.4f}.Normalized();
 constexpr float kFloorCell = 2.0f;
 // An infinite ground is drawn this far beyond the room on every side.
 constexpr float kFloorMargin = 4.0f;
+// A text mesh's line is this many world units high per point of font size and unit of scale.
+constexpr float kTextUnitsPerPoint = 0.09f;
+// The font size of a text mesh that names none.
+constexpr int kTextDefaultFontSize = 13;
+// World texts drawn smaller than this are not readable; larger ones are capped. The size goes
+// in steps, so a text popping in does not render a label for every pixel size it passes.
+constexpr int kLabelMinPixels = 8;
+constexpr int kLabelMaxPixels = 96;
+constexpr int kLabelPixelStep = 2;
+// How far a shadow copy sits below and right of its text, in pixels.
+constexpr float kShadowOffset = 2;
 
 Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
@@ -83,6 +95,7 @@ std::optional<engine::Bounds> WorldView::CharacterBounds(const engine::Engine& e
 void WorldView::Collect(const engine::Engine& engine, const ViewCamera& camera, const engine::Bounds& room) {
     m_items.clear();
     m_floors.clear();
+    m_labels.clear();
     auto depthOf = [&](Vector3 p) { return camera.ToView(p).z; };
     for (engine::GameObject* go : engine.AllObjects()) {
         if (!go->activeInHierarchy()) continue;
@@ -133,6 +146,7 @@ void WorldView::Collect(const engine::Engine& engine, const ViewCamera& camera, 
             }
         }
         if (m_style.drawRenderers) CollectRenderers(*go, camera);
+        CollectLabel(*go, camera);
         if (auto* effect = go->GetComponent<engine::ParticleSystem>();
             effect && effect->IsActiveAndEnabled() && effect->IsAlive()) {
             const float duration = std::max(effect->duration(), 0.01f);
@@ -145,6 +159,36 @@ void WorldView::Collect(const engine::Engine& engine, const ViewCamera& camera, 
     }
     // Far first; equal depths keep the objects' order, so a frame is the same every time.
     std::stable_sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    // Far first; at one depth the shadow copies before the texts they lie under.
+    std::stable_sort(m_labels.begin(), m_labels.end(), [](const Label& a, const Label& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.shadow > b.shadow;
+    });
+}
+
+void WorldView::CollectLabel(const engine::GameObject& go, const ViewCamera& camera) {
+    const auto* mesh = go.GetComponent<engine::TextMesh>();
+    if (!mesh || !mesh->IsActiveAndEnabled() || mesh->text().empty() || mesh->color().a <= 0) return;
+    const Vector3 at = go.transform()->position();
+    const auto s = camera.ToScreen(at);
+    if (!s || s->z <= 0) return;
+    const float scale = std::abs(go.transform()->lossyScale().y);
+    const int points = mesh->fontSize() > 0 ? mesh->fontSize() : kTextDefaultFontSize;
+    const float world = static_cast<float>(points) * mesh->characterSize() * kTextUnitsPerPoint * scale;
+    const float pixels = world * camera.Focal() / s->z;
+    if (!(pixels >= kLabelMinPixels)) return;
+    const int size = std::min(kLabelMaxPixels, static_cast<int>(pixels) / kLabelPixelStep * kLabelPixelStep);
+    const engine::Transform* parent = go.transform()->parent();
+    const bool shadow = parent && parent->gameObject()->GetComponent<engine::TextMesh>();
+    m_labels.push_back({s->z, {s->x, s->y}, size, mesh->color(), &mesh->text(), shadow});
+}
+
+void WorldView::DrawLabels(Painter& painter) {
+    for (const Label& label : m_labels) {
+        const float offset = label.shadow ? kShadowOffset : 0;
+        const float half = static_cast<float>(label.pixelSize);
+        painter.Text(*label.text, {label.at.x - 4 * half + offset, label.at.y - half * 0.5f + offset, 8 * half, half},
+                     label.pixelSize, label.colour, HAlign::Center, VAlign::Middle, false);
+    }
 }
 
 void WorldView::CollectRenderers(const engine::GameObject& go, const ViewCamera& camera) {
@@ -251,6 +295,7 @@ void WorldView::Draw(Painter& painter, const ViewCamera& camera, const engine::E
             painter.FillRect({back.x + 1, back.y + 1, (w - 2) * std::clamp(*health, 0.0f, 1.0f), h - 2},
                              m_style.hpFill);
         }
+    DrawLabels(painter);
     painter.Flush();
 }
 

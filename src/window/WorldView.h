@@ -1,6 +1,9 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
+
+#include <SDL2/SDL_rect.h>
 
 #include "engine/Math.h"
 #include "engine/physics/Bounds.h"
@@ -21,7 +24,8 @@ class Painter;
 // flat-shaded boxes, character controllers as capsules with a shadow, a facing tick and an
 // optional health bar, sphere triggers as projectiles or boost cubes, live particle systems as
 // fading rings, and (when asked) the renderers of the game's models and their weapon trails;
-// everything but the floor back to front.
+// everything but the floor back to front. World texts (combat texts) come last, above it all,
+// at their projected size, a shadow copy (a text mesh under another) a little offset below.
 class WorldView {
 public:
     explicit WorldView(WorldStyle style = {}) : m_style(std::move(style)) {}
@@ -52,9 +56,20 @@ private:
     void DrawBlob(Painter& painter, const ViewCamera& camera, const Item& item);
     void DrawTrail(Painter& painter, const ViewCamera& camera, const Item& item);
     void CollectRenderers(const engine::GameObject& go, const ViewCamera& camera);
+    void CollectLabel(const engine::GameObject& go, const ViewCamera& camera);
+    void DrawLabels(Painter& painter);
 
+    struct Label {
+        float depth;
+        SDL_FPoint at;
+        int pixelSize;
+        engine::Color colour;
+        const std::string* text;
+        bool shadow;
+    };
     WorldStyle m_style;
     std::vector<Item> m_items;
+    std::vector<Label> m_labels;
     std::vector<engine::Bounds> m_floors;
 };
 

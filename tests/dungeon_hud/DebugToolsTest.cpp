@@ -3,10 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "dungeon_hud/HudWorld.h"
+#include "dungeon_view/Binder.h"
+#include "dungeon_view/camera/RoomCamera.h"
+#include "dungeon_view/camera/Ultimate1CameraMode.h"
 #include "dungeon_view/hud/debug/ButtonGroup.h"
 #include "dungeon_view/hud/debug/GuiErrorLogger.h"
 #include "dungeon_view/hud/debug/MarketingBuildController.h"
+#include "dungeon_view/views/RoomView.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "gameplay/systems/ICharacterInstance.h"
+#include "support/LogCapture.h"
 #include "support/UiFixture.h"
 
 namespace {
@@ -69,6 +77,61 @@ TEST(ButtonGroup, ReportsThePressedButtonByName) {
     ui.Click(second);
     ui.Click(first);
     EXPECT_EQ(pressed, (std::vector<std::string>{"Kill", "Heal"}));
+}
+
+} // namespace
+
+namespace {
+
+// Outside production builds the dungeon camera takes its turn from the keyed-in rotation and
+// moves toward the hero by the keyed-in zoom; PrintZoom logs both.
+TEST(MarketingBuildController, TheDungeonCameraTurnsAndZoomsByTheKeyedInInputs) {
+    PlayerView::PlayerViewContext::SetProductionBuildForTests(false);
+    hud_test::HudWorld world;
+    PlayerView::PlayerViewContext::SetProductionBuildForTests(true);
+    auto scene = engine::Resources::LoadText("RoomScenes/Layout001");
+    ASSERT_TRUE(scene);
+    world.BuildRoom(*scene, "Layout001_1");
+    world.SpawnWithView({0, 0, 0}, hud_test::kHeroKey, true);
+    world.StartFloor();
+    // The camera takes the hero at the first ceremony.
+    world.dungeon->SetCurrentGameplayState(GameLogic::GameplayState::START_CEREMONY_STEP1);
+    world.bus->GameplayStateChanged(GameLogic::GameplayState::UNDETERMINED,
+                                    GameLogic::GameplayState::START_CEREMONY_STEP1);
+    world.EnterAction();
+    PlayerView::RoomCamera* camera = PlayerView::RoomView::Current()->RoomCamera();
+    ASSERT_NE(camera, nullptr);
+    auto* mode = dynamic_cast<PlayerView::Ultimate1CameraMode*>(camera->getActiveCameraMode());
+    ASSERT_NE(mode, nullptr);
+    PlayerView::IMarketingBuildController* keys = PlayerView::Binder::MarketingBuildController();
+    ASSERT_NE(keys, nullptr);
+    ASSERT_EQ(keys, world.context->MarketingBuildController());
+    world.Frames(60);
+    const engine::Vector3 rest = camera->Transform()->position();
+
+    world.input->KeyDown(KeyCode::LeftShift);
+    world.input->KeyDown(KeyCode::D);
+    world.Frames(20);
+    world.input->KeyUp(KeyCode::D);
+    world.Frames(1);
+    EXPECT_GT(keys->CameraRotation(), 10.0f);
+    EXPECT_FLOAT_EQ(mode->Rotation(), keys->CameraRotation());
+    world.input->KeyDown(KeyCode::W);
+    world.Frames(20);
+    world.input->KeyUp(KeyCode::W);
+    world.input->KeyUp(KeyCode::LeftShift);
+    world.Frames(120);
+    EXPECT_GT(keys->CameraZooming(), 5.0f);
+    // Zoomed in: the camera stands nearer the hero than at rest.
+    const engine::Vector3 hero = world.player->ActiveCharacter()->GetPhysicsBody()->transform()->position();
+    EXPECT_LT((camera->Transform()->position() - hero).Magnitude(), (rest - hero).Magnitude() - 3.0f);
+
+    LogCapture log;
+    engine::Log::SetEnabled(true);
+    mode->PrintZoom();
+    engine::Log::SetEnabled(false);
+    EXPECT_TRUE(log.Contains("zoom : "));
+    EXPECT_TRUE(log.Contains("rotation : "));
 }
 
 } // namespace

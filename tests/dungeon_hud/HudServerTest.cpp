@@ -11,6 +11,7 @@
 
 #include "app/context/Binder.h"
 #include "app/context/ServerTime.h"
+#include "app/events/EventMapBinder.h"
 #include "app/storage/GlobalData.h"
 #include "dungeon_hud/HudWorld.h"
 #include "dungeon_view/hud/menus/FooterMenu.h"
@@ -32,6 +33,7 @@
 #include "ui/RecordingSound.h"
 #include "ui/menus/MenuSystem.h"
 #include "ui/menus/ModalMenuSystem.h"
+#include "ui/menus/dialogs/CommonMessageMenu.h"
 #include "ui/menus/dialogs/ConfirmMenu.h"
 #include "ui/menus/dialogs/DialogTemplates.h"
 #include "ui/standins/StandIns.h"
@@ -131,13 +133,13 @@ TEST_F(HudServer, RetiringAfterTheConfirmationSendsTheFloorDropsTheSavedRunAndGo
     store->SaveDungeonInterruptData();
     ASSERT_TRUE(store->ExistDungeonInterruptData());
 
-    // With the tools menu open the press opens no dialog.
+    // With the tools menu open the press opens no dialog: the overlay over the HUD takes it and
+    // returns to MAIN.
     world.Click(hud->_footerMenu->SwitchButton.Get());
     ASSERT_EQ(hud->Fsm()->Current(), DungeonHudState::TOOLS);
     world.Click(hud->RetireButton.Get());
     SettleMenus();
     EXPECT_FALSE(menus->IsActive<AppPlayerView::ConfirmMenu>());
-    world.Click(hud->_footerMenu->SwitchButton.Get());
     ASSERT_EQ(hud->Fsm()->Current(), DungeonHudState::MAIN);
 
     world.Click(hud->RetireButton.Get());
@@ -163,6 +165,47 @@ TEST_F(HudServer, RetiringAfterTheConfirmationSendsTheFloorDropsTheSavedRunAndGo
     EXPECT_EQ(row.at("Floor").to_number<int64_t>(), 2);
     EXPECT_FALSE(store->ExistDungeonInterruptData());
     EXPECT_EQ(scenes->requests, (std::vector<App::Scene>{App::Scene::Home}));
+}
+
+// A retire the server refuses: the error dialog says so, and closing it leaves the player in
+// the run with the unfinished-run record kept and no scene switch; the button works again.
+TEST_F(HudServer, ARefusedRetireShowsTheErrorAndKeepsTheRun) {
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(connector, nullptr);
+    App::EventMapBinder::Execute();
+    ServerRunInProgress();
+    Play(2);
+    GameLogic::IDungeonInterruptSystem* store = GameLogic::Binder::DungeonInterruptSystem();
+    ASSERT_NE(store, nullptr);
+    store->SaveDungeonInterruptData();
+    server->AddFault(
+        {.kind = game_server::FaultKind::ErrorCode, .path = "Dungeon/BackHome", .code = 100999, .message = "refused"});
+
+    world.Click(hud->RetireButton.Get());
+    SettleMenus();
+    auto* confirm = menus->GetMenu<AppPlayerView::ConfirmMenu>();
+    ASSERT_NE(confirm, nullptr);
+    world.Click(confirm->OkayButton());
+    auto error = [&] { return modal->GetModalMenu<AppPlayerView::CommonMessageMenu>(); };
+    ASSERT_TRUE(StepUntil([&] { return error() && error()->IsActive() && !modal->InTransition(); }));
+    EXPECT_NE(error()->MessageText()->text().find("100999"), std::string::npos);
+    EXPECT_EQ(server->Requests().size(), 1u);
+
+    world.Click(error()->CloseButton());
+    ASSERT_TRUE(StepUntil([&] { return !error()->IsActive() && !modal->InTransition(); }));
+    SettleMenus();
+    EXPECT_TRUE(scenes->requests.empty());
+    EXPECT_TRUE(store->ExistDungeonInterruptData());
+    EXPECT_EQ(ChallengeRow().at("IsChallenge").to_number<int64_t>(), 1);
+    EXPECT_EQ(hud->Fsm()->Current(), DungeonHudState::MAIN);
+
+    // Pressed again, the question comes back and this time the way home goes through.
+    world.Click(hud->RetireButton.Get());
+    SettleMenus();
+    ASSERT_TRUE(confirm->IsActive());
+    world.Click(confirm->OkayButton());
+    ASSERT_TRUE(StepUntil([&] { return !scenes->requests.empty(); }));
+    EXPECT_FALSE(store->ExistDungeonInterruptData());
 }
 
 // The question warns in red that unopened chests are discarded, only when some wait; saying

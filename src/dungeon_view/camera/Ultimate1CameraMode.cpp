@@ -4,14 +4,17 @@
 #include <cmath>
 #include <functional>
 
-#include "app/config/ConfigApp.h"
+#include <fmt/format.h>
+
 #include "app/config/ConfigCamera.h"
+#include "dungeon_view/Binder.h"
 #include "dungeon_view/PresentationRandom.h"
 #include "dungeon_view/ViewLookup.h"
 #include "dungeon_view/camera/CameraMath.h"
 #include "dungeon_view/camera/RoomCamera.h"
 #include "dungeon_view/views/CharacterView.h"
 #include "dungeon_view/views/RoomView.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
@@ -98,8 +101,13 @@ void Ultimate1CameraMode::update(float dt) {
     }
 
     const engine::Vector3 viewPos = view->Transform()->position();
-    const engine::Vector3 anchor = engine::Vector3{viewPos.x, 0, viewPos.z} + Offset();
-    if (frenzy) {
+    engine::Vector3 anchor = engine::Vector3{viewPos.x, 0, viewPos.z} + Offset();
+    // Outside production builds the person filming zooms and turns the camera by hand.
+    if (const IMarketingBuildController* marketing = Binder::MarketingBuildController()) {
+        const engine::Vector3 toView = viewPos - anchor;
+        if (toView.SqrMagnitude() > 0) anchor = anchor + toView.Normalized() * marketing->CameraZooming();
+        m_rotation = marketing->CameraRotation();
+    } else if (frenzy) {
         m_superFrenzyRotationSpeedTarget = m_superFrenzyRotationSpeedFactor * Lerp(28.0f, 2.0f, t);
         m_superFrenzyRotationSpeed = Lerp(m_superFrenzyRotationSpeed, m_superFrenzyRotationSpeedTarget, dt);
         m_rotation = std::fmod(m_rotation + m_superFrenzyRotationSpeed * m_superFrenzyRotationDirection * dt, 360.0f);
@@ -115,6 +123,13 @@ void Ultimate1CameraMode::update(float dt) {
         tm->SetRotation(engine::Quaternion::Euler(current.x, yawOf.y, current.z));
     }
     tm->SetPosition(Lerp(tm->position(), goal, ConfigCamera::CAMERA_ULTIMATE1_FOLLOW_SPEED * dt));
+}
+
+void Ultimate1CameraMode::PrintZoom() const {
+    const IMarketingBuildController* marketing = Binder::MarketingBuildController();
+    if (!marketing) return;
+    engine::Log::Info(fmt::format("zoom : {}", marketing->CameraZooming()));
+    engine::Log::Info(fmt::format("rotation : {}", marketing->CameraRotation()));
 }
 
 void Ultimate1CameraMode::OnEnable() {

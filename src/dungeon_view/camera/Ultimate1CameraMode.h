@@ -18,6 +18,8 @@ public:
     float Rotation() const { return m_rotation; }
     float RotationDirection() const { return m_superFrenzyRotationDirection; }
     float RotationSpeedFactor() const { return m_superFrenzyRotationSpeedFactor; }
+    // Builds that are not production builds: logs the marketing controller's two inputs.
+    void PrintZoom() const;
     // Whether a critical transition of the dungeon flow runs; none until the flow is built.
     static void SetCriticalTransitionQuery(std::function<bool()> query) { s_inCriticalTransition = std::move(query); }
 

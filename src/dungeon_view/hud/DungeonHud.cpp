@@ -60,6 +60,7 @@
 #include "ui/IDungeonTransitionController.h"
 #include "ui/IEventBus.h"
 #include "ui/IMenuSystem.h"
+#include "ui/ITelopManager.h"
 #include "ui/SoundResource.h"
 #include "ui/input/ButtonUtility.h"
 #include "ui/menus/dialogs/ConfirmMenu.h"
@@ -146,6 +147,9 @@ void DungeonHud::Update() {
     if (!run || !run->ActiveRoom()) return;
     if (_skillButtonContainer) _skillButtonContainer->RefreshSkillButtons();
     if (m_fsm) m_fsm->update(engine::Time::deltaTime());
+    if (const AppPlayerView::ITelopManager* telop = AppPlayerView::Binder::TelopManager();
+        telop && telop->isMoveText() && !_showTelop)
+        OpenTelop();
 }
 
 // ---- set-up and screen ----

@@ -107,6 +107,7 @@ public:
     ResourceGainVisualizer* GameplayResourceGainVisualizer() const;
     TransitionMenu* TransitionAnimation() const;
     size_t NumActiveCombatTexts() const { return m_activeIngameCombatTexts.size(); }
+    const std::vector<engine::Ref<CombatTextIngame>>& ActiveCombatTexts() const { return m_activeIngameCombatTexts; }
     HpIndicator* HpIndicatorOf(const GameLogic::ICharacterInstance* character) const;
     BuffHudTimer* BuffTimerOf(const GameLogic::Buff* buff) const;
     // Where the HUD asks whether a critical transition runs; none until the transition system

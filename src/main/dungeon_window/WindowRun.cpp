@@ -7,20 +7,26 @@
 #include <thread>
 
 #include "app/config/Tags.h"
-#include "dungeon_view/PresentationContext.h"
+#include "dungeon_view/PresentationRandom.h"
+#include "dungeon_view/hud/context/PlayerViewContext.h"
+#include "dungeon_view/Binder.h"
 #include "dungeon_view/camera/RoomCamera.h"
 #include "dungeon_view/views/RoomView.h"
 #include "engine/view/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "foundation/scene/EngineUtils.h"
 #include "gameplay/Binder.h"
 #include "gameplay/GameState.h"
 #include "gameplay/systems/IActiveDungeon.h"
 #include "gameplay/systems/ICharacterInstance.h"
 #include "gameplay/systems/IPlayer.h"
 #include "gameplay/systems/IRoom.h"
+#include "game_server/accounts/AccountJson.h"
+#include "game_server/accounts/GameAccount.h"
 #include "main/dungeon_run/HeadlessRun.h"
+#include "main/dungeon_window/WindowMenuLayer.h"
 #include "window/FramePacer.h"
 #include "window/GameWindow.h"
 
@@ -66,6 +72,26 @@ std::optional<window::ViewCamera> WindowRun::RoomCameraView() {
     return view;
 }
 
+std::function<App::Context*()> WindowRun::ViewContext(std::uint64_t seed) {
+    return [seed]() -> App::Context* {
+        PlayerView::PresentationRandom::Seed(seed);
+        return EngineUtils::InstantiateSceneObjectWithComponent<PlayerView::PlayerViewContext>();
+    };
+}
+
+void WindowRun::LearnSkills(game_server::GameAccount& account) {
+    // Whirlwind, Slash shot, Whetstone and Omnislash, at level 1.
+    constexpr int64_t kSkills[] = {1, 2, 3, 6};
+    boost::json::array known;
+    for (int64_t skill : kSkills) known.push_back(boost::json::object{{"SkillId", skill}, {"Level", 1}});
+    for (auto& unit : game_server::AccountJson::ListOf(account, "Units"))
+        if (auto* row = unit.if_object()) (*row)["ActiveSkills"] = known;
+    for (auto& myset : game_server::AccountJson::ListOf(account, "Mysets"))
+        if (auto* row = myset.if_object())
+            for (size_t slot = 0; slot < std::size(kSkills); ++slot)
+                (*row)["ActiveSkillId" + std::to_string(slot + 1)] = kSkills[slot];
+}
+
 WindowRun::WindowRun(WindowOptions options, std::ostream& out) : m_options(std::move(options)), m_out(out) {}
 
 WindowRun::~WindowRun() = default;
@@ -73,18 +99,25 @@ WindowRun::~WindowRun() = default;
 int WindowRun::Execute() {
     Headless::HeadlessRun run(m_options.run, m_out);
     run.OnEngineReady([this](engine::Engine& engine) { Attach(engine); });
-    // The dungeon view draws the run: the characters' models, the room camera, the effects.
-    run.AttachViewContext(PlayerView::PresentationContext::Factory(m_options.run.seed));
-    run.KeepGoing([this] { return m_window && !m_window->closeRequested(); });
+    // The dungeon view with its HUD draws the run: the characters' models, the room camera, the
+    // effects, and the HUD over them.
+    run.AttachViewContext(ViewContext(m_options.run.seed));
+    if (m_options.run.serverUrl.empty()) run.PrepareAccount(LearnSkills);
+    run.KeepGoing([this] { return m_window && !m_window->closeRequested() && !(m_menus && m_menus->HomeRequested()); });
     const bool wentHome = run.Execute();
     if (!m_window) {
         m_out << "no window could be opened (is there a display?)" << std::endl;
         return 1;
     }
-    if (run.Stopped()) m_out << "the window was closed" << std::endl;
+    if (m_menus && m_menus->HomeRequested())
+        m_out << "went home from the HUD" << std::endl;
+    else if (run.Stopped())
+        m_out << "the window was closed" << std::endl;
+    const bool homeFromHud = m_menus && m_menus->HomeRequested();
+    m_menus.reset();
     // The run's files are written and closed by now: the window goes last.
     m_window.reset();
-    return wentHome || run.Stopped() ? 0 : 1;
+    return wentHome || homeFromHud || run.Stopped() ? 0 : 1;
 }
 
 void WindowRun::Attach(engine::Engine& engine) {
@@ -99,10 +132,6 @@ void WindowRun::Attach(engine::Engine& engine) {
     window::WorldStyle& style = m_window->world().style();
     style.tagColours = {{std::string(App::Tags::TORVA_PLAYER), kHero}, {std::string(App::Tags::TORVA_ENEMY), kEnemy}};
     style.boostTag = std::string(App::Tags::DUNGEON_BOOST);
-    style.healthOf = [this](const engine::GameObject& go) -> std::optional<float> {
-        auto it = m_seen.find(&go);
-        return it == m_seen.end() ? std::nullopt : std::optional<float>(it->second.health);
-    };
     style.colourOf = [this](const engine::GameObject& go) -> std::optional<engine::Color> {
         auto it = m_seen.find(&go);
         if (it == m_seen.end()) return std::nullopt;
@@ -123,6 +152,8 @@ void WindowRun::Attach(engine::Engine& engine) {
 }
 
 void WindowRun::Frame(engine::Engine& engine) {
+    // The first frame comes once the run's services are composed, before the challenge.
+    if (!m_menus) m_menus = std::make_unique<WindowMenuLayer>(engine);
     m_window->PumpEvents();
     const double now = Now();
     if (m_pacer->ShouldDraw(now)) {
@@ -146,9 +177,7 @@ void WindowRun::Refresh() {
         if (!character || character->IsDead()) continue;
         engine::Component* body = character->GetPhysicsBody();
         if (!body) continue;
-        const double max = character->CurrentHpMax();
         Seen seen;
-        seen.health = max > 0 ? static_cast<float>(std::clamp(character->CurrentHp() / max, 0.0, 1.0)) : 0.0f;
         seen.rank = character->IsPlayerCharacter()                    ? 0
                     : character->IsBoss() || character->IsEliteBoss() ? 3
                     : character->IsRareEnemy()                        ? 2
@@ -159,6 +188,15 @@ void WindowRun::Refresh() {
 
 void WindowRun::DrawStatus(window::Painter& painter) {
     const float width = static_cast<float>(m_window->width());
+    const std::string clock =
+        Fixed(engine::Time::time(), 0) + " s  x" + Fixed(m_options.speed, m_options.speed < 10 ? 1 : 0);
+    // Over the fight the HUD tells the floor, the hero and the coins: only the clock stays, low
+    // in a corner.
+    if (PlayerView::Binder::DungeonHud()) {
+        const float height = static_cast<float>(m_window->height());
+        painter.Text(clock, {20, height - 30, width - 40, 24}, 18, {0.75f, 0.75f, 0.8f, 0.8f}, window::HAlign::Right);
+        return;
+    }
     painter.FillRect({0, 0, width, 118}, {0, 0, 0, 0.6f});
     GameLogic::GameState* state = GameLogic::Binder::GameState();
     std::string floor = "Entering the dungeon";
@@ -175,8 +213,7 @@ void WindowRun::DrawStatus(window::Painter& painter) {
     painter.Text(hero, {20, 62, width * 0.6f, 40}, 26, {0.6f, 0.95f, 0.6f});
     painter.Text("<color=#ff8a80>" + std::to_string(enemies) + "</color> enemies", {20, 62, width - 40, 40}, 26, kText,
                  window::HAlign::Right);
-    painter.Text(Fixed(engine::Time::time(), 0) + " s  x" + Fixed(m_options.speed, m_options.speed < 10 ? 1 : 0),
-                 {20, 12, width - 40, 48}, 26, {0.75f, 0.75f, 0.8f}, window::HAlign::Right);
+    painter.Text(clock, {20, 12, width - 40, 48}, 26, {0.75f, 0.75f, 0.8f}, window::HAlign::Right);
 }
 
 } // namespace Windowed

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -7,6 +9,12 @@
 #include "main/dungeon_window/WindowOptions.h"
 #include "window/ViewCamera.h"
 
+namespace App {
+class Context;
+}
+namespace game_server {
+struct GameAccount;
+}
 namespace engine {
 class Engine;
 class GameObject;
@@ -19,10 +27,13 @@ class Painter;
 
 namespace Windowed {
 
-// The headless run shown in a desktop window at real time (or faster), with the dungeon view
-// attached: the room as the simulation's colliders place it, the characters' models as the
-// view builds them with their health, the effects, seen through the room camera in its mode,
-// and a status band. Closing the window stops the run before its next frame.
+class WindowMenuLayer;
+
+// The headless run shown in a desktop window at real time (or faster), with the dungeon view and
+// its HUD attached: the room as the simulation's colliders place it, the characters' models as
+// the view builds them, the effects, seen through the room camera in its mode, and the HUD over
+// them, whose buttons take the window's clicks. Closing the window, or going home with the
+// HUD's retire button, stops the run before its next frame.
 class WindowRun {
 public:
     WindowRun(WindowOptions options, std::ostream& out);
@@ -31,10 +42,15 @@ public:
     int Execute();
     // The room camera as the window draws through it; nothing while it is off (between floors).
     static std::optional<window::ViewCamera> RoomCameraView();
+    // The dungeon view's context with its HUD, seeded from the run's seed, as the run context
+    // makes it (until the headless run makes it itself).
+    static std::function<App::Context*()> ViewContext(std::uint64_t seed);
+    // Every unit of the local account knows the first skills and every Myset carries them in
+    // its slots, so that the HUD's skill row has skills to press.
+    static void LearnSkills(game_server::GameAccount& account);
 
 private:
     struct Seen {
-        float health = 1;
         int rank = 0; // 0 hero, 1 enemy, 2 rare, 3 boss
     };
     void Attach(engine::Engine& engine);
@@ -46,6 +62,7 @@ private:
     std::ostream& m_out;
     std::unique_ptr<window::GameWindow> m_window;
     std::unique_ptr<window::FramePacer> m_pacer;
+    std::unique_ptr<WindowMenuLayer> m_menus;
     std::unordered_map<const engine::GameObject*, Seen> m_seen;
     double m_nextShot = 0;
 };

@@ -1,5 +1,6 @@
 #include "dungeon_view/hud/debug/MarketingBuildController.h"
 
+#include "dungeon_view/Binder.h"
 #include "dungeon_view/hud/screens/HudScreenDirectory.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
@@ -32,6 +33,8 @@ void MarketingBuildController::DamageToPlayer() {
     if (hero)
         GameLogic::CmdDealDamageToCharacter::ExecuteStatic(hero, hero, 100, GameLogic::DamageType::Melee, nullptr);
 }
+
+void MarketingBuildController::Awake() { Binder::SetMarketingBuildController(this); }
 
 void MarketingBuildController::Update() {
     const float dt = engine::Time::unscaledDeltaTime();

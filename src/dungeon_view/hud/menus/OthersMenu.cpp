@@ -1,8 +1,9 @@
 #include "dungeon_view/hud/menus/OthersMenu.h"
 
+#include "dungeon_view/hud/screens/HudPlaceholderScreens.h"
 #include "dungeon_view/hud/screens/HudScreenDirectory.h"
+#include "dungeon_view/hud/screens/WebViewMenuFormat.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "gamedata/UserData.h"
 #include "gamedata/user/UserBadge.h"
 #include "gamedata/user/UserPresent.h"
@@ -26,14 +27,21 @@ void OthersMenu::OnSetup() {
         m_badgeSubscription = bus->OnUpdateBadge().Subscribe([this](const GameLogic::UserBadge::Data& row) {
             UpdateBadge(row.IsShowNoticeBadge, row.IsShowMissionBadge);
         });
-    // The notice page is a web view of the information screens; until it exists the button
-    // only says so.
-    Bind(noticeButton, this, [] { engine::Log::Warning("HUD: the notice page is not available yet."); });
+    Bind(noticeButton, this, [] { HudPlaceholders::NoticeWebViewMenu::OpenNotice(); });
     Bind(presentButton, this, [] { HudScreenDirectory::Open("PresentBoxMenu"); });
     Bind(missionButton, this, [] { HudScreenDirectory::Open("MissionMenu"); });
     Bind(gachaButton, this, [] { HudScreenDirectory::Open("GachaMenu"); });
     Bind(profileButton, this, [] { HudScreenDirectory::Open("ProfileMenu"); });
-    Bind(helpButton, this, [] { HudScreenDirectory::Open("TitleHelpMenu"); });
+    Bind(helpButton, this, [] {
+        WebViewMenuFormat format;
+        format.menuSize = AppPlayerView::MenuSize::L;
+        format.title = "ヘルプ";
+        format.url = WebUrl::ApiUrl_Help;
+        format.marginTop = 0;
+        format.marginBottom = 100;
+        format.marginSide = 0;
+        HudScreenDirectory::Open("TitleHelpMenu", std::move(format));
+    });
 }
 
 void OthersMenu::OnDestroy() {

@@ -147,7 +147,11 @@ GameObject* BuildDungeonHud(engine::Transform* parent) {
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
     canvas->SetSortingOrder(50);
-    root->AddComponent<engine::CanvasScaler>();
+    // The HUD is laid out 2208 units high, whatever the screen.
+    auto* scaler = root->AddComponent<engine::CanvasScaler>();
+    scaler->SetReferenceResolution({1242, 2208});
+    scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
+    scaler->SetMatchWidthOrHeight(1);
     root->AddComponent<engine::GraphicRaycaster>();
     Animated(root);
     root->AddComponent<DungeonHudAnimator>();
@@ -158,7 +162,8 @@ GameObject* BuildDungeonHud(engine::Transform* parent) {
 
     // Behind the menus: the tap catcher, off until a menu opens.
     GameObject* overlayGo = Stretched("Overlay", root);
-    Img(overlayGo, {0, 0, 0, 0.01f}, true);
+    // Invisible; it only catches taps.
+    Img(overlayGo, {0, 0, 0, 0}, true);
     OwnRaycaster(overlayGo, 55);
     hud->_overlay = overlayGo->AddComponent<Overlay>();
 
@@ -171,15 +176,19 @@ GameObject* BuildDungeonHud(engine::Transform* parent) {
     Img(upper, kPanel);
     GameObject* resources = Node("Resources", upper, {0, 1}, {330, -50}, {620, 80});
     auto* container = resources->AddComponent<PlayerResourceContainer>();
-    container->_GoldTicketCount = Txt("GoldTicket", resources, {0, 0.5f}, {80, 0}, {150, 70}, "0", 36);
-    container->_DiamondCount = Txt("Diamond", resources, {0, 0.5f}, {270, 0}, {150, 70}, "0", 36);
+    // Each count beside its icon: gold tickets, diamonds, coins.
+    Img(Node("GoldTicketIcon", resources, {0, 0.5f}, {20, 0}, {44, 44}), {0.95f, 0.7f, 0.2f, 1});
+    container->_GoldTicketCount = Txt("GoldTicket", resources, {0, 0.5f}, {110, 0}, {130, 70}, "0", 36);
+    Img(Node("DiamondIcon", resources, {0, 0.5f}, {200, 0}, {44, 44}), {0.45f, 0.85f, 1, 1});
+    container->_DiamondCount = Txt("Diamond", resources, {0, 0.5f}, {290, 0}, {130, 70}, "0", 36);
     GameObject* coinIcon = Node("CoinIcon", resources, {0, 0.5f}, {390, 0}, {60, 60});
     hud->CoinIcon = Img(coinIcon, {1, 0.85f, 0.2f, 1});
     auto* pulses = coinIcon->AddComponent<PulseGroup>();
     hud->CoinPulseGroup = pulses;
-    GameObject* coins = Node("CoinAmount", resources, {0, 0.5f}, {520, 0}, {200, 70});
+    GameObject* coins = Node("CoinAmount", resources, {0, 0.5f}, {535, 0}, {200, 70});
     auto* coinText = coins->AddComponent<engine::Text>();
     coinText->SetFontSize(40);
+    coinText->SetAlignment(engine::TextAnchor::MiddleLeft);
     coinText->SetColor({1, 0.9f, 0.4f, 1});
     coinText->SetRaycastTarget(false);
     container->_CoinAmount = coins->AddComponent<AnimatedTextCounter>();
@@ -190,7 +199,8 @@ GameObject* BuildDungeonHud(engine::Transform* parent) {
 
     GameObject* level = Node("CharacterLevel", upper, {1, 1}, {-250, -50}, {260, 80});
     auto* levelWidget = level->AddComponent<UICharacterLevel>();
-    levelWidget->_LevelText = Txt("Level", level, {0, 0.5f}, {50, 0}, {100, 70}, "", 40);
+    Txt("Lv", level, {0, 0.5f}, {20, 0}, {60, 70}, "Lv", 30, {0.7f, 0.85f, 1, 1});
+    levelWidget->_LevelText = Txt("Level", level, {0, 0.5f}, {75, 0}, {90, 70}, "", 40);
     levelWidget->_LevelSlider = Bar("Exp", level, {0, 0.5f}, {180, 0}, {140, 20}, {0.3f, 0.8f, 1, 1});
     hud->CharacterLevel = levelWidget;
     hud->RetireButton = Btn("RetireButton", upper, {1, 1}, {-70, -50}, {120, 80}, "帰還", {0.7f, 0.3f, 0.3f, 1});
@@ -259,6 +269,9 @@ GameObject* BuildDungeonHud(engine::Transform* parent) {
     auto* row = skills->AddComponent<engine::HorizontalLayoutGroup>();
     row->SetSpacing(20);
     row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    // The buttons keep their template size: they have no preferred size of their own.
+    row->SetChildControlWidth(false);
+    row->SetChildControlHeight(false);
     row->SetChildForceExpandWidth(false);
     row->SetChildForceExpandHeight(false);
     auto* skillRow = skills->AddComponent<SkillButtonContainer>();
@@ -433,6 +446,7 @@ GameObject* BuildCombatText(engine::Transform* parent) {
     auto* shadow = shadowGo->AddComponent<engine::TextMesh>();
     shadow->SetColor({0, 0, 0, 0.8f});
     auto* widget = go->AddComponent<CombatTextIngame>();
+    widget->Billboard = go->AddComponent<Billboard>();
     widget->MainText = main;
     widget->ShadowText = shadow;
     go->SetActive(true);
@@ -465,6 +479,8 @@ GameObject* BuildResourceGainImage(engine::Transform* parent) {
     go->AddComponent<engine::RectTransform>()->SetSizeDelta({48, 48});
     auto* image = go->AddComponent<engine::Image>();
     image->SetRaycastTarget(false);
+    // Without art the sprite is drawn in the image's colour: coins are the usual flight.
+    image->SetColor({1, 0.85f, 0.2f, 1});
     go->AddComponent<PlayerView::ResourceGainImage>()->Image = image;
     return go;
 }

@@ -36,6 +36,8 @@ template <class T> void RegisterPlaceholder() {
 }
 } // namespace
 
+void NoticeWebViewMenu::OpenNotice() { HudScreenDirectory::Open(std::string(TemplateName())); }
+
 void RegisterAll() {
     RegisterPlaceholder<ItemMenu>();
     RegisterPlaceholder<ReinforcementTop>();
@@ -49,6 +51,7 @@ void RegisterAll() {
     RegisterPlaceholder<BackgroundRewardMenu>();
     RegisterPlaceholder<ReinforcementSkillList>();
     RegisterPlaceholder<PotionDetailMenu>();
+    RegisterPlaceholder<NoticeWebViewMenu>();
 }
 
 } // namespace PlayerView::HudPlaceholders

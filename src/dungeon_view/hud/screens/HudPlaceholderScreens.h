@@ -29,6 +29,14 @@ HUD_PLACEHOLDER_SCREEN(PotionDetailMenu)
 
 #undef HUD_PLACEHOLDER_SCREEN
 
+// The notice page, a web view of the information screens.
+class NoticeWebViewMenu final : public PlaceholderScreen {
+public:
+    static constexpr std::string_view TemplateName() { return "NoticeWebViewMenu"; }
+    // Opens the notice page on the menu stack, by name, so that the real screen takes its place.
+    static void OpenNotice();
+};
+
 // Registers every placeholder's template and its name in the HUD's screen directory, leaving
 // alone a name whose real screen is registered already.
 void RegisterAll();

@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <string_view>
 
 #include "engine/Ref.h"
@@ -14,9 +15,15 @@ class PlaceholderScreen : public AppPlayerView::Menu {
 public:
     engine::Ref<engine::Button> CloseButton;
     engine::Ref<engine::Text> Title;
+    // What it was last opened with, for the real screen's parameter record to be checked against.
+    const std::any& Parameter() const { return m_parameter; }
 
 protected:
     void OnAwake() override;
+    engine::Routine OnPreShowRoutine(std::any parameter) override;
+
+private:
+    std::any m_parameter;
 };
 
 } // namespace PlayerView

@@ -18,11 +18,8 @@ void CombatTextIngame::Awake() {
     m_timer.end();
 }
 
-void CombatTextIngame::initialize(engine::Camera* camera) { m_camera = camera; }
-
-void CombatTextIngame::LateUpdate() {
-    // Faces the camera with its reversed orientation, as a billboard.
-    if (engine::Camera* camera = m_camera.Get()) transform()->SetRotation(camera->transform()->rotation());
+void CombatTextIngame::initialize(engine::Camera* camera) {
+    if (PlayerView::Billboard* billboard = Billboard.Get()) billboard->Setup(camera, true);
 }
 
 void CombatTextIngame::setText(const std::string& text, engine::Color color) {
@@ -79,7 +76,8 @@ engine::Routine CombatTextIngame::MainRoutine(float stayDuration, float fadeOutD
     m_timer.set(fadeOutDuration);
     while (!m_timer.Idle()) {
         const float dt = engine::Time::unscaledDeltaTime();
-        engine::Transform* cam = m_camera ? m_camera->transform() : nullptr;
+        const engine::Camera* camera = Billboard ? Billboard->Camera() : nullptr;
+        const engine::Transform* cam = camera ? camera->transform() : nullptr;
         const engine::Vector3 right = cam ? cam->right() : engine::Vector3::Right();
         const engine::Vector3 up = cam ? cam->up() : engine::Vector3::Up();
         const engine::Vector3 forward = cam ? cam->forward() : engine::Vector3::Forward();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "dungeon_view/camera/Billboard.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -21,6 +22,7 @@ class CombatTextIngame : public engine::Component, public IPoolable {
 public:
     engine::Ref<engine::TextMesh> MainText;
     engine::Ref<engine::TextMesh> ShadowText;
+    engine::Ref<PlayerView::Billboard> Billboard;
     engine::Ref<engine::SpriteRenderer> Icon;
     std::function<void(CombatTextIngame*)> EndCallback;
 
@@ -34,13 +36,11 @@ public:
 
 protected:
     void Awake() override;
-    void LateUpdate() override;
 
 private:
     engine::Routine MainRoutine(float stayDuration, float fadeOutDuration, engine::Vector3 move);
     void SetAlpha(float alpha);
 
-    engine::Ref<engine::Camera> m_camera;
     engine::Color m_origShadowColor = engine::Color::Black();
     engine::Ref<App::TransformAnimation> m_ta;
     engine::RoutineHandle m_mainRoutine;

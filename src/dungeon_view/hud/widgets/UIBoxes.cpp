@@ -4,7 +4,6 @@
 #include "dungeon_view/ViewLookup.h"
 #include "dungeon_view/hud/DungeonHud.h"
 #include "dungeon_view/hud/screens/HudScreenDirectory.h"
-#include "dungeon_view/hud/widgets/IAdBoxOpener.h"
 #include "engine/GameObject.h"
 #include "gamedata/UserData.h"
 #include "gamedata/user/items/ConsumableItemUtility.h"
@@ -32,7 +31,7 @@ void UIAdBox::OnButtonClicked() {
     if (!CanClicked()) return;
     AppPlayerView::IAdsSystem* ads = App::Binder::AdsSystem();
     AppPlayerView::IDungeonAdsController* controller = ads ? ads->DungeonAdsController() : nullptr;
-    if (auto* opener = dynamic_cast<IAdBoxOpener*>(controller)) opener->OnAdBoxOpen();
+    if (controller) controller->OnAdBoxOpen();
     Hide();
 }
 

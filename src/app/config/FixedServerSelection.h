@@ -11,8 +11,6 @@ class FixedServerSelection final : public IServerSelection {
 public:
     explicit FixedServerSelection(ServerEntry entry) : m_entry(std::move(entry)) {}
     const ServerEntry& SelectedServer() const override { return m_entry; }
-    bool IsSelected() const override { return true; }
-    void Initialize(const GameLogic::UserData* /*userData*/) override {}
 
 private:
     ServerEntry m_entry;

@@ -12,10 +12,10 @@ class IServerSelection {
 public:
     virtual ~IServerSelection() = default;
     virtual const ServerEntry& SelectedServer() const = 0;
-    // True once a server is selected.
-    virtual bool IsSelected() const = 0;
-    // Selects the server for the account (the user data).
-    virtual void Initialize(const GameLogic::UserData* userData) = 0;
+    // True once a server is selected (a fixed selection always is).
+    virtual bool IsSelected() const { return true; }
+    // Selects the server for the account (the user data); nothing for a fixed selection.
+    virtual void Initialize(const GameLogic::UserData* /*userData*/) {}
 };
 
 } // namespace App

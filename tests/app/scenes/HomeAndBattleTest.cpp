@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,36 @@ TEST_F(HomeAndBattle, ADungeonListForAHomeScreenThatIsGoneIsSkipped) {
     LogCapture log;
     world.server->ReleaseHeld();
     ASSERT_TRUE(world.FramesUntil([&] { return log.Contains("the home screen is gone"); }));
+}
+
+} // namespace
+
+namespace {
+
+// A start-up straight into a run: the battle entry asks for "Dungeon" and then the challenge
+// of its dungeon with its Myset before the scene loads; the run is built when the battle scene
+// becomes current.
+TEST(BattleEntry, TheStartUpEntryChallengesItsDungeonBeforeTheBattleSceneLoads) {
+    ClientWorld world;
+    App::AppInitializeOption option;
+    option.Scene = App::Scene::Battle;
+    option.LoginRequire = true;
+    option.BattleSceneEntry = App::BattleScene::Entry{true, 1, 1};
+    world.Boot(option);
+    ASSERT_TRUE(world.FramesUntil([] {
+        App::SceneSystem* scenes = Scenes();
+        return scenes && !scenes->IsLoading() && scenes->CurrentScene();
+    }));
+    EXPECT_EQ(Scenes()->SceneName(), "LayoutLoad");
+    std::vector<std::string> paths;
+    for (const auto& request : world.server->Requests()) paths.push_back(request.path);
+    const auto user = std::find(paths.begin(), paths.end(), "User");
+    ASSERT_NE(user, paths.end());
+    const auto challenge = std::find(user, paths.end(), "Dungeon/Challenge");
+    ASSERT_NE(challenge, paths.end());
+    EXPECT_NE(std::find(user, challenge, "Dungeon"), challenge);
+    ASSERT_NE(GameLogic::Binder::GameState(), nullptr);
+    EXPECT_NE(GameLogic::Binder::GameState()->ActiveDungeon, nullptr);
 }
 
 } // namespace

@@ -21,6 +21,10 @@
 #include "game_server/accounts/StarterAccount.h"
 #include "game_server/endpoints/master/MasterEndpoints.h"
 #include "platform/PushMessaging.h"
+#include "platform/http/HttpTransfer.h"
+#include "server/Binder.h"
+#include "server/api/connector/APIConnector.h"
+#include "server/api/connector/ApiBaseConnection.h"
 #include "support/TempDir.h"
 
 namespace client_test {
@@ -53,15 +57,25 @@ public:
         return initializer;
     }
 
-    // Frames of 1/30 s with a little real time for loopback, until done (at most 10 s).
+    // Frames of 1/30 s until done (at most 10 s of real time). A reply in flight is given up to
+    // 0.2 s of real time before each frame, so that a slow machine does not run the game's
+    // clock into the request time-out while loopback answers.
     bool FramesUntil(const std::function<bool()>& done, int realLimitMs = 10000) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(realLimitMs);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
+            WaitForReply(std::chrono::milliseconds(200));
             Frame();
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
         return true;
+    }
+    void WaitForReply(std::chrono::milliseconds limit) {
+        auto* connector = dynamic_cast<Api::APIConnector*>(Api::Binder::ApiConnector());
+        platform::HttpTransfer* transfer =
+            connector && connector->Connection() ? connector->Connection()->Www() : nullptr;
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (transfer && !transfer->IsDone() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
     void Frame() {
         engine.Step(kFrame);

@@ -169,6 +169,8 @@ TEST_F(StartUp, LoginRequireWaitsForAnIdleConnectorThenSyncsAndLogsIn) {
     ASSERT_TRUE(world.FramesUntil([] { return Api::Binder::ApiConnector() != nullptr; }));
     Api::ProfileChangeNameApi("held").Request();
     ASSERT_TRUE(world.FramesUntil([] { return Api::Binder::ApiConnector()->NowConnecting(); }));
+    // Held by the server before it is released, or the release finds nothing to let go.
+    ASSERT_TRUE(world.FramesUntil([&] { return world.server->HeldCount() == 1; }));
 
     std::vector<bool> connectingAtStart;
     int startFrame = -1;
@@ -192,6 +194,8 @@ TEST_F(StartUp, LoginRequireWaitsForAnIdleConnectorThenSyncsAndLogsIn) {
 
     ASSERT_TRUE(world.FramesUntil([] { return App::Binder::SceneSystem()->CurrentScene() != nullptr; }));
     EXPECT_EQ(App::Binder::SceneSystem()->SceneName(), "Title");
+    // "Login" goes out after "User", which the load waited for.
+    ASSERT_TRUE(world.FramesUntil([&] { return world.server->CountRequests("Login") == 1; }));
     std::vector<std::string> paths;
     for (const auto& request : world.server->Requests())
         if (request.path == "User" || request.path == "Login" || request.path.rfind("Masterdata", 0) == 0)

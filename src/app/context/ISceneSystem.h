@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <string>
 
 namespace App {
 
@@ -17,6 +18,10 @@ public:
     virtual void LoadScene(Scene scene, std::any parameter) = 0;
     // The scene in front; null before the first switch.
     virtual IScene* CurrentScene() const { return nullptr; }
+    // True from the start of a switch until its last step.
+    virtual bool IsLoading() const { return false; }
+    // The engine scene of the current scene; empty before the first switch.
+    virtual std::string SceneName() const { return {}; }
 };
 
 } // namespace App

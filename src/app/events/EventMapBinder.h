@@ -4,12 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "app/context/IScene.h"
 #include "ui/sound/SoundEventBinder.h"
 #include "ui/sound/VoiceEventBinder.h"
 
 namespace App {
-
-class IScene;
 
 // Turns the server layer's error events into dialogs and answers them (a resend, a failure of
 // every queued request, a return to the title, or quitting), and clears the menus at every
@@ -23,9 +22,10 @@ public:
     static void Execute();
     void EventMapBindings();
 
-    // Whether a scene is the battle scene; the scene system answers it once scenes are built
-    // (until then no scene is).
-    static inline std::function<bool(const IScene*)> IsBattleScene = [](const IScene*) { return false; };
+    // Whether a scene is the battle scene (tests may put their own scenes' answer here).
+    static inline std::function<bool(const IScene*)> IsBattleScene = [](const IScene* s) {
+        return IScene::IsBattle(s);
+    };
 
     void OnConnectCommonError(int32_t code, const std::string& message, const std::string& title);
     void OnConnectBackTitleError(int32_t code, const std::string& message, const std::string& title);

@@ -1,4 +1,6 @@
 #pragma once
+#include <any>
+
 #include "gameplay/events/QueuedEventHandlers.h"
 
 namespace App {
@@ -15,6 +17,10 @@ public:
     virtual void dispatch(const Handler& handler) const = 0;
 
     QueuedEventHandlers<Handler>* Handlers;
+    // The arguments past the two a concrete record holds typed; the character-killed event
+    // leaves them empty.
+    std::any Param3;
+    std::any Param4;
 };
 
 } // namespace App

@@ -48,7 +48,7 @@ public:
     }
 
     // Removes every entry equal to the handler, scanning from the end.
-    void Unregister(const Handler& handler) {
+    void unregister(const Handler& handler) {
         if (!Delegates) return;
         for (size_t i = Delegates->size(); i-- > 0;) {
             if (!((*Delegates)[i] == handler)) continue;
@@ -58,11 +58,16 @@ public:
         }
     }
 
-    void UnregisterAll() {
+    // Clears the list when there is one.
+    void unregisterAll() {
         if (!Delegates) return;
         Delegates->clear();
         for (Cursor* c : m_cursors) c->m_next = 0;
     }
+
+    // The same under the names the logic bus uses ("register" itself is a keyword here).
+    void Unregister(const Handler& handler) { unregister(handler); }
+    void UnregisterAll() { unregisterAll(); }
 
     size_t Count() const { return Delegates ? Delegates->size() : 0; }
 

@@ -70,8 +70,8 @@ void RegisterStandInTemplates();
 
 namespace App {
 
-// The scene switcher until scenes are built: records each request, loads nothing.
-class SceneSystem final : public ISceneSystem {
+// A scene switcher for tests of the layers below the scenes: records each request, loads nothing.
+class RecordingSceneSystem final : public ISceneSystem {
 public:
     void LoadScene(Scene scene, std::any parameter) override {
         requests.push_back(scene);

@@ -112,7 +112,7 @@ protected:
 
     std::shared_ptr<engine::ScriptedInputSource> input = std::make_shared<engine::ScriptedInputSource>();
     std::shared_ptr<App::EventBus> appBus = std::make_shared<App::EventBus>();
-    std::shared_ptr<App::SceneSystem> scenes = std::make_shared<App::SceneSystem>();
+    std::shared_ptr<App::RecordingSceneSystem> scenes = std::make_shared<App::RecordingSceneSystem>();
     std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
     std::shared_ptr<AppPlayerView::EventBus> menuBus = std::make_shared<AppPlayerView::EventBus>();
     AppPlayerView::MenuSystem* menus = nullptr;

@@ -3,6 +3,9 @@
 #include "app/context/Binder.h"
 #include "app/context/EventBus.h"
 #include "app/events/EventMapBinder.h"
+#include "app/scenes/BattleScene.h"
+#include "app/scenes/HomeScene.h"
+#include "app/scenes/TitleScene.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/view/Camera.h"
@@ -14,11 +17,6 @@
 
 namespace {
 
-// Stand-ins for the scenes, known only by their addresses (never read through).
-struct FakeScene {
-    int id;
-};
-
 TEST(SceneMidpoint, EverySwitchDeletesTheMenusAndLeavingBattleResetsTheCamera) {
     engine::Engine engine;
     auto appBus = std::make_shared<App::EventBus>();
@@ -28,17 +26,15 @@ TEST(SceneMidpoint, EverySwitchDeletesTheMenusAndLeavingBattleResetsTheCamera) {
     AppPlayerView::DialogTemplates::RegisterAll();
     auto* menus = engine::GameObject::Create("MenuSystem")->AddComponent<AppPlayerView::MenuSystem>();
     AppPlayerView::Binder::SetMenuSystem(menus);
-    FakeScene title{0}, home{1}, battle{2};
-    auto asScene = [](FakeScene& s) { return reinterpret_cast<App::IScene*>(&s); };
-    App::EventMapBinder::IsBattleScene = [battleScene = asScene(battle)](const App::IScene* s) {
-        return s == battleScene;
-    };
+    App::TitleScene title;
+    App::HomeScene home;
+    App::BattleScene battle;
     App::EventMapBinder::Execute();
 
     struct Case {
         const char* name;
-        FakeScene* from;
-        FakeScene* to;
+        App::IScene* from;
+        App::IScene* to;
         bool cameraReset;
     };
     const Case cases[] = {
@@ -53,13 +49,12 @@ TEST(SceneMidpoint, EverySwitchDeletesTheMenusAndLeavingBattleResetsTheCamera) {
             AppPlayerView::CommonMessageMenu::MakeMenuFormat(AppPlayerView::MenuSize::S, "t", "m"));
         engine.StepFrames(10, 1.0 / 30);
         menus->MenuCamera()->transform()->SetLocalPosition({1, 2, 3});
-        appBus->MidpointLoadScene(asScene(*c.from), asScene(*c.to));
+        appBus->MidpointLoadScene(c.from, c.to);
         EXPECT_EQ(menus->CachedMenuCount(), 0u);
         EXPECT_TRUE(menus->StackedMenus().empty());
         EXPECT_EQ(menus->MenuCamera()->transform()->localPosition() == (engine::Vector3{0, 0, 0}), c.cameraReset);
         engine.StepFrames(1, 1.0 / 30);
     }
-    App::EventMapBinder::IsBattleScene = [](const App::IScene*) { return false; };
     AppPlayerView::Binder::ClearAll();
     App::Binder::ClearAll();
 }

@@ -149,7 +149,7 @@ protected:
 
     std::shared_ptr<AppPlayerView::EventBus> bus = std::make_shared<AppPlayerView::EventBus>();
     std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
-    std::shared_ptr<App::SceneSystem> scenes = std::make_shared<App::SceneSystem>();
+    std::shared_ptr<App::RecordingSceneSystem> scenes = std::make_shared<App::RecordingSceneSystem>();
     std::unique_ptr<MenuEventLog> events;
     AppPlayerView::MenuSystem* menus = nullptr;
     AppPlayerView::ModalMenuSystem* modal = nullptr;

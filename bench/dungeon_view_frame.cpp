@@ -1,21 +1,17 @@
 // The dungeon view's costs: one frame with 40 characters (views following their bodies,
 // animators, damage flashes), 30 live effects and the Ultimate1 camera, against the same
-// frame of the logic alone; a floor start that makes the floor's pools; and the headless run
-// with and without the views attached.
+// frame of the logic alone; and a floor start that makes the floor's pools.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <sstream>
 
 #include "SummaryReporter.h"
 #include "dungeon_view/ViewWorld.h"
 #include "dungeon_view/effects/ParticleEffectSystem.h"
 #include "engine/Log.h"
-#include "main/dungeon_run/HeadlessRun.h"
-#include "main/dungeon_run/StarterAccount.h"
 
 namespace {
 
@@ -102,27 +98,6 @@ void BM_FloorStartPools(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorStartPools)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3);
 
-double PlayRun(bool views) {
-    Headless::RunOptions options;
-    options.floors = 3;
-    options.seed = 11;
-    std::ostringstream out;
-    Headless::HeadlessRun run(options, out);
-    run.PrepareAccount(Headless::StarterAccount::MakeVeteran);
-    if (views) run.AttachViewContext(PlayerView::PresentationContext::Factory(options.seed));
-    run.Execute();
-    return run.Summary().floorsWallSeconds;
-}
-
-void BM_HeadlessRun(benchmark::State& state) {
-    const bool views = state.range(0) != 0;
-    for (auto _ : state) {
-        const double floors = PlayRun(views);
-        state.SetIterationTime(floors);
-    }
-}
-BENCHMARK(BM_HeadlessRun)->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -141,11 +116,5 @@ int main(int argc, char** argv) {
         "non-seamless floor start making the floor's pools (5 enemy keys x 15, 2 boss keys x 2, 4 box types "
         "x 8): %.2f ms (target <= 20 ms)\n",
         reporter.MedianUs("BM_FloorStartPools/iterations:20/repeats:3") / 1000.0);
-    const double without = reporter.Us("BM_HeadlessRun/0/iterations:3/manual_time");
-    const double with = reporter.Us("BM_HeadlessRun/1/iterations:3/manual_time");
-    std::printf(
-        "headless run (3 floors, seed 11, veteran), floors' wall time: %.1f ms without the views, %.1f ms "
-        "with them, ratio %.2f (no target; the views' budget is the frame above)\n",
-        without / 1000.0, with / 1000.0, without > 0 ? with / without : 0.0);
     return 0;
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "dungeon_view/PresentationContext.h"
 #include "dungeon_view/views/RoomView.h"
 #include "main/dungeon_run/HeadlessRun.h"
 #include "main/dungeon_run/StarterAccount.h"
@@ -21,7 +20,6 @@ TEST(GoldenRunWithViews, TheViewsChangeNothingOfTheSeededRun) {
     std::ostringstream out;
     Headless::HeadlessRun run(options, out);
     run.PrepareAccount(Headless::StarterAccount::MakeVeteran);
-    run.AttachViewContext(PlayerView::PresentationContext::Factory(options.seed));
     size_t mostViews = 0;
     run.AfterEachFloorFrame([&] {
         if (PlayerView::RoomView* room = PlayerView::RoomView::Current())

@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "dungeon_view/PresentationContext.h"
 #include "dungeon_view/views/CharacterView.h"
 #include "dungeon_view/views/RoomView.h"
 #include "engine/Engine.h"
@@ -43,7 +42,6 @@ TEST(FightScreenshot, TheHeroAndTheEnemiesAreDrawnFromTheirViewsThroughTheRoomCa
     std::ostringstream out;
     Headless::HeadlessRun run(options, out);
     run.PrepareAccount(Headless::StarterAccount::MakeVeteran);
-    run.AttachViewContext(PlayerView::PresentationContext::Factory(options.seed));
     engine::Engine* engine = nullptr;
     run.OnEngineReady([&](engine::Engine& e) { engine = &e; });
     bool shot = false;

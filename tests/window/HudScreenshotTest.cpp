@@ -20,7 +20,6 @@
 #include "gameplay/systems/IPlayer.h"
 #include "main/dungeon_run/HeadlessRun.h"
 #include "main/dungeon_run/StarterAccount.h"
-#include "main/dungeon_window/WindowMenuLayer.h"
 #include "main/dungeon_window/WindowRun.h"
 #include "simulation/ActiveDungeon.h"
 #include "simulation/characters/CharacterInstance.h"
@@ -74,15 +73,12 @@ TEST(HudScreenshot, TheHudIsDrawnOverTheFight) {
         Headless::StarterAccount::MakeVeteran(account);
         Windowed::WindowRun::LearnSkills(account);
     });
-    run.AttachViewContext(Windowed::WindowRun::ViewContext(options.seed));
     engine::Engine* engine = nullptr;
-    std::unique_ptr<Windowed::WindowMenuLayer> menus;
     run.OnEngineReady([&](engine::Engine& e) {
         engine = &e;
         // The window is the engine's screen and input, as in the run.
         window->Attach(e);
         e.SetDrawHook(nullptr);
-        menus = std::make_unique<Windowed::WindowMenuLayer>(e);
     });
     // The phases: the fight is drawn and probed, a skill is pressed, its cooldown is drawn,
     // the tools switch is pressed, the tools menu is open.
@@ -177,7 +173,6 @@ TEST(HudScreenshot, TheHudIsDrawnOverTheFight) {
     run.KeepGoing([&] { return phase != Phase::Done; });
     run.Execute();
     EXPECT_EQ(phase, Phase::Done) << out.str();
-    menus.reset();
 }
 
 } // namespace

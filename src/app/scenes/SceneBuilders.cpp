@@ -4,6 +4,7 @@
 #include "app/scenes/HomeScene.h"
 #include "app/scenes/TitleScene.h"
 #include "app/scenes/home/HomeHudController.h"
+#include "app/title/TitleSceneFile.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/core/Canvas.h"
@@ -19,8 +20,6 @@ void SceneBuilders::RegisterAll() {
     engine::Scenes::Register(BattleScene::SCENE_NAME, &BuildLayoutLoad);
 }
 
-void SceneBuilders::SetTitleChainBuilder(TitleChainBuilder builder) { s_titleChainBuilder = std::move(builder); }
-
 void SceneBuilders::BuildTitle() {
     engine::GameObject* canvas = engine::GameObject::Create(TitleScene::CANVAS_NAME);
     auto* rect = canvas->AddComponent<engine::RectTransform>();
@@ -30,7 +29,7 @@ void SceneBuilders::BuildTitle() {
     canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
     canvas->AddComponent<engine::CanvasScaler>();
     canvas->AddComponent<engine::GraphicRaycaster>();
-    if (s_titleChainBuilder) s_titleChainBuilder();
+    TitleSceneFile::Build();
 }
 
 void SceneBuilders::BuildHome() {

@@ -18,6 +18,7 @@ public:
 
     void SetSource(std::shared_ptr<IInputSource> source) { m_source = std::move(source); }
     IInputSource* source() const { return m_source.get(); }
+    const std::shared_ptr<IInputSource>& sharedSource() const { return m_source; }
     // Forgets the last frame's changes, then polls the source.
     void BeginFrame();
 

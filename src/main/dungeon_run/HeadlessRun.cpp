@@ -14,6 +14,7 @@
 #include "app/context/AppContext.h"
 #include "app/context/Binder.h"
 #include "app/context/DungeonContext.h"
+#include "app/run/DungeonRunFactory.h"
 #include "app/storage/EncryptedPreferences.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -36,16 +37,15 @@
 #include "gameplay/systems/IPlayer.h"
 #include "gameplay/systems/IRoom.h"
 #include "gameplay/IActionHistorySystem.h"
-#include "gameplay/GameLogicContext.h"
 #include "gameplay/commands/run/CmdChallengeDungeon.h"
 #include "gameplay/commands/CommandProcessor.h"
 #include "gameplay/events/EventBus.h"
 #include "dungeon_view/hud/context/PlayerViewContext.h"
+#include "engine/input/CombinedInputSource.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/ui/core/UiSystem.h"
 #include "engine/ui/events/EventSystem.h"
 #include "main/dungeon_run/PlayerBot.h"
-#include "main/dungeon_run/RunSteps.h"
 #include "main/dungeon_run/RunTally.h"
 #include "main/dungeon_run/StarterAccount.h"
 #include "platform/Random.h"
@@ -59,7 +59,6 @@
 #include "server/content/MasterDownloadSystem.h"
 #include "simulation/FinalCast.h"
 #include "simulation/room/RoomSceneBuilder.h"
-#include "simulation/ai/AiViewContext.h"
 #include "ui/Binder.h"
 #include "ui/IDungeonTransitionController.h"
 #include "ui/IReceiveEquipmentMenu.h"
@@ -179,7 +178,7 @@ struct HeadlessRun::Services {
     App::DungeonContext* dungeonContext = nullptr;
     PlayerBot* bot = nullptr;
     std::shared_ptr<engine::ScriptedInputSource> input = std::make_shared<engine::ScriptedInputSource>();
-    std::shared_ptr<App::SceneSystem> scenes;
+    std::shared_ptr<App::RecordingSceneSystem> scenes;
     std::shared_ptr<ReceiveAllScreen> receiveScreen = std::make_shared<ReceiveAllScreen>();
     engine::Ref<AppPlayerView::MenuSystem> menus;
     engine::Ref<AppPlayerView::ModalMenuSystem> modal;
@@ -367,11 +366,9 @@ void HeadlessRun::SetUpScreens() {
     AppPlayerView::RegisterStandInTemplates();
     if (!AppPlayerView::Binder::EventBus())
         AppPlayerView::Binder::SetEventBus(std::make_shared<AppPlayerView::EventBus>());
-    // The scenes are not built yet: going home is a recorded request for the home scene.
-    if (!App::Binder::SceneSystem()) {
-        s.scenes = std::make_shared<App::SceneSystem>();
-        App::Binder::SetSceneSystem(s.scenes);
-    }
+    // The run plays no scenes of its own: going home is a recorded request for the home scene.
+    s.scenes = std::make_shared<App::RecordingSceneSystem>();
+    App::Binder::SetSceneSystem(s.scenes);
     engine::GameObject* menuObject = engine::GameObject::Create("MenuSystem");
     engine::GameObject::DontDestroyOnLoad(menuObject);
     s.menus = menuObject->AddComponent<AppPlayerView::MenuSystem>();
@@ -381,7 +378,13 @@ void HeadlessRun::SetUpScreens() {
     AppPlayerView::Binder::SetMenuSystem(s.menus.Get());
     AppPlayerView::Binder::SetModalMenuSystem(s.modal.Get());
     AppPlayerView::Binder::SetReceiveEquipmentMenu(s.receiveScreen);
-    s.engine.Ui().input().SetSource(s.input);
+    // A window attached before keeps its person's input beside the bot's.
+    engine::InputState& input = s.engine.Ui().input();
+    if (input.sharedSource())
+        input.SetSource(std::make_shared<engine::CombinedInputSource>(
+            std::vector<std::shared_ptr<engine::IInputSource>>{input.sharedSource(), s.input}));
+    else
+        input.SetSource(s.input);
     engine::GameObject* events = engine::GameObject::Create("EventSystem");
     engine::GameObject::DontDestroyOnLoad(events);
     events->AddComponent<engine::EventSystem>();
@@ -448,15 +451,9 @@ bool HeadlessRun::Challenge() {
     if (store && store->IsInterruptDataGameStart()) m_out << "resuming the unfinished run" << std::endl;
 
     // The battle scene's set-up: the run's contexts, then the game state.
-    engine::GameObject* contextObject = engine::GameObject::Create("DungeonContext");
-    engine::GameObject::DontDestroyOnLoad(contextObject);
-    s.dungeonContext = contextObject->AddComponent<App::DungeonContext>();
     // The logic context, the dungeon view's with the HUD and the transition system, then the AI's.
-    std::vector<App::DungeonContext::RunContextFactory> contexts{
-        App::DungeonContext::ContextFactory<GameLogic::GameLogicContext>(),
-        PlayerView::PlayerViewContext::Factory(m_options.seed),
-        App::DungeonContext::ContextFactory<AiView::AiViewContext>()};
-    s.dungeonContext->Configure(std::move(contexts), std::make_shared<RunSteps>());
+    s.dungeonContext =
+        App::DungeonRunFactory::CreateDungeonContext(PlayerView::PlayerViewContext::Factory(m_options.seed));
     engine::RoutineHandle start = s.app->StartRoutine(s.dungeonContext->StartGame());
     if (!StepUntil([&] { return !start.IsRunning(); }, 60) || !GameLogic::Binder::GameState() ||
         !GameLogic::Binder::GameState()->Player || !GameLogic::Binder::GameState()->Player->ActiveCharacter()) {

@@ -15,9 +15,6 @@ namespace engine {
 class Engine;
 }
 
-namespace App {
-class Context;
-}
 namespace game_server {
 class GameServer;
 struct GameAccount;
@@ -84,10 +81,6 @@ public:
     void AfterEachFloorFrame(std::function<void()> hook) { m_afterFloorFrame = std::move(hook); }
     // How long (real time) a reply is waited for before the run stops (tests).
     void SetReplyWaitLimit(double seconds) { m_replyWaitLimitSeconds = seconds; }
-    // The run's view context is always the dungeon view's own (with the HUD and the transition
-    // system, which carry the run); a factory given here is not used. Kept for the callers that
-    // still name one.
-    void AttachViewContext(std::function<App::Context*()>) {}
     // Called once the run's engine is set up, before its first frame (a window attaches here).
     void OnEngineReady(std::function<void(engine::Engine&)> hook) { m_engineReady = std::move(hook); }
     // Asked before every frame; false stops the run where it is, as a closed window asks.

@@ -7,8 +7,6 @@
 #include <thread>
 
 #include "app/config/Tags.h"
-#include "dungeon_view/PresentationRandom.h"
-#include "dungeon_view/hud/context/PlayerViewContext.h"
 #include "dungeon_view/Binder.h"
 #include "dungeon_view/camera/RoomCamera.h"
 #include "dungeon_view/views/RoomView.h"
@@ -16,7 +14,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "foundation/scene/EngineUtils.h"
 #include "gameplay/Binder.h"
 #include "gameplay/GameState.h"
 #include "gameplay/systems/IActiveDungeon.h"
@@ -26,7 +23,6 @@
 #include "game_server/accounts/AccountJson.h"
 #include "game_server/accounts/GameAccount.h"
 #include "main/dungeon_run/HeadlessRun.h"
-#include "main/dungeon_window/WindowMenuLayer.h"
 #include "window/FramePacer.h"
 #include "window/GameWindow.h"
 
@@ -72,13 +68,6 @@ std::optional<window::ViewCamera> WindowRun::RoomCameraView() {
     return view;
 }
 
-std::function<App::Context*()> WindowRun::ViewContext(std::uint64_t seed) {
-    return [seed]() -> App::Context* {
-        PlayerView::PresentationRandom::Seed(seed);
-        return EngineUtils::InstantiateSceneObjectWithComponent<PlayerView::PlayerViewContext>();
-    };
-}
-
 void WindowRun::LearnSkills(game_server::GameAccount& account) {
     // Whirlwind, Slash shot, Whetstone and Omnislash, at level 1.
     constexpr int64_t kSkills[] = {1, 2, 3, 6};
@@ -99,25 +88,17 @@ WindowRun::~WindowRun() = default;
 int WindowRun::Execute() {
     Headless::HeadlessRun run(m_options.run, m_out);
     run.OnEngineReady([this](engine::Engine& engine) { Attach(engine); });
-    // The dungeon view with its HUD draws the run: the characters' models, the room camera, the
-    // effects, and the HUD over them.
-    run.AttachViewContext(ViewContext(m_options.run.seed));
     if (m_options.run.serverUrl.empty()) run.PrepareAccount(LearnSkills);
-    run.KeepGoing([this] { return m_window && !m_window->closeRequested() && !(m_menus && m_menus->HomeRequested()); });
+    run.KeepGoing([this] { return m_window && !m_window->closeRequested(); });
     const bool wentHome = run.Execute();
     if (!m_window) {
         m_out << "no window could be opened (is there a display?)" << std::endl;
         return 1;
     }
-    if (m_menus && m_menus->HomeRequested())
-        m_out << "went home from the HUD" << std::endl;
-    else if (run.Stopped())
-        m_out << "the window was closed" << std::endl;
-    const bool homeFromHud = m_menus && m_menus->HomeRequested();
-    m_menus.reset();
+    if (run.Stopped()) m_out << "the window was closed" << std::endl;
     // The run's files are written and closed by now: the window goes last.
     m_window.reset();
-    return wentHome || homeFromHud || run.Stopped() ? 0 : 1;
+    return wentHome || run.Stopped() ? 0 : 1;
 }
 
 void WindowRun::Attach(engine::Engine& engine) {
@@ -152,8 +133,6 @@ void WindowRun::Attach(engine::Engine& engine) {
 }
 
 void WindowRun::Frame(engine::Engine& engine) {
-    // The first frame comes once the run's services are composed, before the challenge.
-    if (!m_menus) m_menus = std::make_unique<WindowMenuLayer>(engine);
     m_window->PumpEvents();
     const double now = Now();
     if (m_pacer->ShouldDraw(now)) {

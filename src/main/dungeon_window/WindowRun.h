@@ -1,6 +1,4 @@
 #pragma once
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -9,9 +7,6 @@
 #include "main/dungeon_window/WindowOptions.h"
 #include "window/ViewCamera.h"
 
-namespace App {
-class Context;
-}
 namespace game_server {
 struct GameAccount;
 }
@@ -27,8 +22,6 @@ class Painter;
 
 namespace Windowed {
 
-class WindowMenuLayer;
-
 // The headless run shown in a desktop window at real time (or faster), with the dungeon view and
 // its HUD attached: the room as the simulation's colliders place it, the characters' models as
 // the view builds them, the effects, seen through the room camera in its mode, and the HUD over
@@ -42,9 +35,6 @@ public:
     int Execute();
     // The room camera as the window draws through it; nothing while it is off (between floors).
     static std::optional<window::ViewCamera> RoomCameraView();
-    // The dungeon view's context with its HUD, seeded from the run's seed, as the run context
-    // makes it (until the headless run makes it itself).
-    static std::function<App::Context*()> ViewContext(std::uint64_t seed);
     // Every unit of the local account knows the first skills and every Myset carries them in
     // its slots, so that the HUD's skill row has skills to press.
     static void LearnSkills(game_server::GameAccount& account);
@@ -62,7 +52,6 @@ private:
     std::ostream& m_out;
     std::unique_ptr<window::GameWindow> m_window;
     std::unique_ptr<window::FramePacer> m_pacer;
-    std::unique_ptr<WindowMenuLayer> m_menus;
     std::unordered_map<const engine::GameObject*, Seen> m_seen;
     double m_nextShot = 0;
 };

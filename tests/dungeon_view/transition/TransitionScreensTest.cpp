@@ -102,7 +102,7 @@ protected:
     game_server::LocalGameServer server;
     std::shared_ptr<App::ServerTime> serverTime = std::make_shared<App::ServerTime>();
     std::shared_ptr<AppPlayerView::EventBus> menuBus = std::make_shared<AppPlayerView::EventBus>();
-    std::shared_ptr<App::SceneSystem> scenes = std::make_shared<App::SceneSystem>();
+    std::shared_ptr<App::RecordingSceneSystem> scenes = std::make_shared<App::RecordingSceneSystem>();
     AppPlayerView::MenuSystem* menus = nullptr;
     AppPlayerView::ModalMenuSystem* modal = nullptr;
     Api::ApiContext* api = nullptr;

@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "gameplay/Binder.h"
 #include "gameplay/GameState.h"
+#include "gameplay/systems/IActiveDungeon.h"
 #include "app/scenes/ClientWorld.h"
 #include "server/Binder.h"
 #include "server/api/connector/IAPIConnector.h"
@@ -79,6 +80,13 @@ TEST_F(HomeAndBattle, AClickOnADungeonChallengesItAndGoingHomeEndsTheRun) {
     EXPECT_NE(GameLogic::Binder::GameState()->ActiveDungeon, nullptr);
     EXPECT_NE(PlayerView::Binder::DungeonHud(), nullptr);
     EXPECT_EQ(HomeHud(), nullptr); // gone with the home scene's objects
+
+    // Home is asked for from the fight, as the HUD's retire does: once the floor has started.
+    ASSERT_TRUE(world.FramesUntil([] {
+        GameLogic::GameState* state = GameLogic::Binder::GameState();
+        return state && state->ActiveDungeon &&
+               state->ActiveDungeon->CurrentGameplayState() == GameLogic::GameplayState::ACTION;
+    }));
 
     std::vector<std::string> seen;
     App::Binder::EventBus()->OnBeforeLoadScene().Subscribe(

@@ -10,6 +10,7 @@
 #include "dungeon_view/camera/RoomCamera.h"
 #include "dungeon_view/hud/DungeonHud.h"
 #include "dungeon_view/hud/menus/HudPanels.h"
+#include "dungeon_view/hud/screens/HudPlaceholderScreens.h"
 #include "dungeon_view/hud/screens/HudScreenDirectory.h"
 #include "dungeon_view/transition/TransitionSystem.h"
 #include "dungeon_view/views/RoomView.h"
@@ -43,6 +44,7 @@
 #include "ui/IMenuSystem.h"
 #include "ui/ISoundSystem.h"
 #include "ui/menus/dialogs/CommonMessageMenu.h"
+#include "ui/standins/StandIns.h"
 
 namespace PlayerView {
 
@@ -192,6 +194,9 @@ engine::Routine TransitionSystem::floorTransitionRoutine() {
     if (AppPlayerView::IDungeonAdsController* ads = AdsController()) ads->DisableAdsDrop();
     GameLogic::Player* player = PlayerOfRun();
     const int target = player ? player->getChallengeFloor() : 1;
+    if (AppPlayerView::TutorialSystem* tutorial = AppPlayerView::Binder::TutorialSystem())
+        if (const GameLogic::ActiveDungeon* dungeon = Dungeon(); dungeon && dungeon->DungeonData())
+            tutorial->QuestAreaClear(dungeon->DungeonData()->DungeonId, target - 1);
     co_await engine::NextFrame{};
     if (GameLogic::ICharacterInstance* hero = Hero()) hero->SetExternallyControlled(true);
     GameLogic::IEventBus* bus = GameLogic::Binder::EventBus();
@@ -234,6 +239,7 @@ engine::Routine TransitionSystem::floorTransitionRoutine() {
     if (GameLogic::ICharacterInstance* hero = Hero()) hero->SetExternallyControlled(false);
     if (seamless) ChangeState(GameplayState::START_CEREMONY_STEP1);
     FreeSlot();
+    if (HudPlaceholders::NoticeWebViewMenu::CanShowTodayNotice()) HudPlaceholders::NoticeWebViewMenu::OpenTodayNotice();
     if (AppPlayerView::IDungeonAdsController* ads = AdsController()) ads->EnableAdsDrop();
 }
 

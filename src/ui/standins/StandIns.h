@@ -25,6 +25,8 @@ class TutorialSystem final : public engine::Component {
 public:
     // No tutorial runs yet.
     bool IsPlaying() const { return false; }
+    // A cleared floor of a dungeon; no tutorial waits for one yet.
+    void QuestAreaClear(int /*dungeonId*/, int /*floor*/) {}
 };
 
 // Keeps the latest ticker block of the replies.

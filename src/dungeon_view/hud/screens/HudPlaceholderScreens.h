@@ -35,6 +35,10 @@ public:
     static constexpr std::string_view TemplateName() { return "NoticeWebViewMenu"; }
     // Opens the notice page on the menu stack, by name, so that the real screen takes its place.
     static void OpenNotice();
+    // Whether today's notice is still to be shown; the home screen that marks it seen comes
+    // later, so none is due until then.
+    static bool CanShowTodayNotice() { return false; }
+    static void OpenTodayNotice() { OpenNotice(); }
 };
 
 // Registers every placeholder's template and its name in the HUD's screen directory, leaving

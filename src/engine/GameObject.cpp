@@ -1,6 +1,9 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <deque>
+#include <memory>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -75,11 +78,52 @@ void GameObject::RefreshActiveInHierarchy() {
     if (should != m_activeInHierarchy) SetActiveInHierarchy(should);
 }
 
+namespace {
+
+// Hooks may add or remove components and children while an object switches, so each level of
+// the walk down the hierarchy runs over its own copy of the lists. The copies keep their
+// storage, so switching pooled objects on and off allocates nothing in steady state.
+struct ActivationLists {
+    std::deque<std::vector<std::shared_ptr<Component>>> components; // a deque keeps outer levels in place
+    std::deque<std::vector<Transform*>> children;
+    size_t depth = 0;
+};
+
+class ActivationLevel {
+public:
+    ActivationLevel() : m_lists(Lists()), m_level(m_lists.depth++) {
+        if (m_lists.components.size() <= m_level) {
+            m_lists.components.emplace_back();
+            m_lists.children.emplace_back();
+        }
+    }
+    ~ActivationLevel() {
+        components().clear();
+        children().clear();
+        --m_lists.depth;
+    }
+    ActivationLevel(const ActivationLevel&) = delete;
+    ActivationLevel& operator=(const ActivationLevel&) = delete;
+    std::vector<std::shared_ptr<Component>>& components() { return m_lists.components[m_level]; }
+    std::vector<Transform*>& children() { return m_lists.children[m_level]; }
+
+private:
+    static ActivationLists& Lists() {
+        thread_local ActivationLists lists;
+        return lists;
+    }
+    ActivationLists& m_lists;
+    size_t m_level;
+};
+
+} // namespace
+
 void GameObject::SetActiveInHierarchy(bool active) {
     if (IsDestroyed()) return;
     m_activeInHierarchy = active;
-    // Copy: hooks may add components or children.
-    auto comps = m_components;
+    ActivationLevel level;
+    std::vector<std::shared_ptr<Component>>& comps = level.components();
+    comps.assign(m_components.begin(), m_components.end());
     for (auto& c : comps) {
         if (c->IsDestroyed() || c->m_gameObject != this) continue;
         if (active) {
@@ -90,7 +134,8 @@ void GameObject::SetActiveInHierarchy(bool active) {
             c->StopAllRoutines();
         }
     }
-    auto children = m_transform->children();
+    std::vector<Transform*>& children = level.children();
+    children.assign(m_transform->children().begin(), m_transform->children().end());
     for (Transform* child : children) {
         GameObject* go = child->gameObject();
         if (go->m_activeSelf && go->m_activeInHierarchy != active && !go->IsDestroyed())

@@ -19,27 +19,35 @@ public:
     Id Subscribe(Handler handler) {
         const Id id = ++m_lastId;
         m_handlers.push_back(std::make_shared<Entry>(Entry{id, std::move(handler), true}));
+        ++m_liveCount;
         return id;
     }
     // Unknown ids (already unsubscribed, or 0) are ignored.
     void Unsubscribe(Id id) {
-        auto& list = m_handlers;
-        for (auto it = list.begin(); it != list.end(); ++it) {
-            if ((*it)->id == id) {
-                (*it)->live = false;
-                list.erase(it);
-                return;
-            }
+        for (auto it = m_handlers.begin(); it != m_handlers.end(); ++it) {
+            if ((*it)->id != id || !(*it)->live) continue;
+            (*it)->live = false;
+            --m_liveCount;
+            // A raise under way walks the list by index: the entry goes once the raise ends.
+            if (m_raising == 0) m_handlers.erase(it);
+            return;
         }
     }
-    bool HasSubscribers() const { return !m_handlers.empty(); }
-    size_t Count() const { return m_handlers.size(); }
+    bool HasSubscribers() const { return m_liveCount != 0; }
+    size_t Count() const { return m_liveCount; }
 
+    // Walks the handlers there were when the raise began, by index, so that raising allocates
+    // nothing; each entry is held while its handler runs.
     void Invoke(Args... args) const {
         if (m_handlers.empty()) return;
-        const auto snapshot = m_handlers; // handlers may change the list while it runs
-        for (const auto& entry : snapshot)
+        const size_t count = m_handlers.size();
+        ++m_raising;
+        for (size_t i = 0; i < count; ++i) {
+            const std::shared_ptr<Entry> entry = m_handlers[i];
             if (entry->live && entry->handler) entry->handler(args...);
+        }
+        if (--m_raising == 0 && m_liveCount != m_handlers.size())
+            std::erase_if(m_handlers, [](const std::shared_ptr<Entry>& entry) { return !entry->live; });
     }
 
 private:
@@ -48,8 +56,11 @@ private:
         Handler handler;
         bool live; // cleared on unsubscribe, so a raise under way skips it
     };
-    // Held by pointer so that a raise under way keeps a handler alive while it runs.
-    std::vector<std::shared_ptr<Entry>> m_handlers;
+    // Held by pointer so that a raise under way keeps a handler alive while it runs; unsubscribed
+    // entries stay in the list, not live, until the raises under way end.
+    mutable std::vector<std::shared_ptr<Entry>> m_handlers;
+    size_t m_liveCount = 0;
+    mutable int m_raising = 0;
     Id m_lastId = 0;
 };
 

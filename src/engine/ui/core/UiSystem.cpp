@@ -233,7 +233,8 @@ void UiSystem::SortCanvases() {
     }
     m_order.clear();
     for (int i = 0; i < m_infoCount; ++i) m_order.push_back(i);
-    std::stable_sort(m_order.begin(), m_order.end(), [this](int a, int b) {
+    // The node index ends every key, so the order is total and a plain sort allocates nothing.
+    std::sort(m_order.begin(), m_order.end(), [this](int a, int b) {
         const auto& ka = m_infos[static_cast<size_t>(a)].drawKey;
         const auto& kb = m_infos[static_cast<size_t>(b)].drawKey;
         return std::lexicographical_compare(std::begin(ka), std::end(ka), std::begin(kb), std::end(kb));

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "foundation/json_and_resources/JsonFieldRules.h"
+#include "foundation/json_and_resources/JsonScalarEvents.h"
 
 namespace GameLogic::detail {
 
@@ -50,13 +51,8 @@ template <class DATA> struct RowFields {
 };
 
 // The parser's handler: depth 1 is the array, depth 2 a row, deeper levels are skipped values.
-template <class DATA> class RowArrayHandler {
+template <class DATA> class RowArrayHandler : public App::JsonScalarEvents<RowArrayHandler<DATA>> {
 public:
-    static constexpr std::size_t max_object_size = std::size_t(-1);
-    static constexpr std::size_t max_array_size = std::size_t(-1);
-    static constexpr std::size_t max_key_size = std::size_t(-1);
-    static constexpr std::size_t max_string_size = std::size_t(-1);
-
     using Ec = boost::json::error_code;
     using Sv = boost::json::string_view;
 
@@ -132,68 +128,9 @@ public:
         return true;
     }
 
-    bool on_string_part(Sv part, std::size_t, Ec&) {
-        if (m_depth == 2) m_text.append(part.data(), part.size());
-        return true;
-    }
-    bool on_string(Sv part, std::size_t, Ec& ec) {
-        Scalar v;
-        v.kind = Scalar::Kind::String;
-        if (m_text.empty()) {
-            v.s = std::string_view(part.data(), part.size());
-            return Value(v, ec);
-        }
-        m_text.append(part.data(), part.size());
-        v.s = m_text;
-        bool ok = Value(v, ec);
-        m_text.clear();
-        return ok;
-    }
-    bool on_number_part(Sv part, Ec&) {
-        m_number.append(part.data(), part.size());
-        return true;
-    }
-    bool on_int64(std::int64_t i, Sv, Ec& ec) {
-        m_number.clear();
-        Scalar v;
-        v.kind = Scalar::Kind::Int64;
-        v.i = i;
-        return Value(v, ec);
-    }
-    bool on_uint64(std::uint64_t u, Sv, Ec& ec) {
-        m_number.clear();
-        Scalar v;
-        v.kind = Scalar::Kind::UInt64;
-        v.u = u;
-        return Value(v, ec);
-    }
-    bool on_double(double d, Sv part, Ec& ec) {
-        Scalar v;
-        v.kind = Scalar::Kind::Double;
-        if (m_number.empty()) {
-            v.d = App::JsonFieldRules::ExactDouble(d, std::string_view(part.data(), part.size()));
-        } else {
-            m_number.append(part.data(), part.size());
-            v.d = App::JsonFieldRules::ExactDouble(d, m_number);
-            m_number.clear();
-        }
-        return Value(v, ec);
-    }
-    bool on_bool(bool b, Ec& ec) {
-        Scalar v;
-        v.kind = Scalar::Kind::Bool;
-        v.b = b;
-        return Value(v, ec);
-    }
-    bool on_null(Ec& ec) {
-        Scalar v;
-        v.kind = Scalar::Kind::Null;
-        return Value(v, ec);
-    }
-    bool on_comment_part(Sv, Ec&) { return true; }
-    bool on_comment(Sv, Ec&) { return true; }
-
 private:
+    friend class App::JsonScalarEvents<RowArrayHandler<DATA>>;
+    bool WantsStringParts() const { return m_depth == 2; }
     using Fields = RowFields<DATA>;
 
     void Find(std::string_view key) {
@@ -286,8 +223,6 @@ private:
     size_t m_next = 0;
     const typename Fields::Entry* m_field = nullptr;
     std::string m_key;
-    std::string m_text;
-    std::string m_number;
 };
 
 template <class DATA> struct RowArrayResult {

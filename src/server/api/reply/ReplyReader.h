@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "foundation/json_and_resources/JsonFieldRules.h"
+#include "foundation/json_and_resources/JsonScalarEvents.h"
 #include "foundation/json_and_resources/JsonUtils.h"
 
 namespace Api::reply_reader {
@@ -77,12 +78,8 @@ struct Frame {
 };
 
 // The parser's handler: the open frames, and a count of levels skipped under keys no field has.
-class Handler {
+class Handler : public App::JsonScalarEvents<Handler> {
 public:
-    static constexpr std::size_t max_object_size = std::size_t(-1);
-    static constexpr std::size_t max_array_size = std::size_t(-1);
-    static constexpr std::size_t max_key_size = std::size_t(-1);
-    static constexpr std::size_t max_string_size = std::size_t(-1);
     using Ec = boost::json::error_code;
     using Sv = boost::json::string_view;
 
@@ -153,68 +150,10 @@ public:
         m_key.clear();
         return ok || Fail(ec, "a key repeated in one object");
     }
-    bool on_string_part(Sv s, std::size_t, Ec&) {
-        if (!m_skip) m_text.append(s.data(), s.size());
-        return true;
-    }
-    bool on_string(Sv s, std::size_t, Ec& ec) {
-        Scalar v;
-        v.kind = Scalar::Kind::String;
-        if (m_text.empty()) {
-            v.s = std::string_view(s.data(), s.size());
-            return Value(v, ec);
-        }
-        m_text.append(s.data(), s.size());
-        v.s = m_text;
-        const bool ok = Value(v, ec);
-        m_text.clear();
-        return ok;
-    }
-    bool on_number_part(Sv s, Ec&) {
-        m_number.append(s.data(), s.size());
-        return true;
-    }
-    bool on_int64(std::int64_t i, Sv, Ec& ec) {
-        m_number.clear();
-        Scalar v;
-        v.kind = Scalar::Kind::Int64;
-        v.i = i;
-        return Value(v, ec);
-    }
-    bool on_uint64(std::uint64_t u, Sv, Ec& ec) {
-        m_number.clear();
-        Scalar v;
-        v.kind = Scalar::Kind::UInt64;
-        v.u = u;
-        return Value(v, ec);
-    }
-    bool on_double(double d, Sv s, Ec& ec) {
-        Scalar v;
-        v.kind = Scalar::Kind::Double;
-        if (m_number.empty()) {
-            v.d = App::JsonFieldRules::ExactDouble(d, std::string_view(s.data(), s.size()));
-        } else {
-            m_number.append(s.data(), s.size());
-            v.d = App::JsonFieldRules::ExactDouble(d, m_number);
-            m_number.clear();
-        }
-        return Value(v, ec);
-    }
-    bool on_bool(bool b, Ec& ec) {
-        Scalar v;
-        v.kind = Scalar::Kind::Bool;
-        v.b = b;
-        return Value(v, ec);
-    }
-    bool on_null(Ec& ec) {
-        Scalar v;
-        v.kind = Scalar::Kind::Null;
-        return Value(v, ec);
-    }
-    bool on_comment_part(Sv, Ec&) { return true; }
-    bool on_comment(Sv, Ec&) { return true; }
 
 private:
+    friend class App::JsonScalarEvents<Handler>;
+    bool WantsStringParts() const { return !m_skip; }
     // Where the value now starting goes, and how it is read; null when it is skipped.
     const Ops* Slot(void*& target) {
         if (m_frames.empty()) {
@@ -291,8 +230,6 @@ private:
     std::vector<Frame> m_frames;
     int m_skip = 0;
     std::string m_key;
-    std::string m_text;
-    std::string m_number;
 };
 
 // ---------------------------------------------------------------- how each type is read

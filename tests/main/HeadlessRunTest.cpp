@@ -93,21 +93,22 @@ void ExpectTheAccountHoldsTheRun(const Played& played) {
     EXPECT_EQ(played.account.syncedKills, s.total.kills);
 }
 
-// What the seeded veteran's five floors won before the dungeon view's transition system carried
-// them: per floor the kills, rare enemies, boss, coins, experience, drops and deaths. The flow's
-// routines wait where the old headless driver did not (the overlays, the start ceremonies), so
-// the fights start at another phase of the frame and physics-step clocks and their times and
-// the hero's HP move; what the floors win must not.
+// What the seeded veteran's five floors won before the client's title, home and transition
+// system carried them: per floor the kills, rare enemies, boss, experience, drops and deaths.
+// The flow's routines wait where the old headless driver did not (the title, the overlays, the
+// start ceremonies), so the fights start at another phase of the frame and physics-step clocks
+// and their times and the hero's HP move, and so do the coins, whose multikill bonus depends on
+// how the kills fall together in time; what the kills win must not.
 struct FloorWinnings {
     int floor, kills, rare;
     Headless::BossResult boss;
-    double coins, exp;
+    double exp;
     int drops, deaths;
 };
 const std::vector<FloorWinnings> kWinningsBeforeTheTransitions{
-    {1, 20, 0, Headless::BossResult::None, 40, 3, 0, 0},      {2, 20, 0, Headless::BossResult::None, 80, 0, 0, 0},
-    {3, 21, 0, Headless::BossResult::Defeated, 247, 0, 1, 0}, {4, 20, 0, Headless::BossResult::None, 160, 0, 0, 0},
-    {5, 20, 0, Headless::BossResult::None, 220, 0, 0, 0},
+    {1, 20, 0, Headless::BossResult::None, 3, 0, 0},      {2, 20, 0, Headless::BossResult::None, 0, 0, 0},
+    {3, 21, 0, Headless::BossResult::Defeated, 0, 1, 0}, {4, 20, 0, Headless::BossResult::None, 0, 0, 0},
+    {5, 20, 0, Headless::BossResult::None, 0, 0, 0},
 };
 
 // Five floors of a veteran with a fixed seed give the lines kept in the golden file, twice over,
@@ -135,7 +136,6 @@ TEST(HeadlessRun, FiveFloorsWithAFixedSeedMatchTheGoldenMasterAndTheAccount) {
         EXPECT_EQ(now.kills, before.kills);
         EXPECT_EQ(now.rareEnemies, before.rare);
         EXPECT_EQ(now.boss, before.boss);
-        EXPECT_DOUBLE_EQ(now.coins, before.coins);
         EXPECT_DOUBLE_EQ(now.exp, before.exp);
         EXPECT_EQ(now.drops, before.drops);
         EXPECT_EQ(now.deaths, before.deaths);

@@ -11,62 +11,49 @@
 
 #include "app/composition/AppComposition.h"
 #include "app/config/BuildSettings.h"
-#include "app/context/AppContext.h"
 #include "app/context/Binder.h"
-#include "app/context/DungeonContext.h"
-#include "app/run/DungeonRunFactory.h"
-#include "app/storage/EncryptedPreferences.h"
+#include "app/context/IEventBus.h"
+#include "app/context/IScene.h"
+#include "app/startup/AppInitializer.h"
+#include "dungeon_view/PresentationRandom.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Templates.h"
 #include "engine/Time.h"
-#include "game_server/GameServer.h"
-#include "game_server/LocalGameServer.h"
-#include "game_server/endpoints/master/MasterEndpoints.h"
-#include "gamedata/Master.h"
-#include "gamedata/UserData.h"
-#include "gamedata/user/equipment/UserArmor.h"
-#include "gamedata/user/equipment/UserDungeonEquipment.h"
-#include "gamedata/user/UserUnit.h"
-#include "gamedata/user/items/UserWallet.h"
-#include "gamedata/user/equipment/UserWeapon.h"
-#include "gameplay/Binder.h"
-#include "gameplay/GameState.h"
-#include "gameplay/systems/IDungeonInterruptSystem.h"
-#include "gameplay/systems/IActiveDungeon.h"
-#include "gameplay/systems/IPlayer.h"
-#include "gameplay/systems/IRoom.h"
-#include "gameplay/IActionHistorySystem.h"
-#include "gameplay/commands/run/CmdChallengeDungeon.h"
-#include "gameplay/commands/CommandProcessor.h"
-#include "gameplay/events/EventBus.h"
-#include "dungeon_view/hud/context/PlayerViewContext.h"
 #include "engine/input/CombinedInputSource.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/ui/core/UiSystem.h"
-#include "engine/ui/events/EventSystem.h"
+#include "game_server/GameServer.h"
+#include "game_server/LocalGameServer.h"
+#include "game_server/endpoints/master/MasterEndpoints.h"
+#include "gamedata/UserData.h"
+#include "gamedata/user/UserUnit.h"
+#include "gamedata/user/equipment/UserArmor.h"
+#include "gamedata/user/equipment/UserDungeonEquipment.h"
+#include "gamedata/user/equipment/UserWeapon.h"
+#include "gamedata/user/items/UserWallet.h"
+#include "gameplay/Binder.h"
+#include "gameplay/GameState.h"
+#include "gameplay/IActionHistorySystem.h"
+#include "gameplay/events/EventBus.h"
+#include "gameplay/systems/IActiveDungeon.h"
+#include "gameplay/systems/IDungeonInterruptSystem.h"
+#include "gameplay/systems/IPlayer.h"
+#include "gameplay/systems/IRoom.h"
 #include "main/dungeon_run/PlayerBot.h"
 #include "main/dungeon_run/RunTally.h"
+#include "main/dungeon_run/SampleContent.h"
 #include "main/dungeon_run/StarterAccount.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
 #include "platform/http/HttpTransfer.h"
 #include "server/Binder.h"
 #include "server/api/connector/APIConnector.h"
-#include "server/api/connector/ApiBaseConnection.h"
 #include "server/api/connector/ConnectData.h"
-#include "server/api/account/UserApi.h"
-#include "server/content/MasterDownloadSystem.h"
 #include "simulation/FinalCast.h"
-#include "simulation/room/RoomSceneBuilder.h"
 #include "ui/Binder.h"
-#include "ui/IDungeonTransitionController.h"
 #include "ui/IReceiveEquipmentMenu.h"
-#include "ui/EventBus.h"
-#include "ui/menus/MenuSystem.h"
-#include "ui/menus/ModalMenuSystem.h"
-#include "ui/menus/dialogs/DialogTemplates.h"
-#include "ui/standins/StandIns.h"
 
 namespace Headless {
 
@@ -81,14 +68,13 @@ constexpr int64_t SIMULATED_EPOCH = 1798761600; // 2027-01-01T00:00:00Z
 constexpr size_t LOCAL_SERVER_WORKERS = 4;
 // The game time a floor may take before the run goes home.
 constexpr double FLOOR_LIMIT_SECONDS = 1800.0;
+// The game time the start-up, the title and home may take before the run gives up.
+constexpr double TITLE_AND_HOME_LIMIT_SECONDS = 600.0;
+// The setting of the content server's address; without it the run serves the sample content.
+constexpr const char* CONTENT_ADDRESS_SETTING = "content.base_url";
+const char kChallengeKey = 0;
 
-// The scene-entry overlay of the home screens: nothing to show, always finished.
-class ImmediateTransition final : public AppPlayerView::IDungeonTransitionController {
-public:
-    void StartTransition(bool) override {}
-    void FinishTransition() override {}
-    bool IsFinishTransitionComplete() const override { return true; }
-};
+bool IsScene(const App::IScene* scene, App::Scene kind) { return scene && scene->GetScene() == kind; }
 
 // The screen that hands out stocked chests, until the commerce screens bring it: opening it
 // takes every piece the bag has room for, as its receive-all button does.
@@ -171,26 +157,31 @@ struct HeadlessRun::Services {
     std::unique_ptr<game_server::LocalGameServer> localServer;
     std::shared_ptr<game_server::MasterEndpoints> masterEndpoints;
     App::ComposedServices composed;
-    std::shared_ptr<ImmediateTransition> transition = std::make_shared<ImmediateTransition>();
-    App::AppContext* app = nullptr;
     GameLogic::EventBus* bus = nullptr;
-    App::MasterDownloadSystem* masterDownload = nullptr;
-    App::DungeonContext* dungeonContext = nullptr;
     PlayerBot* bot = nullptr;
     std::shared_ptr<engine::ScriptedInputSource> input = std::make_shared<engine::ScriptedInputSource>();
-    std::shared_ptr<App::RecordingSceneSystem> scenes;
     std::shared_ptr<ReceiveAllScreen> receiveScreen = std::make_shared<ReceiveAllScreen>();
-    engine::Ref<AppPlayerView::MenuSystem> menus;
-    engine::Ref<AppPlayerView::ModalMenuSystem> modal;
     std::unique_ptr<RunTally> tally;
     std::vector<uint64_t> apiSubscriptions;
+    std::vector<uint64_t> sceneSubscriptions;
+    bool watchingErrors = false;
+    bool watchingChallenge = false;
     int64_t lastEnvelopeSecond = -1;
     std::string lastError;
+    // Why the client cannot go on (a refused challenge, a dialog with no way on, the title again).
+    std::string stopReason;
     // A reply was waited for in vain: what, and for how long.
     bool replyTimedOut = false;
     std::string replyTimeout;
     bool watchingSyncs = false;
-    int errors = 0;
+    // Where the client is: in the battle scene, and home again after it.
+    bool inRun = false;
+    bool wentHome = false;
+    int titleLoads = 0;
+    bool accountNoted = false;
+    bool resumeNoted = false;
+    std::chrono::steady_clock::time_point floorsWallStart;
+    double floorsSimulatedStart = 0;
     double characterFrames = 0;
     int64_t actionFrames = 0;
     int peakCharacters = 0;
@@ -244,7 +235,7 @@ double RunSummary::FloorsRatio() const {
 
 bool HeadlessRun::Execute() {
     m_wallStart = std::chrono::steady_clock::now();
-    const bool ok = SetUp() && FetchMasterAndSnapshot() && Challenge() && PlayFloors();
+    const bool ok = SetUp() && PlayTheClient();
     Services& s = *m_services;
     m_summary.simulatedSeconds = engine::Time::time();
     m_summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_wallStart).count();
@@ -257,7 +248,7 @@ bool HeadlessRun::Execute() {
         m_summary.floors = s.tally->Floors();
         m_summary.total = s.tally->Total();
     }
-    m_summary.wentHome = WentHome();
+    m_summary.wentHome = s.wentHome;
     m_summary.floorsCleared = 0;
     for (const FloorTally& floor : m_summary.floors)
         if (floor.cleared) ++m_summary.floorsCleared;
@@ -277,12 +268,15 @@ bool HeadlessRun::SetUp() {
     // is the game's.
     platform::Settings::SetProblemSink(
         [this](std::string_view text) { m_err << "dungeon_run: " << text << std::endl; });
-    App::BuildSettings::ReadAll();
     auto fail = [this](std::string reason) {
         m_err << "dungeon_run: " << reason << std::endl;
         m_summary.failure = std::move(reason);
         return false;
     };
+    // The content server starts before anything reads the content address, which it becomes.
+    if (!platform::Settings::Get(CONTENT_ADDRESS_SETTING))
+        if (std::string problem = SampleContent::Serve(); !problem.empty()) return fail(problem);
+    App::BuildSettings::ReadAll();
     if (m_options.dataDir.empty()) {
         s.folder = MakeScratchFolder();
         s.scratch = true;
@@ -293,10 +287,7 @@ bool HeadlessRun::SetUp() {
     }
     engine::Log::SetEnabled(false);
     platform::Random::SeedGlobal(m_options.seed);
-
-    s.engine.SetTargetFrameRate(30);
-    s.engine.SetFixedDeltaTime(0.04f);
-    s.engine.SetMaximumDeltaTime(0.3f);
+    platform::HttpTransfer::SetAdvancedBetweenFrames(true);
     if (m_engineReady) m_engineReady(s.engine);
 
     if (m_options.serverUrl.empty()) {
@@ -313,209 +304,157 @@ bool HeadlessRun::SetUp() {
             if (m_prepareAccount) m_prepareAccount(account);
         });
     }
+    SetUpPlayer();
 
-    s.composed = App::AppComposition::Compose({s.folder, m_options.serverUrl});
-    s.app = s.composed.app.Get();
+    // The boot scene, as a person starts the game: the start-up, then the title.
+    App::AppInitializer* boot = App::AppInitializer::Boot({}, {s.folder, m_options.serverUrl});
+    s.composed = boot->Composed();
     s.bus = s.composed.logicBus.Get();
-    s.masterDownload = s.composed.masterDownload.Get();
-    // The menu layer is not built yet: the scene-entry overlay is a stand-in that is always done.
-    AppPlayerView::Binder::SetDungeonTransitionController(s.transition);
-    SetUpScreens();
-    engine::RoutineHandle up = s.composed.contextsUp;
-    if (!StepUntil([&] { return !up.IsRunning(); }, 10)) return fail("the server layer could not be brought up");
-
-    // Nobody answers the error dialogs: a retry is tried a few times, then every queued request
-    // fails and the run stops.
-    Api::IEventBus* apiBus = Api::Binder::EventBus();
-    auto onError = [this](const char* kind) {
-        return [this, kind](int32_t code, const std::string& message, const std::string&) {
-            Services& s = *m_services;
-            ++s.errors;
-            s.lastError = std::string(kind) + " " + std::to_string(code) + (message.empty() ? "" : ": " + message);
-            m_out << "server error (" << s.lastError << ")" << std::endl;
-            if (Api::IEventBus* bus = Api::Binder::EventBus()) {
-                if (std::string(kind) == "retry" && s.errors <= 3)
-                    bus->ErrorReconnect(code);
-                else
-                    bus->ErrorEndConnect(code);
-            }
-        };
-    };
-    s.apiSubscriptions.push_back(apiBus->OnConnectErrorRetry().Subscribe(onError("retry")));
-    s.apiSubscriptions.push_back(apiBus->OnConnectCommonError().Subscribe(onError("error")));
-    s.apiSubscriptions.push_back(apiBus->OnConnectBackTitleError().Subscribe(onError("back to title")));
-    s.apiSubscriptions.push_back(apiBus->OnConnectShutDownError().Subscribe(onError("shut down")));
-    s.apiSubscriptions.push_back(apiBus->OnConnectBanError().Subscribe(onError("ban")));
-    s.apiSubscriptions.push_back(apiBus->OnUserTakeOverError().Subscribe(onError("take-over")));
-    s.apiSubscriptions.push_back(
-        apiBus->OnConnectMaintenanceError().Subscribe([this](int32_t code, const std::string& message) {
-            m_services->lastError = "maintenance " + std::to_string(code) + ": " + message;
-            m_out << "server error (" << m_services->lastError << ")" << std::endl;
-            if (Api::IEventBus* bus = Api::Binder::EventBus()) bus->ErrorEndConnect(code);
-        }));
-    s.apiSubscriptions.push_back(apiBus->OnConnectStart().Subscribe([this](bool) { ++m_summary.requestsSent; }));
+    // The chest screen is not built yet: a stand-in takes what the bag has room for.
+    AppPlayerView::Binder::SetReceiveEquipmentMenu(s.receiveScreen);
+    WatchScenes();
     return true;
 }
 
-// What the player sees and presses: the menu stack and its dialogs, the event system fed by
-// the bot's clicks, the scene switcher that going home asks, the chest screen.
-void HeadlessRun::SetUpScreens() {
+// The player: the bot's clicks beside a window's person, through the event system.
+void HeadlessRun::SetUpPlayer() {
     Services& s = *m_services;
-    AppPlayerView::MenuSystem::RegisterTemplates();
-    AppPlayerView::DialogTemplates::RegisterAll();
-    AppPlayerView::RegisterStandInTemplates();
-    if (!AppPlayerView::Binder::EventBus())
-        AppPlayerView::Binder::SetEventBus(std::make_shared<AppPlayerView::EventBus>());
-    // The run plays no scenes of its own: going home is a recorded request for the home scene.
-    s.scenes = std::make_shared<App::RecordingSceneSystem>();
-    App::Binder::SetSceneSystem(s.scenes);
-    engine::GameObject* menuObject = engine::GameObject::Create("MenuSystem");
-    engine::GameObject::DontDestroyOnLoad(menuObject);
-    s.menus = menuObject->AddComponent<AppPlayerView::MenuSystem>();
-    engine::GameObject* modalObject = engine::GameObject::Create("ModalMenuSystem");
-    engine::GameObject::DontDestroyOnLoad(modalObject);
-    s.modal = modalObject->AddComponent<AppPlayerView::ModalMenuSystem>();
-    AppPlayerView::Binder::SetMenuSystem(s.menus.Get());
-    AppPlayerView::Binder::SetModalMenuSystem(s.modal.Get());
-    AppPlayerView::Binder::SetReceiveEquipmentMenu(s.receiveScreen);
-    // A window attached before keeps its person's input beside the bot's.
     engine::InputState& input = s.engine.Ui().input();
     if (input.sharedSource())
         input.SetSource(std::make_shared<engine::CombinedInputSource>(
             std::vector<std::shared_ptr<engine::IInputSource>>{input.sharedSource(), s.input}));
     else
         input.SetSource(s.input);
-    engine::GameObject* events = engine::GameObject::Create("EventSystem");
-    engine::GameObject::DontDestroyOnLoad(events);
-    events->AddComponent<engine::EventSystem>();
-}
-
-bool HeadlessRun::WentHome() const {
-    const Services* s = m_services.get();
-    if (!s || !s->scenes) return false;
-    return std::find(s->scenes->requests.begin(), s->scenes->requests.end(), App::Scene::Home) !=
-           s->scenes->requests.end();
-}
-
-bool HeadlessRun::FetchMasterAndSnapshot() {
-    Services& s = *m_services;
-    Step();
-    int result = 0; // 1 done, -1 failed
-    s.masterDownload->Download([&] { result = 1; }, [&] { result = -1; });
-    if (!StepUntil([&] { return result != 0; }, 60) || result < 0) {
-        m_summary.failure =
-            "the master data could not be fetched" + (s.lastError.empty() ? "" : " (" + s.lastError + ")");
-        return false;
-    }
-
-    result = 0;
-    Api::UserApi snapshot;
-    snapshot.SetSucceededAction([&](const std::shared_ptr<Api::Response>&) { result = 1; });
-    snapshot.SetFailedAction([&](int32_t) { result = -1; });
-    snapshot.Request();
-    if (!StepUntil([&] { return result != 0; }, 60) || result < 0) {
-        m_summary.failure = "the account's snapshot (\"User\") could not be fetched";
-        return false;
-    }
-    Qv::EncryptedPreferences::Save();
-    m_summary.walletCoinBefore = WalletCoin();
-    m_summary.equipmentBefore = EquipmentCount();
-    return true;
-}
-
-bool HeadlessRun::Challenge() {
-    Services& s = *m_services;
-    s.tally =
-        std::make_unique<RunTally>(*s.bus, [this](const FloorTally& floor) { m_out << FloorLine(floor) << std::endl; });
     engine::GameObject* botObject = engine::GameObject::Create("PlayerBot");
     engine::GameObject::DontDestroyOnLoad(botObject);
     s.bot = botObject->AddComponent<PlayerBot>();
-    s.bot->Configure(PlayerBot::Settings{m_options.floors, 3, FLOOR_LIMIT_SECONDS}, s.input);
-
-    WatchSyncs();
-    std::optional<int> code;
-    const char key = 0;
-    s.bus->SubscribeChallengeDungeon(GameLogic::Events::ChallengeDungeon::Keyed(&key, &key, [&](int c) { code = c; }));
-    auto command = m_options.mysetId > 0
-                       ? std::make_shared<GameLogic::CmdChallengeDungeon>(m_options.dungeonId, m_options.mysetId)
-                       : std::make_shared<GameLogic::CmdChallengeDungeon>(m_options.dungeonId);
-    GameLogic::Binder::CommandProcessor()->execute(command, 0);
-    const bool answered = StepUntil([&] { return code.has_value(); }, 60);
-    s.bus->UnsubscribeChallengeDungeon(GameLogic::Events::ChallengeDungeon::Keyed(&key, &key, nullptr));
-    if (!answered || *code != 0) {
-        m_summary.failure =
-            "the challenge was refused" + (code ? " (code " + std::to_string(*code) + ")" : std::string());
-        return false;
-    }
-    const GameLogic::IDungeonInterruptSystem* store = GameLogic::Binder::DungeonInterruptSystem();
-    if (store && store->IsInterruptDataGameStart()) m_out << "resuming the unfinished run" << std::endl;
-
-    // The battle scene's set-up: the run's contexts, then the game state.
-    // The logic context, the dungeon view's with the HUD and the transition system, then the AI's.
-    s.dungeonContext =
-        App::DungeonRunFactory::CreateDungeonContext(PlayerView::PlayerViewContext::Factory(m_options.seed));
-    engine::RoutineHandle start = s.app->StartRoutine(s.dungeonContext->StartGame());
-    if (!StepUntil([&] { return !start.IsRunning(); }, 60) || !GameLogic::Binder::GameState() ||
-        !GameLogic::Binder::GameState()->Player || !GameLogic::Binder::GameState()->Player->ActiveCharacter()) {
-        m_summary.failure = "the run's game state could not be set up";
-        return false;
-    }
-    return true;
+    s.bot->Configure(PlayerBot::Settings{.floorsToClear = m_options.floors,
+                                         .deathsBeforeGoingHome = 3,
+                                         .floorTimeLimitSeconds = FLOOR_LIMIT_SECONDS,
+                                         .dungeonId = m_options.dungeonId,
+                                         .mysetId = m_options.mysetId},
+                     s.input);
 }
 
-bool HeadlessRun::PlayFloors() {
+// The scenes tell the run where the client is: the battle scene's load starts the run's
+// counting, leaving it ends the floors, and home after it ends the run.
+void HeadlessRun::WatchScenes() {
     Services& s = *m_services;
-    const auto wallStart = std::chrono::steady_clock::now();
-    const double simulatedStart = engine::Time::time();
-    struct Measure {
-        RunSummary& summary;
-        std::chrono::steady_clock::time_point wallStart;
-        double simulatedStart;
-        ~Measure() {
-            summary.floorsWallSeconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-            summary.floorsSimulatedSeconds = engine::Time::time() - simulatedStart;
+    App::IEventBus* appBus = App::Binder::EventBus();
+    s.sceneSubscriptions.push_back(appBus->OnBeforeLoadScene().Subscribe([this](App::IScene* from, App::IScene* to) {
+        if (IsScene(to, App::Scene::Battle)) EnterBattle();
+        if (IsScene(from, App::Scene::Battle)) LeaveBattle();
+    }));
+    s.sceneSubscriptions.push_back(appBus->OnAfterLoadScene().Subscribe([this](App::IScene* from, App::IScene* to) {
+        Services& s = *m_services;
+        if (IsScene(to, App::Scene::Battle)) {
+            NoteResume();
+            s.floorsWallStart = std::chrono::steady_clock::now();
+            s.floorsSimulatedStart = engine::Time::time();
+            s.inRun = true;
         }
-    } measure{m_summary, wallStart, simulatedStart};
-    // The bot goes home from a floor that takes too long; this only stops a run whose way home
-    // is stuck as well.
-    const double limit = 2 * FLOOR_LIMIT_SECONDS * (m_options.floors + 1);
-    std::string failure;
-    bool backHomeQueued = false;
-    const bool over = StepUntil(
-        [&] {
-            if (m_afterFloorFrame) m_afterFloorFrame();
-            if (WentHome()) return true;
-            // "Dungeon/BackHome" was queued after the yes to going home, and the queue has
-            // emptied without the home scene: the way home failed with the queue.
-            Api::APIConnector* connector = Connector();
-            if (!connector) return false;
-            for (const auto& request : connector->ConnectList())
-                if (request && request->Url.find("Dungeon/BackHome") != std::string::npos) backHomeQueued = true;
-            if (s.bot->AskedToGoHome() && backHomeQueued && connector->ConnectList().empty()) {
-                failure = "\"Dungeon/BackHome\" failed";
-                return true;
-            }
-            return false;
-        },
-        limit);
+        if (IsScene(to, App::Scene::Home)) {
+            if (IsScene(from, App::Scene::Battle)) s.wentHome = true;
+            else NoteAccountBefore();
+        }
+        if (IsScene(to, App::Scene::Title) && ++s.titleLoads > 1)
+            s.stopReason = s.lastError.empty() ? "back at the title" : s.lastError;
+    }));
+    s.bus->SubscribeChallengeDungeon(GameLogic::Events::ChallengeDungeon::Keyed(this, &kChallengeKey, [this](int code) {
+        if (code != 0) m_services->stopReason = "the challenge was refused (code " + std::to_string(code) + ")";
+    }));
+    s.watchingChallenge = true;
+}
+
+void HeadlessRun::UnwatchScenes() {
+    Services& s = *m_services;
+    if (App::IEventBus* appBus = App::Binder::EventBus())
+        for (uint64_t id : s.sceneSubscriptions) {
+            appBus->OnBeforeLoadScene().Unsubscribe(id);
+            appBus->OnAfterLoadScene().Unsubscribe(id);
+        }
+    s.sceneSubscriptions.clear();
+    if (s.watchingChallenge)
+        if (GameLogic::IEventBus* bus = GameLogic::Binder::EventBus())
+            bus->UnsubscribeChallengeDungeon(GameLogic::Events::ChallengeDungeon::Keyed(this, &kChallengeKey, nullptr));
+    s.watchingChallenge = false;
+}
+
+// The run's game is the seed's, whatever the title and home drew before it.
+void HeadlessRun::EnterBattle() {
+    Services& s = *m_services;
+    platform::Random::SeedGlobal(m_options.seed);
+    PlayerView::PresentationRandom::Seed(m_options.seed);
+    NoteAccountBefore();
+    NoteResume();
+    if (!s.tally)
+        s.tally = std::make_unique<RunTally>(*s.bus,
+                                             [this](const FloorTally& floor) { m_out << FloorLine(floor) << std::endl; });
+    WatchSyncs();
+}
+
+// Leaving the battle scene: the floor the hero was on is the run's last.
+void HeadlessRun::LeaveBattle() {
+    Services& s = *m_services;
+    s.inRun = false;
+    m_summary.floorsWallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - s.floorsWallStart).count();
+    m_summary.floorsSimulatedSeconds = engine::Time::time() - s.floorsSimulatedStart;
     GameLogic::GameState* state = GameLogic::Binder::GameState();
     if (state && state->ActiveDungeon) m_summary.lastFloor = state->ActiveDungeon->Floor();
     if (s.tally) {
         GameLogic::ICharacterInstance* hero = state && state->Player ? state->Player->ActiveCharacter() : nullptr;
         s.tally->LeaveFloor(engine::Time::time(), hero);
     }
-    if (!over || !failure.empty()) {
-        if (m_summary.failure.empty()) m_summary.failure = failure.empty() ? "the run did not go home" : failure;
-        return false;
-    }
-    // Leaving the battle scene ends the run and takes its contexts down.
-    engine::RoutineHandle finish = s.app->StartRoutine(s.dungeonContext->FinishGame());
-    return StepUntil([&] { return !finish.IsRunning(); }, 60);
 }
 
-void HeadlessRun::TearDown() {
-    if (!m_services) return;
+// The account as the run found it: at home, or (resuming from the title) as the battle begins.
+void HeadlessRun::NoteAccountBefore() {
+    Services& s = *m_services;
+    if (s.accountNoted) return;
+    s.accountNoted = true;
+    m_summary.walletCoinBefore = WalletCoin();
+    m_summary.equipmentBefore = EquipmentCount();
+}
+
+void HeadlessRun::NoteResume() {
+    Services& s = *m_services;
+    const GameLogic::IDungeonInterruptSystem* store = GameLogic::Binder::DungeonInterruptSystem();
+    if (s.resumeNoted || !store || !store->IsInterruptDataGameStart()) return;
+    s.resumeNoted = true;
+    m_out << "resuming the unfinished run" << std::endl;
+}
+
+// Server errors are the dialogs' to answer (the bot does); the run reports them, and stops on
+// those whose dialog has no way on.
+void HeadlessRun::WatchServerErrors() {
+    Services& s = *m_services;
+    Api::IEventBus* apiBus = Api::Binder::EventBus();
+    if (s.watchingErrors || !apiBus) return;
+    s.watchingErrors = true;
+    auto report = [this](std::string kind, bool stops) {
+        return [this, kind, stops](int32_t code, const std::string& message, const std::string&) {
+            Services& s = *m_services;
+            s.lastError = kind + " " + std::to_string(code) + (message.empty() ? "" : ": " + message);
+            m_out << "server error (" << s.lastError << ")" << std::endl;
+            if (stops) s.stopReason = s.lastError;
+        };
+    };
+    s.apiSubscriptions.push_back(apiBus->OnConnectErrorRetry().Subscribe(report("retry", false)));
+    s.apiSubscriptions.push_back(apiBus->OnConnectCommonError().Subscribe(report("error", false)));
+    s.apiSubscriptions.push_back(apiBus->OnConnectBackTitleError().Subscribe(report("back to title", false)));
+    s.apiSubscriptions.push_back(apiBus->OnConnectShutDownError().Subscribe(report("shut down", true)));
+    s.apiSubscriptions.push_back(apiBus->OnConnectBanError().Subscribe(report("ban", false)));
+    s.apiSubscriptions.push_back(apiBus->OnUserTakeOverError().Subscribe(report("take-over", true)));
+    s.apiSubscriptions.push_back(
+        apiBus->OnConnectMaintenanceError().Subscribe([this](int32_t code, const std::string& message) {
+            m_services->lastError = "maintenance " + std::to_string(code) + ": " + message;
+            m_out << "server error (" << m_services->lastError << ")" << std::endl;
+        }));
+    s.apiSubscriptions.push_back(apiBus->OnConnectStart().Subscribe([this](bool) { ++m_summary.requestsSent; }));
+}
+
+void HeadlessRun::UnwatchServerErrors() {
     Services& s = *m_services;
     if (Api::IEventBus* apiBus = Api::Binder::EventBus()) {
         for (uint64_t id : s.apiSubscriptions) {
@@ -529,11 +468,59 @@ void HeadlessRun::TearDown() {
             apiBus->OnConnectStart().Unsubscribe(id);
         }
     }
+    s.apiSubscriptions.clear();
+    s.watchingErrors = false;
+}
+
+// The title, home, the run and home again, played by the bot; ends at home or where the
+// client cannot go on.
+bool HeadlessRun::PlayTheClient() {
+    Services& s = *m_services;
+    // The bot goes home from a floor that takes too long; this only stops a run whose way home
+    // is stuck as well.
+    const double limit = TITLE_AND_HOME_LIMIT_SECONDS + 2 * FLOOR_LIMIT_SECONDS * (m_options.floors + 1);
+    std::string failure;
+    bool backHomeQueued = false;
+    const bool over = StepUntil(
+        [&] {
+            if (s.inRun && m_afterFloorFrame) m_afterFloorFrame();
+            if (s.wentHome) return true;
+            if (!s.stopReason.empty() || !s.bot->Problem().empty()) {
+                failure = s.stopReason.empty() ? s.bot->Problem() : s.stopReason;
+                return true;
+            }
+            // "Dungeon/BackHome" was queued after the yes to going home, and the queue has
+            // emptied without the home scene: the way home failed with the queue.
+            Api::APIConnector* connector = Connector();
+            if (!connector || !s.inRun) return false;
+            for (const auto& request : connector->ConnectList())
+                if (request && request->Url.find("Dungeon/BackHome") != std::string::npos) backHomeQueued = true;
+            if (s.bot->AskedToGoHome() && backHomeQueued && connector->ConnectList().empty()) {
+                failure = "\"Dungeon/BackHome\" failed";
+                return true;
+            }
+            return false;
+        },
+        limit);
+    if (s.inRun) LeaveBattle();
+    if (!over || !failure.empty()) {
+        if (m_summary.failure.empty()) m_summary.failure = failure.empty() ? "the run did not go home" : failure;
+        return false;
+    }
+    return true;
+}
+
+void HeadlessRun::TearDown() {
+    if (!m_services) return;
+    Services& s = *m_services;
+    UnwatchServerErrors();
+    UnwatchScenes();
     UnwatchSyncs();
     s.tally.reset();
     AppPlayerView::Binder::SetReceiveEquipmentMenu(nullptr);
-    if (s.scenes && App::Binder::SceneSystem() == s.scenes.get()) App::Binder::SetSceneSystem(nullptr);
     App::AppComposition::Decompose(s.composed);
+    engine::Scenes::Clear();
+    SampleContent::Forget();
     s.localServer.reset();
     const bool scratch = s.scratch;
     const std::filesystem::path folder = s.folder;
@@ -542,6 +529,7 @@ void HeadlessRun::TearDown() {
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
+    platform::HttpTransfer::SetAdvancedBetweenFrames(false);
     engine::Log::SetEnabled(true);
     platform::Settings::SetProblemSink(nullptr);
 }
@@ -553,12 +541,14 @@ void HeadlessRun::Step() {
     if (s.localServer) {
         const int64_t second = SIMULATED_EPOCH + static_cast<int64_t>(std::floor(s.engine.Clock().RealtimeSeconds()));
         if (second != s.lastEnvelopeSecond) {
-            s.localServer->Server().SetEnvelope(
-                {.MasterVersionSum = s.masterEndpoints->VersionSum(), .ServerTime = UtcText(second)});
+            s.localServer->Server().SetEnvelope({.AssetBundleVersion = SampleContent::VERSION,
+                                                 .MasterVersionSum = s.masterEndpoints->VersionSum(),
+                                                 .ServerTime = UtcText(second)});
             s.lastEnvelopeSecond = second;
         }
     }
     WaitForTransfer();
+    WatchServerErrors();
     s.engine.Step(FRAME_SECONDS);
     if (GameLogic::GameState* state = GameLogic::Binder::GameState();
         state && state->ActiveDungeon &&
@@ -571,28 +561,29 @@ void HeadlessRun::Step() {
         }
 }
 
-// A request in flight is answered before the next frame: no simulated time passes while the
-// server works, so a run does not depend on the machine's speed.
+// Every transfer in flight (the game server's request, the content update's downloads) is
+// answered before the next frame, and moves on only here: no simulated time passes while the
+// servers work, and no answer lands in the middle of a frame, so a run does not depend on the
+// machine's speed.
 void HeadlessRun::WaitForTransfer() {
     Services& s = *m_services;
-    Api::APIConnector* connector = Connector();
-    if (!connector || !connector->Connection()) return;
-    platform::HttpTransfer* transfer = connector->Connection()->Www();
-    if (!transfer) return;
+    if (platform::HttpTransfer::AdvanceAll() == 0) return;
     const auto start = std::chrono::steady_clock::now();
-    while (!transfer->IsDone()) {
+    while (platform::HttpTransfer::AdvanceAll() > 0) {
         const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (waited > m_replyWaitLimitSeconds) {
-            const std::string url =
-                connector->ConnectList().empty() ? std::string() : connector->ConnectList().front()->Url;
+            Api::APIConnector* connector = Connector();
+            const std::string url = connector && !connector->ConnectList().empty()
+                                        ? connector->ConnectList().front()->Url
+                                        : std::string();
             const size_t path = url.find("/v1/");
             s.replyTimedOut = true;
             s.replyTimeout = "reply timeout: no reply to \"" +
-                             (path == std::string::npos ? url : url.substr(path + 4)) + "\" within " +
-                             Fixed(m_replyWaitLimitSeconds, m_replyWaitLimitSeconds < 10 ? 1 : 0) + " s";
+                             (url.empty() ? std::string("a download") : path == std::string::npos ? url : url.substr(path + 4)) +
+                             "\" within " + Fixed(m_replyWaitLimitSeconds, m_replyWaitLimitSeconds < 10 ? 1 : 0) + " s";
             return;
         }
-        // A reply of the local server comes within a few milliseconds: looked for again at
+        // A reply of a local server comes within a few milliseconds: looked for again at
         // once (a sleep, however short, costs the timer's slack on top), then at a slower pace.
         if (waited < BUSY_WAIT_SECONDS)
             std::this_thread::yield();
@@ -610,6 +601,7 @@ void HeadlessRun::ReportReplyTimeout() {
 
 void HeadlessRun::WatchSyncs() {
     Services& s = *m_services;
+    if (s.watchingSyncs) return;
     // The run's history is made with the run; it is there when the game state is initialised,
     // before any floor starts.
     s.bus->SubscribeGameStateInitialized(GameLogic::Events::GameStateInitialized::Keyed(this, &s.watchingSyncs, [this] {

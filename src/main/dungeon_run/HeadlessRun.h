@@ -55,10 +55,12 @@ struct RunSummary {
     std::string TimingLine() const;
 };
 
-// One headless dungeon run: the game's application services on our engine, the game API
-// server (started in this process unless an address is given), the account's snapshot, the
-// challenge, the floors under the simulation with the dungeon view, its HUD and transition
-// system, a player bot clicking the HUD's and the dialogs' buttons, and the way home. One per process at a time: it fills the process-wide locators.
+// The game client played headless: the boot scene's start-up on our engine, the title (its
+// update from the content server), home, the dungeon run under the simulation with the
+// dungeon view, its HUD and transition system, and home again, against the game API server
+// (started in this process unless an address is given), with a player bot clicking the
+// screens' and the dialogs' buttons. One per process at a time: it fills the process-wide
+// locators.
 class HeadlessRun {
 public:
     // The run's report goes to out; the front end's messages (settings, start-up) to err.
@@ -92,12 +94,18 @@ public:
 private:
     struct Services;
     bool SetUp();
-    void SetUpScreens();
-    bool WentHome() const;
-    bool FetchMasterAndSnapshot();
-    bool Challenge();
-    bool PlayFloors();
+    void SetUpPlayer();
+    bool PlayTheClient();
     void TearDown();
+    void WatchScenes();
+    void UnwatchScenes();
+    void EnterBattle();
+    void LeaveBattle();
+    void NoteAccountBefore();
+    void NoteResume();
+    // Server errors as they come: reported, and the run stopped on those with no way on.
+    void WatchServerErrors();
+    void UnwatchServerErrors();
     void Step();
     bool StepUntil(const std::function<bool()>& done, double simulatedLimitSeconds);
     void WaitForTransfer();

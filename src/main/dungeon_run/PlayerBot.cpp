@@ -5,6 +5,12 @@
 #include <string>
 #include <typeindex>
 
+#include "app/scenes/home/HomeHudController.h"
+#include "app/title/TitleLogoTask.h"
+#include "app/title/TitleMenus.h"
+#include "app/title/TitleNoticeTask.h"
+#include "app/title/TitleSplashLogoTask.h"
+#include "app/title/TitleTaskManager.h"
 #include "dungeon_view/hud/DungeonHud.h"
 #include "dungeon_view/hud/context/PlayerViewContext.h"
 #include "dungeon_view/hud/ribbons/AreaProgressContent.h"
@@ -20,7 +26,11 @@
 #include "engine/ui/core/UiSystem.h"
 #include "ui/Binder.h"
 #include "ui/IMenuSystem.h"
+#include "ui/IModalMenuSystem.h"
+#include "ui/menus/dialogs/CommonButtonMessageMenu.h"
+#include "ui/menus/dialogs/CommonMessageMenu.h"
 #include "ui/menus/dialogs/ConfirmMenu.h"
+#include "ui/menus/dialogs/MaintenanceMenu.h"
 
 namespace Headless {
 
@@ -28,6 +38,8 @@ namespace {
 
 // Frames between two clicks: the screen answers a click within a frame or two.
 constexpr int CLICK_COOLDOWN_FRAMES = 3;
+// The title of the update's size dialog.
+constexpr const char* DOWNLOAD_DIALOG_TITLE = "データダウンロード";
 
 PlayerView::DungeonHud* Hud() {
     PlayerView::PlayerViewContext* context = PlayerView::PlayerViewContext::Current();
@@ -55,6 +67,23 @@ std::optional<int> ShownFloor(const PlayerView::FloorProgressionRibbon* ribbon) 
     if (auto before = NumberOn(ribbon->FloorIconList[0])) return *before + 1;
     if (auto after = NumberOn(ribbon->FloorIconList[2])) return *after - 1;
     return std::nullopt;
+}
+
+template <class T> T* Found(const char* path) {
+    engine::GameObject* go = engine::GameObject::Find(path);
+    return go ? go->GetComponent<T>() : nullptr;
+}
+
+// A splash's or the notice's picture while it is on screen.
+template <class TTask> const engine::Component* ShownPicture(const engine::Ref<TTask>& task) {
+    const TTask* t = task.Get();
+    return t && !t->IsCompleted() && Shown(t->_image.Get()) ? t->_image.Get() : nullptr;
+}
+
+// The stack's menu of that class, when it is the one shown and still.
+template <class TMenu> TMenu* OnStack(AppPlayerView::IMenuSystem* menus) {
+    TMenu* menu = menus ? menus->GetMenu<TMenu>() : nullptr;
+    return menu && menu->IsActive() && !menus->InTransition() ? menu : nullptr;
 }
 
 template <class TMenu> TMenu* Showing(AppPlayerView::IMenuSystem* menus, const std::string& name) {
@@ -90,7 +119,7 @@ void PlayerBot::Update() {
         --m_cooldown;
         return;
     }
-    if (AnswerDialogs()) return;
+    if (AnswerErrorDialogs() || PlayTitle() || PlayHome() || AnswerDialogs()) return;
     PlayerView::DungeonHud* hud = Hud();
     AppPlayerView::IMenuSystem* menus = AppPlayerView::Binder::MenuSystem();
     if (!hud || !hud->CanClicked() || (menus && menus->IsShowMenu())) return;
@@ -105,6 +134,69 @@ void PlayerBot::Update() {
     if (hud->ChestBox && hud->ChestBox->_SceneObject && hud->ChestBox->_SceneObject->activeInHierarchy() &&
         Click(hud->ChestBox->Button()))
         ++m_chestClicks;
+}
+
+bool PlayerBot::AnswerErrorDialogs() {
+    AppPlayerView::IModalMenuSystem* modal = AppPlayerView::Binder::ModalMenuSystem();
+    AppPlayerView::ModalMenu* shown = modal ? modal->CurrentModalMenu() : nullptr;
+    if (!shown || !shown->IsActive() || shown->InTransition()) return false;
+    if (auto* retry = dynamic_cast<AppPlayerView::ConfirmMenu*>(shown)) {
+        const bool again = m_retriesAnswered < m_settings.retries;
+        if (Click(again ? retry->OkayButton() : retry->CancelButton()) && again) ++m_retriesAnswered;
+        return true;
+    }
+    if (auto* message = dynamic_cast<AppPlayerView::CommonButtonMessageMenu*>(shown)) {
+        Click(message->OkButton());
+        return true;
+    }
+    if (auto* message = dynamic_cast<AppPlayerView::CommonMessageMenu*>(shown)) {
+        Click(message->CloseButton());
+        return true;
+    }
+    if (auto* maintenance = dynamic_cast<AppPlayerView::MaintenanceMenu*>(shown)) {
+        Click(maintenance->ConfirmButton());
+        return true;
+    }
+    return false;
+}
+
+bool PlayerBot::PlayTitle() {
+    App::TitleTaskManager* title = Found<App::TitleTaskManager>("Canvas/TitleTaskManager");
+    if (!title) return false;
+    AppPlayerView::IMenuSystem* menus = AppPlayerView::Binder::MenuSystem();
+    if (auto* terms = OnStack<AppPlayerView::TitleAgreementMenu>(menus)) return Click(terms->AgreeButton()), true;
+    if (auto* dialog = OnStack<AppPlayerView::CommonButtonMessageMenu>(menus)) {
+        // The update's size is confirmed; any other message here (the app must be updated,
+        // say) has no way on for a player who cannot leave the game.
+        const std::string title = dialog->TitleText() ? dialog->TitleText()->text() : std::string();
+        if (title == DOWNLOAD_DIALOG_TITLE)
+            Click(dialog->OkButton());
+        else if (m_problem.empty())
+            m_problem = "the title stopped at the message \"" + title + "\"";
+        return true;
+    }
+    for (const engine::Component* picture :
+         {ShownPicture(title->_titleSplashLogoTask1), ShownPicture(title->_titleSplashLogoTask2),
+          ShownPicture(title->_titleNoticeTask)})
+        if (picture) return Click(picture), true;
+    const App::TitleLogoTask* logo = title->_titleLogoTask.Get();
+    if (logo && logo->_button && logo->_button->interactable() && !(menus && menus->IsShowMenu()))
+        return Click(logo->_button.Get()), true;
+    return false;
+}
+
+bool PlayerBot::PlayHome() {
+    App::HomeHudController* home = Found<App::HomeHudController>(App::HomeHudController::OBJECT_NAME);
+    if (!home || m_challenged || home->IsChallenging() || home->DungeonButtons().empty() || !m_problem.empty())
+        return home != nullptr;
+    if (m_settings.mysetId > 0 && home->ChosenMysetId() != m_settings.mysetId) {
+        if (!Click(home->MysetButtonFor(m_settings.mysetId)))
+            m_problem = "the account has no loadout " + std::to_string(m_settings.mysetId);
+        return true;
+    }
+    m_challenged = Click(home->ButtonFor(m_settings.dungeonId));
+    if (!m_challenged) m_problem = "the home screen offers no dungeon " + std::to_string(m_settings.dungeonId);
+    return true;
 }
 
 bool PlayerBot::AnswerDialogs() {

@@ -169,15 +169,16 @@ void WindowRun::DrawStatus(window::Painter& painter) {
     const float width = static_cast<float>(m_window->width());
     const std::string clock =
         Fixed(engine::Time::time(), 0) + " s  x" + Fixed(m_options.speed, m_options.speed < 10 ? 1 : 0);
-    // Over the fight the HUD tells the floor, the hero and the coins: only the clock stays, low
-    // in a corner.
-    if (PlayerView::Binder::DungeonHud()) {
+    // Over the fight the HUD tells the floor, the hero and the coins, and the title and home
+    // screens speak for themselves: only the clock stays, low in a corner. The header is for
+    // the moments a run is built before its HUD.
+    GameLogic::GameState* state = GameLogic::Binder::GameState();
+    if (PlayerView::Binder::DungeonHud() || !state) {
         const float height = static_cast<float>(m_window->height());
         painter.Text(clock, {20, height - 30, width - 40, 24}, 18, {0.75f, 0.75f, 0.8f, 0.8f}, window::HAlign::Right);
         return;
     }
     painter.FillRect({0, 0, width, 118}, {0, 0, 0, 0.6f});
-    GameLogic::GameState* state = GameLogic::Binder::GameState();
     std::string floor = "Entering the dungeon";
     if (state && state->ActiveDungeon)
         floor = "Floor " + std::to_string(state->ActiveDungeon->Floor()) +

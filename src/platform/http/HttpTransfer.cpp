@@ -3,6 +3,7 @@
 #include "platform/http/CurlLibrary.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <memory>
 #include <optional>
@@ -238,6 +239,18 @@ bool HttpTransfer::IsAllowedUrl(std::string_view url, std::string* why) {
 
 size_t HttpTransfer::InFlight() { return HttpDriver::Instance()->Running(); }
 
+namespace {
+std::atomic<bool> s_advancedBetweenFrames{false};
+} // namespace
+
+void HttpTransfer::SetAdvancedBetweenFrames(bool between) { s_advancedBetweenFrames = between; }
+
+size_t HttpTransfer::AdvanceAll() {
+    HttpDriver& driver = *HttpDriver::Instance();
+    if (driver.Running() > 0) driver.Perform();
+    return driver.Running();
+}
+
 void HttpTransfer::CloseIdleConnections() { HttpDriver::Instance() = std::make_shared<HttpDriver>(); }
 
 void HttpTransfer::Start(const HttpHeaders& headers, std::span<const uint8_t> body, std::string_view contentType) {
@@ -306,11 +319,12 @@ void HttpTransfer::Start(const HttpHeaders& headers, std::span<const uint8_t> bo
     std::shared_ptr<HttpDriver> driver = handle->driver;
     m_handle = std::move(handle);
     // Send what can be sent now, so the request leaves in this frame.
-    driver->Perform();
+    if (!s_advancedBetweenFrames) driver->Perform();
 }
 
 bool HttpTransfer::IsDone() {
-    if (!m_done && !m_disposed && m_handle && m_handle->driver) m_handle->driver->Perform();
+    if (!m_done && !m_disposed && m_handle && m_handle->driver && !s_advancedBetweenFrames)
+        m_handle->driver->Perform();
     return m_done;
 }
 

@@ -56,6 +56,14 @@ public:
     static bool IsAllowedUrl(std::string_view url, std::string* why = nullptr);
     // Transfers started and not yet done or disposed, in the whole program.
     static size_t InFlight();
+    // Advances every transfer in flight without blocking, as IsDone does, and tells how many
+    // still wait for their answers (a headless client that keeps its clock still while
+    // loopback answers polls this).
+    static size_t AdvanceAll();
+    // While set, transfers move on only in AdvanceAll, which the caller runs between two
+    // frames: a client that steps its own frames then sees every answer at the start of a
+    // frame, never in the middle of one, whatever the machine's speed.
+    static void SetAdvancedBetweenFrames(bool between);
     // Later transfers open new connections; the kept-alive ones close as soon as the
     // transfers that used them are gone (a server switch, or a local server about to stop).
     static void CloseIdleConnections();

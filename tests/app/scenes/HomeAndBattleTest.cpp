@@ -103,6 +103,29 @@ TEST_F(HomeAndBattle, AClickOnADungeonChallengesItAndGoingHomeEndsTheRun) {
     ASSERT_TRUE(world.FramesUntil([&] { return HomeHud() && !HomeHud()->DungeonButtons().empty(); }));
 }
 
+// The loadout row lists the account's Mysets; the challenge enters with the one last pressed.
+TEST_F(HomeAndBattle, TheLoadoutPressedBeforeTheDungeonIsTheOneTheChallengeEntersWith) {
+    App::HomeHudController* hud = nullptr;
+    ASSERT_TRUE(world.FramesUntil([&] { return Idle() && (hud = HomeHud()) && !hud->DungeonButtons().empty(); }));
+    ASSERT_GE(hud->MysetButtons().size(), 2u);
+    EXPECT_EQ(hud->ChosenMysetId(), 0);
+    const int32_t second = hud->MysetButtons()[1].MysetId;
+    world.Click(hud->MysetButtons()[0].Button.Get());
+    world.Click(hud->MysetButtonFor(second));
+    EXPECT_EQ(hud->ChosenMysetId(), second);
+    ASSERT_TRUE(world.FramesUntil([] { return !Api::Binder::ApiConnector()->NowConnecting(); }));
+
+    world.server->ClearRequests();
+    world.Click(hud->ButtonFor(1));
+    ASSERT_TRUE(world.FramesUntil([&] { return Idle() && Scenes()->SceneName() == "LayoutLoad"; }));
+    std::string myset;
+    for (const auto& request : world.server->Requests())
+        if (request.path == "Dungeon/Challenge")
+            for (const auto& [name, value] : request.fields)
+                if (name == "MysetId") myset = value;
+    EXPECT_EQ(myset, std::to_string(second));
+}
+
 // The "Dungeon" reply that comes after the home scene was left finds no home screen: it is
 // logged and skipped, never called on the screen that is gone.
 TEST_F(HomeAndBattle, ADungeonListForAHomeScreenThatIsGoneIsSkipped) {

@@ -179,7 +179,8 @@ TEST(TransitionSystem, ReviveRestoresTheDeadPersistentCharactersAndPushesOnlyNea
     t.world.EnterAction();
     hud_test::HudWorld::Spawned hero = t.world.SpawnWithView({0, 0, 0}, hud_test::kHeroKey, true);
     hud_test::HudWorld::Spawned near = t.world.SpawnWithView({3, 0, 0}, hud_test::kEnemyKey);
-    hud_test::HudWorld::Spawned far = t.world.SpawnWithView({7, 0, 0}, hud_test::kEnemyKey);
+    // Far enough that it cannot walk into the push's reach while the revival plays.
+    hud_test::HudWorld::Spawned far = t.world.SpawnWithView({14, 0, 0}, hud_test::kEnemyKey);
     hero->SetCurrentHp(0);
     hero->SetIsDead(true);
     t.world.room->SetCompletionTriggered(true);

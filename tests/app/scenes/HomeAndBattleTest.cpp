@@ -103,6 +103,27 @@ TEST_F(HomeAndBattle, AClickOnADungeonChallengesItAndGoingHomeEndsTheRun) {
     ASSERT_TRUE(world.FramesUntil([&] { return HomeHud() && !HomeHud()->DungeonButtons().empty(); }));
 }
 
+// Going home the moment the battle scene is current, while the first floor's room is still
+// being loaded, ends the run there: the room's load stops with it instead of loading its scene
+// over home's.
+TEST_F(HomeAndBattle, GoingHomeWhileTheFirstRoomLoadsLeavesHomeStanding) {
+    App::HomeHudController* hud = nullptr;
+    ASSERT_TRUE(world.FramesUntil([&] { return Idle() && (hud = HomeHud()) && !hud->DungeonButtons().empty(); }));
+    ASSERT_TRUE(world.FramesUntil([] { return !Api::Binder::ApiConnector()->NowConnecting(); }));
+    world.Click(hud->ButtonFor(1));
+    ASSERT_TRUE(world.FramesUntil([&] { return Idle() && Scenes()->SceneName() == "LayoutLoad"; }));
+    GameLogic::GameState* state = GameLogic::Binder::GameState();
+    ASSERT_TRUE(state && state->ActiveDungeon);
+    ASSERT_NE(state->ActiveDungeon->CurrentGameplayState(), GameLogic::GameplayState::ACTION)
+        << "the room is loaded already: nothing to cut short";
+    Scenes()->LoadScene<App::HomeScene>();
+    ASSERT_TRUE(world.FramesUntil([&] { return Idle() && Scenes()->SceneName() == "Home"; }));
+    for (int i = 0; i < 30; ++i) world.Frame();
+    EXPECT_EQ(Scenes()->SceneName(), "Home");
+    EXPECT_NE(HomeHud(), nullptr) << "the home screen was replaced";
+    EXPECT_EQ(GameLogic::Binder::GameState(), nullptr);
+}
+
 // The loadout row lists the account's Mysets; the challenge enters with the one last pressed.
 TEST_F(HomeAndBattle, TheLoadoutPressedBeforeTheDungeonIsTheOneTheChallengeEntersWith) {
     App::HomeHudController* hud = nullptr;

@@ -20,6 +20,9 @@ engine::Routine CmdLoadRoom::executeRoutine() {
         engine::Log::Error("CmdLoadRoom: no active dungeon");
         co_return;
     }
+    // The load spans frames; a run that ends meanwhile (home asked for as the floor starts) takes
+    // the load with it, or its room scene would replace the scene that came after the run.
+    const auto runEnded = [&state] { return Binder::GameStateShared() != state; };
     if (IRoom* previous = dungeon->ActiveRoom()) {
         if (ICommandProcessor* processor = Binder::CommandProcessor()) {
             engine::RoutineHandle cleanup =
@@ -30,12 +33,14 @@ engine::Routine CmdLoadRoom::executeRoutine() {
     }
     // Memory is released with its owners; the frame is kept so the steps fall on the same frames.
     if (!m_seamlessTransition) co_await engine::NextFrame{};
+    if (runEnded()) co_return;
 
     const std::string layoutId = dungeon->LayoutId();
     const std::string sceneName = layoutId.substr(0, layoutId.find('_'));
     if (!m_seamlessTransition) {
         if (!engine::Scenes::Load(sceneName)) engine::Log::Error("CmdLoadRoom: no room scene " + sceneName);
         co_await engine::NextFrame{};
+        if (runEnded()) co_return;
     }
 
     IRoom* room = dungeon->EnsureActiveRoom();
@@ -52,6 +57,7 @@ engine::Routine CmdLoadRoom::executeRoutine() {
     // Static geometry is drawn as it is; the two frames of batching stay.
     co_await engine::NextFrame{};
     co_await engine::NextFrame{};
+    if (runEnded()) co_return;
     room->scanNavigationGraph();
     room->addPersistentCharacters();
     co_await engine::NextFrame{};

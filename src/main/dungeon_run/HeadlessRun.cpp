@@ -347,6 +347,7 @@ void HeadlessRun::WatchScenes() {
     }));
     s.sceneSubscriptions.push_back(appBus->OnAfterLoadScene().Subscribe([this](App::IScene* from, App::IScene* to) {
         Services& s = *m_services;
+        if (to) m_out << "scene " << to->GetSceneName() << std::endl;
         if (IsScene(to, App::Scene::Battle)) {
             NoteResume();
             s.floorsWallStart = std::chrono::steady_clock::now();

@@ -84,10 +84,11 @@ std::string RunOptionsParser::HelpText() {
            "                 a run whose process was killed resumes from there (default: a\n"
            "                 scratch folder removed at the end)\n"
            "\n"
-           "Prints one line per floor (floor, kills, rare enemies, boss, coins, experience, drops,\n"
-           "hero HP) and a summary (simulated time, wall time, their ratio, requests sent). The\n"
-           "wallet also gains the ten coins per floor reached that going home credits. Problems\n"
-           "with the settings and the start-up go to standard error.\n";
+           "Prints each scene as it becomes current (\"scene Title\", \"scene Home\", and\n"
+           "\"scene LayoutLoad\" for the dungeon), one line per floor (floor, kills, rare enemies,\n"
+           "boss, coins, experience, drops, hero HP) and a summary (simulated time, wall time, their\n"
+           "ratio, requests sent). The wallet also gains the ten coins per floor reached that going\n"
+           "home credits. Problems with the settings and the start-up go to standard error.\n";
 }
 
 } // namespace Headless

@@ -21,8 +21,9 @@ TEST_F(RequestLimits, AChallengeToADungeonOrMysetThatDoesNotExistIsRefusedAndLea
     EXPECT_EQ(player->Post("Dungeon/Challenge", "DungeonId=1&MysetId=1").code, 200) << "no run was left in progress";
 }
 
-// Integers the client sends stay within what the master data allows; none overflows.
-TEST_F(RequestLimits, FloorsBeyondTheDungeonAndHugeIntegersAreRefused) {
+// Integers the client sends stay within what the master data allows; none overflows. A floor
+// past the dungeon's first loop is a floor like any other: its loops repeat without end.
+TEST_F(RequestLimits, AbsurdFloorsAndHugeIntegersAreRefused) {
     auto player = NewPlayer();
     ASSERT_EQ(player->Post("Dungeon/Challenge", "DungeonId=1&MysetId=1").code, 200);
     struct Case {
@@ -31,10 +32,10 @@ TEST_F(RequestLimits, FloorsBeyondTheDungeonAndHugeIntegersAreRefused) {
     } const cases[] = {
         {"Dungeon/BackHome", "LastFloor=9223372036854775807&IsDeath=0&UseTicket=0"},
         {"Dungeon/BackHome", "LastFloor=922337203685477580&IsDeath=0&UseTicket=0"},
-        {"Dungeon/BackHome", "LastFloor=11&IsDeath=0&UseTicket=0"},
+        {"Dungeon/BackHome", "LastFloor=1000001&IsDeath=0&UseTicket=0"},
         {"Dungeon/AdRewardLot", "Floor=9223372036854775807"},
         {"Dungeon/AdRewardLot", "Floor=461168601842738790"},
-        {"Dungeon/AdRewardLot", "Floor=11"},
+        {"Dungeon/AdRewardLot", "Floor=1000001"},
         {"Shop/ItemLineup/Purchase", "LineupId=1&CostKind=2&Amount=99999999999999999"},
         {"SkillTree/LevelUp", "UnitId=1&SkillTreeId=1&No=1&AddLevel=9223372036854775807"},
     };
@@ -44,8 +45,9 @@ TEST_F(RequestLimits, FloorsBeyondTheDungeonAndHugeIntegersAreRefused) {
         EXPECT_EQ(a.status, 200);
         EXPECT_NE(a.code, 200);
     }
-    EXPECT_EQ(player->Post("Dungeon/BackHome", "LastFloor=10&IsDeath=0&UseTicket=0").code, 200)
-        << "the last floor itself is fine";
+    EXPECT_EQ(player->Post("Dungeon/AdRewardLot", "Floor=25").code, 200) << "a floor of the third loop";
+    EXPECT_EQ(player->Post("Dungeon/BackHome", "LastFloor=25&IsDeath=0&UseTicket=0").code, 200)
+        << "a floor of the third loop";
 }
 
 TEST_F(RequestLimits, ABodyOverTheCapIsRefusedAndTheLogKeepsOnlyTheLatestRequests) {

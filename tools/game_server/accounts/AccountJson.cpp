@@ -70,11 +70,10 @@ boost::json::array AccountJson::MasterRows(const GameAccount& account, const std
     return std::move(parsed->as_array());
 }
 
-std::optional<int64_t> AccountJson::FloorsOf(const GameAccount& account, int64_t dungeonId) {
+bool AccountJson::HasDungeon(const GameAccount& account, int64_t dungeonId) {
     for (const auto& row : MasterRows(account, "Dungeons"))
-        if (const auto* obj = row.if_object(); obj && IntOf(*obj, "DungeonId") == dungeonId)
-            return IntOf(*obj, "Hierarchy");
-    return std::nullopt;
+        if (const auto* obj = row.if_object(); obj && IntOf(*obj, "DungeonId") == dungeonId) return true;
+    return false;
 }
 
 int64_t AccountJson::NextId(const boost::json::array& rows, std::string_view key) {

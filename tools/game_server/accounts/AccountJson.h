@@ -30,9 +30,12 @@ public:
     static double NumberOf(const boost::json::object& row, std::string_view key);
     // The first object row of the list whose member has that integer value, or null.
     static boost::json::object* FindRow(boost::json::array& rows, std::string_view key, int64_t value);
-    // The floor count of the dungeon ("Hierarchy" of "Dungeons"); none when there is no such
-    // dungeon.
-    static std::optional<int64_t> FloorsOf(const GameAccount& account, int64_t dungeonId);
+    // A dungeon's loops repeat without end ("Hierarchy" of "Dungeons" is the floors of one
+    // loop), so a floor has no upper bound but this one, far past any run, which keeps the
+    // rewards counted per floor clear of overflow.
+    static constexpr int64_t MAX_FLOOR = 1'000'000;
+    // Whether "Dungeons" has the dungeon.
+    static bool HasDungeon(const GameAccount& account, int64_t dungeonId);
     // The master table of that name ("UnitSkillTrees") as parsed rows; empty when absent.
     static boost::json::array MasterRows(const GameAccount& account, const std::string& name);
     // One more than the largest integer of that member among the rows (1 for none).

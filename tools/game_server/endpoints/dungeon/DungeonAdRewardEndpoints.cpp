@@ -35,8 +35,7 @@ void DungeonAdRewardEndpoints::Register(GameServer& server) {
         auto floor = J::IntField(req, "Floor");
         if (!floor || *floor < 0) return Refused("Floor must be a floor number");
         if (!InRun(account)) return Refused("no run is in progress");
-        if (*floor > J::FloorsOf(account, J::IntOf(J::RowOf(account, "ChallengeDungeon"), "DungeonId")).value_or(0))
-            return Refused("Floor is past the dungeon's last floor");
+        if (*floor > J::MAX_FLOOR) return Refused("Floor is past any floor a run reaches");
         if (account.AdRewardDay != UtcDay()) {
             account.AdRewardDay = UtcDay();
             account.AdRewardsToday = 0;

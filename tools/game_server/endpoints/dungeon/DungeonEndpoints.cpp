@@ -68,7 +68,7 @@ void DungeonEndpoints::Register(GameServer& server) {
         auto mysetId = IntField(req, "MysetId");
         if (!dungeonId || !mysetId) return Refused("DungeonId and MysetId must be integers");
         if (InRun(account)) return Refused("a run is already in progress");
-        if (!AccountJson::FloorsOf(account, *dungeonId))
+        if (!AccountJson::HasDungeon(account, *dungeonId))
             return GameServer::Reply{static_cast<int32_t>(Api::eErrorCode::DATA_NOT_FOUND), "no such dungeon",
                                      std::nullopt};
         // The run takes the Myset's unit, equipment and skills with it.
@@ -116,9 +116,8 @@ void DungeonEndpoints::Register(GameServer& server) {
             return Refused("LastFloor, IsDeath and UseTicket are malformed");
         if (!InRun(account)) return Refused("no run is in progress");
         boost::json::object& challenge = RowOf(account, "ChallengeDungeon");
+        if (*lastFloor > AccountJson::MAX_FLOOR) return Refused("LastFloor is past any floor a run reaches");
         const int64_t dungeonId = IntOf(challenge, "DungeonId");
-        if (*lastFloor > AccountJson::FloorsOf(account, dungeonId).value_or(0))
-            return Refused("LastFloor is past the dungeon's last floor");
         challenge["Floor"] = *lastFloor;
         challenge["IsChallenge"] = 0;
         // A death without a ticket forfeits the run's coins.

@@ -246,12 +246,9 @@ void DungeonSyncEndpoint::Register(GameServer& server) {
         if (auto* e = std::get_if<std::string>(&read))
             return GameServer::Reply{DATA_ERROR_CODE, "Dungeon/Sync: " + *e, std::nullopt};
         const Records& records = std::get<Records>(read);
-        // The floor reached lies within the run's dungeon.
         const int64_t floor = AccountJson::IntOf(records.data.as_object(), "Floor");
-        const auto floors = AccountJson::FloorsOf(
-            account, AccountJson::IntOf(AccountJson::RowOf(account, "ChallengeDungeon"), "DungeonId"));
-        if (floor < 0 || (floors && floor > *floors))
-            return GameServer::Reply{DATA_ERROR_CODE, "Dungeon/Sync: Data.Floor is outside the dungeon", std::nullopt};
+        if (floor < 0 || floor > AccountJson::MAX_FLOOR)
+            return GameServer::Reply{DATA_ERROR_CODE, "Dungeon/Sync: Data.Floor is no floor a run reaches", std::nullopt};
         const std::string digest = CryptoUtil::Md5Sum(std::to_string(data->size()) + ":" + *data +
                                                       std::to_string(check->size()) + ":" + *check + *mission);
         const bool firstTime = taken->Take(account.UserId, req.Header("Nonce"), digest);

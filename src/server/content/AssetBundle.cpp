@@ -1,19 +1,18 @@
 #include "server/content/AssetBundle.h"
 
-#include <zip.h>
-
 #include <algorithm>
 
 #include "engine/Log.h"
 #include "engine/ui/core/SpriteAtlas.h"
 #include "platform/Files.h"
+#include "platform/zip/ZipLibrary.h"
 
 namespace App {
 
 struct AssetBundle::Archive {
     zip_t* zip = nullptr;
     ~Archive() {
-        if (zip) zip_discard(zip);
+        if (zip) platform::ZipLibrary::Get()->discard(zip); // open: the archive was made through it
     }
 };
 
@@ -49,28 +48,33 @@ std::unique_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<uint8_t> by
         LogBad(name, "not a readable archive: it is empty");
         return nullptr;
     }
+    const platform::ZipLibrary* z = platform::ZipLibrary::Get();
+    if (!z) {
+        LogBad(name, "cannot read the bytes: libzip is unavailable");
+        return nullptr;
+    }
     std::unique_ptr<AssetBundle> bundle(new AssetBundle(std::move(name), std::move(bytes)));
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bundle->m_bytes.data(), bundle->m_bytes.size(), 0, &error);
+    z->error_init(&error);
+    zip_source_t* source = z->source_buffer_create(bundle->m_bytes.data(), bundle->m_bytes.size(), 0, &error);
     if (!source) {
-        LogBad(bundle->m_name, std::string("cannot read the bytes: ") + zip_error_strerror(&error));
-        zip_error_fini(&error);
+        LogBad(bundle->m_name, std::string("cannot read the bytes: ") + z->error_strerror(&error));
+        z->error_fini(&error);
         return nullptr;
     }
-    zip_t* zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    zip_t* zip = z->open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
     if (!zip) {
-        LogBad(bundle->m_name, std::string("not a readable archive: ") + zip_error_strerror(&error));
-        zip_error_fini(&error);
-        zip_source_free(source);
+        LogBad(bundle->m_name, std::string("not a readable archive: ") + z->error_strerror(&error));
+        z->error_fini(&error);
+        z->source_free(source);
         return nullptr;
     }
-    zip_error_fini(&error);
+    z->error_fini(&error);
     bundle->m_archive->zip = zip;
 
-    const zip_int64_t count = zip_get_num_entries(zip, 0);
+    const zip_int64_t count = z->get_num_entries(zip, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
-        const char* raw = zip_get_name(zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+        const char* raw = z->get_name(zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
         const std::string path = Lower(raw ? raw : "");
         bundle->m_entryNames.push_back(path);
         if (path.empty() || path.back() == '/') continue; // folders hold no asset
@@ -113,11 +117,12 @@ std::optional<std::vector<uint8_t>> AssetBundle::LoadAssetBytes(std::string_view
         LogBad(m_name, "no asset \"" + std::string(assetName) + "\"");
         return std::nullopt;
     }
+    const platform::ZipLibrary* z = platform::ZipLibrary::Get(); // open: the archive was made through it
     zip_t* zip = m_archive->zip;
     zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(zip, *index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
-        LogBad(m_name, "cannot read the entry of \"" + std::string(assetName) + "\": " + zip_strerror(zip));
+    z->stat_init(&st);
+    if (z->stat_index(zip, *index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+        LogBad(m_name, "cannot read the entry of \"" + std::string(assetName) + "\": " + z->strerror(zip));
         return std::nullopt;
     }
     if (st.size > MAX_ASSET_BYTES) {
@@ -125,16 +130,16 @@ std::optional<std::vector<uint8_t>> AssetBundle::LoadAssetBytes(std::string_view
                "the asset \"" + std::string(assetName) + "\" is too large (" + std::to_string(st.size) + " bytes)");
         return std::nullopt;
     }
-    zip_file_t* file = zip_fopen_index(zip, *index, 0);
+    zip_file_t* file = z->fopen_index(zip, *index, 0);
     if (!file) {
-        LogBad(m_name, "cannot open the asset \"" + std::string(assetName) + "\": " + zip_strerror(zip));
+        LogBad(m_name, "cannot open the asset \"" + std::string(assetName) + "\": " + z->strerror(zip));
         return std::nullopt;
     }
     std::vector<uint8_t> out(static_cast<size_t>(st.size));
     size_t done = 0;
     bool ok = true;
     while (done < out.size()) {
-        const zip_int64_t n = zip_fread(file, out.data() + done, out.size() - done);
+        const zip_int64_t n = z->fread(file, out.data() + done, out.size() - done);
         if (n <= 0) {
             ok = false;
             break;
@@ -143,9 +148,9 @@ std::optional<std::vector<uint8_t>> AssetBundle::LoadAssetBytes(std::string_view
     }
     // Reading on to the end makes the archive compare the entry's checksum.
     uint8_t extra;
-    if (ok && zip_fread(file, &extra, 1) != 0) ok = false;
-    std::string why = ok ? "" : zip_file_strerror(file);
-    zip_fclose(file);
+    if (ok && z->fread(file, &extra, 1) != 0) ok = false;
+    std::string why = ok ? "" : z->file_strerror(file);
+    z->fclose(file);
     if (!ok) {
         LogBad(m_name, "the asset \"" + std::string(assetName) + "\" is damaged: " + why);
         return std::nullopt;

@@ -115,7 +115,8 @@ DungeonBoost* DungeonBoostSpawningSystem::SpawnBox(ActiveDungeon& activeDungeon,
     IObjectPool<IDungeonBoost>* pool = Binder::DungeonBoostPool();
     std::shared_ptr<IDungeonBoost> taken = pool ? pool->getObject() : nullptr;
     auto* box = dynamic_cast<DungeonBoost*>(taken.get());
-    if (!box) {
+    if (!box || box->IsDestroyed()) {
+        // A destroyed box is one of a run being taken down: its object went with the run's root.
         engine::Log::Error("DungeonBoostSpawningSystem: no boost box to take from the pool");
         return nullptr;
     }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/config/ConfigGameplay.h"
+#include "app/context/Binder.h"
 #include "engine/Log.h"
 #include "engine/pathfinding/NavigationGraph.h"
 #include "foundation/maths/MathUtil.h"
@@ -245,9 +246,16 @@ engine::Routine CharacterSpawningSystem::spawnHordeAt(Horde horde, const IRoom::
     const IRoom::Spawnpoint at = *spawnpoint;
     platform::IRandom& random = platform::Random::Global();
     float spread = 1.0f;
+    // Going home takes the run's objects (the pooled characters and boxes among them) down a
+    // frame before its systems: a horde still arriving then ends with them.
+    engine::Transform* const runObjects = App::Binder::PersistentObjectRootTm();
+    const auto runObjectsGone = [runObjects] {
+        return runObjects && App::Binder::PersistentObjectRootTm() != runObjects;
+    };
     for (size_t i = 0; i < horde.DataList.size(); ++i) {
         const Horde::Data& member = horde.DataList[i];
         if (member.CharacterId.empty()) continue;
+        if (runObjectsGone()) co_return;
         ActiveDungeon* dungeon = RunLookup::Dungeon();
         Room* room = dungeon ? dungeon->GetActiveRoom() : nullptr;
         if (!room) break;
@@ -284,6 +292,7 @@ engine::Routine CharacterSpawningSystem::spawnHordeAt(Horde horde, const IRoom::
         CmdSpawnCharacter::ExecuteStatic(data);
         co_await engine::NextFrame{};
     }
+    if (runObjectsGone()) co_return;
     // The room's own entry when it still holds it, so that listeners may compare spawn points.
     const Room* room = RunLookup::ActiveRoom();
     const IRoom::Spawnpoint* reported = &at;
